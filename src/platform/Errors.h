@@ -1,0 +1,35 @@
+#pragma once
+// Error kinds that platform services raise and that callers tell apart.
+#include <stdexcept>
+#include <string>
+
+namespace Platform {
+
+// Reading or writing a file failed: the disk is full, the device broke off, the path is bad.
+class IoError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The process may not read or write where it tried to (EACCES, EPERM, EROFS).
+class UnauthorizedAccessError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The settings store file exists but is not a settings store we can read.
+class CorruptStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Raised by the Java bridge when a class, method or field cannot be found, or a Java call threw.
+class JavaError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Readable name of the dynamic type of an exception, for logs and error reports.
+std::string ExceptionTypeName(const std::exception& e);
+
+}  // namespace Platform

@@ -1,0 +1,24 @@
+#pragma once
+// The platform handed to a scene: one object that every component reaches through its scene.
+// It does not own the services; whoever builds it (the app, a test) keeps them alive.
+#include "platform/IDevice.h"
+#include "platform/IErrorReporter.h"
+#include "platform/IFileSystem.h"
+#include "platform/IHttpRequest.h"
+#include "platform/IJavaBridge.h"
+#include "platform/ILog.h"
+#include "platform/ISettingsStore.h"
+
+namespace Platform {
+
+struct Services {
+    ISettingsStore& settings;
+    IHttpClient& http;
+    IFileSystem& files;
+    ILog& log;
+    IErrorReporter& reporter;
+    IJavaBridge& java;
+    IDevice& device;
+};
+
+}  // namespace Platform
