@@ -1,0 +1,33 @@
+#include "engine/MainThreadExecutor.h"
+
+#include "engine/UnobservedFailures.h"
+
+namespace Engine {
+
+void MainThreadExecutor::Post(Action action) {
+    std::lock_guard lock(_mutex);
+    _queue.push_back(std::move(action));
+}
+
+std::size_t MainThreadExecutor::Drain() {
+    std::deque<Action> batch;
+    {
+        std::lock_guard lock(_mutex);
+        batch.swap(_queue);
+    }
+    for (auto& action : batch) {
+        try {
+            action();
+        } catch (...) {
+            UnobservedFailures::Raise(std::current_exception(), "main-thread action");
+        }
+    }
+    return batch.size();
+}
+
+std::size_t MainThreadExecutor::Pending() const {
+    std::lock_guard lock(_mutex);
+    return _queue.size();
+}
+
+}  // namespace Engine

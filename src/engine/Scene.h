@@ -1,0 +1,101 @@
+#pragma once
+// One scene: the object tree, its templates, its time, routines and main-thread executor, and
+// the platform services its components reach.
+//
+// One frame (Frame), in this order, dispatched from here only:
+//   1. input of this frame (the input queue is routed to widgets),
+//   2. pending start hooks, in creation order; components created during this phase start in it
+//      too; a component whose object is inactive keeps its start pending,
+//   3. frame hooks, in creation order, of the components that were started before this phase
+//      and whose objects are active in the hierarchy when their turn comes; components created
+//      during the phase wait for the next frame,
+//   4. routines due (see RoutineScheduler),
+//   5. tweens and other per-frame systems, in the order they were added (AddFrameSystem),
+//   6. the main-thread executor's queue.
+// A hook, system or routine that throws goes to the handler of unobserved failures; the frame
+// goes on with the next one.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/MainThreadExecutor.h"
+#include "engine/input/Input.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Time.h"
+#include "engine/Vector2.h"
+
+namespace Platform {
+struct Services;
+}
+
+namespace Engine {
+
+class Scene {
+public:
+    // services may be nullptr for scenes whose components use none (engine tests).
+    explicit Scene(Platform::Services* services, Vector2 canvasSize = {1080, 1920});
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The platform; an error when the scene was made without one.
+    Platform::Services& Services() const;
+    GameObject& Root() { return *_root; }
+    const GameObject& Root() const { return *_root; }
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    RoutineScheduler& Routines() { return _routines; }
+    MainThreadExecutor& Executor() { return _executor; }
+    Vector2 CanvasSize() const { return _canvasSize; }
+    void SetCanvasSize(Vector2 size) { _canvasSize = size; }
+
+    // A new object in the scene, as last child of parent (the root when nullptr).
+    GameObject& CreateObject(const std::string& name, GameObject* parent = nullptr);
+    // A new template object, held by the scene outside its tree. Its tree is copied by Instantiate.
+    GameObject& CreateTemplate(const std::string& name, GameObject* parent = nullptr);
+    GameObject* FindTemplate(const std::string& name) const;
+    // A deep copy of a template (or of any object) as last child of parent. The copies' creation
+    // hooks run at once when the scene is created; their start hooks before their next frame.
+    GameObject& Instantiate(const GameObject& original, GameObject& parent);
+    // Object by path from the root ("Canvas/Page/Button"); nullptr when missing.
+    GameObject* Find(const std::string& path) const;
+
+    // Runs the creation hook of every component added so far, in order. Once per scene.
+    void Create();
+    bool IsCreated() const { return _created; }
+
+    // Runs one frame of the given unscaled length in seconds.
+    void Frame(float unscaledDelta);
+
+    // A system that runs in phase 5 of every frame (tweens, glides of widgets).
+    void AddFrameSystem(std::function<void()> system);
+    Input& GetInput() { return *_input; }
+
+    // Called by GameObject when a component is attached to an object of this scene.
+    void Register(Component& component);
+
+private:
+    void CloneInto(const GameObject& original, GameObject& parent, CloneMap& map,
+                   std::vector<Component*>& made);
+    void CallCreate(Component& component);
+    void RunStarts();
+    void RunFrameHooks();
+
+    Platform::Services* _services;
+    Vector2 _canvasSize;
+    Time _time;
+    RoutineScheduler _routines;
+    MainThreadExecutor _executor;
+    std::unique_ptr<GameObject> _root;
+    std::unique_ptr<Input> _input;
+    std::vector<std::unique_ptr<GameObject>> _templates;
+    std::vector<Component*> _components;   // creation order
+    std::vector<Component*> _pendingStart;
+    std::vector<std::function<void()>> _frameSystems;
+    bool _created = false;
+};
+
+}  // namespace Engine

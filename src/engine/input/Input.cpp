@@ -1,0 +1,99 @@
+#include "engine/input/Input.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+namespace {
+
+template <class Handler>
+Handler* FindHandlerUpwards(GameObject* object) {
+    for (GameObject* o = object; o; o = o->Parent()) {
+        if (!o->ActiveInHierarchy()) continue;
+        for (const auto& c : o->Components()) {
+            if (auto* h = dynamic_cast<Handler*>(c.get())) return h;
+        }
+    }
+    return nullptr;
+}
+
+void RaycastInto(const GameObject& object, Vector2 position, GameObject*& hit) {
+    if (!object.ActiveSelf()) return;
+    if (auto* group = object.GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) return;
+    if (auto* graphic = object.GetComponent<Graphic>();
+        graphic && graphic->raycastTarget && object.Transform().WorldRect().Contains(position)) {
+        hit = const_cast<GameObject*>(&object);
+    }
+    for (const auto& child : object.Children()) RaycastInto(*child, position, hit);
+}
+
+}  // namespace
+
+void Input::PointerDown(Vector2 position) { _queue.push_back({RawEvent::Kind::Down, position}); }
+void Input::PointerMove(Vector2 position) { _queue.push_back({RawEvent::Kind::Move, position}); }
+void Input::PointerUp(Vector2 position) { _queue.push_back({RawEvent::Kind::Up, position}); }
+void Input::PressBack() { _queue.push_back({RawEvent::Kind::Back, {}}); }
+
+GameObject* Input::Raycast(Vector2 position) const {
+    GameObject* hit = nullptr;
+    RaycastInto(_scene.Root(), position, hit);
+    return hit;
+}
+
+void Input::Route() {
+    _downThisFrame = false;
+    _backThisFrame = false;
+    while (!_queue.empty()) {
+        const RawEvent e = _queue.front();
+        _queue.pop_front();
+        switch (e.kind) {
+            case RawEvent::Kind::Down: HandleDown(e.position); break;
+            case RawEvent::Kind::Move: HandleMove(e.position); break;
+            case RawEvent::Kind::Up: HandleUp(e.position); break;
+            case RawEvent::Kind::Back: _backThisFrame = true; break;
+        }
+    }
+}
+
+void Input::HandleDown(Vector2 position) {
+    _downThisFrame = true;
+    _held = true;
+    _dragging = false;
+    _position = position;
+    _data = PointerEventData{position, position, {}, Raycast(position)};
+    if (auto* h = FindHandlerUpwards<IPointerDownHandler>(_data.pressed)) h->OnPointerDown(_data);
+}
+
+void Input::HandleMove(Vector2 position) {
+    _data.delta = position - _position;
+    _position = position;
+    _data.position = position;
+    if (!_held || !_data.pressed) return;
+    if (!_dragging) {
+        if ((position - _data.pressPosition).Length() < DragThreshold) return;
+        _dragging = true;
+        if (auto* h = FindHandlerUpwards<IBeginDragHandler>(_data.pressed)) h->OnBeginDrag(_data);
+    }
+    if (auto* h = FindHandlerUpwards<IDragHandler>(_data.pressed)) h->OnDrag(_data);
+}
+
+void Input::HandleUp(Vector2 position) {
+    if (position != _position) HandleMove(position);
+    _held = false;
+    _data.position = position;
+    if (_dragging) {
+        _dragging = false;
+        if (auto* h = FindHandlerUpwards<IEndDragHandler>(_data.pressed)) h->OnEndDrag(_data);
+        return;
+    }
+    if (!_data.pressed) return;
+    GameObject* under = Raycast(position);
+    if (under && under->IsDescendantOf(*_data.pressed)) {
+        if (auto* h = FindHandlerUpwards<IPointerClickHandler>(_data.pressed)) h->OnPointerClick(_data);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,98 @@
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "support/EventRecorder.h"
+
+using namespace Engine;
+using TestSupport::EventRecorder;
+using Events = std::vector<std::string>;
+
+namespace {
+
+struct DragProbe : ComponentOf<DragProbe>, IBeginDragHandler, IDragHandler, IEndDragHandler {
+    EventRecorder* rec = nullptr;
+    void OnBeginDrag(const PointerEventData&) override { rec->Record("begin"); }
+    void OnDrag(const PointerEventData& d) override { rec->Record("drag " + std::to_string(int(d.delta.x))); }
+    void OnEndDrag(const PointerEventData&) override { rec->Record("end"); }
+};
+
+GameObject& Box(Scene& scene, const char* name, Rect r, GameObject* parent = nullptr) {
+    auto& o = scene.CreateObject(name, parent);
+    auto& t = o.Transform();
+    t.anchorMin = t.anchorMax = {0, 0};
+    t.pivot = {0, 0};
+    t.anchoredPosition = {r.x, r.y};
+    t.sizeDelta = {r.width, r.height};
+    o.AddComponent<Image>();
+    return o;
+}
+
+}  // namespace
+
+class InputTest : public ::testing::Test {
+protected:
+    void Tap(Vector2 p) {
+        scene.GetInput().PointerDown(p);
+        scene.GetInput().PointerUp(p);
+        scene.Frame(0.016f);
+    }
+    Scene scene{nullptr, {1000, 1000}};
+    EventRecorder rec;
+};
+
+TEST_F(InputTest, ClickGoesToTopMostWidgetAndItsButton) {
+    auto& back = Box(scene, "back", {0, 0, 1000, 1000});
+    auto& front = Box(scene, "front", {100, 100, 200, 200});
+    back.AddComponent<Button>().OnClick.Add([&] { rec.Record("back"); });
+    front.AddComponent<Button>().OnClick.Add([&] { rec.Record("front"); });
+    Tap({150, 150});
+    Tap({500, 500});
+    EXPECT_EQ(rec.Events(), (Events{"front", "back"}));
+    EXPECT_EQ(scene.GetInput().Raycast({150, 150}), &front);
+}
+
+TEST_F(InputTest, GroupThatDoesNotBlockRaycastsLetsPressesThroughAndNonInteractableButtonIgnoresClick) {
+    auto& back = Box(scene, "back", {0, 0, 1000, 1000});
+    auto& overlay = Box(scene, "overlay", {0, 0, 1000, 1000});
+    overlay.AddComponent<CanvasGroup>().blocksRaycasts = false;
+    auto& button = back.AddComponent<Button>();
+    button.OnClick.Add([&] { rec.Record("back"); });
+    Tap({10, 10});
+    button.interactable = false;
+    Tap({10, 10});
+    EXPECT_EQ(rec.Events(), (Events{"back"}));
+}
+
+TEST_F(InputTest, DragPastThresholdBeginsDragsAndEndsWithoutClick) {
+    auto& panel = Box(scene, "panel", {0, 0, 1000, 1000});
+    auto& child = Box(scene, "child", {0, 0, 500, 500}, &panel);
+    panel.AddComponent<DragProbe>().rec = &rec;
+    child.AddComponent<Button>().OnClick.Add([&] { rec.Record("click"); });
+    auto& in = scene.GetInput();
+    in.PointerDown({100, 100});
+    in.PointerMove({105, 100});
+    in.PointerMove({130, 100});
+    in.PointerMove({160, 100});
+    in.PointerUp({160, 100});
+    scene.Frame(0.016f);
+    EXPECT_EQ(rec.Events(), (Events{"begin", "drag 25", "drag 30", "end"}));
+}
+
+TEST_F(InputTest, PolledPointerAndBackKeyDescribeOnlyThisFrame) {
+    auto& in = scene.GetInput();
+    in.PointerDown({1, 2});
+    in.PressBack();
+    scene.Frame(0.016f);
+    EXPECT_TRUE(in.PrimaryPointerDownThisFrame());
+    EXPECT_TRUE(in.BackKeyDownThisFrame());
+    EXPECT_EQ(in.PointerPosition(), (Vector2{1, 2}));
+    scene.Frame(0.016f);
+    EXPECT_FALSE(in.PrimaryPointerDownThisFrame());
+    EXPECT_FALSE(in.BackKeyDownThisFrame());
+    EXPECT_TRUE(in.PrimaryPointerHeld());
+}
