@@ -1,5 +1,8 @@
 #include "platform/desktop/SqliteSettingsStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -70,6 +73,18 @@ SqliteSettingsStore::~SqliteSettingsStore() {
 }
 
 void SqliteSettingsStore::Open() {
+    // SQLite falls back to read-only opening and then reports only the errno of its last try; a
+    // plain open first tells "no permission" or "read-only disk" apart from other failures. It
+    // creates an empty file at most, which SQLite takes as an empty database.
+    const int probe = ::open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (probe < 0) {
+        const int e = errno;
+        const std::string message =
+            "Cannot open the settings store " + _path + ": " + std::strerror(e);
+        if (IsAccessErrno(e)) throw UnauthorizedAccessError(message);
+        throw IoError(message);
+    }
+    ::close(probe);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE;
     const int rc = sqlite3_open_v2(_path.c_str(), &_db, flags, nullptr);
     if (rc != SQLITE_OK) ThrowFailure(rc, "open");
@@ -84,8 +99,9 @@ void SqliteSettingsStore::CheckOrCreateSchema() {
         sqlite3_stmt* raw = nullptr;
         int rc = sqlite3_prepare_v2(_db, "SELECT name FROM sqlite_schema", -1, &raw, nullptr);
         Statement stmt(raw);
-        while (rc == SQLITE_OK && (rc = sqlite3_step(raw)) == SQLITE_ROW)
-            objects.insert(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+        if (rc == SQLITE_OK)
+            while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
+                objects.insert(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
         if (rc != SQLITE_DONE) {
             if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
                 ThrowCorrupt("not a SQLite database");
@@ -110,8 +126,9 @@ void SqliteSettingsStore::CheckOrCreateSchema() {
         sqlite3_stmt* raw = nullptr;
         int rc = sqlite3_prepare_v2(_db, "PRAGMA table_info(settings)", -1, &raw, nullptr);
         Statement stmt(raw);
-        while (rc == SQLITE_OK && (rc = sqlite3_step(raw)) == SQLITE_ROW)
-            columns.insert(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1)));
+        if (rc == SQLITE_OK)
+            while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
+                columns.insert(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1)));
         if (rc != SQLITE_DONE) ThrowFailure(rc, "read");
         for (const char* needed : {"key", "int_value", "text_value"})
             if (!columns.count(needed))
