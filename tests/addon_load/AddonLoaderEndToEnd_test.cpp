@@ -129,7 +129,7 @@ TEST(AddonLoaderEndToEnd, RefusedAndDroppedConnectionsEndInConnectionErrorWithou
     }
     LocalHttpServer server;
     server.Serve("/a/x.mcaddon", Route::DropAfter(Body(1024 * 1024), 64 * 1024));
-    for (const std::string base : {"http://127.0.0.1:" + std::to_string(closedPort) + "/a", server.Url("/a")}) {
+    for (const std::string& base : {"http://127.0.0.1:" + std::to_string(closedPort) + "/a", server.Url("/a")}) {
         SCOPED_TRACE(base);
         RealApp app(base);
         app.loader->AddonLoad("x.mcaddon");
