@@ -32,4 +32,7 @@ public:
 // Readable name of the dynamic type of an exception, for logs and error reports.
 std::string ExceptionTypeName(const std::exception& e);
 
+// "<type>: <message>": what the app reports in place of a stack trace, which C++ exceptions lack.
+std::string StackTraceText(const std::exception& e);
+
 }  // namespace Platform

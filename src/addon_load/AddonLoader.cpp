@@ -1,0 +1,87 @@
+#include "addon_load/AddonLoader.h"
+
+#include <stdexcept>
+
+#include "addon_load/AndroidContentOpenerWrapper.h"
+#include "engine/CloneMap.h"
+#include "engine/Scene.h"
+#include "platform/Errors.h"
+#include "platform/Services.h"
+
+namespace AddonLoad {
+
+void AddonLoader::OnCreate() {
+    _addonLoaderOnDevice = std::make_shared<AddonLoaderOnDevice>(Services());
+    _mineNotInstallMessageBox = std::make_shared<UI::MessageBox>(mineNotInstallMessageBoxLocalizedStrings);
+    _noAccsesMessageBox = std::make_shared<UI::MessageBox>(noAccsesMessageBoxLocalizedStrings);
+    _diskIsFullMessageBox = std::make_shared<UI::MessageBox>(diskIsFullMessageBoxLocalizedStrings);
+    _connectionErrorMessageBox = std::make_shared<UI::MessageBox>(connectionErrorMessageBoxLocalizedStrings);
+    _fileDeletedOrMovedMessageBox = std::make_shared<UI::MessageBox>(fileDeletedOrMovedMessageBoxLocalizedStrings);
+    _unknownErrorMessageBox = std::make_shared<UI::MessageBox>(unknownErrorMessageBoxLocalizedStrings);
+}
+
+void AddonLoader::OnStart() {
+    OnModLoadEnd.Add([this](AddonLoadResult result) { ShowLoadResult(result); });
+}
+
+void AddonLoader::RemapReferences(const Engine::CloneMap& map) {
+    OnModLoadStart.Remap(map);
+    OnModLoadEnd.Remap(map);
+}
+
+void AddonLoader::AddonLoad() { AddonLoad(_modName); }
+
+void AddonLoader::AddonLoad(const std::string& addonName) {
+    // The load is not tied to this object's active flag: it always reaches its end.
+    GetScene().Routines().Start(Load(addonName), nullptr);
+}
+
+Engine::Routine AddonLoader::Load(std::string addonName) {
+    if (_addonLoaderOnDevice->IsAddonLoading()) _addonLoaderOnDevice->AbortRequest();
+    OnModLoadStart.Raise();
+    std::string source;
+    if (isLoadFromServer) {
+        source = serverPath + "/" + addonName;
+    } else {
+        if (addonName.empty()) throw std::invalid_argument("Value cannot be null. (Parameter 'addonName')");
+        source = Platform::IFileSystem::Combine(Services().files.StreamingAssetsPath(), addonName);
+    }
+    const AddonLoadResult result =
+        co_await _addonLoaderOnDevice->BeginDownloadingAddon(source, OnModProgressUpdate.Snapshot());
+    OnModLoadEnd.Raise(result);
+}
+
+void AddonLoader::StopLoadingAddon() { _addonLoaderOnDevice->AbortRequest(); }
+
+void AddonLoader::ShowLoadResult(AddonLoadResult result) {
+    switch (result) {
+        case AddonLoadResult::Success:
+        case AddonLoadResult::Abort: return;
+        case AddonLoadResult::DiskIsFull: _diskIsFullMessageBox->Show(); return;
+        case AddonLoadResult::UnknownError: _unknownErrorMessageBox->Show(); return;
+        case AddonLoadResult::NoAccess: _noAccsesMessageBox->Show(); return;
+        case AddonLoadResult::ConnectionError: _connectionErrorMessageBox->Show(); return;
+    }
+    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'result')");
+}
+
+void AddonLoader::OpenAddon() {
+    Platform::Services& services = Services();
+    try {
+        const std::string path = Platform::IFileSystem::Combine(services.files.PersistentDataPath(), _modName);
+        if (!services.files.FileExists(path)) {
+            _fileDeletedOrMovedMessageBox->Show();
+            return;
+        }
+        if (services.files.DirectoryExists(GameDataDirectory)) {
+            AndroidContentOpenerWrapper::OpenContent(path);
+        } else {
+            _mineNotInstallMessageBox->Show();
+        }
+    } catch (const std::exception& e) {
+        _unknownErrorMessageBox->Show();
+        services.reporter.ReportException(e, Platform::StackTraceText(e));
+    }
+}
+
+}  // namespace AddonLoad

@@ -1,0 +1,72 @@
+#pragma once
+// The add-on loader: owns the add-on delivery road. Given an add-on name it aborts a download that
+// still runs, announces the start, has its worker fetch the file into the persistent data
+// directory while forwarding the progress, announces the end with an AddonLoadResult and shows
+// the localized native notice of each failure. OpenAddon hands the stored file to the game.
+//
+// Event order of one load: OnModLoadStart, the first progress value (same frame), one progress
+// value per frame while the transfer runs, OnModLoadEnd. A load started while another runs
+// raises its start first; the older load then ends with Abort at its next poll.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "addon_load/AddonLoadResult.h"
+#include "addon_load/AddonLoaderOnDevice.h"
+#include "addon_load/MessageBox.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "language/LocalizedString.h"
+
+namespace AddonLoad {
+
+class AddonLoader : public Engine::ComponentOf<AddonLoader> {
+public:
+    static constexpr const char* GameDataDirectory = "/storage/emulated/0/Android/data/com.mojang.minecraftpe";
+
+    // Scene data.
+    std::vector<Language::LocalizedString> mineNotInstallMessageBoxLocalizedStrings;
+    std::vector<Language::LocalizedString> noAccsesMessageBoxLocalizedStrings;
+    std::vector<Language::LocalizedString> diskIsFullMessageBoxLocalizedStrings;
+    std::vector<Language::LocalizedString> connectionErrorMessageBoxLocalizedStrings;
+    std::vector<Language::LocalizedString> fileDeletedOrMovedMessageBoxLocalizedStrings;
+    std::vector<Language::LocalizedString> unknownErrorMessageBoxLocalizedStrings;
+    std::string serverPath;  // without a trailing "/"
+    bool isLoadFromServer = true;
+
+    Engine::SceneEvent<> OnModLoadStart;
+    Engine::Event<float> OnModProgressUpdate;
+    Engine::SceneEvent<AddonLoadResult> OnModLoadEnd;
+
+    const std::string& ModName() const { return _modName; }
+    void SetModName(std::string name) { _modName = std::move(name); }
+
+    void AddonLoad();
+    // Starts a load and returns at once; the outcome arrives through OnModLoadEnd.
+    void AddonLoad(const std::string& addonName);
+    void StopLoadingAddon();
+    // Hands the stored file to the game, or shows why it cannot. Never throws.
+    void OpenAddon();
+
+    const AddonLoaderOnDevice& Worker() const { return *_addonLoaderOnDevice; }
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    Engine::Routine Load(std::string addonName);
+    void ShowLoadResult(AddonLoadResult result);
+
+    std::shared_ptr<AddonLoaderOnDevice> _addonLoaderOnDevice;
+    std::shared_ptr<UI::MessageBox> _mineNotInstallMessageBox;
+    std::shared_ptr<UI::MessageBox> _noAccsesMessageBox;
+    std::shared_ptr<UI::MessageBox> _diskIsFullMessageBox;
+    std::shared_ptr<UI::MessageBox> _connectionErrorMessageBox;
+    std::shared_ptr<UI::MessageBox> _fileDeletedOrMovedMessageBox;
+    std::shared_ptr<UI::MessageBox> _unknownErrorMessageBox;
+    std::string _modName;
+};
+
+}  // namespace AddonLoad

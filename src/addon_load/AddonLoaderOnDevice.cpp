@@ -1,0 +1,77 @@
+#include "addon_load/AddonLoaderOnDevice.h"
+
+#include <stdexcept>
+
+#include "platform/Errors.h"
+#include "platform/Services.h"
+
+namespace AddonLoad {
+
+using Platform::HttpResult;
+
+AddonLoaderOnDevice::AddonLoaderOnDevice(Platform::Services& services) : _services(services) {}
+
+bool AddonLoaderOnDevice::IsAddonLoading() const { return _webRequest && !_webRequest->IsDone(); }
+
+void AddonLoaderOnDevice::AbortRequest() {
+    if (_webRequest) _webRequest->Abort();
+    _isAborted = true;
+}
+
+Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
+                                                                         Progress progress) {
+    try {
+        co_return co_await Download(std::move(pathToLoadFrom), std::move(progress));
+    } catch (const Platform::IoError& e) {
+        _services.reporter.ReportException(e, Platform::StackTraceText(e));
+        co_return AddonLoadResult::DiskIsFull;
+    } catch (const Platform::UnauthorizedAccessError&) {
+        co_return AddonLoadResult::NoAccess;
+    } catch (const std::exception& e) {
+        _services.reporter.ReportException(e, Platform::StackTraceText(e));
+        co_return AddonLoadResult::UnknownError;
+    }
+}
+
+Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLoadFrom, Progress progress) {
+    const std::string fileName = Platform::IFileSystem::GetFileName(pathToLoadFrom);
+    // A name without a file part would store onto the data directory itself or outside it.
+    if (fileName.empty() || fileName == "." || fileName == "..") {
+        throw std::invalid_argument("the add-on location '" + pathToLoadFrom +
+                                    "' names no file to store; nothing was downloaded");
+    }
+    const std::string destination =
+        Platform::IFileSystem::Combine(_services.files.PersistentDataPath(), fileName);
+    co_return co_await BeginDownloadingContent(std::move(pathToLoadFrom), destination, std::move(progress));
+}
+
+Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingContent(std::string urlToDownloadFrom,
+                                                                           std::string urlToDownloadTo,
+                                                                           Progress progress) {
+    std::shared_ptr<Platform::IHttpRequest> request = _services.http.Get(urlToDownloadFrom);
+    _webRequest = request;
+    request->SetDownloadFile(urlToDownloadTo);
+    request->Send();
+    while (request->State() == HttpResult::InProgress) {
+        if (progress) progress(request->DownloadProgress());
+        co_await Engine::NextFrame{};
+    }
+    const HttpResult state = request->State();
+    switch (state) {
+        case HttpResult::Success:
+            co_return AddonLoadResult::Success;
+        case HttpResult::ConnectionError: {
+            const bool aborted = _isAborted;
+            _isAborted = false;
+            co_return aborted ? AddonLoadResult::Abort : AddonLoadResult::ConnectionError;
+        }
+        default: {
+            const std::string error = request->Error();
+            _services.log.Error(std::string(Platform::ToString(state)) + " " + error);
+            _services.reporter.ReportError(error, Platform::ToString(state));
+            co_return AddonLoadResult::UnknownError;
+        }
+    }
+}
+
+}  // namespace AddonLoad

@@ -1,0 +1,52 @@
+#pragma once
+// The app's one record of the language the user interface speaks: the offered languages, the
+// current one (kept in the settings store under "Language") and the event raised after each change.
+//
+// The instance is made on first use of Instance(), from the stored choice or else the device
+// language, and lives until the process ends (tests may Reset it). Before the first use the app
+// (or a test) binds the settings store and the device it reads. Main thread only.
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "language/LanguageId.h"
+
+namespace Platform {
+class ISettingsStore;
+class IDevice;
+}  // namespace Platform
+
+namespace Language {
+
+class NowLanguage {
+public:
+    static constexpr const char* LANGKEY = "Language";
+
+    // The one instance; made on the first call. Fails when no store was bound.
+    static NowLanguage& Instance();
+    // Where the instance made on first use reads and writes. Kept until the next Bind.
+    static void Bind(Platform::ISettingsStore& store, const Platform::IDevice& device);
+    // Forgets the instance, so the next Instance() makes a new one (tests).
+    static void Reset();
+
+    const std::vector<LanguageId>& PossibleLanguages() const { return _possibleLanguages; }
+    LanguageId Language() const { return _language; }
+    // A new value is made current, stored under "Language", then announced; the same value does
+    // nothing.
+    void SetLanguage(LanguageId value);
+
+    Engine::Event<LanguageId> OnLanguageChange;
+
+    NowLanguage(const NowLanguage&) = delete;
+    NowLanguage& operator=(const NowLanguage&) = delete;
+
+private:
+    NowLanguage(Platform::ISettingsStore& store, const Platform::IDevice& device);
+    bool IsPossible(LanguageId id) const;
+
+    Platform::ISettingsStore& _store;
+    std::vector<LanguageId> _possibleLanguages;
+    LanguageId _language = static_cast<LanguageId>(0);
+};
+
+}  // namespace Language
