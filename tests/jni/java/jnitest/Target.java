@@ -4,7 +4,7 @@ import java.util.stream.Collectors;
 
 /** A class with the shapes of members the bridge has to find and call; each call is recorded. */
 public class Target {
-    public static Target shared = new Target("shared");
+    public static Target shared = new Target("shared", false);
     public static Target nothing = null;
     public static String greeting = "hello";
     public static int number = 7;
