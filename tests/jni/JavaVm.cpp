@@ -84,7 +84,9 @@ void ClearVmOutput() {
 }  // namespace JniTest
 
 #if defined(__SANITIZE_ADDRESS__)
-// The JVM takes SIGSEGV for its own null checks and safepoints and must get it first; its own
-// allocations are not ours to check for leaks.
-extern "C" const char* __asan_default_options() { return "handle_segv=0:detect_leaks=0"; }
+// Under AddressSanitizer: the JVM takes SIGSEGV for its own null checks and stack probes and must
+// handle it itself, and what the JVM allocates and keeps until exit is not a leak of ours. These
+// are defaults: ASAN_OPTIONS and LSAN_OPTIONS still override them.
+extern "C" const char* __asan_default_options() { return "handle_segv=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
 #endif
