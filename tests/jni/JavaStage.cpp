@@ -77,7 +77,8 @@ std::vector<std::string> TakeCalls() {
 void FailAt(const std::string& where, std::optional<std::string> message) {
     Frame frame;
     JNIEnv& env = frame.env();
-    CallStage("Fail", "(Ljava/lang/String;Ljava/lang/String;)V", TextOrNull(env, where), TextOrNull(env, message), 2);
+    CallStage("Fail", "(Ljava/lang/String;Ljava/lang/String;)V", TextOrNull(env, where),
+              TextOrNull(env, message), 2);
 }
 
 void SetActivity(std::optional<std::string> name) {

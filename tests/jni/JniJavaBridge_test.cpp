@@ -25,7 +25,9 @@ protected:
     }
     // -Xcheck:jni warns when local references pile up on this thread (which never returns to
     // Java) or when JNI is called with an exception pending: either is a fault of the bridge.
-    void TearDown() override { EXPECT_EQ(JniTest::VmOutput().find("WARNING"), std::string::npos) << JniTest::VmOutput(); }
+    void TearDown() override {
+        EXPECT_EQ(JniTest::VmOutput().find("WARNING"), std::string::npos) << JniTest::VmOutput();
+    }
 
 public:
     // For the tables of cases below.
@@ -61,41 +63,65 @@ class CallsReachJava : public JniBridgeTest, public ::testing::WithParamInterfac
 
 const CallCase callCases[] = {
     {"StaticWithActivityAndText",
-     [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Pair", {t.Activity(), "file.mcaddon"}); },
+     [](auto& t, auto& b) {
+         b.CallStaticVoid(t.Target(), "Pair", {t.Activity(), "file.mcaddon"});
+     },
      {"Pair(TestActivity main, file.mcaddon)"}},
-    {"ConstructorWithText", [](auto& t, auto& b) { b.NewObject(t.Target(), {"a"}); }, {"new Target(a)"}},
-    {"ConstructorWithoutArguments", [](auto& t, auto& b) { b.NewObject(t.Target(), {}); }, {"new Target(default)"}},
+    {"ConstructorWithText",
+     [](auto& t, auto& b) { b.NewObject(t.Target(), {"a"}); },
+     {"new Target(a)"}},
+    {"ConstructorWithoutArguments",
+     [](auto& t, auto& b) { b.NewObject(t.Target(), {}); },
+     {"new Target(default)"}},
     {"MostSpecificConstructorForAnActivity",
-     [](auto& t, auto& b) { b.NewObject(t.Target(), {t.Activity(), "b"}); },
+     [](auto& t, auto& b) {
+         b.NewObject(t.Target(), {t.Activity(), "b"});
+     },
      {"new Target(activity TestActivity main, b)"}},
     {"MostSpecificConstructorForNull",
-     [](auto& t, auto& b) { b.NewObject(t.Target(), {JavaHandle{}, "c"}); },
+     [](auto& t, auto& b) {
+         b.NewObject(t.Target(), {JavaHandle{}, "c"});
+     },
      {"new Target(activity null, c)"}},
     {"InstanceWithText",
      [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Hello", {"hi"}); },
      {"x.Hello(hi)"}},
-    {"InstanceWithNull", [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Take", {JavaHandle{}}); }, {"x.Take(null)"}},
+    {"InstanceWithNull",
+     [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Take", {JavaHandle{}}); },
+     {"x.Take(null)"}},
     {"InstanceWithObject",
      [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Take", {t.Activity()}); },
      {"x.Take(TestActivity main)"}},
-    {"BooleanResultDropped", [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Answer", {"?"}); }, {"x.Answer(?)"}},
-    {"DoubleResultDropped", [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Ratio", {"?"}); }, {"x.Ratio(?)"}},
-    {"StaticIntResultDropped", [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Count", {"abc"}); }, {"Count(abc)"}},
+    {"BooleanResultDropped",
+     [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Answer", {"?"}); },
+     {"x.Answer(?)"}},
+    {"DoubleResultDropped",
+     [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Ratio", {"?"}); },
+     {"x.Ratio(?)"}},
+    {"StaticIntResultDropped",
+     [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Count", {"abc"}); },
+     {"Count(abc)"}},
     {"StaticObjectResultDropped",
      [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Make", {"m"}); },
      {"Make(m)", "new Target(m)"}},
     {"OverloadByObjectArgument",
      [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Either", {t.Activity()}); },
      {"Either(context)"}},
-    {"OverloadByTextArgument", [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Either", {"t"}); }, {"Either(text)"}},
+    {"OverloadByTextArgument",
+     [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Either", {"t"}); },
+     {"Either(text)"}},
     {"SlashedClassName",
      [](auto&, auto& b) { b.CallStaticVoid(b.FindClass("jnitest/Target"), "Count", {"s"}); },
      {"Count(s)"}},
     {"ObjectFromAStaticField",
-     [](auto& t, auto& b) { b.CallVoid(b.GetStaticObjectField(t.Target(), "shared"), "Hello", {"again"}); },
+     [](auto& t, auto& b) {
+         b.CallVoid(b.GetStaticObjectField(t.Target(), "shared"), "Hello", {"again"});
+     },
      {"shared.Hello(again)"}},
     {"TextFromAStaticField",
-     [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Take", {b.GetStaticObjectField(t.Target(), "greeting")}); },
+     [](auto& t, auto& b) {
+         b.CallVoid(t.MadeTarget("x"), "Take", {b.GetStaticObjectField(t.Target(), "greeting")});
+     },
      {"x.Take(hello)"}},
 };
 
@@ -118,10 +144,10 @@ TEST_F(JniBridgeTest, TextArrivesInJavaCharacterForCharacter) {
         {"ok \xF0\x9F\x99\x82", "Echo 6f 6b 20 1f642"},  // outside the BMP: one code point, not two
         {std::string("a\0b", 3), "Echo 61 0 62"},
         {"", "Echo "},
-        {"x\xFFy", "Echo 78 fffd 79"},           // a byte that starts nothing
-        {"x\xE2\x82", "Echo 78 fffd"},           // cut short at the end
-        {"\xC0\xAF", "Echo fffd fffd"},          // overlong form of "/"
-        {"\xED\xA0\x80", "Echo fffd"},           // a surrogate written as UTF-8
+        {"x\xFFy", "Echo 78 fffd 79"},   // a byte that starts nothing
+        {"x\xE2\x82", "Echo 78 fffd"},   // cut short at the end
+        {"\xC0\xAF", "Echo fffd fffd"},  // overlong form of "/"
+        {"\xED\xA0\x80", "Echo fffd"},   // a surrogate written as UTF-8
     };
     JavaHandle target = Target();
     for (const auto& c : cases) {
@@ -143,49 +169,78 @@ struct FailureCase {
 };
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
-class FailuresBecomeJavaErrors : public JniBridgeTest, public ::testing::WithParamInterface<FailureCase> {};
+class FailuresBecomeJavaErrors : public JniBridgeTest,
+                                 public ::testing::WithParamInterface<FailureCase> {};
 
 class ForeignObject : public Platform::JavaObject {};
 
 const FailureCase failureCases[] = {
-    {"MissingClass", [](auto&, auto& b) { b.FindClass("no.such.Plugin"); },
+    {"MissingClass",
+     [](auto&, auto& b) { b.FindClass("no.such.Plugin"); },
      {"FindClass no.such.Plugin", "java.lang.NoClassDefFoundError", "no/such/Plugin"}},
-    {"ClassWhoseSetUpThrows", [](auto&, auto& b) { b.FindClass("jnitest.BrokenInit"); },
-     {"java.lang.ExceptionInInitializerError", "caused by java.lang.IllegalStateException: static set-up broke"}},
-    {"MissingField", [](auto& t, auto& b) { b.GetStaticObjectField(t.Target(), "absent"); },
+    {"ClassWhoseSetUpThrows",
+     [](auto&, auto& b) { b.FindClass("jnitest.BrokenInit"); },
+     {"java.lang.ExceptionInInitializerError",
+      "caused by java.lang.IllegalStateException: static set-up broke"}},
+    {"MissingField",
+     [](auto& t, auto& b) { b.GetStaticObjectField(t.Target(), "absent"); },
      {"jnitest.Target.absent", "java.lang.NoSuchFieldException: absent"}},
-    {"InstanceField", [](auto& t, auto& b) { b.GetStaticObjectField(t.Target(), "mine"); },
+    {"InstanceField",
+     [](auto& t, auto& b) { b.GetStaticObjectField(t.Target(), "mine"); },
      {"jnitest.Target.mine: not a static field"}},
-    {"PrimitiveField", [](auto& t, auto& b) { b.GetStaticObjectField(t.Target(), "number"); },
+    {"PrimitiveField",
+     [](auto& t, auto& b) { b.GetStaticObjectField(t.Target(), "number"); },
      {"jnitest.Target.number: a field of primitive type int"}},
-    {"MissingStaticMethod", [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Missing", {"a"}); },
+    {"MissingStaticMethod",
+     [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Missing", {"a"}); },
      {"no public static method Missing(java.lang.String) in jnitest.Target"}},
-    {"StaticMethodCalledOnAnObject", [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Echo", {"a"}); },
+    {"StaticMethodCalledOnAnObject",
+     [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Echo", {"a"}); },
      {"no public instance method Echo(java.lang.String)"}},
-    {"InstanceMethodCalledStatically", [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Hello", {"a"}); },
+    {"InstanceMethodCalledStatically",
+     [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Hello", {"a"}); },
      {"no public static method Hello(java.lang.String)"}},
-    {"TextWherePrimitiveExpected", [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Number", {"7"}); },
+    {"TextWherePrimitiveExpected",
+     [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Number", {"7"}); },
      {"no public static method Number(java.lang.String)"}},
-    {"NullWherePrimitiveExpected", [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Number", {JavaHandle{}}); },
+    {"NullWherePrimitiveExpected",
+     [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Number", {JavaHandle{}}); },
      {"no public static method Number(null)"}},
-    {"WrongArity", [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Pair", {"only one"}); },
+    {"WrongArity",
+     [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Pair", {"only one"}); },
      {"no public static method Pair(java.lang.String)"}},
-    {"NoFittingConstructor", [](auto& t, auto& b) { b.NewObject(t.Target(), {"a", "b", "c"}); },
-     {"new jnitest.Target: no public constructor jnitest.Target(java.lang.String, java.lang.String, java.lang.String)"}},
-    {"AmbiguousOverloads", [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Either", {JavaHandle{}}); },
+    {"NoFittingConstructor",
+     [](auto& t, auto& b) {
+         b.NewObject(t.Target(), {"a", "b", "c"});
+     },
+     {"new jnitest.Target: no public constructor jnitest.Target(java.lang.String, "
+      "java.lang.String, java.lang.String)"}},
+    {"AmbiguousOverloads",
+     [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Either", {JavaHandle{}}); },
      {"ambiguous call of static method Either(null)"}},
-    {"StaticMethodThrows", [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Fail", {"kaboom"}); },
-     {"jnitest.Target.Fail: java.lang.IllegalStateException: kaboom", "caused by java.io.IOException: disk on fire"}},
-    {"InstanceMethodThrows", [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Throw", {"nope"}); },
+    {"StaticMethodThrows",
+     [](auto& t, auto& b) { b.CallStaticVoid(t.Target(), "Fail", {"kaboom"}); },
+     {"jnitest.Target.Fail: java.lang.IllegalStateException: kaboom",
+      "caused by java.io.IOException: disk on fire"}},
+    {"InstanceMethodThrows",
+     [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Throw", {"nope"}); },
      {"jnitest.Target.Throw: java.lang.UnsupportedOperationException: nope"}},
-    {"ObjectGivenAsClass", [](auto& t, auto& b) { b.NewObject(t.MadeTarget("x"), {}); },
+    {"ObjectGivenAsClass",
+     [](auto& t, auto& b) { b.NewObject(t.MadeTarget("x"), {}); },
      {"NewObject: the handle is not a class"}},
-    {"EmptyClass", [](auto&, auto& b) { b.CallStaticVoid(JavaHandle{}, "Echo", {"a"}); }, {"empty handle"}},
-    {"EmptyObject", [](auto&, auto& b) { b.CallVoid(JavaHandle{}, "Hello", {"a"}); }, {"CallVoid Hello", "empty handle"}},
-    {"ForeignHandle", [](auto&, auto& b) { b.CallVoid(std::make_shared<ForeignObject>(), "Hello", {}); },
+    {"EmptyClass",
+     [](auto&, auto& b) { b.CallStaticVoid(JavaHandle{}, "Echo", {"a"}); },
+     {"empty handle"}},
+    {"EmptyObject",
+     [](auto&, auto& b) { b.CallVoid(JavaHandle{}, "Hello", {"a"}); },
+     {"CallVoid Hello", "empty handle"}},
+    {"ForeignHandle",
+     [](auto&, auto& b) { b.CallVoid(std::make_shared<ForeignObject>(), "Hello", {}); },
      {"did not make"}},
     {"ForeignHandleAsArgument",
-     [](auto& t, auto& b) { b.CallVoid(t.MadeTarget("x"), "Take", {std::make_shared<ForeignObject>()}); },
+     [](auto& t, auto& b) {
+         b.CallVoid(t.MadeTarget("x"), "Take", {std::make_shared<ForeignObject>()});
+     },
      {"did not make"}},
 };
 
@@ -194,7 +249,8 @@ TEST_P(FailuresBecomeJavaErrors, CarryingWhatJavaSaid) {
         GetParam().call(*this, bridge);
         FAIL() << "no JavaError";
     } catch (const JavaError& e) {
-        for (const auto& part : GetParam().messageParts) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        for (const auto& part : GetParam().messageParts)
+            EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
     }
     // The exception is cleared: the next call goes through.
     JniTest::TakeCalls();
@@ -218,7 +274,8 @@ TEST_F(JniBridgeTest, HandlesOutliveTheLocalFrameTheyWereMadeIn) {
 
     bridge.CallVoid(object, "Take", {activity});
     bridge.CallStaticVoid(cls, "Count", {"still"});
-    EXPECT_EQ(JniTest::TakeCalls(), (Calls{"new Target(kept)", "kept.Take(TestActivity main)", "Count(still)"}));
+    EXPECT_EQ(JniTest::TakeCalls(),
+              (Calls{"new Target(kept)", "kept.Take(TestActivity main)", "Count(still)"}));
 }
 
 TEST_F(JniBridgeTest, AReleasedHandleFailsWhenUsedAndLetsJavaCollectTheObject) {
@@ -229,7 +286,9 @@ TEST_F(JniBridgeTest, AReleasedHandleFailsWhenUsedAndLetsJavaCollectTheObject) {
         {"Release", [](JniJavaBridge& b, JavaHandle& h) { b.Release(h); }},
         {"last holder drops it", [](JniJavaBridge&, JavaHandle& h) { h.reset(); }},
         {"dropped on a thread not attached to the VM",
-         [](JniJavaBridge&, JavaHandle& h) { std::thread([moved = std::move(h)]() mutable { moved.reset(); }).join(); }},
+         [](JniJavaBridge&, JavaHandle& h) {
+             std::thread([moved = std::move(h)]() mutable { moved.reset(); }).join();
+         }},
     };
     JNIEnv& env = JniTest::Env();
     for (const auto& way : ways) {

@@ -54,8 +54,9 @@ protected:
 public:
     TestSupport::FakePlatform platform;
     Platform::Jni::JniJavaBridge java{JniTest::Vm()};
-    Platform::Services services{platform.settings, platform.Http(), platform.files, platform.log,
-                                platform.reporter,  java,            platform.device};
+    Platform::Services services{platform.settings, platform.Http(),   platform.files,
+                                platform.log,      platform.reporter, java,
+                                platform.device};
 };
 
 // What makes the first use of a plugin fail, and how to undo it.
@@ -67,10 +68,12 @@ struct BrokenSetUp {
 };
 
 const std::vector<BrokenSetUp> brokenPlayerLookups = {
-    {"missing player class", [](auto& j) { j.playerClass = "com.unity3d.player.Missing"; },
+    {"missing player class",
+     [](auto& j) { j.playerClass = "com.unity3d.player.Missing"; },
      [](auto& j) { j.playerClass = "com.unity3d.player.UnityPlayer"; },
      {"java.lang.NoClassDefFoundError", "com/unity3d/player/Missing"}},
-    {"missing activity field", [](auto& j) { j.activityField = "absentActivity"; },
+    {"missing activity field",
+     [](auto& j) { j.activityField = "absentActivity"; },
      [](auto& j) { j.activityField = "currentActivity"; },
      {"java.lang.NoSuchFieldException: absentActivity"}},
 };
@@ -89,9 +92,11 @@ TEST_F(PluginsOverJni, NoticePluginIsMadeOnceWithTheActivityAndShowsEachText) {
 
 TEST_F(PluginsOverJni, NoticePluginThatCannotBeMadeFailsEveryLaterShowWithThatError) {
     std::vector<BrokenSetUp> cases = brokenPlayerLookups;
-    cases.push_back({"constructor throws", [](auto&) { JniTest::FailAt("MessageBox.<init>", "no window yet"); },
-                     [](auto&) { JniTest::FailAt("MessageBox.<init>", std::nullopt); },
-                     {"new com.orlaquin.unity.MessageBox", "java.lang.IllegalStateException: no window yet"}});
+    cases.push_back(
+        {"constructor throws",
+         [](auto&) { JniTest::FailAt("MessageBox.<init>", "no window yet"); },
+         [](auto&) { JniTest::FailAt("MessageBox.<init>", std::nullopt); },
+         {"new com.orlaquin.unity.MessageBox", "java.lang.IllegalStateException: no window yet"}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NativeMessageBoxShowerWrapper::Reset();
@@ -108,11 +113,12 @@ TEST_F(PluginsOverJni, NoticePluginThatCannotBeMadeFailsEveryLaterShowWithThatEr
 
 TEST_F(PluginsOverJni, NoticeThatThrowsIsNotLoggedAndTheNextOneUsesTheSameObject) {
     JniTest::FailAt("MessageBox.Show", "busy");
-    ExpectHolds(WhatShowFails("lost"), {"com.orlaquin.unity.MessageBox.Show", "IllegalStateException: busy"});
+    ExpectHolds(WhatShowFails("lost"),
+                {"com.orlaquin.unity.MessageBox.Show", "IllegalStateException: busy"});
     JniTest::FailAt("MessageBox.Show", std::nullopt);
     NativeMessageBoxShowerWrapper::Show("shown");
-    EXPECT_EQ(JniTest::TakeCalls(),
-              (Calls{"new MessageBox(TestActivity main)", "MessageBox.Show(shown) for TestActivity main"}));
+    EXPECT_EQ(JniTest::TakeCalls(), (Calls{"new MessageBox(TestActivity main)",
+                                           "MessageBox.Show(shown) for TestActivity main"}));
     EXPECT_EQ(platform.log.Infos(), Lines{"shown"});
 }
 
@@ -120,14 +126,16 @@ TEST_F(PluginsOverJni, ContentOpenerGetsTheKeptActivityAndEachPath) {
     AndroidContentOpenerWrapper::OpenContent("/data/files/pack.mcaddon");
     JniTest::SetActivity("other");
     AndroidContentOpenerWrapper::OpenContent("/data/files/Ünïcode pack.mcaddon");
-    EXPECT_EQ(JniTest::TakeCalls(),
-              (Calls{"ContentOpener.OpenContent(TestActivity main, /data/files/pack.mcaddon)",
-                     "ContentOpener.OpenContent(TestActivity main, /data/files/Ünïcode pack.mcaddon)"}));
+    EXPECT_EQ(
+        JniTest::TakeCalls(),
+        (Calls{"ContentOpener.OpenContent(TestActivity main, /data/files/pack.mcaddon)",
+               "ContentOpener.OpenContent(TestActivity main, /data/files/Ünïcode pack.mcaddon)"}));
 }
 
 TEST_F(PluginsOverJni, ContentOpenerFailureIsAJavaErrorAndNotKept) {
     std::vector<BrokenSetUp> cases = brokenPlayerLookups;
-    cases.push_back({"plugin throws", [](auto&) { JniTest::FailAt("ContentOpener.OpenContent", "no app opens it"); },
+    cases.push_back({"plugin throws",
+                     [](auto&) { JniTest::FailAt("ContentOpener.OpenContent", "no app opens it"); },
                      [](auto&) { JniTest::FailAt("ContentOpener.OpenContent", std::nullopt); },
                      {"com.vellumgrove.tamsk.unityplugin.ContentOpener.OpenContent",
                       "java.lang.IllegalStateException: no app opens it"}});
@@ -143,7 +151,8 @@ TEST_F(PluginsOverJni, ContentOpenerFailureIsAJavaErrorAndNotKept) {
         }
         c.mendIt(java);
         AndroidContentOpenerWrapper::OpenContent("/data/files/b");
-        EXPECT_EQ(JniTest::TakeCalls(), Calls{"ContentOpener.OpenContent(TestActivity main, /data/files/b)"});
+        EXPECT_EQ(JniTest::TakeCalls(),
+                  Calls{"ContentOpener.OpenContent(TestActivity main, /data/files/b)"});
     }
 }
 
@@ -153,7 +162,8 @@ protected:
         PluginsOverJni::SetUp();
         loader = &TestSupport::AddLoaderWithNotices(scene, "https://example.test/addons");
         scene.Frame(1.0f / 60);  // creation and start hooks
-        std::filesystem::create_directories(std::filesystem::path(platform.DataPath("pack.mcaddon")).parent_path());
+        std::filesystem::create_directories(
+            std::filesystem::path(platform.DataPath("pack.mcaddon")).parent_path());
         std::ofstream(platform.DataPath("pack.mcaddon")) << "add-on";
         platform.InstallGame();
         loader->SetModName("pack.mcaddon");
@@ -165,8 +175,8 @@ protected:
 
 TEST_F(OpenAddonOverJni, HandsTheStoredFileToTheContentOpener) {
     loader->OpenAddon();
-    EXPECT_EQ(JniTest::TakeCalls(),
-              Calls{"ContentOpener.OpenContent(TestActivity main, " + platform.DataPath("pack.mcaddon") + ")"});
+    EXPECT_EQ(JniTest::TakeCalls(), Calls{"ContentOpener.OpenContent(TestActivity main, " +
+                                          platform.DataPath("pack.mcaddon") + ")"});
     EXPECT_EQ(platform.reporter.Count(), 0u);
 }
 
@@ -176,7 +186,8 @@ TEST_F(OpenAddonOverJni, PluginFailureShowsTheUnknownErrorNoticeAndIsReportedOnc
         std::function<void(OpenAddonOverJni&)> breakIt;
         std::string javaMessage;
     } cases[] = {
-        {"plugin throws", [](auto&) { JniTest::FailAt("ContentOpener.OpenContent", "no app opens it"); },
+        {"plugin throws",
+         [](auto&) { JniTest::FailAt("ContentOpener.OpenContent", "no app opens it"); },
          "java.lang.IllegalStateException: no app opens it"},
         // The notice plugin is already made, so only the opener's lookup of the player class fails.
         {"missing class",
@@ -197,7 +208,10 @@ TEST_F(OpenAddonOverJni, PluginFailureShowsTheUnknownErrorNoticeAndIsReportedOnc
         const Calls calls = JniTest::TakeCalls();
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.back(), "MessageBox.Show(unknown/en) for TestActivity main");
-        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& s) { return s.starts_with("ContentOpener"); }), 0);
+        EXPECT_EQ(
+            std::count_if(calls.begin(), calls.end(),
+                          [](const std::string& s) { return s.starts_with("ContentOpener"); }),
+            0);
         const auto reports = platform.reporter.Reports();
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].type, "Platform::JavaError");

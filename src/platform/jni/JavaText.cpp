@@ -88,7 +88,8 @@ std::string Utf8FromUtf16(std::u16string_view text) {
         const char16_t unit = text[i];
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
             text[i + 1] <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
+            AppendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) +
+                                (char32_t(text[i + 1]) - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
             AppendUtf8(out, kReplacement);
@@ -102,7 +103,8 @@ std::string Utf8FromUtf16(std::u16string_view text) {
 jstring NewJavaString(JNIEnv& env, std::string_view text) {
     const std::u16string units = Utf16FromUtf8(text);
     static_assert(sizeof(jchar) == sizeof(char16_t));
-    return env.NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    return env.NewString(reinterpret_cast<const jchar*>(units.data()),
+                         static_cast<jsize>(units.size()));
 }
 
 std::string ToUtf8(JNIEnv& env, jstring text) {

@@ -28,7 +28,8 @@ JniJavaBridge::JniJavaBridge(JavaVM& vm) : _vm(vm) {
         _classClass = GlobalClass(env, "java/lang/Class");
         _stringClass = GlobalClass(env, "java/lang/String");
         _classGetName = MethodId(env, _classClass, "getName", "()Ljava/lang/String;");
-        _classGetMethods = MethodId(env, _classClass, "getMethods", "()[Ljava/lang/reflect/Method;");
+        _classGetMethods =
+            MethodId(env, _classClass, "getMethods", "()[Ljava/lang/reflect/Method;");
         _classGetConstructors =
             MethodId(env, _classClass, "getConstructors", "()[Ljava/lang/reflect/Constructor;");
         _classGetField =
@@ -38,7 +39,8 @@ JniJavaBridge::JniJavaBridge(JavaVM& vm) : _vm(vm) {
         LocalRef<jclass> method(env, env.FindClass("java/lang/reflect/Method"));
         ThrowIfPending(env, "Java bridge set-up");
         _methodGetName = MethodId(env, method.Get(), "getName", "()Ljava/lang/String;");
-        _methodGetParameterTypes = MethodId(env, method.Get(), "getParameterTypes", "()[Ljava/lang/Class;");
+        _methodGetParameterTypes =
+            MethodId(env, method.Get(), "getParameterTypes", "()[Ljava/lang/Class;");
         _methodGetReturnType = MethodId(env, method.Get(), "getReturnType", "()Ljava/lang/Class;");
         _methodGetModifiers = MethodId(env, method.Get(), "getModifiers", "()I");
 
@@ -73,9 +75,12 @@ JniJavaBridge::~JniJavaBridge() {
 JNIEnv& JniJavaBridge::Env() const {
     JNIEnv* env = nullptr;
     switch (_vm.GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6)) {
-        case JNI_OK: return *env;
-        case JNI_EDETACHED: throw JavaError("the calling thread is not attached to the Java VM");
-        default: throw JavaError("the Java VM does not offer JNI 1.6");
+        case JNI_OK:
+            return *env;
+        case JNI_EDETACHED:
+            throw JavaError("the calling thread is not attached to the Java VM");
+        default:
+            throw JavaError("the Java VM does not offer JNI 1.6");
     }
 }
 
@@ -88,7 +93,8 @@ jclass JniJavaBridge::GlobalClass(JNIEnv& env, const char* name) {
     return global;
 }
 
-jmethodID JniJavaBridge::MethodId(JNIEnv& env, jclass cls, const char* name, const char* signature) {
+jmethodID JniJavaBridge::MethodId(JNIEnv& env, jclass cls, const char* name,
+                                  const char* signature) {
     jmethodID id = env.GetMethodID(cls, name, signature);
     ThrowIfPending(env, std::string("Java bridge set-up, method ") + name);
     return id;
@@ -109,10 +115,12 @@ jobject JniJavaBridge::Unwrap(const JavaHandle& handle) const {
     return object->Get();
 }
 
-jclass JniJavaBridge::UnwrapClass(JNIEnv& env, const JavaHandle& handle, const std::string& context) const {
+jclass JniJavaBridge::UnwrapClass(JNIEnv& env, const JavaHandle& handle,
+                                  const std::string& context) const {
     jobject object = Unwrap(handle);
     if (!object) throw JavaError(context + ": no class given (empty handle)");
-    if (!env.IsInstanceOf(object, _classClass)) throw JavaError(context + ": the handle is not a class");
+    if (!env.IsInstanceOf(object, _classClass))
+        throw JavaError(context + ": the handle is not a class");
     return static_cast<jclass>(object);
 }
 
@@ -143,15 +151,17 @@ bool JniJavaBridge::IsPrimitive(JNIEnv& env, jclass cls, const std::string& cont
     return primitive;
 }
 
-JniJavaBridge::Member JniJavaBridge::Resolve(JNIEnv& env, jclass cls, MemberKind kind, const std::string& name,
-                                             const Arguments& args, const std::string& context) const {
+JniJavaBridge::Member JniJavaBridge::Resolve(JNIEnv& env, jclass cls, MemberKind kind,
+                                             const std::string& name, const Arguments& args,
+                                             const std::string& context) const {
     struct Candidate {
         LocalRef<jobject> member;
         std::vector<LocalRef<jclass>> parameters;
     };
     const bool isConstructor = kind == MemberKind::Constructor;
     LocalRef<jobjectArray> members(
-        env, static_cast<jobjectArray>(env.CallObjectMethod(cls, isConstructor ? _classGetConstructors : _classGetMethods)));
+        env, static_cast<jobjectArray>(env.CallObjectMethod(
+                 cls, isConstructor ? _classGetConstructors : _classGetMethods)));
     ThrowIfPending(env, context);
 
     std::vector<Candidate> candidates;
@@ -160,34 +170,42 @@ JniJavaBridge::Member JniJavaBridge::Resolve(JNIEnv& env, jclass cls, MemberKind
         LocalRef<jobject> member(env, env.GetObjectArrayElement(members.Get(), i));
         ThrowIfPending(env, context);
         if (!isConstructor) {
-            LocalRef<jstring> memberName(env, static_cast<jstring>(env.CallObjectMethod(member.Get(), _methodGetName)));
+            LocalRef<jstring> memberName(
+                env, static_cast<jstring>(env.CallObjectMethod(member.Get(), _methodGetName)));
             ThrowIfPending(env, context);
             if (ToUtf8(env, memberName.Get()) != name) continue;
             const jint modifiers = env.CallIntMethod(member.Get(), _methodGetModifiers);
             ThrowIfPending(env, context);
-            if (((modifiers & kStaticModifier) != 0) != (kind == MemberKind::StaticMethod)) continue;
+            if (((modifiers & kStaticModifier) != 0) != (kind == MemberKind::StaticMethod))
+                continue;
         }
         LocalRef<jobjectArray> types(
             env, static_cast<jobjectArray>(env.CallObjectMethod(
-                     member.Get(), isConstructor ? _constructorGetParameterTypes : _methodGetParameterTypes)));
+                     member.Get(),
+                     isConstructor ? _constructorGetParameterTypes : _methodGetParameterTypes)));
         ThrowIfPending(env, context);
         if (static_cast<size_t>(env.GetArrayLength(types.Get())) != args.values.size()) continue;
         Candidate candidate{std::move(member), {}};
         bool fits = true;
         for (size_t j = 0; j < args.values.size() && fits; ++j) {
-            LocalRef<jclass> type(env, static_cast<jclass>(env.GetObjectArrayElement(types.Get(), static_cast<jsize>(j))));
+            LocalRef<jclass> type(env, static_cast<jclass>(env.GetObjectArrayElement(
+                                           types.Get(), static_cast<jsize>(j))));
             ThrowIfPending(env, context);
             const jclass given = args.classes[j].Get();
-            fits = given ? env.IsAssignableFrom(given, type.Get()) == JNI_TRUE : !IsPrimitive(env, type.Get(), context);
+            fits = given ? env.IsAssignableFrom(given, type.Get()) == JNI_TRUE
+                         : !IsPrimitive(env, type.Get(), context);
             candidate.parameters.push_back(std::move(type));
         }
         if (fits) candidates.push_back(std::move(candidate));
     }
 
-    const std::string what = isConstructor ? "constructor" : kind == MemberKind::StaticMethod ? "static method" : "instance method";
+    const std::string what = isConstructor                      ? "constructor"
+                             : kind == MemberKind::StaticMethod ? "static method"
+                                                                : "instance method";
     if (candidates.empty()) {
-        throw JavaError(context + ": no public " + what + " " + (isConstructor ? ClassName(env, cls) : name) +
-                        ArgumentTypes(env, args) + " in " + ClassName(env, cls));
+        throw JavaError(context + ": no public " + what + " " +
+                        (isConstructor ? ClassName(env, cls) : name) + ArgumentTypes(env, args) +
+                        " in " + ClassName(env, cls));
     }
     // A is at least as specific as B when each parameter of A would be accepted by B's.
     auto atLeastAsSpecific = [&env](const Candidate& a, const Candidate& b) {
@@ -198,28 +216,32 @@ JniJavaBridge::Member JniJavaBridge::Resolve(JNIEnv& env, jclass cls, MemberKind
     };
     const Candidate* chosen = nullptr;
     for (const Candidate& candidate : candidates) {
-        const bool best = std::all_of(candidates.begin(), candidates.end(), [&](const Candidate& other) {
-            return &other == &candidate || atLeastAsSpecific(candidate, other);
-        });
+        const bool best =
+            std::all_of(candidates.begin(), candidates.end(), [&](const Candidate& other) {
+                return &other == &candidate || atLeastAsSpecific(candidate, other);
+            });
         if (best) {
             chosen = &candidate;
             break;
         }
     }
     if (!chosen) {
-        throw JavaError(context + ": ambiguous call of " + what + " " + name + ArgumentTypes(env, args) + " in " +
-                        ClassName(env, cls));
+        throw JavaError(context + ": ambiguous call of " + what + " " + name +
+                        ArgumentTypes(env, args) + " in " + ClassName(env, cls));
     }
 
     Member resolved{env.FromReflectedMethod(chosen->member.Get()), ResultKind::Void};
     ThrowIfPending(env, context);
     if (!isConstructor) {
-        LocalRef<jclass> returned(env, static_cast<jclass>(env.CallObjectMethod(chosen->member.Get(), _methodGetReturnType)));
+        LocalRef<jclass> returned(env, static_cast<jclass>(env.CallObjectMethod(
+                                           chosen->member.Get(), _methodGetReturnType)));
         ThrowIfPending(env, context);
         static const std::pair<const char*, ResultKind> primitives[] = {
-            {"void", ResultKind::Void},   {"boolean", ResultKind::Boolean}, {"byte", ResultKind::Byte},
-            {"char", ResultKind::Char},   {"short", ResultKind::Short},     {"int", ResultKind::Int},
-            {"long", ResultKind::Long},   {"float", ResultKind::Float},     {"double", ResultKind::Double},
+            {"void", ResultKind::Void},     {"boolean", ResultKind::Boolean},
+            {"byte", ResultKind::Byte},     {"char", ResultKind::Char},
+            {"short", ResultKind::Short},   {"int", ResultKind::Int},
+            {"long", ResultKind::Long},     {"float", ResultKind::Float},
+            {"double", ResultKind::Double},
         };
         resolved.result = ResultKind::Object;
         if (IsPrimitive(env, returned.Get(), context)) {
@@ -232,8 +254,8 @@ JniJavaBridge::Member JniJavaBridge::Resolve(JNIEnv& env, jclass cls, MemberKind
     return resolved;
 }
 
-void JniJavaBridge::Invoke(JNIEnv& env, jclass cls, jobject obj, MemberKind kind, const std::string& method,
-                           const std::vector<JavaArg>& args) {
+void JniJavaBridge::Invoke(JNIEnv& env, jclass cls, jobject obj, MemberKind kind,
+                           const std::string& method, const std::vector<JavaArg>& args) {
     const std::string context = ClassName(env, cls) + "." + method;
     const Arguments prepared = Prepare(env, args, context);
     const Member member = Resolve(env, cls, kind, method, prepared, context);
@@ -241,15 +263,33 @@ void JniJavaBridge::Invoke(JNIEnv& env, jclass cls, jobject obj, MemberKind kind
     const jmethodID id = member.id;
     if (kind == MemberKind::StaticMethod) {
         switch (member.result) {
-            case ResultKind::Void: env.CallStaticVoidMethodA(cls, id, values); break;
-            case ResultKind::Boolean: env.CallStaticBooleanMethodA(cls, id, values); break;
-            case ResultKind::Byte: env.CallStaticByteMethodA(cls, id, values); break;
-            case ResultKind::Char: env.CallStaticCharMethodA(cls, id, values); break;
-            case ResultKind::Short: env.CallStaticShortMethodA(cls, id, values); break;
-            case ResultKind::Int: env.CallStaticIntMethodA(cls, id, values); break;
-            case ResultKind::Long: env.CallStaticLongMethodA(cls, id, values); break;
-            case ResultKind::Float: env.CallStaticFloatMethodA(cls, id, values); break;
-            case ResultKind::Double: env.CallStaticDoubleMethodA(cls, id, values); break;
+            case ResultKind::Void:
+                env.CallStaticVoidMethodA(cls, id, values);
+                break;
+            case ResultKind::Boolean:
+                env.CallStaticBooleanMethodA(cls, id, values);
+                break;
+            case ResultKind::Byte:
+                env.CallStaticByteMethodA(cls, id, values);
+                break;
+            case ResultKind::Char:
+                env.CallStaticCharMethodA(cls, id, values);
+                break;
+            case ResultKind::Short:
+                env.CallStaticShortMethodA(cls, id, values);
+                break;
+            case ResultKind::Int:
+                env.CallStaticIntMethodA(cls, id, values);
+                break;
+            case ResultKind::Long:
+                env.CallStaticLongMethodA(cls, id, values);
+                break;
+            case ResultKind::Float:
+                env.CallStaticFloatMethodA(cls, id, values);
+                break;
+            case ResultKind::Double:
+                env.CallStaticDoubleMethodA(cls, id, values);
+                break;
             case ResultKind::Object: {
                 LocalRef<jobject> dropped(env, env.CallStaticObjectMethodA(cls, id, values));
                 break;
@@ -257,15 +297,33 @@ void JniJavaBridge::Invoke(JNIEnv& env, jclass cls, jobject obj, MemberKind kind
         }
     } else {
         switch (member.result) {
-            case ResultKind::Void: env.CallVoidMethodA(obj, id, values); break;
-            case ResultKind::Boolean: env.CallBooleanMethodA(obj, id, values); break;
-            case ResultKind::Byte: env.CallByteMethodA(obj, id, values); break;
-            case ResultKind::Char: env.CallCharMethodA(obj, id, values); break;
-            case ResultKind::Short: env.CallShortMethodA(obj, id, values); break;
-            case ResultKind::Int: env.CallIntMethodA(obj, id, values); break;
-            case ResultKind::Long: env.CallLongMethodA(obj, id, values); break;
-            case ResultKind::Float: env.CallFloatMethodA(obj, id, values); break;
-            case ResultKind::Double: env.CallDoubleMethodA(obj, id, values); break;
+            case ResultKind::Void:
+                env.CallVoidMethodA(obj, id, values);
+                break;
+            case ResultKind::Boolean:
+                env.CallBooleanMethodA(obj, id, values);
+                break;
+            case ResultKind::Byte:
+                env.CallByteMethodA(obj, id, values);
+                break;
+            case ResultKind::Char:
+                env.CallCharMethodA(obj, id, values);
+                break;
+            case ResultKind::Short:
+                env.CallShortMethodA(obj, id, values);
+                break;
+            case ResultKind::Int:
+                env.CallIntMethodA(obj, id, values);
+                break;
+            case ResultKind::Long:
+                env.CallLongMethodA(obj, id, values);
+                break;
+            case ResultKind::Float:
+                env.CallFloatMethodA(obj, id, values);
+                break;
+            case ResultKind::Double:
+                env.CallDoubleMethodA(obj, id, values);
+                break;
             case ResultKind::Object: {
                 LocalRef<jobject> dropped(env, env.CallObjectMethodA(obj, id, values));
                 break;
@@ -284,7 +342,8 @@ JavaHandle JniJavaBridge::FindClass(const std::string& className) {
     return Adopt(env, cls.Get(), context);
 }
 
-JavaHandle JniJavaBridge::GetStaticObjectField(const JavaHandle& clsHandle, const std::string& field) {
+JavaHandle JniJavaBridge::GetStaticObjectField(const JavaHandle& clsHandle,
+                                               const std::string& field) {
     JNIEnv& env = Env();
     const jclass cls = UnwrapClass(env, clsHandle, "GetStaticObjectField " + field);
     const std::string context = ClassName(env, cls) + "." + field;
@@ -295,10 +354,12 @@ JavaHandle JniJavaBridge::GetStaticObjectField(const JavaHandle& clsHandle, cons
     const jint modifiers = env.CallIntMethod(reflected.Get(), _fieldGetModifiers);
     ThrowIfPending(env, context);
     if ((modifiers & kStaticModifier) == 0) throw JavaError(context + ": not a static field");
-    LocalRef<jclass> type(env, static_cast<jclass>(env.CallObjectMethod(reflected.Get(), _fieldGetType)));
+    LocalRef<jclass> type(
+        env, static_cast<jclass>(env.CallObjectMethod(reflected.Get(), _fieldGetType)));
     ThrowIfPending(env, context);
     if (IsPrimitive(env, type.Get(), context)) {
-        throw JavaError(context + ": a field of primitive type " + ClassName(env, type.Get()) + ", not an object");
+        throw JavaError(context + ": a field of primitive type " + ClassName(env, type.Get()) +
+                        ", not an object");
     }
     const jfieldID id = env.FromReflectedField(reflected.Get());
     ThrowIfPending(env, context);
@@ -312,7 +373,8 @@ JavaHandle JniJavaBridge::NewObject(const JavaHandle& clsHandle, const std::vect
     const jclass cls = UnwrapClass(env, clsHandle, "NewObject");
     const std::string context = "new " + ClassName(env, cls);
     const Arguments prepared = Prepare(env, args, context);
-    const Member constructor = Resolve(env, cls, MemberKind::Constructor, "<init>", prepared, context);
+    const Member constructor =
+        Resolve(env, cls, MemberKind::Constructor, "<init>", prepared, context);
     LocalRef<jobject> made(env, env.NewObjectA(cls, constructor.id, prepared.values.data()));
     ThrowIfPending(env, context);
     if (!made) throw JavaError(context + ": no object was made");
@@ -326,7 +388,8 @@ void JniJavaBridge::CallStaticVoid(const JavaHandle& clsHandle, const std::strin
     Invoke(env, cls, nullptr, MemberKind::StaticMethod, method, args);
 }
 
-void JniJavaBridge::CallVoid(const JavaHandle& objHandle, const std::string& method, const std::vector<JavaArg>& args) {
+void JniJavaBridge::CallVoid(const JavaHandle& objHandle, const std::string& method,
+                             const std::vector<JavaArg>& args) {
     JNIEnv& env = Env();
     const jobject obj = Unwrap(objHandle);
     if (!obj) throw JavaError("CallVoid " + method + ": no object given (empty handle)");
@@ -353,14 +416,16 @@ std::string JniJavaBridge::Describe(JNIEnv& env, jthrowable thrown) const {
     LocalRef<jthrowable> current(env, static_cast<jthrowable>(env.NewLocalRef(thrown)));
     for (int depth = 0; current && depth <= kMaxCauses; ++depth) {
         if (depth > 0) text += "; caused by ";
-        LocalRef<jstring> description(env, static_cast<jstring>(env.CallObjectMethod(current.Get(), _throwableToString)));
+        LocalRef<jstring> description(
+            env, static_cast<jstring>(env.CallObjectMethod(current.Get(), _throwableToString)));
         if (env.ExceptionCheck()) {
             env.ExceptionClear();
             text += "(a Java exception that cannot describe itself)";
         } else {
             text += ToUtf8(env, description.Get());
         }
-        LocalRef<jthrowable> cause(env, static_cast<jthrowable>(env.CallObjectMethod(current.Get(), _throwableGetCause)));
+        LocalRef<jthrowable> cause(
+            env, static_cast<jthrowable>(env.CallObjectMethod(current.Get(), _throwableGetCause)));
         if (env.ExceptionCheck()) {
             env.ExceptionClear();
             break;

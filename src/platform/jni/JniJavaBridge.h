@@ -76,7 +76,8 @@ private:
     JavaHandle Adopt(JNIEnv& env, jobject local, const std::string& context);
     jobject Unwrap(const JavaHandle& handle) const;
     jclass UnwrapClass(JNIEnv& env, const JavaHandle& handle, const std::string& context) const;
-    Arguments Prepare(JNIEnv& env, const std::vector<JavaArg>& args, const std::string& context) const;
+    Arguments Prepare(JNIEnv& env, const std::vector<JavaArg>& args,
+                      const std::string& context) const;
     Member Resolve(JNIEnv& env, jclass cls, MemberKind kind, const std::string& name,
                    const Arguments& args, const std::string& context) const;
     void Invoke(JNIEnv& env, jclass cls, jobject obj, MemberKind kind, const std::string& method,
