@@ -33,29 +33,40 @@ inline std::vector<LocalizedString> Notice(const std::string& key) {
     return {{LanguageId::English, key + "/en"}, {LanguageId::Portuguese, key + "/pt"}};
 }
 
+// An AddonLoader whose notices read "<kind>/<language>" (e.g. "connection/en").
+inline AddonLoader& AddLoaderWithNotices(Engine::Scene& scene, const std::string& serverPath) {
+    auto& object = scene.CreateObject("Loader");
+    auto& loader = object.AddComponent<AddonLoader>();
+    loader.mineNotInstallMessageBoxLocalizedStrings = Notice("notInstalled");
+    loader.noAccsesMessageBoxLocalizedStrings = Notice("noAccess");
+    loader.diskIsFullMessageBoxLocalizedStrings = Notice("diskFull");
+    loader.connectionErrorMessageBoxLocalizedStrings = Notice("connection");
+    loader.fileDeletedOrMovedMessageBoxLocalizedStrings = Notice("fileGone");
+    loader.unknownErrorMessageBoxLocalizedStrings = Notice("unknown");
+    loader.serverPath = serverPath;
+    return loader;
+}
+
+// Points the single-instance objects at these services (and forgets earlier instances).
+inline void BindSingletons(Platform::Services& services) {
+    Language::NowLanguage::Reset();
+    Language::NowLanguage::Bind(services.settings, services.device);
+    UI::NativeMessageBoxShowerWrapper::Reset();
+    UI::NativeMessageBoxShowerWrapper::Bind(services.java, services.log);
+    AddonLoad::AndroidContentOpenerWrapper::Reset();
+    AddonLoad::AndroidContentOpenerWrapper::Bind(services.java);
+}
+
 class LoaderTest : public ::testing::Test {
 protected:
     explicit LoaderTest(bool withProgress = true) : _withProgress(withProgress) {}
 
     void SetUp() override {
-        Language::NowLanguage::Reset();
-        Language::NowLanguage::Bind(settings, device);
-        UI::NativeMessageBoxShowerWrapper::Reset();
-        UI::NativeMessageBoxShowerWrapper::Bind(java, log);
-        AddonLoad::AndroidContentOpenerWrapper::Reset();
-        AddonLoad::AndroidContentOpenerWrapper::Bind(java);
+        BindSingletons(services);
         Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
             failures.push_back(Engine::UnobservedFailures::Describe(e));
         });
-        auto& object = scene.CreateObject("Loader");
-        loader = &object.AddComponent<AddonLoader>();
-        loader->mineNotInstallMessageBoxLocalizedStrings = Notice("notInstalled");
-        loader->noAccsesMessageBoxLocalizedStrings = Notice("noAccess");
-        loader->diskIsFullMessageBoxLocalizedStrings = Notice("diskFull");
-        loader->connectionErrorMessageBoxLocalizedStrings = Notice("connection");
-        loader->fileDeletedOrMovedMessageBoxLocalizedStrings = Notice("fileGone");
-        loader->unknownErrorMessageBoxLocalizedStrings = Notice("unknown");
-        loader->serverPath = "https://example.test/addons";
+        loader = &AddLoaderWithNotices(scene, "https://example.test/addons");
         loader->OnModLoadStart.Add([this] { rec.Record("start"); });
         if (_withProgress) {
             loader->OnModProgressUpdate.Add([this](float p) { rec.Record("progress " + Format(p)); });

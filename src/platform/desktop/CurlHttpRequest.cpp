@@ -224,6 +224,7 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi) {
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, _options.lowSpeedLimitBytes);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, _options.lowSpeedTimeSeconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -388,6 +389,13 @@ size_t CurlHttpRequest::OnWrite(char* data, size_t size, size_t count, void* sel
             return 0;
         }
         done += static_cast<size_t>(n);
+    }
+    // Start writing the body to disk while it arrives, so that the sync before the file is moved
+    // into place has little left to do.
+    r._written += static_cast<off_t>(total);
+    if (r._written - r._writebackFrom >= kWritebackWindow) {
+        ::sync_file_range(r._fd, r._writebackFrom, r._written - r._writebackFrom, SYNC_FILE_RANGE_WRITE);
+        r._writebackFrom = r._written;
     }
     return total;
 }

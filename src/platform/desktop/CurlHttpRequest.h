@@ -106,6 +106,10 @@ private:
     std::string _destination;
     std::string _tempPath;
     int _fd = -1;
+    // Bytes written to the file, and where the writeback not yet started begins.
+    static constexpr off_t kWritebackWindow = 8 << 20;
+    off_t _written = 0;
+    off_t _writebackFrom = 0;
     bool _sent = false;
     std::thread _thread;
 
