@@ -8,6 +8,7 @@
 #include "platform/IJavaBridge.h"
 #include "platform/ILog.h"
 #include "platform/ISettingsStore.h"
+#include "platform/UnconfiguredServices.h"
 
 namespace Platform {
 
@@ -19,6 +20,12 @@ struct Services {
     IErrorReporter& reporter;
     IJavaBridge& java;
     IDevice& device;
+    // Services added later default to stand-ins that throw when used (see UnconfiguredServices).
+    IAudio& audio = Unconfigured::Audio();
+    IReviewService& review = Unconfigured::Review();
+    IBrowser& browser = Unconfigured::Browser();
+    IAppInfo& appInfo = Unconfigured::AppInfo();
+    IScreen& screen = Unconfigured::Screen();
 };
 
 }  // namespace Platform
