@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -11,19 +11,22 @@
 #include "platform/Errors.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
+#include "support/TextChecks.h"
 
 namespace {
 
-// gtest's own regular expressions know no \d or back-references; std::regex does.
-MATCHER_P(FullyMatches, pattern, std::string("matches ") + pattern) {
-    return std::regex_match(std::string(arg), std::regex(pattern));
+// "<UTC time> <rest>" with a well-formed time.
+MATCHER_P(IsRecord, rest, std::string("a timestamped record of \"") + rest + "\"") {
+    const std::string line = arg;
+    return line.size() > 25 && TestSupport::IsUtcTimestamp(line.substr(0, 24)) && line[24] == ' ' &&
+           line.substr(25) == rest;
 }
 
 using Platform::ConsoleLog;
 using Platform::LogLevel;
+using ::testing::ElementsAre;
 using TestSupport::ReadFile;
 using TestSupport::TempDir;
-using ::testing::ElementsAre;
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -56,10 +59,9 @@ TEST(ConsoleLog, InfoGoesToOutErrorToErrAndBothToTheFile) {
     EXPECT_EQ(s.Err(), "ProtocolError HTTP/1.1 404 Not Found\n");
     const auto lines = SplitLines(ReadFile(file));
     ASSERT_EQ(lines.size(), 3u);
-    const std::string time = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)";
-    EXPECT_THAT(lines[0], FullyMatches(time + " INFO Addon loaded"));
-    EXPECT_THAT(lines[1], FullyMatches(time + " ERROR ProtocolError HTTP/1.1 404 Not Found"));
-    EXPECT_THAT(lines[2], FullyMatches(time + " INFO "));
+    EXPECT_THAT(lines[0], IsRecord("INFO Addon loaded"));
+    EXPECT_THAT(lines[1], IsRecord("ERROR ProtocolError HTTP/1.1 404 Not Found"));
+    EXPECT_THAT(lines[2], IsRecord("INFO "));
 }
 
 TEST(ConsoleLog, AppendsToAnExistingFile) {
@@ -103,17 +105,25 @@ TEST(ConsoleLog, LinesFromManyThreadsStayWhole) {
         std::vector<std::thread> threads;
         for (int t = 0; t < 8; ++t)
             threads.emplace_back([&log, t] {
-                const std::string line = "thread " + std::to_string(t) + " " + std::string(200, 'a' + t);
+                const std::string line =
+                    "thread " + std::to_string(t) + " " + std::string(200, 'a' + t);
                 for (int i = 0; i < 100; ++i) (i % 2 ? log.Error(line) : log.Info(line));
             });
         for (auto& th : threads) th.join();
     }
+    // Every line is one whole line of one thread, never two lines run together or cut.
+    std::set<std::string> whole;
+    for (int t = 0; t < 8; ++t)
+        whole.insert("thread " + std::to_string(t) + " " + std::string(200, 'a' + t));
     const auto fileLines = SplitLines(ReadFile(file));
     EXPECT_EQ(fileLines.size(), 800u);
-    for (const auto& line : fileLines)
-        EXPECT_THAT(line, FullyMatches(R"(.* (INFO|ERROR) thread ([0-7]) ([a-h])\3{199})")) << line;
-    for (const auto& line : SplitLines(s.Out() + s.Err()))
-        EXPECT_THAT(line, FullyMatches(R"(thread [0-7] ([a-h])\1{199})"));
+    for (const auto& line : fileLines) {
+        const auto text = line.substr(line.find(' ', line.find(' ') + 1) + 1);
+        EXPECT_TRUE(whole.count(text)) << line;
+    }
+    const auto consoleLines = SplitLines(s.Out() + s.Err());
+    EXPECT_EQ(consoleLines.size(), 800u);
+    for (const auto& line : consoleLines) EXPECT_TRUE(whole.count(line)) << line;
 }
 
 TEST(ConsoleLog, ALogFileThatCannotBeOpenedIsReported) {

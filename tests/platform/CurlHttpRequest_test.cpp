@@ -32,12 +32,12 @@ using Platform::CurlHttpRequest;
 using Platform::HttpResult;
 using Platform::IHttpRequest;
 using Route = TestSupport::LocalHttpServer::Route;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using TestSupport::ListDirectory;
 using TestSupport::ReadFile;
 using TestSupport::TempDir;
 using TestSupport::WriteFile;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 // Short stall bounds, so that a stalled transfer ends in a second or two. curl judges the speed
 // over a window of a few seconds, so the limit is high enough for the bytes sent before a stall
@@ -75,7 +75,7 @@ struct ResultCase {
     HttpResult result;
     const char* errorPart;  // "" for Success
     long responseCode;
-    const char* body;       // the body on Success
+    const char* body;  // the body on Success
 };
 
 const ResultCase kResultCases[] = {
@@ -250,7 +250,8 @@ TEST(CurlHttpRequest, DestroyingARunningRequestAbortsAndJoinsPromptly) {
     request->SetDownloadFile(dir.Str() + "/f");
     request->Send();
     ASSERT_TRUE(server.WaitForRequests("/a", 1));
-    auto destroyed = std::async(std::launch::async, [r = std::move(request)]() mutable { r.reset(); });
+    auto destroyed =
+        std::async(std::launch::async, [r = std::move(request)]() mutable { r.reset(); });
     ASSERT_EQ(destroyed.wait_for(10s), std::future_status::ready)
         << "the destructor did not end the stalled transfer";
     EXPECT_TRUE(ListDirectory(dir.Str()).empty());
@@ -320,7 +321,8 @@ TEST(CurlHttpRequest, ADownloadFileThatCannotBeMadeIsAnIoError) {
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "existing-dir");
     CurlHttpClient client;
-    for (const std::string& dest : {dir.Str() + "/missing/addon.mcaddon", dir.Str() + "/existing-dir"}) {
+    for (const std::string& dest :
+         {dir.Str() + "/missing/addon.mcaddon", dir.Str() + "/existing-dir"}) {
         auto request = client.Get("http://127.0.0.1:1/a");
         EXPECT_THROW(request->SetDownloadFile(dest), Platform::IoError) << dest;
     }

@@ -50,8 +50,9 @@ TEST(DesktopFileSystem, DefaultDirectoriesFollowTheEnvironment) {
         EXPECT_EQ(o.deviceRoot, std::string(c.data) + "/device");
         EXPECT_FALSE(o.streamingAssetsPath.empty());
     }
-    EXPECT_THROW(DesktopFileSystem::DefaultOptions([](const char*) -> const char* { return nullptr; }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        DesktopFileSystem::DefaultOptions([](const char*) -> const char* { return nullptr; }),
+        std::runtime_error);
 }
 
 TEST(DesktopFileSystem, DeviceStorageIsMappedUnderTheDeviceRoot) {

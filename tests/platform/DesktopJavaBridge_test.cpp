@@ -15,9 +15,9 @@ using Platform::DesktopJavaBridge;
 using Platform::JavaArg;
 using Platform::JavaError;
 using Platform::JavaHandle;
-using TestSupport::TempDir;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using TestSupport::TempDir;
 
 const std::string kOpener = DesktopJavaBridge::kContentOpenerClass;
 const std::string kMessageBox = DesktopJavaBridge::kMessageBoxClass;
@@ -103,8 +103,11 @@ TEST(DesktopJavaBridge, MisuseFailsAsJavaWould) {
     ExpectJavaError([&] { b.bridge->CallVoid(box, "Show", {text, text}); }, "Show(String, String)");
     ExpectJavaError([&] { b.bridge->CallStaticVoid(opener, "OpenContent", {std::string("/a")}); },
                     "OpenContent(String)");
-    ExpectJavaError([&] { b.bridge->CallStaticVoid(opener, "OpenContent", {std::string("/a"), activity}); },
-                    "OpenContent(String, Object)");
+    ExpectJavaError(
+        [&] {
+            b.bridge->CallStaticVoid(opener, "OpenContent", {std::string("/a"), activity});
+        },
+        "OpenContent(String, Object)");
     ExpectJavaError([&] { b.bridge->CallVoid(JavaHandle{}, "Show", {text}); },
                     "java.lang.NullPointerException");
     ExpectJavaError([&] { b.bridge->NewObject(box, {activity}); }, "InstantiationException");

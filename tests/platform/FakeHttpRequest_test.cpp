@@ -65,8 +65,10 @@ TEST(FakeHttpRequest, ScriptedExceptions) {
     FakeHttpClient client;
     client.OnCreate = [](FakeHttpRequest& r) {
         if (r.Location() == "no-access")
-            r.ThrowOnSetDownloadFile(std::make_exception_ptr(Platform::UnauthorizedAccessError("denied")));
-        if (r.Location() == "no-send") r.ThrowOnSend(std::make_exception_ptr(std::runtime_error("x")));
+            r.ThrowOnSetDownloadFile(
+                std::make_exception_ptr(Platform::UnauthorizedAccessError("denied")));
+        if (r.Location() == "no-send")
+            r.ThrowOnSend(std::make_exception_ptr(std::runtime_error("x")));
     };
     EXPECT_THROW(client.Get("no-access")->SetDownloadFile("/f"), Platform::UnauthorizedAccessError);
     EXPECT_THROW(client.Get("no-send")->Send(), std::runtime_error);

@@ -22,18 +22,21 @@ TEST(FakeJavaBridge, RecordsEveryCallWithItsArguments) {
     java.CallVoid(box, "Show", {std::string("hello")});
     java.CallStaticVoid(java.FindClass("x.Opener"), "OpenContent",
                         {activity, std::string("/data/a.mcaddon"), JavaHandle{}});
-    EXPECT_THAT(java.Calls(),
-                ElementsAre(Call{"FindClass", "com.unity3d.player.UnityPlayer", "", {}},
-                            Call{"GetStaticObjectField", "com.unity3d.player.UnityPlayer",
-                                 "currentActivity", {}},
-                            Call{"Release", "com.unity3d.player.UnityPlayer", "", {}},
-                            Call{"FindClass", "com.orlaquin.unity.MessageBox", "", {}},
-                            Call{"NewObject", "com.orlaquin.unity.MessageBox", "<init>",
-                                 {"<android.app.Activity>"}},
-                            Call{"CallVoid", "com.orlaquin.unity.MessageBox", "Show", {"hello"}},
-                            Call{"FindClass", "x.Opener", "", {}},
-                            Call{"CallStaticVoid", "x.Opener", "OpenContent",
-                                 {"<android.app.Activity>", "/data/a.mcaddon", "null"}}));
+    EXPECT_THAT(
+        java.Calls(),
+        ElementsAre(
+            Call{"FindClass", "com.unity3d.player.UnityPlayer", "", {}},
+            Call{"GetStaticObjectField", "com.unity3d.player.UnityPlayer", "currentActivity", {}},
+            Call{"Release", "com.unity3d.player.UnityPlayer", "", {}},
+            Call{"FindClass", "com.orlaquin.unity.MessageBox", "", {}},
+            Call{
+                "NewObject", "com.orlaquin.unity.MessageBox", "<init>", {"<android.app.Activity>"}},
+            Call{"CallVoid", "com.orlaquin.unity.MessageBox", "Show", {"hello"}},
+            Call{"FindClass", "x.Opener", "", {}},
+            Call{"CallStaticVoid",
+                 "x.Opener",
+                 "OpenContent",
+                 {"<android.app.Activity>", "/data/a.mcaddon", "null"}}));
     EXPECT_EQ(java.CallsOf("CallVoid").size(), 1u);
 }
 

@@ -24,7 +24,8 @@ TEST(IFileSystem, Combine) {
         {"/", "x", "/x"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IFileSystem::Combine(c.a, c.b), c.joined) << '"' << c.a << "\" + \"" << c.b << '"';
+        EXPECT_EQ(IFileSystem::Combine(c.a, c.b), c.joined)
+            << '"' << c.a << "\" + \"" << c.b << '"';
 }
 
 TEST(IFileSystem, GetFileName) {

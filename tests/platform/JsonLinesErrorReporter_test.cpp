@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -12,13 +11,9 @@
 #include "platform/Errors.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
+#include "support/TextChecks.h"
 
 namespace {
-
-// gtest's own regular expressions know no \d or back-references; std::regex does.
-MATCHER_P(FullyMatches, pattern, std::string("matches ") + pattern) {
-    return std::regex_match(std::string(arg), std::regex(pattern));
-}
 
 using nlohmann::json;
 using Platform::JsonLinesErrorReporter;
@@ -35,7 +30,8 @@ TEST(JsonLinesErrorReporter, WritesOneObjectPerReport) {
     TempDir dir;
     JsonLinesErrorReporter reporter(dir.Str() + "/data");
     EXPECT_EQ(reporter.FilePath(), dir.Str() + "/data/error-reports.jsonl");
-    reporter.ReportException(Platform::IoError("No space left on device"), "at Download()\nat Run()");
+    reporter.ReportException(Platform::IoError("No space left on device"),
+                             "at Download()\nat Run()");
     reporter.ReportError("HTTP/1.1 500 Internal Server Error", "ProtocolError");
     reporter.ReportException(std::runtime_error("quote \" and\nnewline"), "");
 
@@ -52,8 +48,7 @@ TEST(JsonLinesErrorReporter, WritesOneObjectPerReport) {
     EXPECT_EQ(reports[2]["type"], "std::runtime_error");
     EXPECT_EQ(reports[2]["message"], "quote \" and\nnewline");
     for (const auto& r : reports)
-        EXPECT_THAT(r["time"].get<std::string>(),
-                    FullyMatches(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)"));
+        EXPECT_TRUE(TestSupport::IsUtcTimestamp(r["time"].get<std::string>())) << r["time"];
 }
 
 TEST(JsonLinesErrorReporter, InvalidUtf8DoesNotCostTheReport) {

@@ -21,12 +21,14 @@ TEST(RecordingLog, KeepsLinesInOrderWithTheirLevels) {
     log.Info("Start download");
     log.Error("ProtocolError HTTP/1.1 500 Internal Server Error");
     log.Info("Done");
-    EXPECT_THAT(log.Lines(), ElementsAre("Start download",
-                                         "ProtocolError HTTP/1.1 500 Internal Server Error", "Done"));
+    EXPECT_THAT(
+        log.Lines(),
+        ElementsAre("Start download", "ProtocolError HTTP/1.1 500 Internal Server Error", "Done"));
     EXPECT_THAT(log.Infos(), ElementsAre("Start download", "Done"));
     EXPECT_THAT(log.Errors(), ElementsAre("ProtocolError HTTP/1.1 500 Internal Server Error"));
-    EXPECT_EQ(log.Entries()[1], (RecordingLog::Entry{LogLevel::Error,
-                                                     "ProtocolError HTTP/1.1 500 Internal Server Error"}));
+    EXPECT_EQ(
+        log.Entries()[1],
+        (RecordingLog::Entry{LogLevel::Error, "ProtocolError HTTP/1.1 500 Internal Server Error"}));
     EXPECT_TRUE(log.Contains("HTTP/1.1 500"));
     EXPECT_FALSE(log.Contains("404"));
     log.Clear();

@@ -2,22 +2,21 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-#include <spawn.h>
-
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -106,9 +105,12 @@ ChildOutcome RunInChild(const std::function<std::string()>& setup, const ChildBo
         return {ChildOutcome::Kind::Failed,
                 "the child died by signal " + std::to_string(WTERMSIG(status)) + ": " + message};
     switch (WEXITSTATUS(status)) {
-        case kExitPassed: return {ChildOutcome::Kind::Passed, message};
-        case kExitSkipped: return {ChildOutcome::Kind::Skipped, message};
-        default: return {ChildOutcome::Kind::Failed, message};
+        case kExitPassed:
+            return {ChildOutcome::Kind::Passed, message};
+        case kExitSkipped:
+            return {ChildOutcome::Kind::Skipped, message};
+        default:
+            return {ChildOutcome::Kind::Failed, message};
     }
 }
 
@@ -201,9 +203,12 @@ ChildOutcome RunTestInNewNamespaces() {
     if (!ranBody && WEXITSTATUS(status) <= kExitFailed)
         return {ChildOutcome::Kind::Failed, "the inner test process did not run " + filter};
     switch (WEXITSTATUS(status)) {
-        case kExitPassed: return {ChildOutcome::Kind::Passed, message};
-        case kExitSkipped: return {ChildOutcome::Kind::Skipped, message};
-        case kExitFailed: return {ChildOutcome::Kind::Failed, message};
+        case kExitPassed:
+            return {ChildOutcome::Kind::Passed, message};
+        case kExitSkipped:
+            return {ChildOutcome::Kind::Skipped, message};
+        case kExitFailed:
+            return {ChildOutcome::Kind::Failed, message};
         default:
             // unshare itself failed: the kernel refused the namespaces.
             return {ChildOutcome::Kind::Skipped,

@@ -43,11 +43,11 @@ ChildOutcome RunAsUnprivileged(const ChildBody& body);
 
 }  // namespace TestSupport
 
-#define EXPECT_CHILD_PASSED(outcomeExpr)                                                   \
-    do {                                                                                  \
-        const ::TestSupport::ChildOutcome _childOutcome = (outcomeExpr);                  \
-        if (_childOutcome.kind == ::TestSupport::ChildOutcome::Kind::Skipped)             \
-            GTEST_SKIP() << _childOutcome.message;                                        \
-        EXPECT_EQ(_childOutcome.kind, ::TestSupport::ChildOutcome::Kind::Passed)          \
-            << _childOutcome.message;                                                     \
+#define EXPECT_CHILD_PASSED(outcomeExpr)                                         \
+    do {                                                                         \
+        const ::TestSupport::ChildOutcome _childOutcome = (outcomeExpr);         \
+        if (_childOutcome.kind == ::TestSupport::ChildOutcome::Kind::Skipped)    \
+            GTEST_SKIP() << _childOutcome.message;                               \
+        EXPECT_EQ(_childOutcome.kind, ::TestSupport::ChildOutcome::Kind::Passed) \
+            << _childOutcome.message;                                            \
     } while (0)

@@ -63,11 +63,11 @@ bool Accepts(int port) {
 
 TlsTestServer::TlsTestServer() {
     const std::string dir = _dir.Str();
-    const pid_t keygen = Spawn({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
-                                "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "key.pem",
-                                "-out", "cert.pem", "-days", "1", "-subj", "/CN=127.0.0.1",
-                                "-addext", "subjectAltName=IP:127.0.0.1"},
-                               dir);
+    const pid_t keygen =
+        Spawn({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+               "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "key.pem", "-out", "cert.pem",
+               "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
+              dir);
     int status = 0;
     if (keygen < 0 || ::waitpid(keygen, &status, 0) != keygen || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0) {
