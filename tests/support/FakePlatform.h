@@ -36,7 +36,8 @@ struct FakePlatform {
     static constexpr const char* kGameDirectory =
         "/storage/emulated/0/Android/data/com.mojang.minecraftpe";
 
-    explicit FakePlatform(HttpKind http = HttpKind::Fake, Platform::CurlHttpOptions curlOptions = {});
+    explicit FakePlatform(HttpKind http = HttpKind::Fake,
+                          Platform::CurlHttpOptions curlOptions = {});
 
     Platform::Services Services();
     // The HTTP client in use: curlHttp when made with HttpKind::Curl, else fakeHttp.
