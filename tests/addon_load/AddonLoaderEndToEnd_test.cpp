@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "addon_load/LoaderFixture.h"
 #include "support/ChildProcess.h"
 #include "support/FakePlatform.h"
@@ -14,6 +16,7 @@
 
 using namespace TestSupport;
 using Route = LocalHttpServer::Route;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -81,6 +84,11 @@ TEST(AddonLoaderEndToEnd, InstallsFromServerWithRisingProgressAndOpensIt) {
     EXPECT_EQ(app.results, (std::vector<AddonLoadResult>{AddonLoadResult::Success}));
     EXPECT_EQ(ReadFile(app.platform.DataPath("pack.mcaddon")), body);
     EXPECT_EQ(ListDirectory(app.DataDir()), (std::vector<std::string>{"pack.mcaddon"}));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    EXPECT_EQ(fs::status(app.platform.DataPath("pack.mcaddon")).permissions(),
+              static_cast<fs::perms>(0666 & ~mask))
+        << "the stored add-on is readable by the program that opens it";
     ASSERT_GE(progress.size(), 2u);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_GT(progress.back(), 0.0f);
@@ -150,6 +158,9 @@ TEST(AddonLoaderEndToEnd, NewLoadDuringAStalledOneAbortsItThenEndsWithItsOwnResu
     ASSERT_TRUE(server.WaitForRequests("/a/old.mcaddon", 1));
     for (int i = 0; i < 5; ++i) app.scene->Frame(1.0f / 60);
     app.loader->AddonLoad("new.mcaddon");
+    app.scene->Frame(1.0f / 60);
+    EXPECT_EQ(app.results, (std::vector<AddonLoadResult>{AddonLoadResult::Abort}))
+        << "the old load ends at its first poll after the abort";
     ASSERT_TRUE(app.RunUntilEnded(2));
     EXPECT_EQ(app.results, (std::vector<AddonLoadResult>{AddonLoadResult::Abort, AddonLoadResult::Success}));
     EXPECT_TRUE(app.Notices().empty());

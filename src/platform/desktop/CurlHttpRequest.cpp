@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <cstdio>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +17,24 @@
 
 namespace Platform {
 namespace {
+
+// The process's file mode mask, read without changing it (umask() would, for every thread).
+mode_t ProcessUmask() {
+    static const mode_t mask = [] {
+        std::FILE* status = std::fopen("/proc/self/status", "r");
+        unsigned value = 022;
+        if (status) {
+            char line[256];
+            while (std::fgets(line, sizeof line, status)) {
+                if (std::sscanf(line, "Umask: %o", &value) == 1) break;
+            }
+            std::fclose(status);
+        }
+        return static_cast<mode_t>(value);
+    }();
+    return mask;
+}
+
 
 void EnsureCurlGlobalInit() {
     // Once per process, before the first handle; thread-safe through the static's initialisation.
@@ -179,6 +199,12 @@ void CurlHttpRequest::Abort() {
         DiscardTempFile();
         return;
     }
+    // The request is over for its caller now, not when the thread notices: the next look at
+    // State() sees ConnectionError, and the partial file is gone (the thread only closes it).
+    _outcome.result = HttpResult::ConnectionError;
+    _outcome.error = "Request aborted";
+    if (!_tempPath.empty()) ::unlink(_tempPath.c_str());
+    _tempPath.clear();
     if (_multi) curl_multi_wakeup(_multi);
 }
 
@@ -207,10 +233,11 @@ void CurlHttpRequest::Run() {
     _easy = nullptr;
 
     FinishFile(outcome);
-    if (outcome.result == HttpResult::Success && !outcome.failure) _progress = 1.0f;
 
     std::lock_guard lock(_mutex);
     _responseCode = responseCode;
+    if (_abort) return;  // Abort already ended the request; its outcome stands.
+    if (outcome.result == HttpResult::Success && !outcome.failure) _progress = 1.0f;
     if (_destination.empty()) _body = std::move(_received);
     _outcome = std::move(outcome);
 }
@@ -346,16 +373,26 @@ std::string CurlHttpRequest::LocalPath() const {
 
 void CurlHttpRequest::FinishFile(Outcome& outcome) {
     if (_fd < 0) return;
-    if (outcome.result != HttpResult::Success || outcome.failure) {
+    if (outcome.result != HttpResult::Success || outcome.failure || _abort) {
+        std::lock_guard lock(_mutex);
         DiscardTempFile();
         return;
     }
     std::exception_ptr failure;
     if (::fsync(_fd) != 0)
         failure = ErrnoFailure(errno, "Cannot sync the download file " + _destination);
+    // The file is readable like any other the user's programs write (mkstemp made it 0600).
+    if (!failure && ::fchmod(_fd, 0666 & ~ProcessUmask()) != 0)
+        failure = ErrnoFailure(errno, "Cannot set the mode of the download file " + _destination);
     if (::close(_fd) != 0 && !failure)
         failure = ErrnoFailure(errno, "Cannot close the download file " + _destination);
     _fd = -1;
+    std::lock_guard lock(_mutex);
+    if (_abort) {
+        // Aborted while the file was being synced: it never takes the destination's place.
+        DiscardTempFile();
+        return;
+    }
     if (!failure && ::rename(_tempPath.c_str(), _destination.c_str()) != 0)
         failure = ErrnoFailure(errno, "Cannot move the download into place at " + _destination);
     if (failure) {
