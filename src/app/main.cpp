@@ -1,6 +1,28 @@
+// addon-app: the command line entry point.
 #include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("addon-app: not built yet");
-    return 0;
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    App::Options options;
+    try {
+        options = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "addon-app: %s\n", e.what());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(App::HelpText().c_str(), stdout);
+        return 0;
+    }
+    try {
+        return App::RunHeadless(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "addon-app: %s\n", e.what());
+        return 2;
+    }
 }

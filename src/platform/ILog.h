@@ -4,6 +4,9 @@
 
 namespace Platform {
 
+// The two kinds of line; implementations that keep or forward lines tag them with it.
+enum class LogLevel { Info, Error };
+
 class ILog {
 public:
     virtual ~ILog() = default;

@@ -1,0 +1,38 @@
+#pragma once
+// The desktop as a device: the system language comes from the locale environment.
+//
+// The first non-empty of LC_ALL, LC_MESSAGES, LANG is read, as the C library does for messages.
+// Its language part (before "_", "." or "@", any case) is mapped to the engine's system language
+// numbering: English 10, French 14, German 15, Indonesian 20, Polish 27, Portuguese 28,
+// Russian 30, Spanish 34, and the other languages of that numbering (Italian 21, Japanese 22,
+// Chinese 40 simplified / 41 traditional by region, ...). "C", "POSIX" and an empty environment
+// are English. A language outside the numbering, and Afrikaans (whose number 0 means "not set"
+// to the app), is Unknown, 42: a value that no offered language has.
+#include <functional>
+#include <string>
+
+#include "platform/IDevice.h"
+
+namespace Platform {
+
+class DesktopDevice : public IDevice {
+public:
+    static constexpr int kEnglish = 10;
+    static constexpr int kUnknown = 42;
+    using GetEnv = std::function<const char*(const char*)>;
+
+    // Reads the process environment.
+    DesktopDevice();
+    explicit DesktopDevice(GetEnv getEnv) : _getEnv(std::move(getEnv)) {}
+
+    int SystemLanguage() const override;
+
+    static int LanguageFromEnvironment(const GetEnv& getEnv);
+    // "pt_BR.UTF-8" -> 28, "C" -> 10, "xx" -> 42.
+    static int LanguageFromLocale(const std::string& locale);
+
+private:
+    GetEnv _getEnv;
+};
+
+}  // namespace Platform

@@ -1,0 +1,63 @@
+#pragma once
+// The settings store of the desktop: a SQLite file "settings.db" in the persistent data directory.
+//
+// Guarantees:
+// - Every set is committed and synced before it returns (WAL journal with synchronous=FULL: the
+//   commit record is fsync'ed into the write-ahead log, so a crash or power loss right after the
+//   call keeps the value; a plain rollback journal would need an extra directory sync for that).
+// - A missing file, and missing parent directories, are created.
+// - A file that is not a SQLite database, or a database that holds other tables but not ours, or
+//   whose settings table has another shape, raises CorruptStoreError naming the path. Such a file
+//   is never rewritten, truncated or replaced: the user's data (or whatever it is) stays as found.
+// - Keys are always bound as statement parameters, never spliced into SQL.
+// - Write failures raise IoError (disk full, I/O error) or UnauthorizedAccessError (read-only
+//   file or directory, no permission).
+// Not thread-safe, as the interface says: one connection, used from the main thread.
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/ISettingsStore.h"
+
+namespace Platform {
+
+class SqliteSettingsStore : public ISettingsStore {
+public:
+    // dataDirectory is the persistent data directory; the store is <dataDirectory>/settings.db.
+    explicit SqliteSettingsStore(const std::string& dataDirectory);
+    ~SqliteSettingsStore() override;
+    SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+    SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+    bool HasKey(std::string_view key) const override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    void SetInt(std::string_view key, int value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+
+    const std::string& FilePath() const { return _path; }
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    void Open();
+    void CheckOrCreateSchema();
+    Statement Prepare(const char* sql) const;
+    void BindKey(sqlite3_stmt* stmt, std::string_view key) const;
+    // Runs a write statement to its end, resetting it afterwards; raises on failure.
+    void RunWrite(sqlite3_stmt* stmt, const char* what);
+    [[noreturn]] void ThrowFailure(int code, const std::string& what) const;
+    [[noreturn]] void ThrowCorrupt(const std::string& why) const;
+
+    std::string _path;
+    sqlite3* _db = nullptr;
+    Statement _select;
+    Statement _setInt;
+    Statement _setText;
+};
+
+}  // namespace Platform

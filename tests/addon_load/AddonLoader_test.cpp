@@ -1,0 +1,290 @@
+#include "addon_load/AddonLoader.h"
+
+#include <fstream>
+
+#include "addon_load/LoaderFixture.h"
+#include "platform/Errors.h"
+
+using namespace TestSupport;
+using Platform::HttpResult;
+using Events = std::vector<std::string>;
+
+namespace {
+
+class AddonLoaderTest : public LoaderTest {
+protected:
+    void SetUp() override {
+        LoaderTest::SetUp();
+        Frame();  // creation and start hooks
+    }
+};
+
+}  // namespace
+
+TEST_F(AddonLoaderTest, ReportsProgressOncePerFrameFromTheSendingFrameThenTheResult) {
+    loader->AddonLoad("pack.mcaddon");
+    auto request = http.Last();
+    EXPECT_EQ(request->Location(), "https://example.test/addons/pack.mcaddon");
+    EXPECT_EQ(request->DownloadFile(), DataPath("pack.mcaddon"));
+    EXPECT_EQ(request->SendCount(), 1);
+    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.00"}));
+    request->SetProgress(0.5f);
+    Frame();
+    request->SetProgress(0.9f);
+    Frame();
+    request->Succeed("body");
+    Frame();
+    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.00", "progress 0.50", "progress 0.90", "end Success"}));
+    EXPECT_TRUE(Notices().empty());
+    EXPECT_FALSE(loader->Worker().IsAddonLoading());
+}
+
+TEST_F(AddonLoaderTest, TransferDoneByFirstCheckReportsExactlyOneProgressValue) {
+    http.OnCreate = [](Platform::FakeHttpRequest& r) { r.SetProgress(0.25f); };
+    loader->AddonLoad("a");
+    http.Last()->Succeed();
+    Frame();
+    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.25", "end Success"}));
+}
+
+TEST_F(AddonLoaderTest, NewLoadWhileOneRunsAbortsItAndBothEndInOrder) {
+    loader->AddonLoad("old");
+    Frame();
+    auto oldRequest = http.Last();
+    rec.Clear();
+    loader->AddonLoad("new");
+    EXPECT_EQ(oldRequest->AbortCount(), 1);
+    auto newRequest = http.Last();
+    newRequest->SetProgress(0.3f);
+    Frame();
+    newRequest->Succeed();
+    Frame();
+    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.00", "end Abort", "progress 0.30", "end Success"}));
+    EXPECT_TRUE(Notices().empty()) << "an abort shows no notice";
+    EXPECT_EQ(reporter.Count(), 0u);
+}
+
+TEST_F(AddonLoaderTest, StopLoadingAddonEndsWithAbortAndNoNotice) {
+    loader->AddonLoad("a");
+    loader->StopLoadingAddon();
+    Frame();
+    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.00", "end Abort"}));
+    EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(AddonLoaderTest, AbortFlagSetWithoutARequestTurnsTheNextConnectionErrorIntoAbort) {
+    loader->StopLoadingAddon();
+    loader->AddonLoad("a");
+    http.Last()->Fail(HttpResult::ConnectionError, "Couldn't connect");
+    Frame();
+    loader->AddonLoad("b");
+    http.Last()->Fail(HttpResult::ConnectionError, "Couldn't connect");
+    Frame();
+    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.00", "end Abort", "start", "progress 0.00",
+                                    "end ConnectionError"}));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"connection/en"}));
+}
+
+struct OutcomeCase {
+    const char* name;
+    std::function<void(Platform::FakeHttpRequest&)> script;  // ends the request
+    AddonLoadResult result;
+    std::vector<std::string> notices;
+    std::vector<std::string> errorLines;
+    std::size_t reports;
+};
+
+class AddonLoaderOutcome : public AddonLoaderTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(AddonLoaderOutcome, MapsTheEndOfTheTransfer) {
+    const OutcomeCase& c = GetParam();
+    http.OnCreate = [&](Platform::FakeHttpRequest& r) {
+        if (std::string(c.name).starts_with("setfile")) c.script(r);
+    };
+    loader->AddonLoad("a.mcaddon");
+    if (!std::string(c.name).starts_with("setfile")) c.script(*http.Last());
+    Frame();
+    ASSERT_FALSE(rec.Events().empty());
+    EXPECT_EQ(rec.Events().back(), std::string("end ") + AddonLoad::ToString(c.result));
+    EXPECT_EQ(Notices(), c.notices);
+    EXPECT_EQ(log.Errors(), c.errorLines);
+    EXPECT_EQ(reporter.Count(), c.reports);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AddonLoaderOutcome,
+    ::testing::Values(
+        OutcomeCase{"success", [](auto& r) { r.Succeed(); }, AddonLoadResult::Success, {}, {}, 0},
+        OutcomeCase{"protocol",
+                    [](auto& r) { r.Fail(HttpResult::ProtocolError, "HTTP/1.1 404 Not Found"); },
+                    AddonLoadResult::UnknownError, {"unknown/en"}, {"ProtocolError HTTP/1.1 404 Not Found"}, 1},
+        OutcomeCase{"data", [](auto& r) { r.Fail(HttpResult::DataProcessingError, "bad data"); },
+                    AddonLoadResult::UnknownError, {"unknown/en"}, {"DataProcessingError bad data"}, 1},
+        OutcomeCase{"connection", [](auto& r) { r.Fail(HttpResult::ConnectionError, "refused"); },
+                    AddonLoadResult::ConnectionError, {"connection/en"}, {}, 0},
+        OutcomeCase{"diskfull",
+                    [](auto& r) { r.ThrowOnState(std::make_exception_ptr(Platform::IoError("No space left on device"))); },
+                    AddonLoadResult::DiskIsFull, {"diskFull/en"}, {}, 1},
+        OutcomeCase{"setfile-noaccess",
+                    [](auto& r) {
+                        r.ThrowOnSetDownloadFile(
+                            std::make_exception_ptr(Platform::UnauthorizedAccessError("Permission denied")));
+                    },
+                    AddonLoadResult::NoAccess, {"noAccess/en"}, {}, 0},
+        OutcomeCase{"setfile-other",
+                    [](auto& r) { r.ThrowOnSetDownloadFile(std::make_exception_ptr(std::runtime_error("odd"))); },
+                    AddonLoadResult::UnknownError, {"unknown/en"}, {}, 1}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::erase(n, '-');
+        return n;
+    });
+
+TEST_F(AddonLoaderTest, ReportsOfProtocolErrorsCarryTheErrorTextAndStateName) {
+    loader->AddonLoad("a");
+    http.Last()->Fail(HttpResult::ProtocolError, "HTTP/1.1 500 Internal Server Error");
+    Frame();
+    ASSERT_EQ(reporter.Count(), 1u);
+    const auto report = reporter.Reports().at(0);
+    EXPECT_EQ(report.condition, "HTTP/1.1 500 Internal Server Error");
+    EXPECT_EQ(report.stackTrace, "ProtocolError");
+}
+
+TEST_F(AddonLoaderTest, SourceIsJoinedAsPlainTextAndStoredUnderItsLastSegment) {
+    loader->serverPath = "https://example.test/addons/";
+    loader->AddonLoad("maps/castle.mcworld");
+    EXPECT_EQ(http.Last()->Location(), "https://example.test/addons//maps/castle.mcworld");
+    EXPECT_EQ(http.Last()->DownloadFile(), DataPath("castle.mcworld"));
+
+    loader->isLoadFromServer = false;
+    loader->AddonLoad("pack.mcaddon");
+    EXPECT_EQ(http.Last()->Location(), (dir.Path() / "assets" / "pack.mcaddon").string());
+}
+
+TEST_F(AddonLoaderTest, NameWithoutFileSegmentIsRefusedAndNothingIsRequested) {
+    for (const char* name : {"", ".", "..", "maps/", "maps/.."}) {
+        SCOPED_TRACE(name);
+        rec.Clear();
+        java.ClearCalls();
+        reporter.Clear();
+        loader->AddonLoad(name);
+        Frame();
+        EXPECT_EQ(rec.Events(), (Events{"start", "end UnknownError"}));
+        EXPECT_EQ(Notices(), (std::vector<std::string>{"unknown/en"}));
+        EXPECT_EQ(reporter.Count(), 1u);
+    }
+    EXPECT_EQ(http.Count(), 0u);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "data"));
+}
+
+TEST_F(AddonLoaderTest, EmptyNameFromAssetsEndsAfterStartWithAnUnobservedFailure) {
+    loader->isLoadFromServer = false;
+    loader->AddonLoad();
+    Frame();
+    EXPECT_EQ(rec.Events(), (Events{"start"}));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("addonName"), std::string::npos);
+}
+
+TEST_F(AddonLoaderTest, NoticeFollowsTheCurrentLanguageWithEnglishFallback) {
+    Language::NowLanguage::Instance().SetLanguage(LanguageId::Portuguese);
+    loader->AddonLoad("a");
+    http.Last()->Fail(HttpResult::ConnectionError, "x");
+    Frame();
+    Language::NowLanguage::Instance().SetLanguage(LanguageId::Indonesian);
+    loader->AddonLoad("a");
+    http.Last()->Fail(HttpResult::ConnectionError, "x");
+    Frame();
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"connection/pt", "connection/en"}));
+    EXPECT_TRUE(log.Contains("connection/pt")) << "a shown notice is also logged";
+}
+
+class AddonLoaderNoProgress : public LoaderTest {
+protected:
+    AddonLoaderNoProgress() : LoaderTest(false) {}
+};
+
+TEST_F(AddonLoaderNoProgress, StillLoadsAndRaisesBothEvents) {
+    Frame();
+    loader->AddonLoad("a");
+    http.Last()->Succeed();
+    Frame();
+    EXPECT_EQ(rec.Events(), (Events{"start", "end Success"}));
+}
+
+// ---- OpenAddon -------------------------------------------------------------------------------
+
+TEST_F(AddonLoaderTest, OpenWithoutStoredFileShowsFileGoneEvenWithoutTheGame) {
+    loader->SetModName("pack.mcaddon");
+    loader->OpenAddon();
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"fileGone/en"}));
+    EXPECT_TRUE(java.CallsOf("CallStaticVoid").empty());
+}
+
+TEST_F(AddonLoaderTest, OpenWithFileButNoGameShowsNotInstalledAndCallsNoPlugin) {
+    loader->SetModName("pack.mcaddon");
+    std::ofstream(DataPath("pack.mcaddon")) << "x";
+    loader->OpenAddon();
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"notInstalled/en"}));
+    EXPECT_TRUE(java.CallsOf("CallStaticVoid").empty());
+}
+
+TEST_F(AddonLoaderTest, OpenHandsTheStoredFileToTheContentOpener) {
+    loader->SetModName("pack.mcaddon");
+    std::ofstream(DataPath("pack.mcaddon")) << "x";
+    InstallGame();
+    loader->OpenAddon();
+    loader->OpenAddon();
+    const auto calls = java.CallsOf("CallStaticVoid");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].className, AddonLoad::AndroidContentOpenerWrapper::PluginClass);
+    EXPECT_EQ(calls[0].member, "OpenContent");
+    EXPECT_EQ(calls[0].args, (std::vector<std::string>{"<android.app.Activity>", DataPath("pack.mcaddon")}));
+    EXPECT_EQ(java.CallsOf("FindClass").size(), 2u) << "the plugin class and the player class, once each";
+    EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(AddonLoaderTest, OpenWhosePluginThrowsShowsUnknownErrorAndReportsOnce) {
+    loader->SetModName("pack.mcaddon");
+    std::ofstream(DataPath("pack.mcaddon")) << "x";
+    InstallGame();
+    java.ThrowOnMethod(AddonLoad::AndroidContentOpenerWrapper::PluginClass, "OpenContent",
+                       "java.lang.SecurityException: denied");
+    EXPECT_NO_THROW(loader->OpenAddon());
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"unknown/en"}));
+    ASSERT_EQ(reporter.Count(), 1u);
+    EXPECT_NE(reporter.Reports()[0].message.find("denied"), std::string::npos);
+}
+
+// ---- Notices and the native plugin ----------------------------------------------------------
+
+TEST_F(AddonLoaderTest, NoticeWithNeitherLanguageNorEnglishFailsAndShowsNothing) {
+    UI::MessageBox box({{LanguageId::Portuguese, "só"}});
+    EXPECT_THROW(box.Show(), std::out_of_range);
+    EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(AddonLoaderTest, DuplicateLanguageInANoticeListFailsTheLoaderCreation) {
+    auto& object = scene.CreateObject("Broken");
+    AddonLoader broken;
+    broken.unknownErrorMessageBoxLocalizedStrings = {{LanguageId::English, "a"}, {LanguageId::English, "b"}};
+    object.Attach(broken.Clone());  // the scene is created: the creation hook runs now
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("same key"), std::string::npos);
+}
+
+TEST_F(AddonLoaderTest, PluginThatFailsOnFirstUseFailsEveryLaterShowWithThatError) {
+    java.ThrowOnNewObject(UI::NativeMessageBoxShowerWrapper::PluginClass, "java.lang.RuntimeException: no looper");
+    for (int i = 0; i < 2; ++i) {
+        try {
+            UI::NativeMessageBoxShowerWrapper::Show("hello");
+            FAIL() << "expected the plugin error";
+        } catch (const Platform::JavaError& e) {
+            EXPECT_NE(std::string(e.what()).find("no looper"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(java.CallsOf("NewObject").size(), 1u) << "made once, not retried";
+    const auto releases = java.CallsOf("Release");
+    ASSERT_EQ(releases.size(), 1u);
+    EXPECT_EQ(releases[0].args.size(), 0u);
+}

@@ -1,0 +1,102 @@
+// The addon-app binary in headless mode, run as a user runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/Files.h"
+#include "support/LocalHttpServer.h"
+#include "support/TempDir.h"
+
+using namespace TestSupport;
+
+namespace {
+
+struct AppRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs addon-app with the arguments (each quoted; the test makes them all) and waits for it.
+AppRun RunApp(const TempDir& dir, const std::vector<std::string>& args) {
+    std::string command = std::string("'") + ADDON_APP_BINARY + "'";
+    for (const auto& a : args) command += " '" + a + "'";
+    const std::string out = (dir.Path() / "stdout").string(), err = (dir.Path() / "stderr").string();
+    command += " >'" + out + "' 2>'" + err + "'";
+    AppRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+}
+
+class HeadlessApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(dir.Path() / "assets");
+        // The stand-in for the game: records the path it was asked to open.
+        WriteFile(Opener(), "#!/bin/sh\nprintf '%s' \"$1\" > '" + (dir.Path() / "opened").string() + "'\n");
+        std::filesystem::permissions(Opener(), std::filesystem::perms::owner_all);
+    }
+    std::string Opener() const { return (dir.Path() / "opener.sh").string(); }
+    std::vector<std::string> Args(std::vector<std::string> extra) const {
+        std::vector<std::string> a{"--headless", "--fast", "--no-progress", "--data-dir", (dir.Path() / "data").string(),
+                                   "--assets-dir", (dir.Path() / "assets").string(), "--device-root",
+                                   (dir.Path() / "device").string(), "--opener", Opener()};
+        a.insert(a.end(), extra.begin(), extra.end());
+        return a;
+    }
+    void InstallGame() const {
+        std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
+    }
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(HeadlessApp, HelpAndBadArguments) {
+    AppRun help = RunApp(dir, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"--bogus"}, {"--headless", "--frame-time", "-1"},
+                                                                  {"--headless", "--server"}, {}}) {
+        AppRun r = RunApp(dir, bad);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("addon-app: "), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(HeadlessApp, InstallsFromServerAndOpensWithTheGameInstalled) {
+    LocalHttpServer server;
+    server.Serve("/files/pack.mcaddon", LocalHttpServer::Route::Body("pack bytes"));
+    InstallGame();
+    AppRun r = RunApp(dir, Args({"--server", server.Url("/files"), "--addon", "pack.mcaddon", "--open"}));
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos) << r.out;
+    const std::string stored = (dir.Path() / "data" / "pack.mcaddon").string();
+    EXPECT_EQ(ReadFile(stored), "pack bytes");
+    EXPECT_EQ(ReadFile((dir.Path() / "opened").string()), stored);
+}
+
+TEST_F(HeadlessApp, InstallsFromAssetsAndShowsNotInstalledWithoutTheGame) {
+    WriteFile((dir.Path() / "assets" / "demo.mcaddon").string(), "demo");
+    AppRun r = RunApp(dir, Args({"--addon", "demo.mcaddon", "--open"}));
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos);
+    EXPECT_NE(r.out.find("Minecraft is not installed"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "opened"));
+}
+
+TEST_F(HeadlessApp, ServerErrorEndsInUnknownErrorWithTheLogLine) {
+    LocalHttpServer server;
+    server.Serve("/files/pack.mcaddon", LocalHttpServer::Route::Status(404, "missing"));
+    AppRun r = RunApp(dir, Args({"--server", server.Url("/files"), "--addon", "pack.mcaddon"}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("AddonLoadResult: UnknownError"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("ProtocolError "), std::string::npos) << r.err;
+    EXPECT_NE(ReadFile((dir.Path() / "data" / "error-reports.jsonl").string()).find("ProtocolError"),
+              std::string::npos);
+}

@@ -1,0 +1,110 @@
+#include "language/NowLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/desktop/SqliteSettingsStore.h"
+#include "platform/fake/FakeDevice.h"
+#include "platform/fake/InMemorySettingsStore.h"
+#include "support/TempDir.h"
+
+using Language::LanguageId;
+using Language::NowLanguage;
+
+namespace {
+
+// Counts writes, to tell a write of the same value from no write.
+class CountingStore : public Platform::InMemorySettingsStore {
+public:
+    void SetInt(std::string_view key, int value) override {
+        ++writes;
+        InMemorySettingsStore::SetInt(key, value);
+    }
+    int writes = 0;
+};
+
+class NowLanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NowLanguage::Reset();
+        NowLanguage::Bind(store, device);
+    }
+    void TearDown() override { NowLanguage::Reset(); }
+    CountingStore store;
+    Platform::FakeDevice device;
+};
+
+struct StartCase {
+    const char* name;
+    int stored;  // 0: no stored value
+    int deviceLanguage;
+    LanguageId expected;
+};
+
+class NowLanguageStart : public NowLanguageTest, public ::testing::WithParamInterface<StartCase> {};
+
+}  // namespace
+
+TEST_P(NowLanguageStart, ChoosesStoredThenDeviceThenEnglishAndStoresTheChoice) {
+    const StartCase& c = GetParam();
+    if (c.stored) store.InMemorySettingsStore::SetInt("Language", c.stored);
+    device.SetLanguage(c.deviceLanguage);
+    EXPECT_EQ(NowLanguage::Instance().Language(), c.expected);
+    EXPECT_EQ(store.GetInt("Language"), static_cast<int>(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NowLanguageStart,
+    ::testing::Values(StartCase{"FirstRunPortugueseDevice", 0, 28, LanguageId::Portuguese},
+                      StartCase{"FirstRunRussianDevice", 0, 30, LanguageId::English},
+                      StartCase{"FirstRunUnknownDeviceLanguage", 0, 9999, LanguageId::English},
+                      StartCase{"StoredChoiceWinsOverDevice", 20, 28, LanguageId::Indonesian},
+                      StartCase{"StoredLanguageNotOfferedIsRewrittenToEnglish", 30, 28, LanguageId::English}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NowLanguageTest, OffersEnglishPortugueseIndonesianInThisOrder) {
+    EXPECT_EQ(NowLanguage::Instance().PossibleLanguages(),
+              (std::vector<LanguageId>{LanguageId::English, LanguageId::Portuguese, LanguageId::Indonesian}));
+}
+
+TEST_F(NowLanguageTest, SettingTheCurrentLanguageDoesNothing) {
+    auto& now = NowLanguage::Instance();
+    const int writes = store.writes;
+    int raised = 0;
+    now.OnLanguageChange.Add([&](LanguageId) { ++raised; });
+    now.SetLanguage(now.Language());
+    EXPECT_EQ(store.writes, writes);
+    EXPECT_EQ(raised, 0);
+}
+
+TEST_F(NowLanguageTest, ChangeIsStoredBeforeHandlersRunInTheOrderAdded) {
+    store.InMemorySettingsStore::SetInt("Language", 20);
+    auto& now = NowLanguage::Instance();
+    std::vector<std::string> seen;
+    for (const char* who : {"first", "second"}) {
+        now.OnLanguageChange.Add([&, who](LanguageId id) {
+            seen.push_back(std::string(who) + " " + Language::ToString(id) + " stored " +
+                           std::to_string(store.GetInt("Language")) + " current " +
+                           Language::ToString(now.Language()));
+        });
+    }
+    now.SetLanguage(LanguageId::English);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first English stored 10 current English",
+                                              "second English stored 10 current English"}));
+}
+
+TEST(NowLanguageStore, ChoiceSurvivesARestartThroughTheSqliteStore) {
+    TestSupport::TempDir dir;
+    Platform::FakeDevice device(28);
+    {
+        Platform::SqliteSettingsStore store(dir.Str());
+        NowLanguage::Reset();
+        NowLanguage::Bind(store, device);
+        EXPECT_EQ(NowLanguage::Instance().Language(), LanguageId::Portuguese);
+        NowLanguage::Instance().SetLanguage(LanguageId::Indonesian);
+        NowLanguage::Reset();
+    }
+    Platform::SqliteSettingsStore reopened(dir.Str());
+    NowLanguage::Bind(reopened, device);
+    EXPECT_EQ(NowLanguage::Instance().Language(), LanguageId::Indonesian);
+    NowLanguage::Reset();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Every platform service in a test-ready form, owned by one object, for tests of any area:
+//
+//   TestSupport::FakePlatform platform;            // FakeHttpClient
+//   TestSupport::FakePlatform real(FakePlatform::HttpKind::Curl);  // real curl transfers
+//   Platform::Services services = platform.Services();
+//
+// The file system is the real DesktopFileSystem over a fresh temp directory: data in <root>/data,
+// packaged assets in <root>/assets, the Android device storage under <root>/device (so the game's
+// directory exists only after InstallGame()). The rest are fakes: settings in memory, a recording
+// log and error reporter, a recording Java bridge, a device with a settable language.
+#include <memory>
+#include <string>
+
+#include "platform/Services.h"
+#include "platform/desktop/CurlHttpClient.h"
+#include "platform/desktop/DesktopFileSystem.h"
+#include "platform/fake/FakeDevice.h"
+#include "platform/fake/FakeHttpClient.h"
+#include "platform/fake/FakeJavaBridge.h"
+#include "platform/fake/InMemorySettingsStore.h"
+#include "platform/fake/RecordingErrorReporter.h"
+#include "platform/fake/RecordingLog.h"
+#include "support/TempDir.h"
+
+namespace TestSupport {
+
+struct FakePlatform {
+    enum class HttpKind { Fake, Curl };
+    static constexpr const char* kGameDirectory =
+        "/storage/emulated/0/Android/data/com.mojang.minecraftpe";
+
+    explicit FakePlatform(HttpKind http = HttpKind::Fake, Platform::CurlHttpOptions curlOptions = {});
+
+    Platform::Services Services();
+    // The HTTP client in use: curlHttp when made with HttpKind::Curl, else fakeHttp.
+    Platform::IHttpClient& Http();
+
+    // A path inside the data directory.
+    std::string DataPath(const std::string& name) const;
+    // Writes a packaged asset and returns its absolute path.
+    std::string WriteAsset(const std::string& name, const std::string& content);
+    // Makes the game's data directory exist on the mapped device storage.
+    void InstallGame();
+
+    TempDir root;
+    Platform::InMemorySettingsStore settings;
+    Platform::FakeHttpClient fakeHttp;
+    std::unique_ptr<Platform::CurlHttpClient> curlHttp;
+    Platform::DesktopFileSystem files;
+    Platform::RecordingLog log;
+    Platform::RecordingErrorReporter reporter;
+    Platform::FakeJavaBridge java;
+    Platform::FakeDevice device;
+};
+
+}  // namespace TestSupport
