@@ -59,6 +59,7 @@ struct UnityAdsMetaData {
     void Set(std::string key, std::string value) { entries.emplace_back(std::move(key), std::move(value)); }
 };
 
+// The banner's callbacks: one of them runs once per LoadBanner.
 struct UnityBannerLoadOptions {
     std::function<void()> loadCallback;
     std::function<void(const std::string& message)> errorCallback;
