@@ -44,7 +44,9 @@ Engine::Task<void> AdMediationBaseClass::WaitForSeconds(float secondsToWait) {
     const float product = secondsToWait * 1000.0f;
     const auto milliseconds = std::chrono::milliseconds(static_cast<long long>(std::max(product, 0.0f)));
     auto slept = _sleeps->Sleep(milliseconds);
-    co_await slept.Get();
+    // A named awaiter: g++ 12 mishandles temporary awaiters that hold a std::function.
+    Engine::WaitUntil sleepEnded{[slept] { return *slept; }};
+    co_await sleepEnded;
 }
 
 }  // namespace AD

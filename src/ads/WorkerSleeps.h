@@ -2,8 +2,9 @@
 // Blocking sleeps on worker threads whose ends are handed back to the main thread.
 //
 // Sleep starts a thread that sleeps for the given time and then posts, through the scene's
-// main-thread executor, the completion of the returned Completion; a routine that awaits it
-// resumes on the main thread in a later frame. The sleeping thread touches nothing else.
+// main-thread executor, an action that sets the returned flag; a routine waits for the flag with
+// a named WaitUntil and resumes on the main thread in a later frame. The flag is read and written
+// on the main thread only; the sleeping thread touches nothing else.
 //
 // The destructor wakes every sleeper that still sleeps and joins them all; a woken sleeper posts
 // nothing. So the owner may be destroyed at any time, and the executor must outlive the owner.
@@ -14,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Routine.h"
 
 namespace Engine {
 class MainThreadExecutor;
@@ -29,7 +29,7 @@ public:
     WorkerSleeps(const WorkerSleeps&) = delete;
     WorkerSleeps& operator=(const WorkerSleeps&) = delete;
 
-    Engine::Completion<bool> Sleep(std::chrono::milliseconds duration);
+    std::shared_ptr<const bool> Sleep(std::chrono::milliseconds duration);
     // Sleepers started and not yet joined (finished ones are joined by the next Sleep).
     std::size_t Threads() const { return _sleepers.size(); }
 
