@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libsdl2-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core
   python3 curl nginx openssl
+  openjdk-17-jdk-headless
 )
 missing=()
 for p in "${packages[@]}"; do

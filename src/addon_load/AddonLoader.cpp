@@ -79,7 +79,13 @@ void AddonLoader::OpenAddon() {
             _mineNotInstallMessageBox->Show();
         }
     } catch (const std::exception& e) {
-        _unknownErrorMessageBox->Show();
+        // The notice can fail too (its plugin, its texts); the open's own error is reported anyway
+        // and nothing leaves this operation.
+        try {
+            _unknownErrorMessageBox->Show();
+        } catch (const std::exception& noticeError) {
+            services.log.Error(std::string("The unknown-error notice could not be shown: ") + noticeError.what());
+        }
         services.reporter.ReportException(e, Platform::StackTraceText(e));
     }
 }

@@ -43,6 +43,9 @@ public:
         for (const auto& entry : snapshot) entry->handler(args...);
     }
 
+    // Removes every handler (wired handlers of a SceneEvent stay). During a raise: as Remove.
+    void Clear() { _handlers.clear(); }
+
     bool Empty() const { return _handlers.empty(); }
     std::size_t Count() const { return _handlers.size(); }
 

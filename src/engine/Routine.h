@@ -15,6 +15,12 @@
 //   wait resumes on a later frame than the one it began in, even a wait of 0 seconds.
 // - `Completion<T>`: a result that someone else sets later (an SDK callback on the main thread);
 //   awaiting it resumes in the first routines phase after it was set.
+//
+// A g++ 12 fault to keep clear of: a temporary lambda (or a temporary made from one) inside a
+// co_await expression is destroyed twice when its captures have destructors. Name the lambda, or
+// the awaiter, on a line of its own:
+//     auto ready = [state] { return state->done; };   // not: co_await WaitUntil([state] {...});
+//     co_await WaitUntil(ready);
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -230,7 +236,9 @@ public:
     // Awaits the result and returns it (or rethrows the error).
     Task<T> Get() const {
         auto state = _state;
-        co_await WaitUntil{[state] { return state->result.index() != 0; }};
+        auto done = [state] { return state->result.index() != 0; };
+        WaitUntil wait(done);
+        co_await wait;
         if (state->result.index() == 2) std::rethrow_exception(std::get<2>(state->result));
         co_return std::get<1>(state->result);
     }

@@ -9,6 +9,7 @@ Scene::Scene(Platform::Services* services, Vector2 canvasSize)
     : _services(services),
       _canvasSize(canvasSize),
       _routines(_time),
+      _tweens(_time),
       _root(std::make_unique<GameObject>("Root", this, true)),
       _input(std::make_unique<Input>(*this)) {
     _root->Transform().Stretch();
@@ -143,6 +144,11 @@ void Scene::Frame(float unscaledDelta) {
     RunStarts();
     RunFrameHooks();
     _routines.RunDue();
+    try {
+        _tweens.Update();
+    } catch (...) {
+        UnobservedFailures::Raise(std::current_exception(), "tweens");
+    }
     for (std::size_t i = 0; i < _frameSystems.size(); ++i) {
         try {
             _frameSystems[i]();

@@ -10,7 +10,8 @@
 //      and whose objects are active in the hierarchy when their turn comes; components created
 //      during the phase wait for the next frame,
 //   4. routines due (see RoutineScheduler),
-//   5. tweens and other per-frame systems, in the order they were added (AddFrameSystem),
+//   5. tweens (the scene's TweenRunner, always first), then the other per-frame systems in the
+//      order they were added (AddFrameSystem),
 //   6. the main-thread executor's queue.
 // A hook, system or routine that throws goes to the handler of unobserved failures; the frame
 // goes on with the next one.
@@ -25,6 +26,7 @@
 #include "engine/input/Input.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/Vector2.h"
 
 namespace Platform {
@@ -49,6 +51,8 @@ public:
     const Time& GetTime() const { return _time; }
     RoutineScheduler& Routines() { return _routines; }
     MainThreadExecutor& Executor() { return _executor; }
+    // The scene's tweens, advanced first in phase 5 of every frame.
+    TweenRunner& Tweens() { return _tweens; }
     Vector2 CanvasSize() const { return _canvasSize; }
     void SetCanvasSize(Vector2 size) { _canvasSize = size; }
 
@@ -88,6 +92,7 @@ private:
     Vector2 _canvasSize;
     Time _time;
     RoutineScheduler _routines;
+    TweenRunner _tweens;
     MainThreadExecutor _executor;
     std::unique_ptr<GameObject> _root;
     std::unique_ptr<Input> _input;

@@ -288,3 +288,16 @@ TEST_F(AddonLoaderTest, PluginThatFailsOnFirstUseFailsEveryLaterShowWithThatErro
     ASSERT_EQ(releases.size(), 1u);
     EXPECT_EQ(releases[0].args.size(), 0u);
 }
+
+TEST_F(AddonLoaderTest, OpenStillReportsWhenTheUnknownErrorNoticeFailsToo) {
+    loader->SetModName("pack.mcaddon");
+    std::ofstream(DataPath("pack.mcaddon")) << "x";
+    InstallGame();
+    java.ThrowOnMethod(AddonLoad::AndroidContentOpenerWrapper::PluginClass, "OpenContent", "open failed");
+    java.ThrowOnNewObject(UI::NativeMessageBoxShowerWrapper::PluginClass, "no notices here");
+    EXPECT_NO_THROW(loader->OpenAddon());
+    ASSERT_EQ(reporter.Count(), 1u);
+    EXPECT_NE(reporter.Reports()[0].message.find("open failed"), std::string::npos);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("no notices here"), std::string::npos);
+}

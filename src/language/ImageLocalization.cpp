@@ -1,0 +1,27 @@
+#include "language/ImageLocalization.h"
+
+#include "engine/CloneMap.h"
+#include "engine/ui/Image.h"
+#include "language/NowLanguage.h"
+
+namespace Language {
+
+void ImageLocalization::OnCreate() {
+    _image = &Object().RequireComponent<Engine::Image>("Image");
+    _localizedImages = {};
+    _localizedImages.AddAll(localizedImages);
+}
+
+void ImageLocalization::RemapReferences(const Engine::CloneMap& map) { _image = map.Remap(_image); }
+
+void ImageLocalization::OnStart() {
+    ChangeLanguage(NowLanguage::Instance().Language());
+    NowLanguage::Instance().OnLanguageChange.Add(
+        _life.Guard([this](LanguageId language) { ChangeLanguage(language); }));
+}
+
+void ImageLocalization::ChangeLanguage(LanguageId language) {
+    _image->sprite = _localizedImages.Lookup(language, LanguageId::English);
+}
+
+}  // namespace Language

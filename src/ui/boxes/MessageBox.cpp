@@ -1,0 +1,36 @@
+#include "ui/boxes/MessageBox.h"
+
+#include <stdexcept>
+
+#include "engine/CloneMap.h"
+#include "ui/boxes/MessageBoxPool.h"
+#include "ui/pages/UIPagesController.h"
+
+namespace UI::UIStates::MessageBoxScripts {
+
+namespace {
+Engine::Button& Require(Engine::Button* button, const char* field, const Engine::Component& box) {
+    if (!button) throw std::logic_error("message box '" + box.Object().Path() + "' has no " + field);
+    return *button;
+}
+}  // namespace
+
+void MessageBox::Initialize() {
+    if (_isInitialized) return;
+    UIOverlayPage::Initialize();
+    Require(okButton, "okButton", *this).OnClick.Add([this] { Pages().HideLastState(); });
+    Require(background, "background", *this).OnClick.Add([this] { Pages().HideLastState(); });
+}
+
+void MessageBox::OnPageStackExit() {
+    if (MessageBoxPool) MessageBoxPool->AddFreeMessageBoxPool(this);
+}
+
+void MessageBox::RemapReferences(const Engine::CloneMap& map) {
+    UIOverlayPage::RemapReferences(map);
+    text = map.Remap(text);
+    okButton = map.Remap(okButton);
+    background = map.Remap(background);
+}
+
+}  // namespace UI::UIStates::MessageBoxScripts

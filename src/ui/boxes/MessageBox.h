@@ -1,0 +1,34 @@
+#pragma once
+// The in-app message box: an overlay page with a localized text and an OK button. OK and a click
+// on the backdrop pop the page stack; when the box leaves the stack it goes back to the pool that
+// made it. (Not the native notice UI::MessageBox of the add-on loader.)
+//
+// Contract:
+// - Initialize (once) wires okButton and background to HideLastState of the box's stack; a
+//   missing button fails it with std::logic_error naming the box.
+// - OnPageStackExit puts the box at the back of its pool's queue (a box without a pool keeps to
+//   itself). Its hide may still be running then; showing it again ends that hide first.
+#include "engine/ui/Button.h"
+#include "ui/boxes/ILocalizedText.h"
+#include "ui/pages/UIOverlayPage.h"
+
+namespace UI::UIStates::MessageBoxScripts {
+
+class MessageBoxPool;
+
+class MessageBox : public Engine::ComponentOf<MessageBox, UIOverlayPage> {
+public:
+    ILocalizedText* text = nullptr;
+    Engine::Button* okButton = nullptr;
+    Engine::Button* background = nullptr;
+    // The pool that made the box; set by the pool.
+    MessageBoxScripts::MessageBoxPool* MessageBoxPool = nullptr;
+
+    ILocalizedText* Text() const { return text; }
+
+    void Initialize() override;
+    void OnPageStackExit() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+};
+
+}  // namespace UI::UIStates::MessageBoxScripts

@@ -1,0 +1,84 @@
+#include "ui/pages/UIPagesController.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "ads/IAdsController.h"
+#include "engine/CloneMap.h"
+#include "engine/Scene.h"
+#include "ui/pages/UIBasePage.h"
+
+namespace UI::UIStates {
+
+void UIPagesController::RemapReferences(const Engine::CloneMap& map) {
+    for (auto& page : pageStack) page = map.Remap(page);
+}
+
+AD::IAdsController& UIPagesController::Ads() const {
+    if (!adsController) throw std::logic_error("UIPagesController of '" + Object().Path() + "' has no adsController");
+    return *adsController;
+}
+
+void UIPagesController::OnStart() {
+    if (pageStack.empty()) return;
+    if (!Ads().NeedShowConsentPage()) pageStack.pop_back();
+    if (pageStack.empty()) return;
+    pageStack.back()->PlayShowAnimation();
+}
+
+void UIPagesController::OnFrame() {
+    Engine::Scene& scene = GetScene();
+    if (!scene.GetInput().BackKeyDownThisFrame()) return;
+    if (pageStack.size() < 2) return;
+    if (!pageStack.back()->IsHideByEscape()) return;
+    if (scene.GetTime().TimeScale() == 0) return;
+    HideLastState();
+}
+
+void UIPagesController::ShowPage(UIBasePage* pageToShow) {
+    if (!pageToShow) throw std::invalid_argument("ShowPage: pageToShow is null");
+    UIBasePage* previousPage = pageStack.empty() ? nullptr : pageStack.back();
+    if (previousPage == pageToShow) return;
+    if (!pageToShow->CanPlayAnimation()) return;
+    if (previousPage && !previousPage->CanPlayAnimation()) return;
+    pageToShow->CurrentPageShow(previousPage);
+    pageStack.push_back(pageToShow);
+    pageToShow->OnPageStackEnter();
+}
+
+bool UIPagesController::StillAt(const UIBasePage* page, std::size_t index) const {
+    return index < pageStack.size() && pageStack[index] == page;
+}
+
+void UIPagesController::HideLastState() {
+    const std::size_t n = pageStack.size();
+    if (n == 0) throw std::out_of_range("HideLastState: the page stack is empty");
+    UIBasePage* lastState = pageStack[n - 1];
+    UIBasePage* previousLastState = n >= 2 ? pageStack[n - 2] : nullptr;
+    if (!lastState->CanPlayAnimation()) return;
+    if (previousLastState && !previousLastState->CanPlayAnimation()) return;
+
+    // The completion step runs once, with the pages and the index noted here.
+    auto done = std::make_shared<bool>(false);
+    auto rewardAction = [this, n, lastState, previousLastState, done](AD::AdsResult) {
+        if (*done) return;
+        *done = true;
+        if (!StillAt(lastState, n - 1)) return;
+        lastState->CurrentPageHide(previousLastState);
+        // A listener of the hide may have pushed a page meanwhile; the popped page is the one taken.
+        if (StillAt(lastState, n - 1)) {
+            pageStack.erase(pageStack.begin() + static_cast<std::ptrdiff_t>(n - 1));
+        } else if (auto it = std::find(pageStack.rbegin(), pageStack.rend(), lastState); it != pageStack.rend()) {
+            pageStack.erase(std::next(it).base());
+        }
+        lastState->OnPageStackExit();
+    };
+    if (!lastState->IsShowInterAdOnHide()) {
+        rewardAction(AD::AdsResult::NotReady);
+        return;
+    }
+    Ads().ShowInterAd(rewardAction);
+}
+
+}  // namespace UI::UIStates

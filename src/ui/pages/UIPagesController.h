@@ -1,0 +1,51 @@
+#pragma once
+// The page stack: pushes pages (ShowPage), pops the top page (HideLastState), optionally after an
+// interstitial, and pops the top page on the back key.
+//
+// Contract:
+// - pageStack is bottom first; its initial content comes with the scene, the consent page last.
+//   On start the consent page is dropped (not shown, not told) when no consent is needed, then
+//   the top page plays its show; nothing else runs for the initial pages. An empty initial stack
+//   shows nothing.
+// - The animation guard: a push or pop is refused, silently, while the page pushed or popped or
+//   the page under it reports !CanPlayAnimation. Pushing the page already on top is refused too;
+//   a page lower in the stack may be pushed again and then stands in it twice.
+// - A pop of a page with showInterAdOnHide asks the ads controller for an interstitial and is
+//   completed when the ads layer calls back (whatever the result); otherwise at once. Until then
+//   the page stays on the stack. A completion that finds the stack changed under it (its page no
+//   longer at the place noted when the pop began) does nothing: the pop went stale.
+// - HideLastState on an empty stack throws std::out_of_range before changing anything.
+// - The back key pops the top page when the stack holds at least 2 pages, the top page's
+//   hideByEscape is set and the time scale is not 0.
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace AD {
+class IAdsController;
+}
+
+namespace UI::UIStates {
+
+class UIBasePage;
+
+class UIPagesController : public Engine::ComponentOf<UIPagesController> {
+public:
+    AD::IAdsController* adsController = nullptr;
+    std::vector<UIBasePage*> pageStack;
+
+    void ShowPage(UIBasePage* pageToShow);
+    void HideLastState();
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    AD::IAdsController& Ads() const;
+    bool StillAt(const UIBasePage* page, std::size_t index) const;
+};
+
+}  // namespace UI::UIStates

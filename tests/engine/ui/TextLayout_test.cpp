@@ -1,0 +1,87 @@
+#include "engine/ui/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Scene.h"
+#include "engine/ui/Text.h"
+
+using namespace Engine;
+
+TEST(TextLayoutParse, SplitsShownTextAndLinks) {
+    struct Case {
+        const char* markup;
+        const char* display;
+        std::vector<TextLink> links;
+    };
+    const Case cases[] = {
+        {"plain & <b>bold</b>", "plain & <b>bold</b>", {}},
+        {"see <link=\"https://a.example/x?y=1&z=2\">here</link>.", "see here.",
+         {{"https://a.example/x?y=1&z=2", "here", 4, 8}}},
+        {"<link='one'>A</link> and <link=two>B</link>", "A and B", {{"one", "A", 0, 1}, {"two", "B", 6, 7}}},
+        {"<link=\"a\">open to the end", "open to the end", {{"a", "open to the end", 0, 15}}},
+        {"<link=\"a\">x<link=\"b\">y</link>", "xy", {{"a", "x", 0, 1}, {"b", "y", 1, 2}}},
+        {"stray </link> and <link=\"unclosed", "stray </link> and <link=\"unclosed", {}},
+        {"<link=with space>t</link>", "<link=with space>t</link>", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        const ParsedText parsed = TextLayout::Parse(c.markup);
+        EXPECT_EQ(parsed.display, c.display);
+        EXPECT_EQ(parsed.links, c.links);
+    }
+}
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& t = object.Transform();
+        t.anchorMin = t.anchorMax = {0, 0};
+        t.pivot = {0, 0};
+        t.anchoredPosition = {100, 100};
+        t.sizeDelta = {400, 300};
+        label.fontSize = 20;
+    }
+    Scene scene{nullptr, {1000, 1000}};
+    GameObject& object = scene.CreateObject("label");
+    Text& label = object.AddComponent<Text>();
+};
+
+TEST_F(TextLayoutTest, WrappedTextIsAsTallAsItsLines) {
+    const Vector2 one = TextLayout::PreferredSize(label, "word", 400);
+    EXPECT_GT(one.y, 20 * 0.9f);
+    EXPECT_GT(one.x, 0);
+    EXPECT_LT(one.x, 400);
+    EXPECT_EQ(TextLayout::LineCount(label, "word", 400), 1);
+
+    // Twelve words that fit about four to a line of this width.
+    const std::string text = "alpha beta gamma delta alpha beta gamma delta alpha beta gamma delta";
+    const float width = TextLayout::PreferredSize(label, "alpha beta gamma delta ", 0).x + 1;
+    EXPECT_EQ(TextLayout::LineCount(label, text, width), 3);
+    const Vector2 three = TextLayout::PreferredSize(label, text, width);
+    EXPECT_NEAR(three.y, 3 * one.y, 1.0f);
+    EXPECT_LE(three.x, width);
+    // Without wrapping the same text is one line.
+    EXPECT_EQ(TextLayout::LineCount(label, text, 0), 1);
+    EXPECT_NEAR(TextLayout::PreferredSize(label, text, 0).y, one.y, 0.5f);
+}
+
+TEST_F(TextLayoutTest, LinkTagsTakeNoRoom) {
+    const float plain = TextLayout::PreferredSize(label, "open the guide", 0).x;
+    const float linked = TextLayout::PreferredSize(label, "open the <link=\"https://x.example\">guide</link>", 0).x;
+    EXPECT_FLOAT_EQ(plain, linked);
+}
+
+TEST_F(TextLayoutTest, FindsTheLinkUnderAPoint) {
+    label.text = "<link=\"first\">AAAA</link> plain text <link=\"second\">BBBB</link>";
+    const float lineMiddle = 100 + 300 - TextLayout::PreferredSize(label, "A", 0).y / 2;
+    const float aWidth = TextLayout::PreferredSize(label, "AAAA", 0).x;
+    const float beforeB = TextLayout::PreferredSize(label, "AAAA plain text ", 0).x;
+    const float bWidth = TextLayout::PreferredSize(label, "BBBB", 0).x;
+
+    EXPECT_EQ(TextLayout::FindIntersectingLink(label, {100 + aWidth / 2, lineMiddle}), 0);
+    EXPECT_EQ(TextLayout::FindIntersectingLink(label, {100 + beforeB + bWidth / 2, lineMiddle}), 1);
+    EXPECT_EQ(TextLayout::FindIntersectingLink(label, {100 + (aWidth + beforeB) / 2, lineMiddle}), -1);
+    EXPECT_EQ(TextLayout::FindIntersectingLink(label, {100 + aWidth / 2, 120}), -1);  // below the line
+    label.text = "no links at all";
+    EXPECT_EQ(TextLayout::FindIntersectingLink(label, {105, lineMiddle}), -1);
+}

@@ -1,0 +1,56 @@
+package jnitest;
+
+import java.util.ArrayList;
+import java.util.HashMap;
+import java.util.List;
+import java.util.Map;
+
+/**
+ * What the stand-in classes received, in order, and the failures a test asks them to raise.
+ * Tests drive it through JNI directly, not through the bridge under test.
+ */
+public final class Stage {
+    private static final List<String> calls = new ArrayList<>();
+    private static final Map<String, String> failures = new HashMap<>();
+
+    private Stage() {}
+
+    public static synchronized void Record(String call) {
+        calls.add(call);
+    }
+
+    /** The calls recorded since the last Take, one per line; clears them. */
+    public static synchronized String Take() {
+        String all = String.join("\n", calls);
+        calls.clear();
+        return all;
+    }
+
+    /** From now on the member named by where (e.g. "MessageBox.<init>") throws with the message; null stops it. */
+    public static synchronized void Fail(String where, String message) {
+        if (message == null) {
+            failures.remove(where);
+        } else {
+            failures.put(where, message);
+        }
+    }
+
+    public static synchronized void MaybeFailFor(String where) {
+        String message = failures.get(where);
+        if (message != null) {
+            throw new IllegalStateException(message);
+        }
+    }
+
+    /** Puts a new activity of that name in the player class; null leaves it without one. */
+    public static synchronized void SetActivity(String name) {
+        com.unity3d.player.UnityPlayer.currentActivity = name == null ? null : new TestActivity(name);
+    }
+
+    /** Forgets the calls and failures and puts a fresh activity named "main" in the player class. */
+    public static synchronized void Reset() {
+        calls.clear();
+        failures.clear();
+        SetActivity("main");
+    }
+}

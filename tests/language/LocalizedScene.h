@@ -1,0 +1,80 @@
+#pragma once
+// A scene with the current language bound to an in-memory store, and helpers that make localized
+// labels and images the way a scene author sets them up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "engine/UnobservedFailures.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "language/ImageLocalization.h"
+#include "language/NowLanguage.h"
+#include "language/TextAutoSize.h"
+#include "language/TextLocalization.h"
+#include "platform/fake/FakeDevice.h"
+#include "platform/fake/InMemorySettingsStore.h"
+
+namespace LanguageTests {
+
+using Language::LanguageId;
+using Language::LocalizedSprite;
+using Language::LocalizedString;
+using Texts = std::vector<LocalizedString>;
+
+inline Engine::SpritePtr NamedSprite(const std::string& name) {
+    auto s = std::make_shared<Engine::Sprite>();
+    s->name = name;
+    s->width = s->height = 64;
+    return s;
+}
+
+class LocalizedScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Language::NowLanguage::Reset();
+        Language::NowLanguage::Bind(store, device);
+        Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
+            failures.push_back(Engine::UnobservedFailures::Describe(e));
+        });
+    }
+    void TearDown() override {
+        Engine::UnobservedFailures::SetHandler({});
+        Language::NowLanguage::Reset();
+    }
+
+    // A label 400 wide anchored at the top left of the canvas, as tall as `height` until fitted.
+    Language::TextLocalization& Label(const std::string& name, Texts texts, bool rebound = true,
+                                      Engine::GameObject* parent = nullptr) {
+        auto& o = scene.CreateObject(name, parent);
+        auto& t = o.Transform();
+        t.anchorMin = t.anchorMax = {0, 1};
+        t.pivot = {0, 1};
+        t.sizeDelta = {400, 10};
+        o.AddComponent<Engine::Text>().fontSize = 20;
+        o.AddComponent<Language::TextAutoSize>().isReboundText = rebound;
+        auto& l = o.AddComponent<Language::TextLocalization>();
+        l.OnAwakeLocalizedTexts = std::move(texts);
+        return l;
+    }
+    static Engine::Text& TextOf(Language::TextLocalization& l) { return *l.GetComponent<Engine::Text>(); }
+
+    Engine::Image& LocalizedImage(const std::string& name, std::vector<LocalizedSprite> images) {
+        auto& o = scene.CreateObject(name);
+        auto& image = o.AddComponent<Engine::Image>();
+        o.AddComponent<Language::ImageLocalization>().localizedImages = std::move(images);
+        return image;
+    }
+
+    Language::NowLanguage& Now() { return Language::NowLanguage::Instance(); }
+    void Frame() { scene.Frame(1.0f / 60); }
+
+    Platform::InMemorySettingsStore store;
+    Platform::FakeDevice device{10};
+    Engine::Scene scene{nullptr, {1080, 1920}};
+    std::vector<std::string> failures;
+};
+
+}  // namespace LanguageTests

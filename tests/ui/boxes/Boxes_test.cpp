@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "ui/PageTestKit.h"
+#include "ui/boxes/DialogueBox.h"
+#include "ui/boxes/DialogueBoxPool.h"
+#include "ui/boxes/MessageBox.h"
+#include "ui/boxes/MessageBoxPool.h"
+#include "ui/boxes/OnDialogueBoxPresetDataSetter.h"
+#include "ui/boxes/OnMessageBoxPresetDataSetter.h"
+
+using namespace PageTestKit;
+using Engine::Button;
+using Engine::GameObject;
+using Engine::Scene;
+using Language::LanguageId;
+using Language::LocalizedString;
+using TestSupport::EventRecorder;
+using UI::UIStates::ILocalizedText;
+using UI::UIStates::UIBasePage;
+using UI::UIStates::UIPagesController;
+using UI::UIStates::DialogueBoxScripts::DialogueBox;
+using UI::UIStates::DialogueBoxScripts::DialogueBoxPool;
+using UI::UIStates::DialogueBoxScripts::OnDialogueBoxPresetDataSetter;
+using UI::UIStates::MessageBoxScripts::MessageBox;
+using UI::UIStates::MessageBoxScripts::MessageBoxPool;
+using UI::UIStates::MessageBoxScripts::OnMessageBoxPresetDataSetter;
+
+namespace {
+
+// A localized text that shows the first text of its list (the language choice is not the boxes'
+// concern), applying OnAwakeLocalizedTexts when it starts.
+struct ShownText : Engine::ComponentOf<ShownText, ILocalizedText> {
+    std::string shown;
+    void SetLocalizedTexts(const std::vector<LocalizedString>& texts) override {
+        shown = texts.empty() ? "" : texts.front().Item;
+    }
+    void OnStart() override { SetLocalizedTexts(OnAwakeLocalizedTexts); }
+};
+
+Button& AddButton(Scene& scene, GameObject& parent, const char* name) {
+    auto& o = scene.CreateTemplate(name, &parent);
+    o.AddComponent<Engine::Image>();
+    return o.AddComponent<Button>();
+}
+
+// A box template: a fading overlay page with a text and its buttons as children.
+template <class Box>
+Box& MakeTemplate(Scene& scene, const char* name) {
+    auto& t = scene.CreateTemplate(name);
+    t.AddComponent<Engine::CanvasGroup>();
+    auto& animator = t.AddComponent<UI::Animations::OverlayPageAnimator>();
+    animator.animations = Fade(0.5f);
+    animator.SetActiveOnInitialize = false;
+    auto& box = t.AddComponent<Box>();
+    box.text = &scene.CreateTemplate("Text", &t).AddComponent<ShownText>();
+    box.background = &AddButton(scene, t, "Background");
+    if constexpr (std::is_same_v<Box, MessageBox>) {
+        box.okButton = &AddButton(scene, t, "Ok");
+    } else {
+        box.yesButton = &AddButton(scene, t, "Yes");
+        box.noButton = &AddButton(scene, t, "No");
+    }
+    return box;
+}
+
+std::vector<LocalizedString> Texts(const char* english) { return {{LanguageId::English, english}}; }
+
+}  // namespace
+
+class BoxesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = &MakeSimplePage(scene, "home", 0.5f, &rec);
+        pages = &scene.CreateObject("pages").AddComponent<UIPagesController>();
+        pages->adsController = &ads;
+        pages->pageStack = {home};
+        ads.needConsent = true;  // keeps the stack as it is at start
+        home->UIPagesController = pages;
+        auto& poolObject = scene.CreateObject("boxes");
+        messages = &poolObject.AddComponent<MessageBoxPool>();
+        messages->uiPagesController = pages;
+        messages->messageBoxPrefab = &MakeTemplate<MessageBox>(scene, "MessageBoxTemplate");
+        dialogues = &poolObject.AddComponent<DialogueBoxPool>();
+        dialogues->uiPagesController = pages;
+        dialogues->dialogueBoxPrefab = &MakeTemplate<DialogueBox>(scene, "DialogueBoxTemplate");
+        auto& controls = scene.CreateObject("controls");
+        messagePreset = &controls.AddComponent<OnMessageBoxPresetDataSetter>();
+        messagePreset->messageBoxPool = messages;
+        messagePreset->localizedTexts = Texts("Saved");
+        dialoguePreset = &controls.AddComponent<OnDialogueBoxPresetDataSetter>();
+        dialoguePreset->dialogueBoxPool = dialogues;
+        dialoguePreset->localizedTexts = Texts("Delete?");
+        dialoguePreset->onYesButtonClick.Add([this] { rec.Record("yes, stack " + std::to_string(pages->pageStack.size())); });
+        dialoguePreset->onNoButtonClick.Add([this] { rec.Record("no"); });
+        scene.Frame(0);
+        Settle();
+    }
+    void Settle() { scene.Frame(1); }
+    std::string Shown(UIBasePage& box) const {
+        return box.Object().Find("Text")->GetComponent<ShownText>()->shown;
+    }
+    static Button& ButtonOf(UIBasePage& box, const char* name) { return *box.Object().Find(name)->GetComponent<Button>(); }
+
+    Scene scene{nullptr};
+    EventRecorder rec;
+    AdsDouble ads;
+    UIBasePage* home = nullptr;
+    UIPagesController* pages = nullptr;
+    MessageBoxPool* messages = nullptr;
+    DialogueBoxPool* dialogues = nullptr;
+    OnMessageBoxPresetDataSetter* messagePreset = nullptr;
+    OnDialogueBoxPresetDataSetter* dialoguePreset = nullptr;
+};
+
+TEST_F(BoxesTest, PoolsMakeBoxesOnlyWhenNoneIsFreeAndReuseTheOneFreeLongest) {
+    GameObject& poolObject = messages->Object();
+    messagePreset->ShowMessageBoxWithPresetData();
+    auto* first = dynamic_cast<MessageBox*>(pages->pageStack.back());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(poolObject.ChildCount(), 1u);
+    EXPECT_EQ(first->Object().Parent(), &poolObject);
+    EXPECT_EQ(first->MessageBoxPool, messages);
+    EXPECT_EQ(first->UIPagesController, pages);
+    messagePreset->ShowMessageBoxWithPresetData();  // the first is still open
+    auto* second = dynamic_cast<MessageBox*>(pages->pageStack.back());
+    EXPECT_EQ(poolObject.ChildCount(), 2u);
+    EXPECT_NE(first, second);
+    ButtonOf(*second, "Ok").Click();  // the top box closes first
+    ButtonOf(*first, "Background").Click();
+    EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
+    EXPECT_EQ(messages->FreeCount(), 2u);
+    EXPECT_EQ(messages->GetFreeMessageBox(), second);
+    EXPECT_EQ(messages->GetFreeMessageBox(), first);
+    EXPECT_EQ(poolObject.ChildCount(), 2u);
+}
+
+TEST_F(BoxesTest, PresetTextsHoldForANewBoxWhoseTextStartsLaterAndForAReusedOne) {
+    messagePreset->ShowMessageBoxWithPresetData();
+    auto* box = pages->pageStack.back();
+    EXPECT_EQ(Shown(*box), "Saved");
+    scene.Frame(0.1f);  // the new box's text starts and applies its start list: still the preset
+    EXPECT_EQ(Shown(*box), "Saved");
+    Settle();
+    ButtonOf(*box, "Ok").Click();
+    Settle();
+    messagePreset->localizedTexts = Texts("Deleted");
+    messagePreset->ShowMessageBoxWithPresetData();
+    EXPECT_EQ(pages->pageStack.back(), box);
+    EXPECT_EQ(Shown(*box), "Deleted");
+}
+
+TEST_F(BoxesTest, AYesRaisesTheCallersActionOnceAfterTheImmediatePopAndForgetsItsHandlers) {
+    dialoguePreset->ShowDialogueBoxWithPresetData();
+    auto* box = dynamic_cast<DialogueBox*>(pages->pageStack.back());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Shown(*box), "Delete?");
+    Settle();
+    ButtonOf(*box, "Yes").Click();
+    EXPECT_EQ(rec.Events().back(), "yes, stack 1");  // popped before the answer ran
+    EXPECT_TRUE(box->OnYesButtonClick.Empty());
+    Settle();
+    rec.Clear();
+    // Reused by a caller of its own: only the handlers added since run.
+    auto* again = dialogues->GetFreeDialogueBox();
+    EXPECT_EQ(again, box);
+    again->OnYesButtonClick.Add([this] { rec.Record("second caller"); });
+    again->Show();
+    Settle();
+    ButtonOf(*again, "Yes").Click();
+    EXPECT_EQ(std::count(rec.Events().begin(), rec.Events().end(), "second caller"), 1);
+    EXPECT_EQ(std::count(rec.Events().begin(), rec.Events().end(), "yes, stack 1"), 0);
+}
+
+TEST_F(BoxesTest, WithAnInterstitialTheAnswerRunsBeforeThePopCompletes) {
+    dialoguePreset->ShowDialogueBoxWithPresetData();
+    auto* box = pages->pageStack.back();
+    Settle();
+    ads.holdInterstitials = true;
+    ButtonOf(*box, "Yes").Click();
+    EXPECT_EQ(rec.Events().back(), "yes, stack 2");
+    ads.CloseAd();
+    EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
+    EXPECT_EQ(dialogues->FreeCount(), 1u);
+}
+
+TEST_F(BoxesTest, ClosingByTheBackKeyOrTheBackdropGivesNoAnswerAndLeftHandlersStayWithTheBox) {
+    dialoguePreset->ShowDialogueBoxWithPresetData();
+    auto* box = dynamic_cast<DialogueBox*>(pages->pageStack.back());
+    Settle();
+    scene.GetInput().PressBack();
+    scene.Frame(0);
+    EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
+    Settle();
+    dialoguePreset->ShowDialogueBoxWithPresetData();  // the same box, a second pair of handlers
+    ASSERT_EQ(pages->pageStack.back(), box);
+    Settle();
+    ButtonOf(*box, "Background").Click();
+    EXPECT_EQ(dialogues->FreeCount(), 1u);
+    Settle();
+    rec.Clear();
+    dialoguePreset->ShowDialogueBoxWithPresetData();
+    Settle();
+    ButtonOf(*box, "No").Click();
+    // The two pairs left from the unanswered showings run beside the new one.
+    EXPECT_EQ(rec.Events(), (Events{"no", "no", "no"}));
+    EXPECT_EQ(box->OnYesButtonClick.Count(), 3u);
+    EXPECT_TRUE(box->OnNoButtonClick.Empty());
+}
+
+TEST_F(BoxesTest, ABoxReopenedWhileItsHideRunsEndsTheHideFirst) {
+    messagePreset->ShowMessageBoxWithPresetData();
+    auto* box = pages->pageStack.back();
+    RecordAnimator(*box->Object().GetComponent<UI::Animations::BasePageAnimator>(), rec, "box");
+    Settle();
+    ButtonOf(*box, "Ok").Click();
+    scene.Frame(0.1f);
+    ASSERT_TRUE(box->Object().ActiveSelf());  // still fading out
+    rec.Clear();
+    messagePreset->ShowMessageBoxWithPresetData();
+    EXPECT_EQ(pages->pageStack.back(), box);
+    EXPECT_EQ(rec.Events(), (Events{"box.hideEnd", "box.showStart"}));
+    EXPECT_TRUE(box->Object().ActiveSelf());
+}
+
+TEST_F(BoxesTest, BoxesOfBothKindsStackInOrderAndTheBackKeyClosesTheUpperFirst) {
+    messagePreset->ShowMessageBoxWithPresetData();
+    dialoguePreset->ShowDialogueBoxWithPresetData();
+    auto* message = pages->pageStack[1];
+    auto* dialogue = pages->pageStack[2];
+    EXPECT_NE(dynamic_cast<DialogueBox*>(dialogue), nullptr);
+    scene.GetInput().PressBack();
+    scene.Frame(0);
+    EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home, message}));
+    scene.GetInput().PressBack();
+    scene.Frame(0);
+    EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
+    EXPECT_TRUE(std::find(rec.Events().begin(), rec.Events().end(), "no") == rec.Events().end());
+}
+
+TEST_F(BoxesTest, ABoxWhosePushIsRefusedIsLostToThePool) {
+    home->Object().GetComponent<UI::Animations::BasePageAnimator>()->Show();  // home animates
+    messagePreset->ShowMessageBoxWithPresetData();
+    EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
+    EXPECT_EQ(messages->FreeCount(), 0u);
+    Settle();
+    messagePreset->ShowMessageBoxWithPresetData();
+    EXPECT_EQ(messages->Object().ChildCount(), 2u);  // a new box was made
+}
