@@ -9,14 +9,19 @@
 
 namespace AD {
 
-AdsController::AdsController(const AdsController& other) : ComponentOf(other), adSettings(other.adSettings) {}
+AdsController::AdsController(const AdsController& other)
+    : ComponentOf(other), adSettings(other.adSettings), nativeGameObjects(other.nativeGameObjects) {}
 
-void AdsController::RemapReferences(const Engine::CloneMap& map) { adSettings = map.Remap(adSettings); }
+void AdsController::RemapReferences(const Engine::CloneMap& map) {
+    adSettings = map.Remap(adSettings);
+    for (auto& slot : nativeGameObjects) slot.Remap(map);
+}
 
 void AdsController::OnCreate() {
     _bannerAd = std::make_unique<BannerAdMediation>(*adSettings);
     _interAd = std::make_unique<InterAdMediation>(*adSettings);
     _videoAd = std::make_unique<VideoAdMediation>(*adSettings);
+    _nativeAd = std::make_unique<NativeAdMediation>(*adSettings, nativeGameObjects);
 }
 
 void AdsController::StartLoadingAds() {
@@ -33,6 +38,7 @@ void AdsController::InitializeAdmob(const Settings::AdmobKeys& admobKeys) {
     _bannerAd->InitializeAdmob(admobKeys.BannerId);
     _interAd->InitializeAdmob(admobKeys.InterstitialAdId);
     _videoAd->InitializeAdmob(admobKeys.RewardedAdId);
+    _nativeAd->InitializeAdmob(admobKeys.NativeAdId);
     adSettings->AdmobSettings().OnLoadActualKeysEnd.Remove(_keysHandler);
 }
 

@@ -9,6 +9,7 @@
 #include "ads/BannerAdMediation.h"
 #include "ads/IAdsController.h"
 #include "ads/InterAdMediation.h"
+#include "ads/NativeAdMediation.h"
 #include "ads/VideoAdMediation.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -24,6 +25,7 @@ class AdsController : public Engine::ComponentOf<AdsController>, public IAdsCont
 public:
     // Scene data.
     Settings::AdSettings* adSettings = nullptr;
+    std::vector<Admob::NativeComponentsContainer> nativeGameObjects;
 
     AdsController() = default;
     // A copy takes the scene data; it builds its own mediations when it is created.
@@ -40,6 +42,7 @@ public:
     const BannerAdMediation& BannerAd() const { return *_bannerAd; }
     const InterAdMediation& InterAd() const { return *_interAd; }
     const VideoAdMediation& VideoAd() const { return *_videoAd; }
+    const NativeAdMediation& NativeAd() const { return *_nativeAd; }
 
     void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<BannerAdMediation> _bannerAd;
     std::unique_ptr<InterAdMediation> _interAd;
     std::unique_ptr<VideoAdMediation> _videoAd;
+    std::unique_ptr<NativeAdMediation> _nativeAd;
     Engine::HandlerId _keysHandler = 0;
     Engine::HandlerId _unityReadyHandler = 0;
 };
