@@ -1,5 +1,7 @@
 #include "ads/AdsController.h"
 
+#include <stdexcept>
+
 #include "ads/RunDetached.h"
 #include "ads/SdkAccess.h"
 #include "ads/settings/AdSettings.h"
@@ -18,6 +20,7 @@ void AdsController::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void AdsController::OnCreate() {
+    if (!adSettings) throw std::logic_error("AdsController on '" + Object().Path() + "' has no adSettings");
     _bannerAd = std::make_unique<BannerAdMediation>(*adSettings);
     _interAd = std::make_unique<InterAdMediation>(*adSettings);
     _videoAd = std::make_unique<VideoAdMediation>(*adSettings);

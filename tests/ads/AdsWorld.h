@@ -55,7 +55,9 @@ struct AdsWorld {
                       Platform::ISettingsStore* store = nullptr)
         : platform(http), services(MakeServices(store)) {}
 
-    void Build(const std::function<void(AdSettings&)>& configure = {}, bool withController = true) {
+    // beforeCreate runs after the components are made and before the scene is created.
+    void Build(const std::function<void(AdSettings&)>& configure = {}, bool withController = true,
+               const std::function<void()>& beforeCreate = {}) {
         scene = std::make_unique<Engine::Scene>(&services);
         admob.SetMainThreadPoster([s = scene.get()](std::function<void()> action) { s->Executor().Post(std::move(action)); });
         settings = &scene->CreateObject("AdSettings").AddComponent<AdSettings>();
@@ -66,6 +68,7 @@ struct AdsWorld {
             controller = &scene->CreateObject("Ads").AddComponent<AD::AdsController>();
             controller->adSettings = settings;
         }
+        if (beforeCreate) beforeCreate();
         scene->Create();
     }
 
