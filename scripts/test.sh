@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite (debug build), then the thread tests under
-# ThreadSanitizer.
+# Builds everything and runs the whole test suite three times: the debug build, the
+# AddressSanitizer + UndefinedBehaviorSanitizer build, and the ThreadSanitizer build (all but the
+# JVM tests, which a ThreadSanitizer process cannot host).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset debug >/dev/null
-cmake --build --preset debug
-ctest --preset debug
+jobs=$(nproc)
+for preset in debug asan tsan; do
+  echo "== $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = tsan ]; then
+    ctest --preset "$preset" -j "$jobs" -LE jni
+  else
+    ctest --preset "$preset" -j "$jobs"
+  fi
+done

@@ -11,6 +11,7 @@
 #include "platform/ILog.h"
 #include "platform/ISettingsStore.h"
 #include "platform/IUnityAdsSdk.h"
+#include "platform/UnconfiguredServices.h"
 
 namespace Platform {
 
@@ -22,8 +23,14 @@ struct Services {
     IErrorReporter& reporter;
     IJavaBridge& java;
     IDevice& device;
-    // The ad SDKs and the JSON reader of the ad-keys document. Pointers, so that services made
-    // for areas without ads need not name them; the ads components require them.
+    // Services added later default to stand-ins that throw when used (see UnconfiguredServices).
+    IAudio& audio = Unconfigured::Audio();
+    IReviewService& review = Unconfigured::Review();
+    IBrowser& browser = Unconfigured::Browser();
+    IAppInfo& appInfo = Unconfigured::AppInfo();
+    IScreen& screen = Unconfigured::Screen();
+    // The ad SDKs and the JSON reader of the ad-keys document; the ads components require them
+    // (ads/SdkAccess.h says so clearly when one is missing).
     IAdmobSdk* admob = nullptr;
     IUnityAdsSdk* unityAds = nullptr;
     IJsonRecordReader* json = nullptr;

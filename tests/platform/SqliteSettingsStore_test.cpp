@@ -18,10 +18,10 @@ namespace {
 
 using Platform::CorruptStoreError;
 using Platform::SqliteSettingsStore;
+using ::testing::HasSubstr;
 using TestSupport::ReadFile;
 using TestSupport::TempDir;
 using TestSupport::WriteFile;
-using ::testing::HasSubstr;
 
 void RunSql(const std::string& path, const char* sql) {
     sqlite3* db = nullptr;
@@ -95,16 +95,19 @@ void NotADatabase(const std::string& path) {
     WriteFile(path, garbage);
 }
 void ForeignDatabase(const std::string& path) {
-    RunSql(path, "CREATE TABLE contacts(name TEXT, phone TEXT); "
-                 "INSERT INTO contacts VALUES('Ana', '123');");
+    RunSql(path,
+           "CREATE TABLE contacts(name TEXT, phone TEXT); "
+           "INSERT INTO contacts VALUES('Ana', '123');");
 }
 void SettingsTableOfAnotherShape(const std::string& path) {
-    RunSql(path, "CREATE TABLE settings(name TEXT, value BLOB); "
-                 "INSERT INTO settings VALUES('x', x'00');");
+    RunSql(path,
+           "CREATE TABLE settings(name TEXT, value BLOB); "
+           "INSERT INTO settings VALUES('x', x'00');");
 }
 void DamagedDatabase(const std::string& path) {
-    RunSql(path, "PRAGMA journal_mode=DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY, "
-                 "int_value INTEGER, text_value TEXT);");
+    RunSql(path,
+           "PRAGMA journal_mode=DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY, "
+           "int_value INTEGER, text_value TEXT);");
     for (int i = 0; i < 200; ++i)
         RunSql(path, ("INSERT INTO settings VALUES('key" + std::to_string(i) + "', " +
                       std::to_string(i) + ", '" + std::string(200, 'v') + "');")
@@ -135,13 +138,13 @@ TEST_P(SqliteSettingsStoreForeignFile, IsReportedAndLeftUntouched) {
     EXPECT_EQ(ReadFile(path), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SqliteSettingsStoreForeignFile,
-    ::testing::Values(ForeignFile{"NotADatabase", NotADatabase},
-                      ForeignFile{"ForeignDatabase", ForeignDatabase},
-                      ForeignFile{"SettingsTableOfAnotherShape", SettingsTableOfAnotherShape},
-                      ForeignFile{"DamagedDatabase", DamagedDatabase}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, SqliteSettingsStoreForeignFile,
+                         ::testing::Values(ForeignFile{"NotADatabase", NotADatabase},
+                                           ForeignFile{"ForeignDatabase", ForeignDatabase},
+                                           ForeignFile{"SettingsTableOfAnotherShape",
+                                                       SettingsTableOfAnotherShape},
+                                           ForeignFile{"DamagedDatabase", DamagedDatabase}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqliteSettingsStore, AnEmptyFileBecomesAStore) {
     // What a crash between creating the file and writing its first page leaves behind.

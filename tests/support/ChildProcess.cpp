@@ -2,17 +2,26 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
 
 namespace TestSupport {
 namespace {
@@ -96,9 +105,115 @@ ChildOutcome RunInChild(const std::function<std::string()>& setup, const ChildBo
         return {ChildOutcome::Kind::Failed,
                 "the child died by signal " + std::to_string(WTERMSIG(status)) + ": " + message};
     switch (WEXITSTATUS(status)) {
-        case kExitPassed: return {ChildOutcome::Kind::Passed, message};
-        case kExitSkipped: return {ChildOutcome::Kind::Skipped, message};
-        default: return {ChildOutcome::Kind::Failed, message};
+        case kExitPassed:
+            return {ChildOutcome::Kind::Passed, message};
+        case kExitSkipped:
+            return {ChildOutcome::Kind::Skipped, message};
+        default:
+            return {ChildOutcome::Kind::Failed, message};
+    }
+}
+
+constexpr const char* kInnerResultVariable = "ADDON_TEST_TMPFS_RESULT";
+// What the child of a multi-threaded process reports from unshare(CLONE_NEWUSER). Sanitizer
+// runtimes keep threads of their own, so a forked child of the test is not single-threaded there.
+constexpr const char* kMultiThreaded = "multi-threaded";
+// Opens the inner process's result file, so that a run that never reached the body cannot pass.
+constexpr std::string_view kVerdict = "verdict:";
+
+bool MountTmpfs(const std::string& mountPoint, size_t sizeBytes, std::string& problem) {
+    const std::string options = "size=" + std::to_string(sizeBytes) + ",mode=0755";
+    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0)
+        return true;
+    const int e = errno;
+    problem = e == EPERM ? "skip:mounting a tmpfs is not permitted here"
+                         : "fail:mount tmpfs on " + mountPoint + ": " + std::strerror(e);
+    return false;
+}
+
+// Inside a process that `unshare -rm` started for us (see RunTestInNewNamespaces): the namespaces
+// exist already; mount, run the body, leave the verdict in the result file and end.
+[[noreturn]] void RunAsInnerProcess(const char* resultFile, const std::string& mountPoint,
+                                    size_t sizeBytes, const ChildBody& body) {
+    std::string message;
+    int code = kExitFailed;
+    if (!MountTmpfs(mountPoint, sizeBytes, message)) {
+        code = message.rfind("skip:", 0) == 0 ? kExitSkipped : kExitFailed;
+        message = message.substr(5);
+    } else {
+        try {
+            message = body();
+            code = message.empty() ? kExitPassed : kExitFailed;
+        } catch (const std::exception& e) {
+            message = std::string("exception in the child: ") + e.what();
+        }
+    }
+    std::ofstream(resultFile) << kVerdict << message;
+    ::_exit(code);
+}
+
+// Runs the current test again in a fresh process inside new user and mount namespaces made by the
+// unshare program, where RunWithTmpfs takes the inner path above.
+ChildOutcome RunTestInNewNamespaces() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    char resultTemplate[] = "/tmp/addon-test-result-XXXXXX";
+    const int resultFd = ::mkstemp(resultTemplate);
+    if (resultFd < 0) return {ChildOutcome::Kind::Failed, "cannot make a result file"};
+    ::close(resultFd);
+    const std::string resultFile = resultTemplate;
+    char exe[4096];
+    const ssize_t len = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (len <= 0) return {ChildOutcome::Kind::Failed, "cannot find the test executable"};
+    exe[len] = '\0';
+    const std::string filter =
+        std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    std::vector<std::string> args{"unshare", "-rm", "--", exe, filter};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back(std::string(kInnerResultVariable) + "=" + resultFile);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, "unshare", &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        ::unlink(resultFile.c_str());
+        return {ChildOutcome::Kind::Skipped,
+                std::string("cannot start the unshare program: ") + std::strerror(rc)};
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::ostringstream result;
+    result << std::ifstream(resultFile).rdbuf();
+    ::unlink(resultFile.c_str());
+    const std::string text = result.str();
+    const bool ranBody = text.rfind(kVerdict, 0) == 0;
+    const std::string message = ranBody ? text.substr(kVerdict.size()) : text;
+    if (!WIFEXITED(status))
+        return {ChildOutcome::Kind::Failed, "the inner test process died: " + message};
+    if (!ranBody && WEXITSTATUS(status) <= kExitFailed)
+        return {ChildOutcome::Kind::Failed, "the inner test process did not run " + filter};
+    switch (WEXITSTATUS(status)) {
+        case kExitPassed:
+            return {ChildOutcome::Kind::Passed, message};
+        case kExitSkipped:
+            return {ChildOutcome::Kind::Skipped, message};
+        case kExitFailed:
+            return {ChildOutcome::Kind::Failed, message};
+        default:
+            // unshare itself failed: the kernel refused the namespaces.
+            return {ChildOutcome::Kind::Skipped,
+                    "user and mount namespaces are not permitted here (unshare -rm exit " +
+                        std::to_string(WEXITSTATUS(status)) + ")"};
     }
 }
 
@@ -109,13 +224,16 @@ ChildOutcome RunInChildProcess(const ChildBody& body) {
 }
 
 ChildOutcome RunWithTmpfs(const std::string& mountPoint, size_t sizeBytes, const ChildBody& body) {
-    return RunInChild(
+    if (const char* resultFile = std::getenv(kInnerResultVariable))
+        RunAsInnerProcess(resultFile, mountPoint, sizeBytes, body);
+    ChildOutcome outcome = RunInChild(
         [&]() -> std::string {
             const uid_t uid = ::geteuid();
             const gid_t gid = ::getegid();
             if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
                 const int e = errno;
-                if (e == EPERM || e == EINVAL || e == ENOSPC || e == ENOSYS || e == EUSERS)
+                if (e == EINVAL) return std::string("skip:") + kMultiThreaded;
+                if (e == EPERM || e == ENOSPC || e == ENOSYS || e == EUSERS)
                     return std::string("skip:user and mount namespaces are not permitted here: ") +
                            std::strerror(e);
                 return std::string("fail:unshare: ") + std::strerror(e);
@@ -126,16 +244,13 @@ ChildOutcome RunWithTmpfs(const std::string& mountPoint, size_t sizeBytes, const
                 return std::string("skip:cannot map the user into the namespace: ") +
                        std::strerror(errno);
             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
-            const std::string options = "size=" + std::to_string(sizeBytes) + ",mode=0755";
-            if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
-                        options.c_str()) != 0) {
-                const int e = errno;
-                if (e == EPERM) return std::string("skip:mounting a tmpfs is not permitted here");
-                return std::string("fail:mount tmpfs on ") + mountPoint + ": " + std::strerror(e);
-            }
-            return {};
+            std::string problem;
+            return MountTmpfs(mountPoint, sizeBytes, problem) ? std::string() : problem;
         },
         body);
+    if (outcome.kind == ChildOutcome::Kind::Skipped && outcome.message == kMultiThreaded)
+        return RunTestInNewNamespaces();
+    return outcome;
 }
 
 void RemountReadOnly(const std::string& mountPoint) {

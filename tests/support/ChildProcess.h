@@ -29,7 +29,9 @@ ChildOutcome RunInChildProcess(const ChildBody& body);
 
 // Mounts a tmpfs of sizeBytes over the existing directory `mountPoint` inside a new user and mount
 // namespace (seen only by the child), then runs the body. Skipped when the kernel forbids the
-// namespaces.
+// namespaces. Where a forked child cannot make them (a process with sanitizer threads), the
+// current test runs again in a new process under `unshare -rm` and the body runs there; a test
+// therefore calls RunWithTmpfs at most once, and everything before the call may run twice.
 ChildOutcome RunWithTmpfs(const std::string& mountPoint, size_t sizeBytes, const ChildBody& body);
 
 // Remounts a tmpfs made by RunWithTmpfs read-only; for use inside the body.
@@ -41,11 +43,11 @@ ChildOutcome RunAsUnprivileged(const ChildBody& body);
 
 }  // namespace TestSupport
 
-#define EXPECT_CHILD_PASSED(outcomeExpr)                                                   \
-    do {                                                                                  \
-        const ::TestSupport::ChildOutcome _childOutcome = (outcomeExpr);                  \
-        if (_childOutcome.kind == ::TestSupport::ChildOutcome::Kind::Skipped)             \
-            GTEST_SKIP() << _childOutcome.message;                                        \
-        EXPECT_EQ(_childOutcome.kind, ::TestSupport::ChildOutcome::Kind::Passed)          \
-            << _childOutcome.message;                                                     \
+#define EXPECT_CHILD_PASSED(outcomeExpr)                                         \
+    do {                                                                         \
+        const ::TestSupport::ChildOutcome _childOutcome = (outcomeExpr);         \
+        if (_childOutcome.kind == ::TestSupport::ChildOutcome::Kind::Skipped)    \
+            GTEST_SKIP() << _childOutcome.message;                               \
+        EXPECT_EQ(_childOutcome.kind, ::TestSupport::ChildOutcome::Kind::Passed) \
+            << _childOutcome.message;                                            \
     } while (0)

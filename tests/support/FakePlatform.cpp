@@ -31,7 +31,7 @@ Platform::IHttpClient& FakePlatform::Http() {
 }
 
 Platform::Services FakePlatform::Services() {
-    return Platform::Services{settings, Http(), files, log, reporter, java, device};
+    return Platform::Services{settings, Http(), files, log, reporter, java, device, audio, review, browser, appInfo, screen};
 }
 
 std::string FakePlatform::DataPath(const std::string& name) const {

@@ -8,14 +8,20 @@
 // The file system is the real DesktopFileSystem over a fresh temp directory: data in <root>/data,
 // packaged assets in <root>/assets, the Android device storage under <root>/device (so the game's
 // directory exists only after InstallGame()). The rest are fakes: settings in memory, a recording
-// log and error reporter, a recording Java bridge, a device with a settable language.
+// log and error reporter, a recording Java bridge, a device with a settable language, audio and a
+// browser that record, a scriptable review service, fixed app info and the default phone screen.
 #include <memory>
 #include <string>
 
 #include "platform/Services.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopFileSystem.h"
+#include "platform/desktop/ConfiguredAppInfo.h"
+#include "platform/desktop/PhoneProfileScreen.h"
+#include "platform/fake/FakeAudio.h"
 #include "platform/fake/FakeDevice.h"
+#include "platform/fake/FakeReviewService.h"
+#include "platform/fake/RecordingBrowser.h"
 #include "platform/fake/FakeHttpClient.h"
 #include "platform/fake/FakeJavaBridge.h"
 #include "platform/fake/InMemorySettingsStore.h"
@@ -30,7 +36,8 @@ struct FakePlatform {
     static constexpr const char* kGameDirectory =
         "/storage/emulated/0/Android/data/com.mojang.minecraftpe";
 
-    explicit FakePlatform(HttpKind http = HttpKind::Fake, Platform::CurlHttpOptions curlOptions = {});
+    explicit FakePlatform(HttpKind http = HttpKind::Fake,
+                          Platform::CurlHttpOptions curlOptions = {});
 
     Platform::Services Services();
     // The HTTP client in use: curlHttp when made with HttpKind::Curl, else fakeHttp.
@@ -52,6 +59,11 @@ struct FakePlatform {
     Platform::RecordingErrorReporter reporter;
     Platform::FakeJavaBridge java;
     Platform::FakeDevice device;
+    Platform::FakeAudio audio;
+    Platform::FakeReviewService review;
+    Platform::RecordingBrowser browser;
+    Platform::ConfiguredAppInfo appInfo{"com.example.addonpage", "play.google.com"};
+    Platform::PhoneProfileScreen screen;  // 1080 x 2340 with a 90 pixel notch
 };
 
 }  // namespace TestSupport

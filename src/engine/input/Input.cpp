@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,15 +11,19 @@ namespace Engine {
 
 namespace {
 
+// Every handler of the kind on the first object, from `object` upwards, that has one: all the
+// components of one object receive the same event, in component order.
 template <class Handler>
-Handler* FindHandlerUpwards(GameObject* object) {
+std::vector<Handler*> FindHandlersUpwards(GameObject* object) {
+    std::vector<Handler*> found;
     for (GameObject* o = object; o; o = o->Parent()) {
         if (!o->ActiveInHierarchy()) continue;
         for (const auto& c : o->Components()) {
-            if (auto* h = dynamic_cast<Handler*>(c.get())) return h;
+            if (auto* h = dynamic_cast<Handler*>(c.get())) found.push_back(h);
         }
+        if (!found.empty()) break;
     }
-    return nullptr;
+    return found;
 }
 
 void RaycastInto(const GameObject& object, Vector2 position, GameObject*& hit) {
@@ -64,7 +70,7 @@ void Input::HandleDown(Vector2 position) {
     _dragging = false;
     _position = position;
     _data = PointerEventData{position, position, {}, Raycast(position)};
-    if (auto* h = FindHandlerUpwards<IPointerDownHandler>(_data.pressed)) h->OnPointerDown(_data);
+    for (auto* h : FindHandlersUpwards<IPointerDownHandler>(_data.pressed)) h->OnPointerDown(_data);
 }
 
 void Input::HandleMove(Vector2 position) {
@@ -75,9 +81,9 @@ void Input::HandleMove(Vector2 position) {
     if (!_dragging) {
         if ((position - _data.pressPosition).Length() < DragThreshold) return;
         _dragging = true;
-        if (auto* h = FindHandlerUpwards<IBeginDragHandler>(_data.pressed)) h->OnBeginDrag(_data);
+        for (auto* h : FindHandlersUpwards<IBeginDragHandler>(_data.pressed)) h->OnBeginDrag(_data);
     }
-    if (auto* h = FindHandlerUpwards<IDragHandler>(_data.pressed)) h->OnDrag(_data);
+    for (auto* h : FindHandlersUpwards<IDragHandler>(_data.pressed)) h->OnDrag(_data);
 }
 
 void Input::HandleUp(Vector2 position) {
@@ -86,13 +92,13 @@ void Input::HandleUp(Vector2 position) {
     _data.position = position;
     if (_dragging) {
         _dragging = false;
-        if (auto* h = FindHandlerUpwards<IEndDragHandler>(_data.pressed)) h->OnEndDrag(_data);
+        for (auto* h : FindHandlersUpwards<IEndDragHandler>(_data.pressed)) h->OnEndDrag(_data);
         return;
     }
     if (!_data.pressed) return;
     GameObject* under = Raycast(position);
     if (under && under->IsDescendantOf(*_data.pressed)) {
-        if (auto* h = FindHandlerUpwards<IPointerClickHandler>(_data.pressed)) h->OnPointerClick(_data);
+        for (auto* h : FindHandlersUpwards<IPointerClickHandler>(_data.pressed)) h->OnPointerClick(_data);
     }
 }
 

@@ -8,6 +8,9 @@
 //   with raycastTarget on, with no enclosing CanvasGroup whose blocksRaycasts is off; the top-most
 //   is the last one in drawing order (depth first, later siblings above earlier ones). The first
 //   IPointerDownHandler on that object or above it gets OnPointerDown;
+// - "the first handler" below means every handler of that kind on the first object, from the
+//   pressed one upwards, that has one, in component order (a scroll view and a component beside it
+//   both see the same drag);
 // - a move of the pressed pointer farther than DragThreshold from the press starts a drag: the
 //   first IBeginDragHandler/IDragHandler/IEndDragHandler from the pressed object upwards gets
 //   OnBeginDrag, then OnDrag for this and every later move, and OnEndDrag on release;

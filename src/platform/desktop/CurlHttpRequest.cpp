@@ -89,7 +89,8 @@ std::string CurlHttpRequest::LocationToUrl(const std::string& location) {
     if (StartsWithNoCase(location, "http://") || StartsWithNoCase(location, "https://") ||
         StartsWithNoCase(location, "file://"))
         return location;
-    if (!location.empty() && location.front() == '/') return "file://" + PercentEscapePath(location);
+    if (!location.empty() && location.front() == '/')
+        return "file://" + PercentEscapePath(location);
     throw std::invalid_argument("Unsupported request location '" + location +
                                 "': expected an http(s):// or file:// URL or an absolute path");
 }
@@ -115,7 +116,8 @@ void CurlHttpRequest::SetDownloadFile(const std::string& path) {
     std::vector<char> buf(templ.begin(), templ.end());
     buf.push_back('\0');
     const int fd = ::mkostemps(buf.data(), 5, O_CLOEXEC);
-    if (fd < 0) std::rethrow_exception(ErrnoFailure(errno, "Cannot create the download file " + path));
+    if (fd < 0)
+        std::rethrow_exception(ErrnoFailure(errno, "Cannot create the download file " + path));
     _destination = path;
     _tempPath = buf.data();
     _fd = fd;
@@ -363,7 +365,8 @@ void CurlHttpRequest::FinishFile(Outcome& outcome) {
     }
     _tempPath.clear();
     // The rename is durable once the directory is synced; without it a crash could lose the file.
-    const int dir = ::open(ParentDirectory(_destination).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(ParentDirectory(_destination).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

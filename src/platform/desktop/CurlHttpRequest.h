@@ -21,8 +21,8 @@
 //                      (error text "Request aborted").
 //     DataProcessingError  anything else curl reports about the data (bad encoding, ...).
 //   If the body could not be written to the download file (or the finished file not be synced or
-//   moved into place), State() throws UnauthorizedAccessError for EACCES/EPERM/EROFS and IoError for
-//   any other errno (ENOSPC, EIO, ...); Error() then holds the same message.
+//   moved into place), State() throws UnauthorizedAccessError for EACCES/EPERM/EROFS and IoError
+//   for any other errno (ENOSPC, EIO, ...); Error() then holds the same message.
 // - Download file: SetDownloadFile(dest) at once creates "<dest>.XXXXXX.part" (mode 0600) beside
 //   dest, or throws (UnauthorizedAccessError / IoError; IoError also when dest's directory is
 //   missing or dest is a directory). On Success the temp file is fsync'ed and renamed onto dest; in

@@ -79,7 +79,8 @@ JavaHandle DesktopJavaBridge::GetStaticObjectField(const JavaHandle& cls,
 
 JavaHandle DesktopJavaBridge::NewObject(const JavaHandle& cls, const std::vector<JavaArg>& args) {
     const Object& c = Use(cls);
-    if (c.kind != Object::Kind::Class) throw JavaError("java.lang.InstantiationException: " + c.className);
+    if (c.kind != Object::Kind::Class)
+        throw JavaError("java.lang.InstantiationException: " + c.className);
     if (c.className == kMessageBoxClass && args.size() == 1) {
         const auto* activity = std::get_if<JavaHandle>(&args[0]);
         if (activity) {
@@ -143,8 +144,8 @@ void DesktopJavaBridge::OpenContent(const std::string& path) {
         throw JavaError("java.lang.RuntimeException: cannot start the opener '" + program +
                         "': " + std::strerror(rc));
 
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(_options.openerWaitMilliseconds);
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(_options.openerWaitMilliseconds);
     int status = 0;
     for (;;) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
@@ -166,8 +167,8 @@ void DesktopJavaBridge::OpenContent(const std::string& path) {
     if (WIFEXITED(status))
         throw JavaError("java.lang.RuntimeException: the opener '" + program + "' failed on " +
                         path + " with exit code " + std::to_string(WEXITSTATUS(status)));
-    throw JavaError("java.lang.RuntimeException: the opener '" + program + "' was killed by signal " +
-                    std::to_string(WTERMSIG(status)));
+    throw JavaError("java.lang.RuntimeException: the opener '" + program +
+                    "' was killed by signal " + std::to_string(WTERMSIG(status)));
 }
 
 }  // namespace Platform

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Errors.h"
-#include "platform/desktop/UtcTimestamp.h"
 #include "platform/IFileSystem.h"
+#include "platform/desktop/UtcTimestamp.h"
 
 namespace Platform {
 JsonLinesErrorReporter::JsonLinesErrorReporter(const std::string& dataDirectory)
@@ -21,8 +21,8 @@ JsonLinesErrorReporter::JsonLinesErrorReporter(const std::string& dataDirectory)
     _fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (_fd < 0) {
         const int e = errno;
-        const std::string message = "Cannot open the error report file " + _path + ": " +
-                                    std::strerror(e);
+        const std::string message =
+            "Cannot open the error report file " + _path + ": " + std::strerror(e);
         if (e == EACCES || e == EPERM || e == EROFS) throw UnauthorizedAccessError(message);
         throw IoError(message);
     }

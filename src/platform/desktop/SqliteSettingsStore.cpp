@@ -145,7 +145,8 @@ void SqliteSettingsStore::CheckOrCreateSchema() {
     Statement mode(raw);
     if (rc == SQLITE_OK) rc = sqlite3_step(raw);
     if (rc != SQLITE_ROW) ThrowFailure(rc, "set the journal mode of");
-    const bool wal = std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)), "wal") == 0;
+    const bool wal =
+        std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)), "wal") == 0;
     mode.reset();
     const char* setup = wal ? "PRAGMA synchronous=FULL;"
                               "CREATE TABLE IF NOT EXISTS settings("
@@ -165,8 +166,8 @@ SqliteSettingsStore::Statement SqliteSettingsStore::Prepare(const char* sql) con
 }
 
 void SqliteSettingsStore::BindKey(sqlite3_stmt* stmt, std::string_view key) const {
-    const int rc = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_TRANSIENT,
-                                       SQLITE_UTF8);
+    const int rc =
+        sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     if (rc != SQLITE_OK) ThrowFailure(rc, "bind a key for");
 }
 

@@ -14,7 +14,7 @@
 // - OnPageStackExit puts the box at the back of its pool's queue.
 #include "engine/Event.h"
 #include "engine/ui/Button.h"
-#include "ui/boxes/ILocalizedText.h"
+#include "language/TextLocalization.h"
 #include "ui/pages/UIOverlayPage.h"
 
 namespace UI::UIStates::DialogueBoxScripts {
@@ -23,7 +23,7 @@ class DialogueBoxPool;
 
 class DialogueBox : public Engine::ComponentOf<DialogueBox, UIOverlayPage> {
 public:
-    ILocalizedText* text = nullptr;
+    Language::TextLocalization* text = nullptr;
     Engine::Button* yesButton = nullptr;
     Engine::Button* noButton = nullptr;
     Engine::Button* background = nullptr;
@@ -32,7 +32,7 @@ public:
     // The pool that made the box; set by the pool.
     DialogueBoxScripts::DialogueBoxPool* DialogueBoxPool = nullptr;
 
-    ILocalizedText* Text() const { return text; }
+    Language::TextLocalization* Text() const { return text; }
 
     void Initialize() override;
     void OnPageStackExit() override;

@@ -9,7 +9,7 @@
 // - OnPageStackExit puts the box at the back of its pool's queue (a box without a pool keeps to
 //   itself). Its hide may still be running then; showing it again ends that hide first.
 #include "engine/ui/Button.h"
-#include "ui/boxes/ILocalizedText.h"
+#include "language/TextLocalization.h"
 #include "ui/pages/UIOverlayPage.h"
 
 namespace UI::UIStates::MessageBoxScripts {
@@ -18,13 +18,13 @@ class MessageBoxPool;
 
 class MessageBox : public Engine::ComponentOf<MessageBox, UIOverlayPage> {
 public:
-    ILocalizedText* text = nullptr;
+    Language::TextLocalization* text = nullptr;
     Engine::Button* okButton = nullptr;
     Engine::Button* background = nullptr;
     // The pool that made the box; set by the pool.
     MessageBoxScripts::MessageBoxPool* MessageBoxPool = nullptr;
 
-    ILocalizedText* Text() const { return text; }
+    Language::TextLocalization* Text() const { return text; }
 
     void Initialize() override;
     void OnPageStackExit() override;

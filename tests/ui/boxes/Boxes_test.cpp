@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "language/NowLanguage.h"
+#include "language/TextAutoSize.h"
+#include "platform/fake/FakeDevice.h"
+#include "platform/fake/InMemorySettingsStore.h"
 #include "ui/PageTestKit.h"
 #include "ui/boxes/DialogueBox.h"
 #include "ui/boxes/DialogueBoxPool.h"
@@ -16,7 +21,6 @@ using Engine::Scene;
 using Language::LanguageId;
 using Language::LocalizedString;
 using TestSupport::EventRecorder;
-using UI::UIStates::ILocalizedText;
 using UI::UIStates::UIBasePage;
 using UI::UIStates::UIPagesController;
 using UI::UIStates::DialogueBoxScripts::DialogueBox;
@@ -28,15 +32,6 @@ using UI::UIStates::MessageBoxScripts::OnMessageBoxPresetDataSetter;
 
 namespace {
 
-// A localized text that shows the first text of its list (the language choice is not the boxes'
-// concern), applying OnAwakeLocalizedTexts when it starts.
-struct ShownText : Engine::ComponentOf<ShownText, ILocalizedText> {
-    std::string shown;
-    void SetLocalizedTexts(const std::vector<LocalizedString>& texts) override {
-        shown = texts.empty() ? "" : texts.front().Item;
-    }
-    void OnStart() override { SetLocalizedTexts(OnAwakeLocalizedTexts); }
-};
 
 Button& AddButton(Scene& scene, GameObject& parent, const char* name) {
     auto& o = scene.CreateTemplate(name, &parent);
@@ -53,7 +48,10 @@ Box& MakeTemplate(Scene& scene, const char* name) {
     animator.animations = Fade(0.5f);
     animator.SetActiveOnInitialize = false;
     auto& box = t.AddComponent<Box>();
-    box.text = &scene.CreateTemplate("Text", &t).AddComponent<ShownText>();
+    auto& label = scene.CreateTemplate("Text", &t);
+    label.AddComponent<Engine::Text>();
+    label.AddComponent<Language::TextAutoSize>();
+    box.text = &label.AddComponent<Language::TextLocalization>();
     box.background = &AddButton(scene, t, "Background");
     if constexpr (std::is_same_v<Box, MessageBox>) {
         box.okButton = &AddButton(scene, t, "Ok");
@@ -71,6 +69,8 @@ std::vector<LocalizedString> Texts(const char* english) { return {{LanguageId::E
 class BoxesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Language::NowLanguage::Reset();
+        Language::NowLanguage::Bind(settings, device);
         home = &MakeSimplePage(scene, "home", 0.5f, &rec);
         pages = &scene.CreateObject("pages").AddComponent<UIPagesController>();
         pages->adsController = &ads;
@@ -98,10 +98,12 @@ protected:
     }
     void Settle() { scene.Frame(1); }
     std::string Shown(UIBasePage& box) const {
-        return box.Object().Find("Text")->GetComponent<ShownText>()->shown;
+        return box.Object().Find("Text")->GetComponent<Engine::Text>()->text;
     }
     static Button& ButtonOf(UIBasePage& box, const char* name) { return *box.Object().Find(name)->GetComponent<Button>(); }
 
+    Platform::InMemorySettingsStore settings;
+    Platform::FakeDevice device{10};
     Scene scene{nullptr};
     EventRecorder rec;
     AdsDouble ads;

@@ -1,0 +1,19 @@
+#include "addon_load/ui_addon_loading/SetInteractableOnAddonLoad.h"
+
+#include <algorithm>
+
+#include "engine/CloneMap.h"
+#include "engine/ui/Button.h"
+
+namespace UI::AddonLoading {
+
+void SetInteractableOnAddonLoad::OnCreate() { _button = &Object().RequireComponent<Engine::Button>("Button"); }
+
+void SetInteractableOnAddonLoad::RemapReferences(const Engine::CloneMap& map) { _button = map.Remap(_button); }
+
+void SetInteractableOnAddonLoad::SetInteractableIfResultAllow(AddonLoad::AddonLoadResult result) {
+    if (std::find(allowResults.begin(), allowResults.end(), result) == allowResults.end()) return;
+    _button->interactable = interactable;
+}
+
+}  // namespace UI::AddonLoading

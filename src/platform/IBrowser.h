@@ -1,0 +1,15 @@
+#pragma once
+// The system browser. The address is handed over as it is, as one argument, never through a shell.
+#include <string>
+
+namespace Platform {
+
+class IBrowser {
+public:
+    virtual ~IBrowser() = default;
+    // Opens the address and returns at once; a browser that cannot be started is an error line in
+    // the log, not an exception.
+    virtual void OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,27 @@
+#include "utils/particles/ParticleForPool.h"
+
+#include "engine/CloneMap.h"
+#include "engine/ui/ParticleSystem.h"
+
+namespace Utils {
+
+void ParticleForPool::OnCreate() {
+    _particleSystem = &Object().RequireComponent<Engine::ParticleSystem>("ParticleSystem");
+    // The system lives on the same object: the handler never outlives this component.
+    _particleSystem->OnParticleSystemStopped.Add([this] { OnParticleSystemStopped(); });
+}
+
+void ParticleForPool::RemapReferences(const Engine::CloneMap& map) { _particleSystem = map.Remap(_particleSystem); }
+
+void ParticleForPool::EnableOnPosition(Engine::Vector3 position) {
+    _particleSystem->position = position;
+    Object().SetActive(true);
+    _particleSystem->Play();
+}
+
+void ParticleForPool::OnParticleSystemStopped() {
+    Object().SetActive(false);
+    OnParticleSystemStoppedEvent.Raise(this);
+}
+
+}  // namespace Utils

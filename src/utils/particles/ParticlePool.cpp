@@ -1,0 +1,42 @@
+#include "utils/particles/ParticlePool.h"
+
+#include <stdexcept>
+
+#include "engine/CloneMap.h"
+#include "engine/Scene.h"
+#include "utils/particles/ParticleForPool.h"
+
+namespace Utils {
+
+void ParticlePool::OnCreate() {
+    _pool.clear();
+    for (int i = 0; i < startPoolSize; ++i) InstantiateAndPush();
+}
+
+void ParticlePool::RemapReferences(const Engine::CloneMap& map) {
+    particlePrefab = map.Remap(particlePrefab);
+    _pool.clear();
+}
+
+void ParticlePool::InstantiateAndPush() {
+    if (!particlePrefab) throw std::logic_error("ParticlePool on '" + Object().Path() + "' has no particlePrefab");
+    Engine::GameObject& copy = GetScene().Instantiate(particlePrefab->Object(), Object());
+    auto& particle = copy.RequireComponent<ParticleForPool>("ParticleForPool");
+    // Copies are children of this pool and live as long as it does.
+    particle.OnParticleSystemStoppedEvent.Add([this](ParticleForPool* p) { PushToQueuePool(p); });
+    PushToQueuePool(&particle);
+}
+
+void ParticlePool::PushToQueuePool(ParticleForPool* particle) {
+    _pool.push_back(particle);
+    particle->Object().SetActive(false);
+}
+
+ParticleForPool& ParticlePool::GetFreeParticle() {
+    if (_pool.empty()) InstantiateAndPush();
+    ParticleForPool* particle = _pool.front();
+    _pool.pop_front();
+    return *particle;
+}
+
+}  // namespace Utils

@@ -1,0 +1,85 @@
+// The desktop audio behind the mute switch, on SDL's dummy driver (plays into nothing).
+#include "platform/desktop/SdlAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/AssetLoadError.h"
+#include "platform/fake/InMemorySettingsStore.h"
+#include "support/TempDir.h"
+#include "utils/audio/AudioMuteChanger.h"
+
+namespace {
+
+// A mono 16-bit PCM WAV file of the given length in seconds, at 22050 Hz (the device converts).
+void WriteWav(const std::string& path, float seconds) {
+    const std::uint32_t rate = 22050;
+    const auto samples = static_cast<std::uint32_t>(rate * seconds);
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + samples * 2);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i % 100) * 300));
+}
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void TearDown() override { Utils::AudioMuteChanger::Reset(); }
+    TestSupport::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(SdlAudioTest, MuteSetsTheListenerVolumeAndOneShotsOverlap) {
+    Platform::SdlAudio audio;
+    Platform::InMemorySettingsStore store;
+    Utils::AudioMuteChanger::Reset();
+    Utils::AudioMuteChanger::Bind(store, audio);
+    EXPECT_FALSE(Utils::AudioMuteChanger::Instance().IsMute());
+    EXPECT_FLOAT_EQ(audio.ListenerVolume(), 1);
+
+    const std::string path = (dir.Path() / "tap.wav").string();
+    WriteWav(path, 5);
+    const Platform::SoundClipPtr clip = audio.LoadClip(path);
+    EXPECT_EQ(clip->Name(), "tap");
+    audio.PlayOneShot(clip, 1);
+    audio.PlayOneShot(clip, 0.5f);
+    EXPECT_EQ(audio.PlayingCount(), 2u);
+
+    Utils::AudioMuteChanger::Instance().SetIsMute(true);
+    EXPECT_FLOAT_EQ(audio.ListenerVolume(), 0);
+    EXPECT_TRUE(Utils::AudioMuteChanger::Instance().IsMute());
+    audio.PlayOneShot(clip, 1);  // started, but silent
+    EXPECT_EQ(audio.PlayingCount(), 3u);
+}
+
+TEST_F(SdlAudioTest, MissingOrBrokenSoundIsALoadErrorNamingTheFile) {
+    Platform::SdlAudio audio;
+    const std::string missing = (dir.Path() / "missing.wav").string();
+    const std::string broken = (dir.Path() / "broken.wav").string();
+    std::ofstream(broken) << "not a wav file";
+    for (const std::string& path : {missing, broken}) {
+        SCOPED_TRACE(path);
+        try {
+            (void)audio.LoadClip(path);
+            ADD_FAILURE() << "no error";
+        } catch (const Platform::AssetLoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+        }
+    }
+}
