@@ -6,6 +6,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "platform/Errors.h"
 
 int main(int argc, char** argv) {
     App::Options options;
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     }
     try {
         return App::RunHeadless(options);
+    } catch (const Platform::CorruptStoreError& e) {
+        std::fprintf(stderr, "addon-app: %s Move it aside to start with default settings.\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "addon-app: %s\n", e.what());
         return 2;
