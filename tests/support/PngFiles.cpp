@@ -1,0 +1,53 @@
+#include "support/PngFiles.h"
+
+#include <cairo.h>
+
+#include <stdexcept>
+
+namespace TestSupport {
+
+void WriteSolidPng(const std::string& path, int width, int height, unsigned rgba) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgba(cr, ((rgba >> 24) & 0xff) / 255.0, ((rgba >> 16) & 0xff) / 255.0,
+                          ((rgba >> 8) & 0xff) / 255.0, (rgba & 0xff) / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
+}
+
+unsigned PngPixel(const std::string& path, int x, int y) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        throw std::runtime_error("cannot read " + path);
+    }
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    if (x < 0 || y < 0 || x >= w || y >= h) {
+        cairo_surface_destroy(surface);
+        throw std::out_of_range("pixel outside " + path);
+    }
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const auto* row = reinterpret_cast<const unsigned*>(data + y * cairo_image_surface_get_stride(surface));
+    const unsigned argb = row[x];
+    cairo_surface_destroy(surface);
+    const unsigned a = argb >> 24;
+    auto un = [a](unsigned c) { return a ? (c * 255 + a / 2) / a : 0u; };
+    return un((argb >> 16) & 0xff) << 24 | un((argb >> 8) & 0xff) << 16 | un(argb & 0xff) << 8 | a;
+}
+
+PngDimensions PngSizeOf(const std::string& path) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    PngDimensions d;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        d.width = cairo_image_surface_get_width(surface);
+        d.height = cairo_image_surface_get_height(surface);
+    }
+    cairo_surface_destroy(surface);
+    return d;
+}
+
+}  // namespace TestSupport
