@@ -6,6 +6,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
     App::Options options;
@@ -15,11 +16,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "addon-app: %s\n", e.what());
         return 2;
     }
-    if (options.help) {
+    if (App::ModeOf(options) == App::Mode::Help) {
         std::fputs(App::HelpText().c_str(), stdout);
         return 0;
     }
     try {
+        if (App::ModeOf(options) == App::Mode::Window) return App::RunWindow(options);
         return App::RunHeadless(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "addon-app: %s\n", e.what());
