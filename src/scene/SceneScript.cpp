@@ -93,15 +93,17 @@ void SceneScript::RunCommand(const Command& c, Engine::Scene& scene, const TypeR
         if (!o) Fail(c, "no object '" + path + "'");
         return *o;
     };
-    auto component = [&](Engine::GameObject& o, const std::string& typeName) -> std::pair<const ComponentType*, Engine::Component*> {
+    auto component = [&](const std::string& path,
+                         const std::string& typeName) -> std::pair<const ComponentType*, Engine::Component*> {
+        Engine::GameObject& o = object(path);
         const ComponentType* type = types.Find(typeName);
         if (!type || !type->find) Fail(c, "no component type '" + typeName + "' is registered");
         Engine::Component* found = type->find(o);
-        if (!found) Fail(c, "object '" + o.Path() + "' has no " + typeName);
+        if (!found) Fail(c, "object '" + path + "' has no " + typeName);
         return {type, found};
     };
     auto call = [&](const std::string& path, const std::string& typeName, const std::string& operation, Argument arg) {
-        auto [type, target] = component(object(path), typeName);
+        auto [type, target] = component(path, typeName);
         const OperationEntry* op = type->Operation(operation, KindOf(arg));
         if (!op && KindOf(arg) == ArgKind::Int) op = type->Operation(operation, ArgKind::Float);
         if (!op) Fail(c, typeName + " has no operation '" + operation + "' taking " + ArgKindName(KindOf(arg)) + " argument");
@@ -160,7 +162,7 @@ void SceneScript::RunCommand(const Command& c, Engine::Scene& scene, const TypeR
         call(c.words[1], typeName, operation, c.words.size() == 4 ? ParseArgument(c.words[3]) : Argument{});
     } else if (verb == "watch" || verb == "await") {
         auto [typeName, eventName] = split(c.words[2]);
-        auto [type, target] = component(object(c.words[1]), typeName);
+        auto [type, target] = component(c.words[1], typeName);
         const EventEntry* event = type->Event(eventName);
         if (!event) Fail(c, typeName + " has no event '" + eventName + "' to watch");
         if (verb == "watch") {
