@@ -151,8 +151,18 @@ std::vector<Item> ReadLocalizedList(const SceneNode& node, ReadItem readItem) {
             const SceneNode& e = node.At(i);
             CheckMembers(e, {"language", "item"});
             Item item;
-            item.Language = ReadLanguage(RequireMember(e, "language"));
-            item.Item = readItem(RequireMember(e, "item"));
+            const SceneNode& language = RequireMember(e, "language");
+            const SceneNode& value = RequireMember(e, "item");
+            try {
+                item.Language = ReadLanguage(language);
+            } catch (const ValueError& error) {
+                throw error.Within(".language");
+            }
+            try {
+                item.Item = readItem(value);
+            } catch (const ValueError& error) {
+                throw error.Within(".item");
+            }
             out.push_back(std::move(item));
         } catch (const ValueError& e) {
             throw e.Within("[" + std::to_string(i) + "]");
