@@ -1,11 +1,14 @@
 #include "app/AppPlatform.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "addon_load/AndroidContentOpenerWrapper.h"
 #include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/UnobservedFailures.h"
+#include "engine/Scene.h"
 #include "language/NowLanguage.h"
+#include "utils/audio/AudioMuteChanger.h"
 
 namespace App {
 
@@ -23,6 +26,42 @@ Platform::ConsoleLog::Options LogOptions(const std::string& dataDir, TerminalPro
     options.logFilePath = Platform::IFileSystem::Combine(dataDir, "app.log");
     options.listener = [&bar](Platform::LogLevel, std::string_view) { bar.Interrupt(); };
     return options;
+}
+
+// Sound through SDL; headless runs (and machines without a sound device) play into SDL's dummy
+// driver, so that sounds load and play the same way everywhere.
+std::unique_ptr<Platform::SdlAudio> OpenAudio(const Options& o, Platform::ILog& log) {
+    if (ModeOf(o) != Mode::Window) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    try {
+        return std::make_unique<Platform::SdlAudio>();
+    } catch (const std::exception& e) {
+        log.Error(std::string("No sound: ") + e.what());
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        return std::make_unique<Platform::SdlAudio>();
+    }
+}
+
+Platform::DesktopReviewService::Outcome ReviewOutcome(const std::string& name) {
+    using Outcome = Platform::DesktopReviewService::Outcome;
+    if (name == "request-fails") return Outcome::RequestFails;
+    if (name == "launch-fails") return Outcome::LaunchFails;
+    return Outcome::Success;
+}
+
+Platform::PhoneProfileScreen::Profile Phone(const Options& o) {
+    Platform::PhoneProfileScreen::Profile profile;
+    profile.width = o.phoneWidth;
+    profile.height = o.phoneHeight;
+    return profile;
+}
+
+Platform::TestModeAdOptions AdOptions(const Options& o) {
+    Platform::TestModeAdOptions ads;
+    ads.loadDelaySeconds = o.adLoadDelay;
+    ads.fillRate = o.adFillRate;
+    ads.rewardedSeconds = o.adRewardSeconds;
+    ads.autoCloseSeconds = o.adAutoClose >= 0 ? o.adAutoClose : (ModeOf(o) == Mode::Window ? 0.0 : 1.0);
+    return ads;
 }
 
 }  // namespace
@@ -44,13 +83,30 @@ AppPlatform::AppPlatform(const Options& options)
                 };
                 return java;
             }()),
-      _services{_settings, _http, _files, _log, _reporter, _java, _device} {
+      _audio(OpenAudio(options, _log)),
+      _review(_log, ReviewOutcome(options.reviewOutcome)),
+      _browser(_log),
+      _appInfo(options.packageId),
+      _screen(Phone(options)),
+      _ads(Platform::MakeTestModeAdSdks(AdOptions(options))),
+      _services{_settings, _http, _files, _log,     _reporter, _java,
+                _device,   *_audio, _review, _browser, _appInfo,  _screen} {
+    _ads->AddTo(_services);
     Engine::UnobservedFailures::SetLog(&_log);
     Language::NowLanguage::Bind(_settings, _device);
     UI::NativeMessageBoxShowerWrapper::Bind(_java, _log);
     AddonLoad::AndroidContentOpenerWrapper::Bind(_java);
+    Utils::AudioMuteChanger::Bind(_settings, *_audio);
 }
 
-AppPlatform::~AppPlatform() { Engine::UnobservedFailures::SetLog(nullptr); }
+AppPlatform::SceneAttachment AppPlatform::AttachScene(Engine::Scene& scene) {
+    _ads->BindMainThread([&scene](std::function<void()> action) { scene.Executor().Post(std::move(action)); });
+    return SceneAttachment(*this);
+}
+
+AppPlatform::~AppPlatform() {
+    _ads->Shutdown();
+    Engine::UnobservedFailures::SetLog(nullptr);
+}
 
 }  // namespace App
