@@ -18,7 +18,11 @@ Platform::DesktopFileSystem::Options FileOptions(const Options& o) {
     std::string assets = o.assetsDir;
     // A scene's assets folder holds the files packaged with the app, as on the phone.
     if (assets.empty() && !o.sceneDir.empty()) assets = (std::filesystem::path(o.sceneDir) / "assets").string();
-    return {o.dataDir, assets, o.deviceRoot};
+    // Paths given relative to the working directory stay right whatever opens them later.
+    auto absolute = [](const std::string& path) {
+        return path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string();
+    };
+    return {absolute(o.dataDir), absolute(assets), absolute(o.deviceRoot)};
 }
 
 Platform::ConsoleLog::Options LogOptions(const std::string& dataDir, TerminalProgressBar& bar) {
