@@ -18,7 +18,8 @@ namespace {
 
 // The record on the object at `path` (from the scene's root), for a fill called by wiring or a
 // script; the path is only known when the call runs.
-const AddonPageFillIn::AddonPageInformation& InformationAt(const Engine::Scene& scene, const std::string& path) {
+const AddonPageFillIn::AddonPageInformation& InformationAt(const Engine::Scene& scene,
+                                                           const std::string& path) {
     const Engine::GameObject* object = scene.Find(path);
     if (!object) throw std::invalid_argument("SetInformationToAddonPage: no object '" + path + "'");
     return object->RequireComponent<AddonPageInformationAsset>("AddonPageInformation");
@@ -35,7 +36,8 @@ void RegisterAddonPageTypes(TypeRegistry& registry) {
         .Field("description", &Record::description)
         .Field("supportedVersions", &Record::supportedVersions)
         .Field("images", &Record::images)
-        .Enum("rewardAdType", &Record::rewardAdType, {{"Inter", RewardAdType::Inter}, {"Video", RewardAdType::Video}});
+        .Enum("rewardAdType", &Record::rewardAdType,
+              {{"Inter", RewardAdType::Inter}, {"Video", RewardAdType::Video}});
 
     registry.Add<FillerInAddonPage>("FillerInAddonPage")
         .Field("descriptionTextPrefab", &FillerInAddonPage::descriptionTextPrefab)
@@ -45,9 +47,10 @@ void RegisterAddonPageTypes(TypeRegistry& registry) {
         .Field("imagePrefab", &FillerInAddonPage::imagePrefab)
         .Field("imageContainer", &FillerInAddonPage::imageContainer)
         .Field("AddonLoader", &FillerInAddonPage::AddonLoader)
-        .OperationWith<std::string>("SetInformationToAddonPage", [](FillerInAddonPage& f, std::string path) {
-            f.SetInformationToAddonPage(InformationAt(f.GetScene(), path));
-        });
+        .OperationWith<std::string>(
+            "SetInformationToAddonPage", [](FillerInAddonPage& f, std::string path) {
+                f.SetInformationToAddonPage(InformationAt(f.GetScene(), path));
+            });
 
     registry.Add<ImageController>("ImageController")
         .Field("neededWidth", &ImageController::neededWidth)

@@ -37,15 +37,18 @@ void RegisterAdsTypes(TypeRegistry& registry) {
     registry.Add<AdsRunner>("AdsRunner")
         .Field("adsController", &AdsRunner::adsController)
         .Field("addonLoader", &AdsRunner::addonLoader)
-        .Operation("ShowInterAdWithRewardAction", [](AdsRunner& r) { r.ShowInterAdWithRewardAction(); })
-        .Operation("ShowVideoAdWithRewardAction", [](AdsRunner& r) { r.ShowVideoAdWithRewardAction(); });
+        .Operation("ShowInterAdWithRewardAction",
+                   [](AdsRunner& r) { r.ShowInterAdWithRewardAction(); })
+        .Operation("ShowVideoAdWithRewardAction",
+                   [](AdsRunner& r) { r.ShowVideoAdWithRewardAction(); });
 
     using AD::UI::AdsToggleDefaultState;
     registry.Add<AdsToggleDefaultState>("AdsToggleDefaultState")
         .Enum("mediator", &AdsToggleDefaultState::mediator,
               {{"Admob", AD::AdsMediator::Admob}, {"UnityAds", AD::AdsMediator::UnityAds}})
         .Field("adSettings", &AdsToggleDefaultState::adSettings)
-        .Operation("ApplyToggleStateToAds", [](AdsToggleDefaultState& t) { t.ApplyToggleStateToAds(); });
+        .Operation("ApplyToggleStateToAds",
+                   [](AdsToggleDefaultState& t) { t.ApplyToggleStateToAds(); });
 }
 
 }  // namespace SceneFile

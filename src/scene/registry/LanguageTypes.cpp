@@ -21,7 +21,8 @@ void RegisterLanguageTypes(TypeRegistry& registry) {
         .Field("isReboundText", &TextAutoSize::isReboundText)
         .Operation("SetSize", &TextAutoSize::SetSize);
 
-    registry.Add<ImageLocalization>("ImageLocalization").Field("localizedImages", &ImageLocalization::localizedImages);
+    registry.Add<ImageLocalization>("ImageLocalization")
+        .Field("localizedImages", &ImageLocalization::localizedImages);
 
     registry.Add<LanguageDropdown>("LanguageDropdown");
 }

@@ -14,7 +14,8 @@ void RegisterLoadingFeedbackTypes(TypeRegistry& registry) {
     using namespace UI::AddonLoading;
     using AddonLoad::AddonLoadResult;
 
-    registry.Add<AddonLoaderLoadingBar>("AddonLoaderLoadingBar").Field("addonLoader", &AddonLoaderLoadingBar::addonLoader);
+    registry.Add<AddonLoaderLoadingBar>("AddonLoaderLoadingBar")
+        .Field("addonLoader", &AddonLoaderLoadingBar::addonLoader);
     registry.Add<AddonLoaderLoadingText>("AddonLoaderLoadingText")
         .Field("addonLoader", &AddonLoaderLoadingText::addonLoader);
 
@@ -26,7 +27,8 @@ void RegisterLoadingFeedbackTypes(TypeRegistry& registry) {
     registry.Add<SetInteractableOnAddonLoad>("SetInteractableOnAddonLoad")
         .Field("allowResults", &SetInteractableOnAddonLoad::allowResults)
         .Field("interactable", &SetInteractableOnAddonLoad::interactable)
-        .Operation("SetInteractableIfResultAllow", &SetInteractableOnAddonLoad::SetInteractableIfResultAllow);
+        .Operation("SetInteractableIfResultAllow",
+                   &SetInteractableOnAddonLoad::SetInteractableIfResultAllow);
 }
 
 }  // namespace SceneFile

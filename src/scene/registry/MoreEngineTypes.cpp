@@ -39,7 +39,8 @@ void RegisterMoreEngineTypes(TypeRegistry& registry) {
 
     registry.Add<LayoutGroup>("LayoutGroup")
         .Enum("direction", &LayoutGroup::direction,
-              {{"Horizontal", LayoutGroup::Direction::Horizontal}, {"Vertical", LayoutGroup::Direction::Vertical}})
+              {{"Horizontal", LayoutGroup::Direction::Horizontal},
+               {"Vertical", LayoutGroup::Direction::Vertical}})
         .Field("spacing", &LayoutGroup::spacing)
         .Field("padding", &LayoutGroup::padding)
         .Field("fitContentSize", &LayoutGroup::fitContentSize)

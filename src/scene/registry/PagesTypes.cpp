@@ -63,9 +63,12 @@ TypeBuilder<T>& AnimatorMembers(TypeBuilder<T>& type) {
 
 const char* StateName(Menu::Enums::State state) {
     switch (state) {
-        case Menu::Enums::State::Default: return "Default";
-        case Menu::Enums::State::Open: return "Open";
-        case Menu::Enums::State::Close: return "Close";
+        case Menu::Enums::State::Default:
+            return "Default";
+        case Menu::Enums::State::Open:
+            return "Open";
+        case Menu::Enums::State::Close:
+            return "Close";
     }
     return "Unknown";
 }
@@ -74,8 +77,9 @@ void RegisterPages(TypeRegistry& registry) {
     registry.Add<UIPagesController>("UIPagesController")
         .Field("adsController", &UIPagesController::adsController)
         .Field("pageStack", &UIPagesController::pageStack)
-        .OperationWith<std::string>("ShowPage",
-                                    [](UIPagesController& p, std::string path) { p.ShowPage(&PageAt(p.GetScene(), path)); })
+        .OperationWith<std::string>(
+            "ShowPage",
+            [](UIPagesController& p, std::string path) { p.ShowPage(&PageAt(p.GetScene(), path)); })
         .Operation("HideLastState", [](UIPagesController& p) { p.HideLastState(); });
 
     auto simple = registry.Add<UISimplePage>("UISimplePage");
@@ -94,9 +98,11 @@ void RegisterPages(TypeRegistry& registry) {
         .Field("percentText", &FakeLoadingScreen::percentText);
 
     auto simpleAnimator = registry.Add<UI::Animations::SimplePageAnimator>("SimplePageAnimator");
-    AnimatorMembers(simpleAnimator).Field("animations", &UI::Animations::SimplePageAnimator::animations);
+    AnimatorMembers(simpleAnimator)
+        .Field("animations", &UI::Animations::SimplePageAnimator::animations);
     auto overlayAnimator = registry.Add<UI::Animations::OverlayPageAnimator>("OverlayPageAnimator");
-    AnimatorMembers(overlayAnimator).Field("animations", &UI::Animations::OverlayPageAnimator::animations);
+    AnimatorMembers(overlayAnimator)
+        .Field("animations", &UI::Animations::OverlayPageAnimator::animations);
 }
 
 void RegisterBoxes(TypeRegistry& registry) {
@@ -145,7 +151,9 @@ void RegisterSideMenu(TypeRegistry& registry) {
     using Menu::Enums::State;
     registry.Add<SideAndSlideMenu>("SideAndSlideMenu")
         .Enum("placement", &SideAndSlideMenu::placement,
-              {{"Left", Placement::Left}, {"Right", Placement::Right}, {"Top", Placement::Top},
+              {{"Left", Placement::Left},
+               {"Right", Placement::Right},
+               {"Top", Placement::Top},
                {"Bottom", Placement::Bottom}})
         .Enum("startState", &SideAndSlideMenu::startState,
               {{"Default", State::Default}, {"Open", State::Open}, {"Close", State::Close}})
@@ -156,7 +164,8 @@ void RegisterSideMenu(TypeRegistry& registry) {
         .Field("blurImage", &SideAndSlideMenu::blurImage)
         .Field("maxBlur", &SideAndSlideMenu::maxBlur)
         .Watchable("OnLerpProgress", &SideAndSlideMenu::OnLerpProgress)
-        .Watchable<State>("OnStateChange", &SideAndSlideMenu::OnStateChange, [](State s) { return StateName(s); })
+        .Watchable<State>("OnStateChange", &SideAndSlideMenu::OnStateChange,
+                          [](State s) { return StateName(s); })
         .Operation("Open", [](SideAndSlideMenu& m) { m.Open(); })
         .Operation("Close", [](SideAndSlideMenu& m) { m.Close(); });
 }

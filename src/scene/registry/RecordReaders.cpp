@@ -19,7 +19,8 @@ using UI::Animations::PositionAnimations::AnchoredPositionAnimationParameters;
 using UI::Animations::PositionAnimations::PositionAnimationParameters;
 
 void RequireRecord(const SceneNode& node, const char* what) {
-    if (!node.IsObject()) throw ValueError(std::string("expected ") + what + ", found " + node.Describe());
+    if (!node.IsObject())
+        throw ValueError(std::string("expected ") + what + ", found " + node.Describe());
 }
 
 // A member that must be there, read with `read`, its errors placed at ".name".
@@ -45,7 +46,8 @@ std::pair<Record, Record> ReadShowAndHide(const SceneNode& node, ReadRecord read
 }  // namespace
 
 Engine::Vector3 ReadVector3(const SceneNode& node) {
-    if (!node.IsArray() || node.Size() != 3) throw ValueError("expected [x, y, z], found " + node.Describe());
+    if (!node.IsArray() || node.Size() != 3)
+        throw ValueError("expected [x, y, z], found " + node.Describe());
     return {ReadFloat(node.At(0)), ReadFloat(node.At(1)), ReadFloat(node.At(2))};
 }
 
@@ -53,8 +55,9 @@ AddonLoad::AddonLoadResult ReadAddonLoadResult(const SceneNode& node) {
     using AddonLoad::AddonLoadResult;
     static const std::vector<std::pair<std::string, int>> names = [] {
         std::vector<std::pair<std::string, int>> out;
-        for (auto r : {AddonLoadResult::Success, AddonLoadResult::DiskIsFull, AddonLoadResult::UnknownError,
-                       AddonLoadResult::NoAccess, AddonLoadResult::ConnectionError, AddonLoadResult::Abort}) {
+        for (auto r : {AddonLoadResult::Success, AddonLoadResult::DiskIsFull,
+                       AddonLoadResult::UnknownError, AddonLoadResult::NoAccess,
+                       AddonLoadResult::ConnectionError, AddonLoadResult::Abort}) {
             out.emplace_back(AddonLoad::ToString(r), static_cast<int>(r));
         }
         return out;
@@ -84,14 +87,19 @@ AD::Settings::AdmobKeys ReadAdmobKeys(const SceneNode& node) {
     return keys;
 }
 
-AD::Admob::NativeComponentsContainer ReadNativeSlot(const SceneNode& node, const LoadContext& context) {
+AD::Admob::NativeComponentsContainer ReadNativeSlot(const SceneNode& node,
+                                                    const LoadContext& context) {
     RequireRecord(node, "a native ad slot record");
-    CheckMembers(node, {"NativeAd", "AdvertiserText", "BodyText", "HeadlineText", "ButtonText", "IconTexture",
-                        "ImageTexture", "AdChoicesLogoTexture"});
+    CheckMembers(node, {"NativeAd", "AdvertiserText", "BodyText", "HeadlineText", "ButtonText",
+                        "IconTexture", "ImageTexture", "AdChoicesLogoTexture"});
     AD::Admob::NativeComponentsContainer slot;
-    auto object = [&](const SceneNode& v) { return FieldReader<Engine::GameObject*>::Read(v, context); };
+    auto object = [&](const SceneNode& v) {
+        return FieldReader<Engine::GameObject*>::Read(v, context);
+    };
     auto text = [&](const SceneNode& v) { return FieldReader<Engine::Text*>::Read(v, context); };
-    auto image = [&](const SceneNode& v) { return FieldReader<AddonPageFillIn::ImageController*>::Read(v, context); };
+    auto image = [&](const SceneNode& v) {
+        return FieldReader<AddonPageFillIn::ImageController*>::Read(v, context);
+    };
     ReadMember(node, "NativeAd", slot.NativeAd, object);
     ReadMember(node, "AdvertiserText", slot.AdvertiserText, text);
     ReadMember(node, "BodyText", slot.BodyText, text);
@@ -103,10 +111,11 @@ AD::Admob::NativeComponentsContainer ReadNativeSlot(const SceneNode& node, const
     return slot;
 }
 
-PositionAnimationParameters ReadPositionAnimation(const SceneNode& node, const LoadContext& context) {
+PositionAnimationParameters ReadPositionAnimation(const SceneNode& node,
+                                                  const LoadContext& context) {
     RequireRecord(node, "a slide record");
-    CheckMembers(node, {"animationStartPosition", "duration", "animationXPositionCurve", "animationYPositionCurve",
-                        "animationEndPosition"});
+    CheckMembers(node, {"animationStartPosition", "duration", "animationXPositionCurve",
+                        "animationYPositionCurve", "animationEndPosition"});
     auto curve = [&](const SceneNode& v) { return ReadCurve(v, context); };
     return PositionAnimationParameters(ReadRequired(node, "animationStartPosition", ReadVector2),
                                        ReadRequired(node, "duration", ReadFloat),
@@ -120,20 +129,24 @@ UI::Animations::PositionAnimations::AnchoredPositionAnimationParametersPtr ReadS
     if (node.IsNull()) return nullptr;
     auto [show, hide] = ReadShowAndHide<PositionAnimationParameters>(
         node, [&](const SceneNode& v) { return ReadPositionAnimation(v, context); });
-    return std::make_shared<const AnchoredPositionAnimationParameters>(std::move(show), std::move(hide));
+    return std::make_shared<const AnchoredPositionAnimationParameters>(std::move(show),
+                                                                       std::move(hide));
 }
 
 AlphaAnimationParameters ReadAlphaAnimation(const SceneNode& node, const LoadContext& context) {
     RequireRecord(node, "a fade record");
-    CheckMembers(node, {"animationStartAlpha", "duration", "animationAlphaCurve", "animationEndAlpha"});
+    CheckMembers(node,
+                 {"animationStartAlpha", "duration", "animationAlphaCurve", "animationEndAlpha"});
     return AlphaAnimationParameters(
-        ReadRequired(node, "animationStartAlpha", ReadFloat), ReadRequired(node, "duration", ReadFloat),
-        ReadRequired(node, "animationAlphaCurve", [&](const SceneNode& v) { return ReadCurve(v, context); }),
+        ReadRequired(node, "animationStartAlpha", ReadFloat),
+        ReadRequired(node, "duration", ReadFloat),
+        ReadRequired(node, "animationAlphaCurve",
+                     [&](const SceneNode& v) { return ReadCurve(v, context); }),
         ReadRequired(node, "animationEndAlpha", ReadFloat));
 }
 
-UI::Animations::AlphaAnimations::CanvasGroupAnimationParametesPtr ReadFadeAnimations(const SceneNode& node,
-                                                                                    const LoadContext& context) {
+UI::Animations::AlphaAnimations::CanvasGroupAnimationParametesPtr ReadFadeAnimations(
+    const SceneNode& node, const LoadContext& context) {
     if (node.IsNull()) return nullptr;
     auto [show, hide] = ReadShowAndHide<AlphaAnimationParameters>(
         node, [&](const SceneNode& v) { return ReadAlphaAnimation(v, context); });
@@ -149,7 +162,8 @@ Engine::Dropdown::OptionData ReadDropdownOption(const SceneNode& node, const Loa
     RequireRecord(node, "an option text or a record of \"text\" and \"image\"");
     CheckMembers(node, {"text", "image"});
     ReadMember(node, "text", option.text, ReadString);
-    ReadMember(node, "image", option.image, [&](const SceneNode& v) { return ReadSprite(v, context); });
+    ReadMember(node, "image", option.image,
+               [&](const SceneNode& v) { return ReadSprite(v, context); });
     return option;
 }
 

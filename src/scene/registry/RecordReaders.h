@@ -42,15 +42,16 @@ Engine::Vector3 ReadVector3(const SceneNode& node);
 AddonLoad::AddonLoadResult ReadAddonLoadResult(const SceneNode& node);
 AD::IAdsController* ReadAdsController(const SceneNode& node, const LoadContext& context);
 AD::Settings::AdmobKeys ReadAdmobKeys(const SceneNode& node);
-AD::Admob::NativeComponentsContainer ReadNativeSlot(const SceneNode& node, const LoadContext& context);
-UI::Animations::PositionAnimations::PositionAnimationParameters ReadPositionAnimation(const SceneNode& node,
-                                                                                      const LoadContext& context);
+AD::Admob::NativeComponentsContainer ReadNativeSlot(const SceneNode& node,
+                                                    const LoadContext& context);
+UI::Animations::PositionAnimations::PositionAnimationParameters ReadPositionAnimation(
+    const SceneNode& node, const LoadContext& context);
 UI::Animations::PositionAnimations::AnchoredPositionAnimationParametersPtr ReadSlideAnimations(
     const SceneNode& node, const LoadContext& context);
-UI::Animations::AlphaAnimations::AlphaAnimationParameters ReadAlphaAnimation(const SceneNode& node,
-                                                                           const LoadContext& context);
-UI::Animations::AlphaAnimations::CanvasGroupAnimationParametesPtr ReadFadeAnimations(const SceneNode& node,
-                                                                                    const LoadContext& context);
+UI::Animations::AlphaAnimations::AlphaAnimationParameters ReadAlphaAnimation(
+    const SceneNode& node, const LoadContext& context);
+UI::Animations::AlphaAnimations::CanvasGroupAnimationParametesPtr ReadFadeAnimations(
+    const SceneNode& node, const LoadContext& context);
 Engine::Dropdown::OptionData ReadDropdownOption(const SceneNode& node, const LoadContext& context);
 Engine::LayoutGroup::Padding ReadPadding(const SceneNode& node);
 Platform::SoundClipPtr ReadSoundClip(const SceneNode& node, const LoadContext& context);
@@ -70,7 +71,9 @@ void ReadMember(const SceneNode& record, const std::string& name, T& out, Read r
 
 template <>
 struct FieldReader<Engine::Vector3> {
-    static Engine::Vector3 Read(const SceneNode& node, const LoadContext&) { return ReadVector3(node); }
+    static Engine::Vector3 Read(const SceneNode& node, const LoadContext&) {
+        return ReadVector3(node);
+    }
 };
 
 template <class T>
@@ -90,12 +93,16 @@ struct FieldReader<AddonLoad::AddonLoadResult> {
 
 template <>
 struct FieldReader<AD::IAdsController*> {
-    static AD::IAdsController* Read(const SceneNode& node, const LoadContext& c) { return ReadAdsController(node, c); }
+    static AD::IAdsController* Read(const SceneNode& node, const LoadContext& c) {
+        return ReadAdsController(node, c);
+    }
 };
 
 template <>
 struct FieldReader<AD::Settings::AdmobKeys> {
-    static AD::Settings::AdmobKeys Read(const SceneNode& node, const LoadContext&) { return ReadAdmobKeys(node); }
+    static AD::Settings::AdmobKeys Read(const SceneNode& node, const LoadContext&) {
+        return ReadAdmobKeys(node);
+    }
 };
 
 template <>
@@ -107,16 +114,16 @@ struct FieldReader<AD::Admob::NativeComponentsContainer> {
 
 template <>
 struct FieldReader<UI::Animations::PositionAnimations::AnchoredPositionAnimationParametersPtr> {
-    static UI::Animations::PositionAnimations::AnchoredPositionAnimationParametersPtr Read(const SceneNode& node,
-                                                                                          const LoadContext& c) {
+    static UI::Animations::PositionAnimations::AnchoredPositionAnimationParametersPtr Read(
+        const SceneNode& node, const LoadContext& c) {
         return ReadSlideAnimations(node, c);
     }
 };
 
 template <>
 struct FieldReader<UI::Animations::AlphaAnimations::CanvasGroupAnimationParametesPtr> {
-    static UI::Animations::AlphaAnimations::CanvasGroupAnimationParametesPtr Read(const SceneNode& node,
-                                                                                 const LoadContext& c) {
+    static UI::Animations::AlphaAnimations::CanvasGroupAnimationParametesPtr Read(
+        const SceneNode& node, const LoadContext& c) {
         return ReadFadeAnimations(node, c);
     }
 };
@@ -130,12 +137,16 @@ struct FieldReader<Engine::Dropdown::OptionData> {
 
 template <>
 struct FieldReader<Engine::LayoutGroup::Padding> {
-    static Engine::LayoutGroup::Padding Read(const SceneNode& node, const LoadContext&) { return ReadPadding(node); }
+    static Engine::LayoutGroup::Padding Read(const SceneNode& node, const LoadContext&) {
+        return ReadPadding(node);
+    }
 };
 
 template <>
 struct FieldReader<Platform::SoundClipPtr> {
-    static Platform::SoundClipPtr Read(const SceneNode& node, const LoadContext& c) { return ReadSoundClip(node, c); }
+    static Platform::SoundClipPtr Read(const SceneNode& node, const LoadContext& c) {
+        return ReadSoundClip(node, c);
+    }
 };
 
 }  // namespace SceneFile

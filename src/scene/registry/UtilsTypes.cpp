@@ -33,10 +33,13 @@ void RegisterUtilsTypes(TypeRegistry& registry) {
         .Field("camera", &SetParticlesOnTap::camera)
         .Field("particlePool", &SetParticlesOnTap::particlePool);
 
-    registry.Add<InAppReview>("InAppReview").Operation("RateUs", [](InAppReview& r) { r.RateUs(); });
+    registry.Add<InAppReview>("InAppReview").Operation("RateUs", [](InAppReview& r) {
+        r.RateUs();
+    });
     registry.Add<LinkInText>("LinkInText");
     registry.Add<LinkOpener>("LinkOpener")
-        .OperationWith<std::string>("OpenLink", [](LinkOpener& l, std::string link) { l.OpenLink(link); });
+        .OperationWith<std::string>("OpenLink",
+                                    [](LinkOpener& l, std::string link) { l.OpenLink(link); });
     registry.Add<SaveZoneFitter>("SaveZoneFitter");
 }
 

@@ -110,10 +110,11 @@ protected:
         kit.WriteAsset("tap.wav", "RIFF");
         std::string objects = kShared;
         for (const Row& row : rows) {
-            objects += ",\n{\"name\": \"" + row.name + "\", \"components\": " + row.components + "}";
+            objects +=
+                ",\n{\"name\": \"" + row.name + "\", \"components\": " + row.components + "}";
         }
-        auto scene = kit.Load(std::string(R"({"assets": )") + kAssets + R"(, "templates": [)" + kTemplates +
-                              R"(], "objects": [)" + objects + "]}");
+        auto scene = kit.Load(std::string(R"({"assets": )") + kAssets + R"(, "templates": [)" +
+                              kTemplates + R"(], "objects": [)" + objects + "]}");
         ASSERT_FALSE(scene->IsCreated());
         for (const Row& row : rows) {
             SCOPED_TRACE(row.name);
@@ -129,18 +130,24 @@ TEST_F(SceneFields, LoadingFeedback) {
     using namespace UI::AddonLoading;
     using AddonLoad::AddonLoadResult;
     Check({
-        {"Bar", R"([{"type": "Image"}, {"type": "AddonLoaderLoadingBar", "addonLoader": "Ref/Loader"}])",
+        {"Bar",
+         R"([{"type": "Image"}, {"type": "AddonLoaderLoadingBar", "addonLoader": "Ref/Loader"}])",
          [](auto& o, auto& s) {
-             EXPECT_EQ(Get<AddonLoaderLoadingBar>(o).addonLoader, &Get<AddonLoad::AddonLoader>(At(s, "Ref/Loader")));
+             EXPECT_EQ(Get<AddonLoaderLoadingBar>(o).addonLoader,
+                       &Get<AddonLoad::AddonLoader>(At(s, "Ref/Loader")));
          }},
-        {"Percent", R"([{"type": "Text"}, {"type": "AddonLoaderLoadingText", "addonLoader": "Ref/Loader"}])",
+        {"Percent",
+         R"([{"type": "Text"}, {"type": "AddonLoaderLoadingText", "addonLoader": "Ref/Loader"}])",
          [](auto& o, auto& s) {
-             EXPECT_EQ(Get<AddonLoaderLoadingText>(o).addonLoader, &Get<AddonLoad::AddonLoader>(At(s, "Ref/Loader")));
+             EXPECT_EQ(Get<AddonLoaderLoadingText>(o).addonLoader,
+                       &Get<AddonLoad::AddonLoader>(At(s, "Ref/Loader")));
          }},
-        {"Shown", R"([{"type": "SetActiveOnAddonLoad", "allowResults": ["Success", 5], "isActive": false}])",
+        {"Shown",
+         R"([{"type": "SetActiveOnAddonLoad", "allowResults": ["Success", 5], "isActive": false}])",
          [](auto& o, auto&) {
              auto& c = Get<SetActiveOnAddonLoad>(o);
-             EXPECT_EQ(c.allowResults, (std::vector{AddonLoadResult::Success, AddonLoadResult::Abort}));
+             EXPECT_EQ(c.allowResults,
+                       (std::vector{AddonLoadResult::Success, AddonLoadResult::Abort}));
              EXPECT_FALSE(c.isActive);
          }},
         {"Enabled",
@@ -194,12 +201,14 @@ TEST_F(SceneFields, AddonPage) {
              EXPECT_EQ(f.imageContainer, &At(s, "Ref/Content").Transform());
              EXPECT_EQ(f.AddonLoader, &Get<AddonLoad::AddonLoader>(At(s, "Ref/Loader")));
          }},
-        {"Fit", R"([{"type": "Image"}, {"type": "ImageController", "neededWidth": 100, "neededHeight": 50}])",
+        {"Fit",
+         R"([{"type": "Image"}, {"type": "ImageController", "neededWidth": 100, "neededHeight": 50}])",
          [](auto& o, auto&) {
              EXPECT_FLOAT_EQ(Get<ImageController>(o).neededWidth, 100);
              EXPECT_FLOAT_EQ(Get<ImageController>(o).neededHeight, 50);
          }},
-        {"Carousel", R"([{"type": "FixedScrollRect", "decelerationRate": 3, "minLerpedMagnitude": 0.5}])",
+        {"Carousel",
+         R"([{"type": "FixedScrollRect", "decelerationRate": 3, "minLerpedMagnitude": 0.5}])",
          [](auto& o, auto&) {
              EXPECT_FLOAT_EQ(Get<UI::FixedScrollRect>(o).decelerationRate, 3);
              EXPECT_FLOAT_EQ(Get<UI::FixedScrollRect>(o).minLerpedMagnitude, 0.5f);
@@ -232,20 +241,26 @@ TEST_F(SceneFields, Pages) {
     using namespace UI::UIStates;
     using namespace UI::Animations;
     namespace Menu = UI::UIStates::SideAndSlideMenu;
-    const std::string slide = R"({"animationStartPosition": [0, -100], "duration": 0.5, "animationXPositionCurve": "ease",
+    const std::string slide =
+        R"({"animationStartPosition": [0, -100], "duration": 0.5, "animationXPositionCurve": "ease",
                                   "animationYPositionCurve": [{"time": 0, "value": 0}, {"time": 2, "value": 1}],
                                   "animationEndPosition": [0, 0]})";
-    const std::string fade = R"({"animationStartAlpha": 0.2, "duration": 0.25, "animationAlphaCurve": "ease",
+    const std::string fade =
+        R"({"animationStartAlpha": 0.2, "duration": 0.25, "animationAlphaCurve": "ease",
                                  "animationEndAlpha": 0.9})";
     Check({
-        {"Stack", R"([{"type": "UIPagesController", "adsController": "Ref/Ads", "pageStack": ["Ref/Page", "Ref/Page"]}])",
+        {"Stack",
+         R"([{"type": "UIPagesController", "adsController": "Ref/Ads", "pageStack": ["Ref/Page", "Ref/Page"]}])",
          [](auto& o, auto& s) {
              auto& p = Get<UIPagesController>(o);
              EXPECT_EQ(p.adsController, &Get<AD::AdsController>(At(s, "Ref/Ads")));
-             EXPECT_EQ(p.pageStack, (std::vector<UIBasePage*>(2, &Get<UIBasePage>(At(s, "Ref/Page")))));
+             EXPECT_EQ(p.pageStack,
+                       (std::vector<UIBasePage*>(2, &Get<UIBasePage>(At(s, "Ref/Page")))));
          }},
-        {"Simple", R"([{"type": "CanvasGroup"}, {"type": "SimplePageAnimator", "SetActiveOnInitialize": false,
-                        "animations": {"showAnimationParameters": )" + slide + R"(, "hideAnimationParameters": )" + slide + R"(}},
+        {"Simple",
+         R"([{"type": "CanvasGroup"}, {"type": "SimplePageAnimator", "SetActiveOnInitialize": false,
+                        "animations": {"showAnimationParameters": )" +
+             slide + R"(, "hideAnimationParameters": )" + slide + R"(}},
                        {"type": "UISimplePage", "hideByEscape": false, "showInterAdOnHide": false, "UIPagesController": "Ref/Pages"}])",
          [](auto& o, auto& s) {
              auto& a = Get<SimplePageAnimator>(o);
@@ -255,14 +270,18 @@ TEST_F(SceneFields, Pages) {
              EXPECT_EQ(show.AnimationStartPosition(), Engine::Vector2(0, -100));
              EXPECT_FLOAT_EQ(show.Duration(), 0.5f);
              EXPECT_FLOAT_EQ(show.AnimationYPositionCurve().Keys().back().time, 2);
-             EXPECT_EQ(a.animations->HideAnimationParameters().AnimationXPositionCurve().Keys().size(), 2u);
+             EXPECT_EQ(
+                 a.animations->HideAnimationParameters().AnimationXPositionCurve().Keys().size(),
+                 2u);
              auto& page = Get<UISimplePage>(o);
              EXPECT_FALSE(page.hideByEscape);
              EXPECT_FALSE(page.showInterAdOnHide);
              EXPECT_EQ(page.UIPagesController, &Get<UIPagesController>(At(s, "Ref/Pages")));
          }},
-        {"Overlay", R"([{"type": "CanvasGroup"}, {"type": "OverlayPageAnimator",
-                         "animations": {"showAnimationParameters": )" + fade + R"(, "hideAnimationParameters": )" + fade + R"(}},
+        {"Overlay",
+         R"([{"type": "CanvasGroup"}, {"type": "OverlayPageAnimator",
+                         "animations": {"showAnimationParameters": )" +
+             fade + R"(, "hideAnimationParameters": )" + fade + R"(}},
                         {"type": "UIOverlayPage", "hideByEscape": false}])",
          [](auto& o, auto&) {
              auto& a = Get<OverlayPageAnimator>(o);
@@ -272,7 +291,8 @@ TEST_F(SceneFields, Pages) {
              EXPECT_FLOAT_EQ(a.animations->HideAnimationParameters().Duration(), 0.25f);
              EXPECT_FALSE(Get<UIOverlayPage>(o).hideByEscape);
          }},
-        {"Loading", R"([{"type": "CanvasGroup"}, {"type": "FakeLoadingScreen", "waitingTimeout": 3, "cyclesDelay": 0.5,
+        {"Loading",
+         R"([{"type": "CanvasGroup"}, {"type": "FakeLoadingScreen", "waitingTimeout": 3, "cyclesDelay": 0.5,
                          "animationChangeCurve": "ease", "adsController": "Ref/Ads", "loadingBar": "Ref/Image",
                          "percentText": "Ref/Text", "showInterAdOnHide": false}])",
          [](auto& o, auto& s) {
@@ -285,7 +305,8 @@ TEST_F(SceneFields, Pages) {
              EXPECT_EQ(l.percentText, &Get<Engine::Text>(At(s, "Ref/Text")));
              EXPECT_FALSE(l.showInterAdOnHide);
          }},
-        {"Message", R"([{"type": "CanvasGroup"}, {"type": "MessageBox", "text": "Ref/Loc", "okButton": "Ref/Button",
+        {"Message",
+         R"([{"type": "CanvasGroup"}, {"type": "MessageBox", "text": "Ref/Loc", "okButton": "Ref/Button",
                          "background": "Ref/Button"}])",
          [](auto& o, auto& s) {
              auto& m = Get<MessageBoxScripts::MessageBox>(o);
@@ -293,7 +314,8 @@ TEST_F(SceneFields, Pages) {
              EXPECT_EQ(m.okButton, &Get<Engine::Button>(At(s, "Ref/Button")));
              EXPECT_EQ(m.background, m.okButton);
          }},
-        {"Question", R"([{"type": "CanvasGroup"}, {"type": "DialogueBox", "text": "Ref/Loc", "yesButton": "Ref/Button",
+        {"Question",
+         R"([{"type": "CanvasGroup"}, {"type": "DialogueBox", "text": "Ref/Loc", "yesButton": "Ref/Button",
                           "noButton": "Ref/Button", "background": "Ref/Button"}])",
          [](auto& o, auto& s) {
              auto& d = Get<DialogueBoxScripts::DialogueBox>(o);
@@ -303,33 +325,40 @@ TEST_F(SceneFields, Pages) {
              EXPECT_EQ(d.noButton, button);
              EXPECT_EQ(d.background, button);
          }},
-        {"Pools", R"([{"type": "MessageBoxPool", "uiPagesController": "Ref/Pages", "messageBoxPrefab": "@Box"},
+        {"Pools",
+         R"([{"type": "MessageBoxPool", "uiPagesController": "Ref/Pages", "messageBoxPrefab": "@Box"},
                       {"type": "DialogueBoxPool", "uiPagesController": "Ref/Pages", "dialogueBoxPrefab": "@Dialogue"}])",
          [](auto& o, auto& s) {
              auto* pages = &Get<UIPagesController>(At(s, "Ref/Pages"));
              EXPECT_EQ(Get<MessageBoxScripts::MessageBoxPool>(o).uiPagesController, pages);
-             EXPECT_EQ(Get<MessageBoxScripts::MessageBoxPool>(o).messageBoxPrefab,
-                       s.FindTemplate("Box")->template GetComponent<MessageBoxScripts::MessageBox>());
+             EXPECT_EQ(
+                 Get<MessageBoxScripts::MessageBoxPool>(o).messageBoxPrefab,
+                 s.FindTemplate("Box")->template GetComponent<MessageBoxScripts::MessageBox>());
              EXPECT_EQ(Get<DialogueBoxScripts::DialogueBoxPool>(o).dialogueBoxPrefab,
-                       s.FindTemplate("Dialogue")->template GetComponent<DialogueBoxScripts::DialogueBox>());
+                       s.FindTemplate("Dialogue")
+                           ->template GetComponent<DialogueBoxScripts::DialogueBox>());
          }},
-        {"Presets", R"([{"type": "OnMessageBoxPresetDataSetter", "messageBoxPool": "Ref/MsgPool", "localizedTexts": "hello"},
+        {"Presets",
+         R"([{"type": "OnMessageBoxPresetDataSetter", "messageBoxPool": "Ref/MsgPool", "localizedTexts": "hello"},
                         {"type": "OnDialogueBoxPresetDataSetter", "dialogueBoxPool": "Ref/DlgPool", "localizedTexts": "hello",
                          "onYesButtonClick": [{"object": "Ref/Button", "call": "Button.SetInteractable", "argument": false}],
                          "onNoButtonClick": [{"object": "Ref/Image", "call": "SetActive", "argument": false}]}])",
          [](auto& o, auto& s) {
              auto& m = Get<MessageBoxScripts::OnMessageBoxPresetDataSetter>(o);
-             EXPECT_EQ(m.messageBoxPool, &Get<MessageBoxScripts::MessageBoxPool>(At(s, "Ref/MsgPool")));
+             EXPECT_EQ(m.messageBoxPool,
+                       &Get<MessageBoxScripts::MessageBoxPool>(At(s, "Ref/MsgPool")));
              EXPECT_EQ(m.localizedTexts.size(), 2u);
              auto& d = Get<DialogueBoxScripts::OnDialogueBoxPresetDataSetter>(o);
-             EXPECT_EQ(d.dialogueBoxPool, &Get<DialogueBoxScripts::DialogueBoxPool>(At(s, "Ref/DlgPool")));
+             EXPECT_EQ(d.dialogueBoxPool,
+                       &Get<DialogueBoxScripts::DialogueBoxPool>(At(s, "Ref/DlgPool")));
              EXPECT_EQ(d.localizedTexts.size(), 2u);
              d.onYesButtonClick.Raise();
              EXPECT_FALSE(Get<Engine::Button>(At(s, "Ref/Button")).interactable);
              d.onNoButtonClick.Raise();
              EXPECT_FALSE(At(s, "Ref/Image").ActiveSelf());
          }},
-        {"Menu", R"([{"type": "SideAndSlideMenu", "placement": "Bottom", "startState": "Open", "decelerationRate": 4,
+        {"Menu",
+         R"([{"type": "SideAndSlideMenu", "placement": "Bottom", "startState": "Open", "decelerationRate": 4,
                       "minLerpedMagnitude": 1, "overlayCloseButton": "Ref/Image", "overlayImage": "Ref/Button",
                       "blurImage": "Ref/Shot", "maxBlur": 6}])",
          [](auto& o, auto& s) {
@@ -349,7 +378,8 @@ TEST_F(SceneFields, Pages) {
 TEST_F(SceneFields, Ads) {
     using namespace AD;
     Check({
-        {"Settings", R"([{"type": "AdSettings", "AdmobTestConfigUrl": "https://keys.test/tsste.json", "isTestAds": true,
+        {"Settings",
+         R"([{"type": "AdSettings", "AdmobTestConfigUrl": "https://keys.test/tsste.json", "isTestAds": true,
                           "interAdCoolDown": 2, "videoAdCoolDown": 3, "isAdmobEnabled": false, "configUrl": "https://keys.test/k.json",
                           "defaultKeys": {"Version": "1", "AppId": "app", "BannerId": "b", "InterstitialAdId": "i",
                                           "RewardedAdId": "r", "NativeAdId": "n"},
@@ -388,15 +418,19 @@ TEST_F(SceneFields, Ads) {
              EXPECT_EQ(slot.AdChoicesLogoTexture, image);
              EXPECT_EQ(c.nativeGameObjects[1].BodyText, nullptr);
          }},
-        {"Runner", R"([{"type": "AdsRunner", "adsController": "Ref/Ads", "addonLoader": "Ref/Loader"}])",
+        {"Runner",
+         R"([{"type": "AdsRunner", "adsController": "Ref/Ads", "addonLoader": "Ref/Loader"}])",
          [](auto& o, auto& s) {
              EXPECT_EQ(Get<AdsRunner>(o).adsController, &Get<AdsController>(At(s, "Ref/Ads")));
-             EXPECT_EQ(Get<AdsRunner>(o).addonLoader, &Get<AddonLoad::AddonLoader>(At(s, "Ref/Loader")));
+             EXPECT_EQ(Get<AdsRunner>(o).addonLoader,
+                       &Get<AddonLoad::AddonLoader>(At(s, "Ref/Loader")));
          }},
-        {"Consent", R"([{"type": "Toggle"}, {"type": "AdsToggleDefaultState", "mediator": "UnityAds", "adSettings": "Ref/Ads"}])",
+        {"Consent",
+         R"([{"type": "Toggle"}, {"type": "AdsToggleDefaultState", "mediator": "UnityAds", "adSettings": "Ref/Ads"}])",
          [](auto& o, auto& s) {
              EXPECT_EQ(Get<AD::UI::AdsToggleDefaultState>(o).mediator, AdsMediator::UnityAds);
-             EXPECT_EQ(Get<AD::UI::AdsToggleDefaultState>(o).adSettings, &Get<Settings::AdSettings>(At(s, "Ref/Ads")));
+             EXPECT_EQ(Get<AD::UI::AdsToggleDefaultState>(o).adSettings,
+                       &Get<Settings::AdSettings>(At(s, "Ref/Ads")));
          }},
     });
 }
@@ -404,7 +438,8 @@ TEST_F(SceneFields, Ads) {
 TEST_F(SceneFields, Utils) {
     using namespace Utils;
     Check({
-        {"Mute", R"([{"type": "Toggle"}, {"type": "AudioToggleButton", "buttonImage": "Ref/Image", "volumeOn": "on", "volumeOff": "off"}])",
+        {"Mute",
+         R"([{"type": "Toggle"}, {"type": "AudioToggleButton", "buttonImage": "Ref/Image", "volumeOn": "on", "volumeOff": "off"}])",
          [](auto& o, auto& s) {
              auto& b = Get<AudioToggleButton>(o);
              EXPECT_EQ(b.buttonImage, &Get<Engine::Image>(At(s, "Ref/Image")));
@@ -416,15 +451,19 @@ TEST_F(SceneFields, Utils) {
              ASSERT_TRUE(Get<SoundPlayerOnTap>(o).sound);
              EXPECT_EQ(Get<SoundPlayerOnTap>(o).sound->Name(), "tap");
          }},
-        {"Pool", R"([{"type": "ParticlePool", "particlePrefab": "Ref/Particle", "startPoolSize": 2}])",
+        {"Pool",
+         R"([{"type": "ParticlePool", "particlePrefab": "Ref/Particle", "startPoolSize": 2}])",
          [](auto& o, auto& s) {
-             EXPECT_EQ(Get<ParticlePool>(o).particlePrefab, &Get<ParticleForPool>(At(s, "Ref/Particle")));
+             EXPECT_EQ(Get<ParticlePool>(o).particlePrefab,
+                       &Get<ParticleForPool>(At(s, "Ref/Particle")));
              EXPECT_EQ(Get<ParticlePool>(o).startPoolSize, 2);
          }},
-        {"Sparks", R"([{"type": "SetParticlesOnTap", "camera": "Ref/Camera", "particlePool": "Ref/ParticlePool"}])",
+        {"Sparks",
+         R"([{"type": "SetParticlesOnTap", "camera": "Ref/Camera", "particlePool": "Ref/ParticlePool"}])",
          [](auto& o, auto& s) {
              EXPECT_EQ(Get<SetParticlesOnTap>(o).camera, &Get<Engine::Camera>(At(s, "Ref/Camera")));
-             EXPECT_EQ(Get<SetParticlesOnTap>(o).particlePool, &Get<ParticlePool>(At(s, "Ref/ParticlePool")));
+             EXPECT_EQ(Get<SetParticlesOnTap>(o).particlePool,
+                       &Get<ParticlePool>(At(s, "Ref/ParticlePool")));
          }},
     });
 }
@@ -437,7 +476,8 @@ TEST_F(SceneFields, MoreEngineWidgets) {
              EXPECT_FALSE(Get<Toggle>(o).interactable);
              EXPECT_TRUE(Get<Toggle>(o).IsOn());
          }},
-        {"Dropdown", R"([{"type": "Dropdown", "options": ["A", {"text": "B", "image": "shot"}], "value": 1, "interactable": false}])",
+        {"Dropdown",
+         R"([{"type": "Dropdown", "options": ["A", {"text": "B", "image": "shot"}], "value": 1, "interactable": false}])",
          [](auto& o, auto&) {
              auto& d = Get<Dropdown>(o);
              ASSERT_EQ(d.options.size(), 2u);
@@ -452,7 +492,8 @@ TEST_F(SceneFields, MoreEngineWidgets) {
              EXPECT_FALSE(Get<ScrollRect>(o).horizontal);
              EXPECT_TRUE(Get<ScrollRect>(o).vertical);
          }},
-        {"Column", R"([{"type": "LayoutGroup", "direction": "Vertical", "spacing": 4, "padding": {"left": 1, "top": 2},
+        {"Column",
+         R"([{"type": "LayoutGroup", "direction": "Vertical", "spacing": 4, "padding": {"left": 1, "top": 2},
                         "fitContentSize": false}])",
          [](auto& o, auto&) {
              auto& g = Get<LayoutGroup>(o);
@@ -463,7 +504,8 @@ TEST_F(SceneFields, MoreEngineWidgets) {
              EXPECT_FLOAT_EQ(g.padding.bottom, 0);
              EXPECT_FALSE(g.fitContentSize);
          }},
-        {"Camera", R"([{"type": "Camera", "position": [1, 2, -5], "orthographicSize": 8, "nearClipPlane": 0.5}])",
+        {"Camera",
+         R"([{"type": "Camera", "position": [1, 2, -5], "orthographicSize": 8, "nearClipPlane": 0.5}])",
          [](auto& o, auto&) {
              auto& c = Get<Camera>(o);
              EXPECT_FLOAT_EQ(c.position.y, 2);
@@ -471,7 +513,8 @@ TEST_F(SceneFields, MoreEngineWidgets) {
              EXPECT_FLOAT_EQ(c.orthographicSize, 8);
              EXPECT_FLOAT_EQ(c.nearClipPlane, 0.5f);
          }},
-        {"Sparkle", R"([{"type": "ParticleSystem", "duration": 2, "loop": true, "position": [1, 2, 3]}])",
+        {"Sparkle",
+         R"([{"type": "ParticleSystem", "duration": 2, "loop": true, "position": [1, 2, 3]}])",
          [](auto& o, auto&) {
              EXPECT_FLOAT_EQ(Get<ParticleSystem>(o).duration, 2);
              EXPECT_TRUE(Get<ParticleSystem>(o).loop);

@@ -39,12 +39,16 @@ std::string Fade() {
 
 // A small app: every type whose operations are called below, set up as its creation needs.
 std::string SmallApp() {
-    const std::string page = R"([{"type": "CanvasGroup"}, {"type": "SimplePageAnimator", "animations": )" + Slide() +
-                             R"(}, {"type": "UISimplePage", "UIPagesController": "Pages", "showInterAdOnHide": false}])";
-    const std::string box = R"({"type": "CanvasGroup"}, {"type": "OverlayPageAnimator", "animations": )" + Fade() + "}";
-    const std::string text = R"({"name": "Text", "components": [{"type": "Text"}, {"type": "TextAutoSize"}, {"type": "TextLocalization"}]})";
+    const std::string page =
+        R"([{"type": "CanvasGroup"}, {"type": "SimplePageAnimator", "animations": )" + Slide() +
+        R"(}, {"type": "UISimplePage", "UIPagesController": "Pages", "showInterAdOnHide": false}])";
+    const std::string box =
+        R"({"type": "CanvasGroup"}, {"type": "OverlayPageAnimator", "animations": )" + Fade() + "}";
+    const std::string text =
+        R"({"name": "Text", "components": [{"type": "Text"}, {"type": "TextAutoSize"}, {"type": "TextLocalization"}]})";
     auto button = [](const char* name) {
-        return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "Image"}, {"type": "Button"}]})";
+        return std::string(R"({"name": ")") + name +
+               R"(", "components": [{"type": "Image"}, {"type": "Button"}]})";
     };
     return R"({
       "assets": {"images": {"shot": "shot.png"},
@@ -53,13 +57,17 @@ std::string SmallApp() {
       "templates": [
         {"name": "Paragraph", "components": [{"type": "Text"}, {"type": "TextAutoSize"}, {"type": "TextLocalization"}]},
         {"name": "Shot", "components": [{"type": "Image"}, {"type": "ImageController"}]},
-        {"name": "Box", "components": [)" + box + R"(, {"type": "MessageBox", "text": "@Box/Text", "okButton": "@Box/Ok",
+        {"name": "Box", "components": [)" +
+           box + R"(, {"type": "MessageBox", "text": "@Box/Text", "okButton": "@Box/Ok",
                                                       "background": "@Box/Ok"}],
-         "children": [)" + text + "," + button("Ok") + R"(]},
-        {"name": "Question", "components": [)" + box + R"(, {"type": "DialogueBox", "text": "@Question/Text",
+         "children": [)" +
+           text + "," + button("Ok") + R"(]},
+        {"name": "Question", "components": [)" +
+           box + R"(, {"type": "DialogueBox", "text": "@Question/Text",
                                                           "yesButton": "@Question/Yes", "noButton": "@Question/No",
                                                           "background": "@Question/No"}],
-         "children": [)" + text + "," + button("Yes") + "," + button("No") + R"(]}
+         "children": [)" +
+           text + "," + button("Yes") + "," + button("No") + R"(]}
       ],
       "objects": [
         {"name": "Ads", "components": [{"type": "AdSettings", "gameId": "g", "defaultKeys": {"BannerId": "b",
@@ -69,8 +77,10 @@ std::string SmallApp() {
         {"name": "Info", "components": [{"type": "AddonPageInformation", "modName": "pack.mcaddon",
                                          "description": ["hello", "hello"], "supportedVersions": "hello", "images": ["shot"]}]},
         {"name": "Pages", "components": [{"type": "UIPagesController", "adsController": "Ads", "pageStack": ["Main"]}]},
-        {"name": "Main", "components": )" + page + R"(},
-        {"name": "Second", "components": )" + page + R"(},
+        {"name": "Main", "components": )" +
+           page + R"(},
+        {"name": "Second", "components": )" +
+           page + R"(},
         {"name": "Texts"}, {"name": "Shots"},
         {"name": "Filler", "components": [{"type": "FillerInAddonPage", "descriptionTextPrefab": "@Paragraph",
             "descriptionTextContainer": "Texts", "supportedVersionsTextPrefab": "@Paragraph", "supportedVersionsTextContainer": "Texts",
@@ -121,16 +131,20 @@ struct Call {
 
 void Invoke(Engine::Scene& scene, const Call& call) {
     const auto dot = call.operation.find('.');
-    const SceneFile::ComponentType* type = SceneFile::BuiltInTypes().Find(call.operation.substr(0, dot));
+    const SceneFile::ComponentType* type =
+        SceneFile::BuiltInTypes().Find(call.operation.substr(0, dot));
     ASSERT_NE(type, nullptr);
-    const SceneFile::OperationEntry* op = type->Operation(call.operation.substr(dot + 1), SceneFile::KindOf(call.argument));
+    const SceneFile::OperationEntry* op =
+        type->Operation(call.operation.substr(dot + 1), SceneFile::KindOf(call.argument));
     ASSERT_NE(op, nullptr) << "no such operation with this argument";
     Engine::Component* target = type->find(*scene.Find(call.object));
     ASSERT_NE(target, nullptr);
     op->call(*target, call.argument);
 }
 
-UI::UIStates::UIBasePage* Top(Engine::Scene& s) { return Get<UI::UIStates::UIPagesController>(s, "Pages").pageStack.back(); }
+UI::UIStates::UIBasePage* Top(Engine::Scene& s) {
+    return Get<UI::UIStates::UIPagesController>(s, "Pages").pageStack.back();
+}
 
 }  // namespace
 
@@ -145,71 +159,117 @@ TEST(SceneOperations, CalledThroughTheRegistryDoWhatTheirComponentsDo) {
         {"Filler", "FillerInAddonPage.SetInformationToAddonPage", std::string("Info"),
          [](auto& s, auto&) {
              EXPECT_EQ(Get<AddonLoad::AddonLoader>(s, "Loader").ModName(), "pack.mcaddon");
-             EXPECT_EQ(Get<AddonPageFillIn::FillerInAddonPage>(s, "Filler").DescriptionTextsOnScene().size(), 2u);
+             EXPECT_EQ(Get<AddonPageFillIn::FillerInAddonPage>(s, "Filler")
+                           .DescriptionTextsOnScene()
+                           .size(),
+                       2u);
              EXPECT_EQ(s.Find("Shots")->ChildCount(), 1u);
          }},
-        {"Install", "Button.Click", {},
+        {"Install",
+         "Button.Click",
+         {},
          [](auto&, auto& k) {
              // No ad is loaded: the gate answers at once and the load of the current add-on starts.
              ASSERT_TRUE(k.platform.fakeHttp.Last());
              EXPECT_TRUE(k.platform.fakeHttp.Last()->Location().ends_with("pack.mcaddon"));
          }},
-        {"Runner", "AdsRunner.ShowVideoAdWithRewardAction", {},
+        {"Runner",
+         "AdsRunner.ShowVideoAdWithRewardAction",
+         {},
          [](auto&, auto& k) { EXPECT_EQ(k.platform.fakeHttp.Requests().size(), 2u); }},
         {"Loader", "AddonLoader.StopLoadingAddon", {}, [](auto&, auto&) {}},
-        {"Carousel", "FixedScrollRect.NextImage", {},
+        {"Carousel",
+         "FixedScrollRect.NextImage",
+         {},
          [](auto& s, auto&) { EXPECT_EQ(Get<UI::FixedScrollRect>(s, "Carousel").NowImage(), 1); }},
         {"Carousel", "FixedScrollRect.SetPage", 2,
-         [](auto& s, auto&) { EXPECT_EQ(s.Find("Carousel/Content")->Transform().anchoredPosition, Engine::Vector2(-200, 0)); }},
-        {"Carousel", "FixedScrollRect.PreviousImage", {},
+         [](auto& s, auto&) {
+             EXPECT_EQ(s.Find("Carousel/Content")->Transform().anchoredPosition,
+                       Engine::Vector2(-200, 0));
+         }},
+        {"Carousel",
+         "FixedScrollRect.PreviousImage",
+         {},
          [](auto& s, auto&) { EXPECT_EQ(Get<UI::FixedScrollRect>(s, "Carousel").NowImage(), 1); }},
         {"Pages", "UIPagesController.ShowPage", std::string("Second"),
          [](auto& s, auto&) { EXPECT_EQ(Top(s), &Get<UIBasePage>(s, "Second")); }},
-        {"Pages", "UIPagesController.HideLastState", {},
+        {"Pages",
+         "UIPagesController.HideLastState",
+         {},
          [](auto& s, auto&) { EXPECT_EQ(Top(s), &Get<UIBasePage>(s, "Main")); }},
-        {"Second", "UISimplePage.Show", {},
+        {"Second",
+         "UISimplePage.Show",
+         {},
          [](auto& s, auto&) { EXPECT_EQ(Top(s), &Get<UIBasePage>(s, "Second")); }},
         {"Pages", "UIPagesController.HideLastState", {}, [](auto&, auto&) {}},
-        {"Message", "OnMessageBoxPresetDataSetter.ShowMessageBoxWithPresetData", {},
+        {"Message",
+         "OnMessageBoxPresetDataSetter.ShowMessageBoxWithPresetData",
+         {},
          [](auto& s, auto&) {
              auto* box = dynamic_cast<MessageBoxScripts::MessageBox*>(Top(s));
              ASSERT_NE(box, nullptr);
              EXPECT_EQ(box->Text()->Object().template GetComponent<Engine::Text>()->text, "Hi");
          }},
-        {"Pages", "UIPagesController.HideLastState", {},
+        {"Pages",
+         "UIPagesController.HideLastState",
+         {},
          [](auto& s, auto&) { EXPECT_EQ(Top(s), &Get<UIBasePage>(s, "Main")); }},
-        {"Ask", "OnDialogueBoxPresetDataSetter.ShowDialogueBoxWithPresetData", {},
-         [](auto& s, auto&) { EXPECT_NE(dynamic_cast<DialogueBoxScripts::DialogueBox*>(Top(s)), nullptr); }},
+        {"Ask",
+         "OnDialogueBoxPresetDataSetter.ShowDialogueBoxWithPresetData",
+         {},
+         [](auto& s, auto&) {
+             EXPECT_NE(dynamic_cast<DialogueBoxScripts::DialogueBox*>(Top(s)), nullptr);
+         }},
         {"Lang", "Dropdown.Select", 2,
          [](auto& s, auto&) {
-             EXPECT_EQ(Language::NowLanguage::Instance().Language(), Language::LanguageId::Indonesian);
+             EXPECT_EQ(Language::NowLanguage::Instance().Language(),
+                       Language::LanguageId::Indonesian);
              EXPECT_EQ(Get<Engine::Text>(s, "Greeting").text, "Hai");
          }},
         {"Greeting", "TextLocalization.SetActualLocalizedText", 10,
          [](auto& s, auto&) { EXPECT_EQ(Get<Engine::Text>(s, "Greeting").text, "Hi"); }},
-        {"Mute", "Toggle.Click", {},
+        {"Mute",
+         "Toggle.Click",
+         {},
          [](auto&, auto& k) {
              EXPECT_TRUE(Utils::AudioMuteChanger::Instance().IsMute());
              EXPECT_EQ(k.platform.settings.GetInt("IsMute"), 1);
          }},
-        {"Menu", "SideAndSlideMenu.Open", {},
+        {"Menu",
+         "SideAndSlideMenu.Open",
+         {},
          [](auto& s, auto&) {
-             EXPECT_EQ(Get<SideAndSlideMenu::SideAndSlideMenu>(s, "Menu").State(), SideAndSlideMenu::Enums::State::Open);
+             EXPECT_EQ(Get<SideAndSlideMenu::SideAndSlideMenu>(s, "Menu").State(),
+                       SideAndSlideMenu::Enums::State::Open);
          }},
-        {"Review", "InAppReview.RateUs", {},
+        {"Review",
+         "InAppReview.RateUs",
+         {},
          [](auto&, auto& k) { EXPECT_EQ(k.platform.settings.GetInt("UserRatedUs"), 1); }},
         {"Link", "LinkOpener.OpenLink", std::string("https://example.com/guide"),
-         [](auto&, auto& k) { EXPECT_EQ(k.platform.browser.Opened().back(), "https://example.com/guide"); }},
-        {"Consent", "AdsToggleDefaultState.ApplyToggleStateToAds", {},
-         [](auto&, auto& k) { EXPECT_EQ(k.platform.settings.GetString("IsUnityAdsConsent"), "false"); }},
-        {"Ads", "AdsController.StartLoadingAds", {},
+         [](auto&, auto& k) {
+             EXPECT_EQ(k.platform.browser.Opened().back(), "https://example.com/guide");
+         }},
+        {"Consent",
+         "AdsToggleDefaultState.ApplyToggleStateToAds",
+         {},
+         [](auto&, auto& k) {
+             EXPECT_EQ(k.platform.settings.GetString("IsUnityAdsConsent"), "false");
+         }},
+        {"Ads",
+         "AdsController.StartLoadingAds",
+         {},
          [](auto&, auto& k) { EXPECT_EQ(k.unity.InitializeCalls().size(), 1u); }},
         {"Done", "SetActiveOnAddonLoad.SetActiveIfResultAllow", 0,
          [](auto& s, auto&) { EXPECT_FALSE(s.Find("Done")->ActiveSelf()); }},
         {"Retry", "SetInteractableOnAddonLoad.SetInteractableIfResultAllow", 4,
          [](auto& s, auto&) { EXPECT_FALSE(Get<Engine::Button>(s, "Retry").interactable); }},
-        {"Sparkle", "ParticleSystem.Play", {},
-         [](auto& s, auto&) { EXPECT_TRUE(Get<Engine::ParticleSystem>(s, "Sparkle").IsPlaying()); }},
+        {"Sparkle",
+         "ParticleSystem.Play",
+         {},
+         [](auto& s, auto&) {
+             EXPECT_TRUE(Get<Engine::ParticleSystem>(s, "Sparkle").IsPlaying());
+         }},
     };
     for (const Call& call : calls) {
         SCOPED_TRACE(call.object + " " + call.operation);
@@ -225,22 +285,30 @@ TEST(SceneOperations, LoadErrorsNameTheFieldAndWhatIsWrong) {
         std::string message;  // parts the error must hold
     };
     const std::vector<Case> cases = {
-        {R"([{"type": "SideAndSlideMenu", "placement": "Middle"}])", "field 'SideAndSlideMenu.placement': unknown value \"Middle\""},
-        {R"([{"type": "AdsRunner", "adsController": "Other"}])", "field 'AdsRunner.adsController': object 'Other' has no AdsController"},
-        {R"([{"type": "UIPagesController", "adsController": "Other:AddonLoader"}])", "'Other:AddonLoader' is not a AdsController"},
-        {R"([{"type": "SetActiveOnAddonLoad", "allowResults": ["Success", "Failed"]}])", "field 'SetActiveOnAddonLoad.allowResults[1]': unknown value \"Failed\""},
-        {R"([{"type": "AdSettings", "defaultKeys": {"BannerID": "b"}}])", "field 'AdSettings.defaultKeys': unknown member \"BannerID\""},
+        {R"([{"type": "SideAndSlideMenu", "placement": "Middle"}])",
+         "field 'SideAndSlideMenu.placement': unknown value \"Middle\""},
+        {R"([{"type": "AdsRunner", "adsController": "Other"}])",
+         "field 'AdsRunner.adsController': object 'Other' has no AdsController"},
+        {R"([{"type": "UIPagesController", "adsController": "Other:AddonLoader"}])",
+         "'Other:AddonLoader' is not a AdsController"},
+        {R"([{"type": "SetActiveOnAddonLoad", "allowResults": ["Success", "Failed"]}])",
+         "field 'SetActiveOnAddonLoad.allowResults[1]': unknown value \"Failed\""},
+        {R"([{"type": "AdSettings", "defaultKeys": {"BannerID": "b"}}])",
+         "field 'AdSettings.defaultKeys': unknown member \"BannerID\""},
         {R"([{"type": "OverlayPageAnimator", "animations": {"showAnimationParameters": {"animationStartAlpha": 0}}}])",
          "field 'OverlayPageAnimator.animations.showAnimationParameters': missing member"},
-        {R"([{"type": "AddonPageInformation", "rewardAdType": "Banner"}])", "field 'AddonPageInformation.rewardAdType': unknown value \"Banner\""},
-        {R"([{"type": "SoundPlayerOnTap", "sound": "missing"}])", "field 'SoundPlayerOnTap.sound': no sound asset \"missing\""},
+        {R"([{"type": "AddonPageInformation", "rewardAdType": "Banner"}])",
+         "field 'AddonPageInformation.rewardAdType': unknown value \"Banner\""},
+        {R"([{"type": "SoundPlayerOnTap", "sound": "missing"}])",
+         "field 'SoundPlayerOnTap.sound': no sound asset \"missing\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.components);
         RegistryKit kit;
         try {
             kit.Load(R"({"objects": [{"name": "Other", "components": [{"type": "AddonLoader"}]},
-                                     {"name": "Broken", "components": )" + c.components + "}]}");
+                                     {"name": "Broken", "components": )" +
+                     c.components + "}]}");
             ADD_FAILURE() << "loaded";
         } catch (const SceneFile::SceneLoadError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
