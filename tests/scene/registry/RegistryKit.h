@@ -1,6 +1,7 @@
 #pragma once
 // Scenes of the app's registered types, loaded through the real loader on the test platform with
-// the scriptable ad SDKs; the single-instance objects (language, mute) are bound to it and
+// the scriptable ad SDKs; the single-instance objects (language, mute, the two Java plugin
+// wrappers) are bound to it and
 // forgotten again at the end.
 //
 //   RegistryKit kit;
@@ -30,6 +31,8 @@ public:
     void WriteAsset(const std::string& relative, const std::string& content) const;
 
     std::unique_ptr<Engine::Scene> Load(const std::string& sceneText);
+    // A scene directory (scene.json and its assets folder).
+    std::unique_ptr<Engine::Scene> LoadDirectory(const std::string& sceneDir);
     // Runs `frames` frames of 1/60 s (the first one creates and starts the scene).
     void Run(Engine::Scene& scene, int frames) const;
 
