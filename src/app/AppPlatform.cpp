@@ -103,6 +103,34 @@ AppPlatform::AppPlatform(const Options& options)
     Utils::AudioMuteChanger::Bind(_settings, *_audio);
 }
 
+namespace {
+std::string Describe(const Platform::TestModeAdScreen& screen) {
+    using FullScreen = Platform::TestModeAdScreen::FullScreen;
+    if (screen.fullScreen == FullScreen::None) return {};
+    return screen.network + (screen.fullScreen == FullScreen::Interstitial ? " Interstitial " : " Rewarded ") +
+           screen.unitId;
+}
+}  // namespace
+
+void AppPlatform::SetNow(double now) {
+    _now = now;
+    const Platform::TestModeAdScreen admob = _ads->admob.Screen();
+    const Platform::TestModeAdScreen unity = _ads->unityAds.Screen();
+    std::string onScreen = Describe(admob);
+    if (onScreen.empty()) onScreen = Describe(unity);
+    if (onScreen != _adOnScreen) {
+        if (!_adOnScreen.empty()) _log.Info("Test ad closed: " + _adOnScreen);
+        if (!onScreen.empty()) _log.Info("Test ad shown: " + onScreen);
+        _adOnScreen = onScreen;
+    }
+    const bool banner = admob.bannerVisible || unity.bannerVisible;
+    if (banner != _bannerOnScreen) {
+        _log.Info(banner ? std::string("Test banner shown: ") + (admob.bannerVisible ? "Admob" : "UnityAds")
+                         : std::string("Test banner hidden"));
+        _bannerOnScreen = banner;
+    }
+}
+
 AppPlatform::SceneAttachment AppPlatform::AttachScene(Engine::Scene& scene) {
     _ads->BindMainThread([&scene](std::function<void()> action) { scene.Executor().Post(std::move(action)); });
     return SceneAttachment(*this);

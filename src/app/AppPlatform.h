@@ -44,8 +44,10 @@ public:
     Platform::ILog& Log() { return _log; }
     TerminalProgressBar& ProgressBar() { return _bar; }
     Desktop::Toasts& Toasts() { return _toasts; }
-    // Scene time that new toasts are stamped with; the run loop keeps it current.
-    void SetNow(double now) { _now = now; }
+    // Called by the run loop after each frame: the scene time that new toasts are stamped with;
+    // and what the test-mode ads put on screen or took off it since the last frame, as log lines
+    // ("Test ad shown: Admob Interstitial test-interstitial", "Test ad closed: ...").
+    void SetNow(double now);
     Platform::TestModeAdSdks& Ads() { return *_ads; }
 
     class SceneAttachment {
@@ -81,6 +83,8 @@ private:
     Platform::Services _services;
     Desktop::Toasts _toasts;
     double _now = 0;
+    std::string _adOnScreen;  // the full-screen test ad last seen, "" for none
+    bool _bannerOnScreen = false;
 };
 
 }  // namespace App
