@@ -154,7 +154,7 @@ Options:
   --screenshot FILE     draw the frame at --at into a PNG file and exit
   --at SECONDS          when to take the screenshot, in frame time (default 0)
   --script FILE         run a script of user actions headless
-  --phone WxH           the phone's screen in pixels (default 1080x1920): the window's shape and
+  --phone WxH           the phone's screen in pixels (default 1080x2340): the window's shape and
                         the screenshot's size; the canvas keeps the scene's width
   --scale FACTOR        window or screenshot pixels per phone pixel (window default: fits the
                         display; screenshot default 1)

@@ -14,7 +14,7 @@ struct Options {
     double screenshotAt = 0;    // seconds of frame time before the screenshot is drawn
     std::string script;         // script of user actions for a headless run
     int phoneWidth = 1080;      // the phone's screen in pixels (window shape, screenshot size)
-    int phoneHeight = 1920;
+    int phoneHeight = 2340;
     double scale = 0;           // window or screenshot pixels per phone pixel; 0: the mode's default
     double quitAfter = 0;       // window: close after this many seconds; 0: when the user closes it
     std::string capture;        // window: PNG file that receives the last frame shown

@@ -37,7 +37,7 @@ TEST(WindowApp, OpensAndDrawsUnderAVirtualDisplay) {
     const std::string capture = (dir.Path() / "window.png").string();
     ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0) << "xvfb-run is missing: run scripts/setup.sh";
     const AppRun run = RunCommand(dir, "xvfb-run -a -s '-screen 0 1280x1024x24' " + App() + " '" + DemoDir +
-                                           "' --scale 0.4 --quit-after 1 --capture '" + capture + "' --data-dir '" +
+                                           "' --phone 1080x1920 --scale 0.4 --quit-after 1 --capture '" + capture + "' --data-dir '" +
                                            (dir.Path() / "data").string() + "'");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("Window closed after"), std::string::npos) << run.out;
