@@ -40,7 +40,10 @@ public:
         const double scale = _options.scale > 0 ? _options.scale : 1;
         const int w = static_cast<int>(std::lround(_options.phoneWidth * scale));
         const int h = static_cast<int>(std::lround(_options.phoneHeight * scale));
-        _renderer.DrawToPng(_scene, file, w, h, _platform.Toasts().Visible(_scene.GetTime().UnscaledNow()));
+        // The picture shows what the window would: the scene, the test-mode ads and the toasts.
+        const Desktop::Overlays overlays{_platform.Toasts().Visible(_scene.GetTime().UnscaledNow()),
+                                         {_platform.Ads().admob.Screen(), _platform.Ads().unityAds.Screen()}};
+        _renderer.DrawToPng(_scene, file, w, h, overlays);
         if (file == _options.screenshot) _shotTaken = true;
         _platform.Log().Info("Screenshot " + file + " at " + std::to_string(_scene.GetTime().UnscaledNow()) + " s");
     }

@@ -16,6 +16,10 @@ int RunWindow(const Options& options) {
     settings.title = "addon-app: " + options.sceneDir;
     settings.quitAfter = options.quitAfter;
     settings.capture = options.capture;
+    AppPlatform* shown = nullptr;  // the platform, once made, logs that the first frame is up
+    settings.onFirstFrame = [&shown] {
+        if (shown) shown->Log().Info("First frame shown");
+    };
     std::unique_ptr<Desktop::WindowApp> window;
     try {
         window = std::make_unique<Desktop::WindowApp>(settings);
@@ -28,6 +32,8 @@ int RunWindow(const Options& options) {
         return 2;
     }
     AppPlatform platform(options);
+    shown = &platform;
+    window->ShowTestAds(platform.Ads());
     std::unique_ptr<Engine::Scene> scene = MakeScene(options, platform.Services());
     const AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
     const long frames = window->Run(*scene, platform.Toasts(), [&](double now) { platform.SetNow(now); });

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "desktop/TestAdPainter.h"
+#include "platform/desktop/TestModeAdSdks.h"
+
 namespace Desktop {
 
 namespace {
@@ -65,52 +68,57 @@ Engine::Vector2 WindowApp::ToCanvas(const Engine::Scene& scene, double x, double
         x *= static_cast<double>(pw) / ww;
         y *= static_cast<double>(ph) / wh;
     }
-    const Engine::Vector2 canvas = scene.CanvasSize();
-    const double s = std::min(pw / static_cast<double>(canvas.x), ph / static_cast<double>(canvas.y));
-    const double ox = (pw - canvas.x * s) / 2, oy = (ph - canvas.y * s) / 2;
-    return {static_cast<float>((x - ox) / s), static_cast<float>(canvas.y - (y - oy) / s)};
+    return CanvasFrame(scene.CanvasSize(), pw, ph).ToCanvas(x, y);
+}
+
+AdPointerGate::Screens WindowApp::AdScreens() const {
+    if (!_ads) return {};
+    return {_ads->admob.Screen(), _ads->unityAds.Screen()};
+}
+
+void WindowApp::PointerDown(Engine::Scene& scene, double x, double y) {
+    _pointerHeld = true;
+    const Engine::Vector2 point = ToCanvas(scene, x, y);
+    if (_gate.Down(point, AdScreens(), scene.CanvasSize())) scene.GetInput().PointerDown(point);
+}
+
+void WindowApp::PointerMove(Engine::Scene& scene, double x, double y) {
+    if (_pointerHeld && _gate.Move()) scene.GetInput().PointerMove(ToCanvas(scene, x, y));
+}
+
+void WindowApp::PointerUp(Engine::Scene& scene, double x, double y) {
+    if (!_pointerHeld) return;
+    _pointerHeld = false;
+    const Engine::Vector2 point = ToCanvas(scene, x, y);
+    const AdPointerGate::Release release = _gate.Up(point, scene.CanvasSize());
+    if (release.toScene) scene.GetInput().PointerUp(point);
+    if (release.closeAd && _ads) _ads->CloseFullScreenAds();
 }
 
 bool WindowApp::HandleEvent(const SDL_Event& e, Engine::Scene& scene) {
-    Engine::Input& input = scene.GetInput();
     int pw = 0, ph = 0;
     SDL_GetWindowSize(_window, &pw, &ph);
     switch (e.type) {
         case SDL_QUIT: return false;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) input.PressBack();
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+                !TestAdPainter::ShowsFullScreen(AdScreens())) {
+                scene.GetInput().PressBack();
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                _pointerHeld = true;
-                input.PointerDown(ToCanvas(scene, e.button.x, e.button.y));
-            }
+            if (e.button.button == SDL_BUTTON_LEFT && !_pointerHeld) PointerDown(scene, e.button.x, e.button.y);
             break;
-        case SDL_MOUSEMOTION:
-            if (_pointerHeld) input.PointerMove(ToCanvas(scene, e.motion.x, e.motion.y));
-            break;
+        case SDL_MOUSEMOTION: PointerMove(scene, e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && _pointerHeld) {
-                _pointerHeld = false;
-                input.PointerUp(ToCanvas(scene, e.button.x, e.button.y));
-            }
+            if (e.button.button == SDL_BUTTON_LEFT) PointerUp(scene, e.button.x, e.button.y);
             break;
         // The first finger is the primary pointer; finger positions are 0..1 of the window.
         case SDL_FINGERDOWN:
-            if (!_pointerHeld) {
-                _pointerHeld = true;
-                input.PointerDown(ToCanvas(scene, e.tfinger.x * pw, e.tfinger.y * ph));
-            }
+            if (!_pointerHeld) PointerDown(scene, e.tfinger.x * pw, e.tfinger.y * ph);
             break;
-        case SDL_FINGERMOTION:
-            if (_pointerHeld) input.PointerMove(ToCanvas(scene, e.tfinger.x * pw, e.tfinger.y * ph));
-            break;
-        case SDL_FINGERUP:
-            if (_pointerHeld) {
-                _pointerHeld = false;
-                input.PointerUp(ToCanvas(scene, e.tfinger.x * pw, e.tfinger.y * ph));
-            }
-            break;
+        case SDL_FINGERMOTION: PointerMove(scene, e.tfinger.x * pw, e.tfinger.y * ph); break;
+        case SDL_FINGERUP: PointerUp(scene, e.tfinger.x * pw, e.tfinger.y * ph); break;
         default: break;
     }
     return true;
@@ -134,7 +142,7 @@ void WindowApp::Present(const Engine::Scene& scene, Toasts& toasts, bool capture
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h, pitch);
     cairo_t* cr = cairo_create(surface);
-    _sceneRenderer.Draw(scene, cr, w, h, toasts.Visible(scene.GetTime().UnscaledNow()));
+    _sceneRenderer.Draw(scene, cr, w, h, Overlays{toasts.Visible(scene.GetTime().UnscaledNow()), AdScreens()});
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
@@ -144,6 +152,10 @@ void WindowApp::Present(const Engine::Scene& scene, Toasts& toasts, bool capture
     // Read back before presenting: after it the back buffer's content is undefined.
     if (capture) Capture();
     SDL_RenderPresent(_renderer);
+    if (!_shownFirstFrame) {
+        _shownFirstFrame = true;
+        if (_settings.onFirstFrame) _settings.onFirstFrame();
+    }
 }
 
 void WindowApp::Capture() const {
@@ -160,6 +172,18 @@ void WindowApp::Capture() const {
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot capture the window to '" + _settings.capture + "'");
 }
 
+bool WindowApp::Step(Engine::Scene& scene, Toasts& toasts, float frameTime,
+                     const std::function<void(double)>& onFrame) {
+    bool running = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) running = HandleEvent(event, scene) && running;
+    if (_gate.CancelSceneFor(AdScreens())) scene.GetInput().PointerUp(AdPointerGate::Away);
+    scene.Frame(frameTime);
+    if (onFrame) onFrame(scene.GetTime().UnscaledNow());
+    Present(scene, toasts, false);
+    return running;
+}
+
 long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<void(double)>& onFrame) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -167,14 +191,10 @@ long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<vo
     long frames = 0;
     bool running = true;
     while (running) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) running = HandleEvent(event, scene) && running;
         const auto now = Clock::now();
         const double delta = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
         last = now;
-        scene.Frame(static_cast<float>(delta));
-        if (onFrame) onFrame(scene.GetTime().UnscaledNow());
-        Present(scene, toasts, false);
+        running = Step(scene, toasts, static_cast<float>(delta), onFrame);
         ++frames;
         if (_settings.quitAfter > 0 && std::chrono::duration<double>(now - started).count() >= _settings.quitAfter) {
             running = false;

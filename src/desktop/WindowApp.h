@@ -1,17 +1,28 @@
 #pragma once
 // The window mode: an SDL2 window shaped like the phone, the scene drawn into it every frame by
 // the SceneRenderer, the mouse or a touch as the primary pointer (canvas units, y up), Escape (and
-// Android's back key) as the back key, native notices as toasts.
+// Android's back key) as the back key, native notices as toasts, and the test-mode ads drawn over
+// the scene with their close control working (see AdPointerGate for where the pointer goes while
+// they show; the back key does not reach the scene under a full-screen ad either).
 //
-// The frame loop is the one place that reads the wall clock: each frame's time is the time since
+// Run's frame loop is the one place that reads the wall clock: each frame's time is the time since
 // the last one, at most 0.1 s (a window dragged or stopped in a debugger does not jump the scene).
+// Step runs one frame of a given time, for tests.
+//
+// The window opens SDL's video subsystem only and closes only that: the sound that the platform
+// plays through SDL audio goes on whatever the window does.
 #include <functional>
 #include <stdexcept>
 #include <string>
 
+#include "desktop/AdPointerGate.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/Toasts.h"
 #include "engine/Scene.h"
+
+namespace Platform {
+struct TestModeAdSdks;
+}
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -33,6 +44,7 @@ struct WindowSettings {
     std::string title = "addon-app";
     double quitAfter = 0;  // seconds; 0: run until the window is closed
     std::string capture;   // PNG file that receives the last frame shown, when set
+    std::function<void()> onFirstFrame;  // runs once the first frame is on screen
 };
 
 class WindowApp {
@@ -46,10 +58,21 @@ public:
     // Runs frames until the window is closed (or quitAfter has passed). onFrame runs after each
     // frame with the scene's unscaled time. Returns the number of frames drawn.
     long Run(Engine::Scene& scene, Toasts& toasts, const std::function<void(double)>& onFrame);
+    // One frame: the window's events, the scene's frame of frameTime seconds, then drawing.
+    // False once the window has been asked to close.
+    bool Step(Engine::Scene& scene, Toasts& toasts, float frameTime, const std::function<void(double)>& onFrame = {});
+
+    // The test-mode ad SDKs whose screens are drawn and whose close control the pointer works;
+    // they must outlive the window's frames.
+    void ShowTestAds(Platform::TestModeAdSdks& ads) { _ads = &ads; }
 
 private:
     bool HandleEvent(const SDL_Event& event, Engine::Scene& scene);
+    void PointerDown(Engine::Scene& scene, double x, double y);
+    void PointerMove(Engine::Scene& scene, double x, double y);
+    void PointerUp(Engine::Scene& scene, double x, double y);
     Engine::Vector2 ToCanvas(const Engine::Scene& scene, double x, double y) const;
+    AdPointerGate::Screens AdScreens() const;
     void Present(const Engine::Scene& scene, Toasts& toasts, bool capture);
     void Capture() const;
 
@@ -61,6 +84,9 @@ private:
     int _textureHeight = 0;
     SceneRenderer _sceneRenderer;
     bool _pointerHeld = false;
+    bool _shownFirstFrame = false;
+    Platform::TestModeAdSdks* _ads = nullptr;
+    AdPointerGate _gate;
 };
 
 }  // namespace Desktop

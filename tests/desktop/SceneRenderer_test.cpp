@@ -36,7 +36,7 @@ public:
         _height = scene.CanvasSize().y;
         Desktop::SceneRenderer renderer;
         renderer.DrawToPng(scene, File(), static_cast<int>(scene.CanvasSize().x * _scale),
-                           static_cast<int>(scene.CanvasSize().y * _scale), toasts);
+                           static_cast<int>(scene.CanvasSize().y * _scale), Desktop::Overlays{toasts, {}});
         _image = std::make_unique<TestSupport::PngImage>(File());
     }
     std::string File() const { return (_dir.Path() / "shot.png").string(); }

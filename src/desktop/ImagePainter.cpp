@@ -1,0 +1,115 @@
+#include "desktop/ImagePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "desktop/BoxBlur.h"
+
+namespace Desktop {
+
+namespace {
+
+bool IsWhite(const Engine::Color& c) { return c.r >= 1 && c.g >= 1 && c.b >= 1; }
+
+// Clips to the part of the box that a fill amount shows.
+void ClipToFill(cairo_t* cr, const Engine::Image& image, const PixelBox& b) {
+    const double f = image.FillAmount();
+    switch (image.fillMethod) {
+        case Engine::Image::FillMethod::Horizontal: cairo_rectangle(cr, b.x, b.y, b.w * f, b.h); break;
+        case Engine::Image::FillMethod::Vertical: cairo_rectangle(cr, b.x, b.y + b.h * (1 - f), b.w, b.h * f); break;
+        case Engine::Image::FillMethod::Radial360: {
+            if (f >= 1) {
+                cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+                break;
+            }
+            const double cx = b.x + b.w / 2, cy = b.y + b.h / 2, r = std::hypot(b.w, b.h);
+            const double start = -std::numbers::pi / 2;
+            cairo_move_to(cr, cx, cy);
+            cairo_arc(cr, cx, cy, r, start, start + 2 * std::numbers::pi * f);
+            cairo_close_path(cr);
+            break;
+        }
+    }
+    cairo_clip(cr);
+}
+
+}  // namespace
+
+ImagePainter::~ImagePainter() {
+    for (auto& [path, surface] : _pictures) {
+        if (surface) cairo_surface_destroy(surface);
+    }
+}
+
+cairo_surface_t* ImagePainter::Picture(const std::string& path) {
+    auto it = _pictures.find(path);
+    if (it != _pictures.end()) return it->second;
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        surface = nullptr;
+    }
+    _pictures[path] = surface;
+    return surface;
+}
+
+void ImagePainter::Draw(const Engine::Image& image, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
+                        double alpha) {
+    if (box.w <= 0 || box.h <= 0) return;
+    BlurUnder(image, box, cr, frame);
+    cairo_save(cr);
+    if (image.filled) ClipToFill(cr, image, box);
+    cairo_surface_t* picture = image.sprite && !image.sprite->path.empty() ? Picture(image.sprite->path) : nullptr;
+    if (picture) {
+        DrawPicture(image, box, picture, cr, alpha);
+    } else {
+        cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+        cairo_set_source_rgba(cr, image.color.r, image.color.g, image.color.b, image.color.a * alpha);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+void ImagePainter::BlurUnder(const Engine::Image& image, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame) {
+    static const int blurId = Engine::Material::PropertyToId("_Size");
+    if (!image.material || !image.material->HasFloat(blurId)) return;
+    const double radius = image.material->GetFloat(blurId) * frame.Scale();
+    // The blur works on the target's pixels: the box as it lies there after turns and scales.
+    double dx = box.x, dy = box.y, dw = box.w, dh = box.h;
+    cairo_user_to_device(cr, &dx, &dy);
+    cairo_user_to_device_distance(cr, &dw, &dh);
+    BoxBlur(cairo_get_group_target(cr), static_cast<int>(std::floor(std::min(dx, dx + dw))),
+            static_cast<int>(std::floor(std::min(dy, dy + dh))), static_cast<int>(std::ceil(std::abs(dw))),
+            static_cast<int>(std::ceil(std::abs(dh))), static_cast<int>(std::lround(radius)));
+}
+
+void ImagePainter::DrawPicture(const Engine::Image& image, PixelBox b, cairo_surface_t* picture, cairo_t* cr,
+                               double alpha) {
+    const Engine::Rect area = image.sprite->PixelRect();
+    double sx = b.w / area.width, sy = b.h / area.height;
+    if (image.preserveAspect) {
+        const double s = std::min(sx, sy);
+        b.x += (b.w - area.width * s) / 2;
+        b.y += (b.h - area.height * s) / 2;
+        sx = sy = s;
+    }
+    cairo_rectangle(cr, b.x, b.y, area.width * sx, area.height * sy);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    cairo_translate(cr, b.x, b.y);
+    cairo_scale(cr, sx, sy);
+    cairo_set_source_surface(cr, picture, -area.x, -area.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    if (!IsWhite(image.color)) {
+        // Tint: multiply by the colour where the picture is.
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source_rgb(cr, image.color.r, image.color.g, image.color.b);
+        cairo_mask_surface(cr, picture, -area.x, -area.y);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, image.color.a * alpha);
+}
+
+}  // namespace Desktop
