@@ -63,6 +63,8 @@ void ImagePainter::Draw(const Engine::Image& image, const PixelBox& box, cairo_t
     cairo_surface_t* picture = image.sprite && !image.sprite->path.empty() ? Picture(image.sprite->path) : nullptr;
     if (picture) {
         DrawPicture(image, box, picture, cr, alpha);
+    } else if (image.sprite && image.sprite->path.empty() && image.sprite->texture) {
+        DrawPlaceholder(image, box, cr, alpha);
     } else {
         cairo_rectangle(cr, box.x, box.y, box.w, box.h);
         cairo_set_source_rgba(cr, image.color.r, image.color.g, image.color.b, image.color.a * alpha);
@@ -82,6 +84,26 @@ void ImagePainter::BlurUnder(const Engine::Image& image, const PixelBox& box, ca
     BoxBlur(cairo_get_group_target(cr), static_cast<int>(std::floor(std::min(dx, dx + dw))),
             static_cast<int>(std::floor(std::min(dy, dy + dh))), static_cast<int>(std::ceil(std::abs(dw))),
             static_cast<int>(std::ceil(std::abs(dh))), static_cast<int>(std::lround(radius)));
+}
+
+void ImagePainter::DrawPlaceholder(const Engine::Image& image, const PixelBox& b, cairo_t* cr, double alpha) {
+    const Engine::Color& c = image.color;
+    const double a = c.a * alpha;
+    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    cairo_set_source_rgba(cr, 0.69 * c.r, 0.75 * c.g, 0.79 * c.b, a);
+    cairo_fill(cr);
+    const double s = std::min(b.w, b.h);
+    const double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+    cairo_move_to(cr, cx - s * 0.4, cy + s * 0.3);
+    cairo_line_to(cr, cx - s * 0.1, cy - s * 0.15);
+    cairo_line_to(cr, cx + s * 0.08, cy + s * 0.1);
+    cairo_line_to(cr, cx + s * 0.2, cy - s * 0.02);
+    cairo_line_to(cr, cx + s * 0.4, cy + s * 0.3);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 0.38 * c.r, 0.45 * c.g, 0.5 * c.b, a);
+    cairo_fill(cr);
+    cairo_arc(cr, cx + s * 0.22, cy - s * 0.24, s * 0.08, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
 }
 
 void ImagePainter::DrawPicture(const Engine::Image& image, PixelBox b, cairo_surface_t* picture, cairo_t* cr,

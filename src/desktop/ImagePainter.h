@@ -6,7 +6,8 @@
 // radius in canvas units (the blur layer).
 //
 // Decoded sprite files are kept for the painter's life; a file that cannot be read draws as a
-// plain rectangle.
+// plain rectangle. A sprite cut from a texture that has no pixels here (the test-mode ads' native
+// pictures are names and sizes only) draws as a placeholder picture: a mountain and a sun on grey.
 #include <cairo.h>
 
 #include <map>
@@ -29,6 +30,7 @@ public:
 private:
     void BlurUnder(const Engine::Image& image, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame);
     void DrawPicture(const Engine::Image& image, PixelBox box, cairo_surface_t* picture, cairo_t* cr, double alpha);
+    static void DrawPlaceholder(const Engine::Image& image, const PixelBox& box, cairo_t* cr, double alpha);
     cairo_surface_t* Picture(const std::string& path);
 
     std::map<std::string, cairo_surface_t*> _pictures;
