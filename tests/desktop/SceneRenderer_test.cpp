@@ -9,62 +9,21 @@
 #include "engine/ui/Image.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
+#include "RenderShot.h"
 #include "support/Files.h"
-#include "support/PngFiles.h"
-#include "support/TempDir.h"
 
 namespace {
 
 // A small scene of one page (title, logo, install button, bar, open button) kept for these tests.
 constexpr const char* DemoDir = ADDON_SOURCE_DIR "/tests/fixtures/simple-scene";
 
-unsigned Rgb(unsigned rgba) { return rgba >> 8; }
-
-bool Near(unsigned rgba, unsigned rgb, int tolerance = 24) {
-    for (int shift : {16, 8, 0}) {
-        const int a = static_cast<int>((Rgb(rgba) >> shift) & 0xff), b = static_cast<int>((rgb >> shift) & 0xff);
-        if (std::abs(a - b) > tolerance) return false;
-    }
-    return true;
-}
-
-// A scene drawn to a PNG at half the canvas size, read back by canvas coordinates.
-class Shot {
-public:
-    Shot(const Engine::Scene& scene, const std::vector<std::string>& toasts = {}) {
-        _scale = 0.5;
-        _height = scene.CanvasSize().y;
-        Desktop::SceneRenderer renderer;
-        renderer.DrawToPng(scene, File(), static_cast<int>(scene.CanvasSize().x * _scale),
-                           static_cast<int>(scene.CanvasSize().y * _scale), Desktop::Overlays{toasts, {}});
-        _image = std::make_unique<TestSupport::PngImage>(File());
-    }
-    std::string File() const { return (_dir.Path() / "shot.png").string(); }
-    unsigned At(float x, float y) const {
-        return _image->Pixel(static_cast<int>(x * _scale), static_cast<int>((_height - y) * _scale));
-    }
-    // How many pixels of a canvas rectangle differ clearly from `background`.
-    int CountUnlike(const Engine::Rect& r, unsigned background) const {
-        int count = 0;
-        for (float y = r.y; y < r.y + r.height; y += 4) {
-            for (float x = r.x; x < r.x + r.width; x += 4) count += Near(At(x, y), background, 40) ? 0 : 1;
-        }
-        return count;
-    }
-
-private:
-    TestSupport::TempDir _dir;
-    std::unique_ptr<TestSupport::PngImage> _image;
-    double _scale;
-    float _height;
-};
+using RenderTest::LoadText;
+using RenderTest::Near;
+using RenderTest::Rgb;
+using RenderTest::Shot;
 
 std::unique_ptr<Engine::Scene> LoadDemo() {
     return SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(DemoDir, nullptr);
-}
-
-std::unique_ptr<Engine::Scene> LoadText(const TestSupport::TempDir& dir, const std::string& text) {
-    return SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadText(text, "test.json", dir.Str(), nullptr);
 }
 
 Engine::Rect RectOf(const Engine::Scene& scene, const std::string& path) {
@@ -116,7 +75,7 @@ TEST(SceneRenderer, FillAmountShowsPartOfTheBar) {
 TEST(SceneRenderer, ToastsShowNearTheBottom) {
     auto scene = LoadDemo();
     Shot plain(*scene);
-    Shot toast(*scene, {"No internet connection"});
+    Shot toast(*scene, Desktop::Overlays{{"No internet connection"}, {}});
     const Engine::Rect band{140, 100, 800, 160};
     EXPECT_GT(toast.CountUnlike(band, Background), plain.CountUnlike(band, Background) + 100);
 }
