@@ -34,6 +34,11 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::st
 }
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLoadFrom, Progress progress) {
+    // The operating system and curl read a location only up to a NUL byte: one that holds it
+    // names another source, and another destination (the data directory itself for "dir/\0x").
+    if (pathToLoadFrom.find('\0') != std::string::npos) {
+        throw std::invalid_argument("the add-on location holds a NUL byte; nothing was downloaded");
+    }
     const std::string fileName = Platform::IFileSystem::GetFileName(pathToLoadFrom);
     // A name without a file part would store onto the data directory itself or outside it.
     if (fileName.empty() || fileName == "." || fileName == "..") {

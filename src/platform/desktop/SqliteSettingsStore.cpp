@@ -7,7 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <set>
+#include <map>
 
 #include "platform/Errors.h"
 #include "platform/IFileSystem.h"
@@ -32,6 +32,14 @@ private:
 };
 
 bool IsAccessErrno(int e) { return e == EACCES || e == EPERM || e == EROFS; }
+
+// While the file is being recognised: codes that say its content is not a database this SQLite
+// can use (damaged, or a header naming a newer file or schema format: "unsupported file format").
+bool IsUnusableContent(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+           primary == SQLITE_FORMAT || primary == SQLITE_RANGE;
+}
 
 }  // namespace
 
@@ -94,17 +102,20 @@ void SqliteSettingsStore::Open() {
 // Only reads happen until the file has been recognised as ours (or as empty): a foreign or broken
 // file must come out of here byte for byte as it went in.
 void SqliteSettingsStore::CheckOrCreateSchema() {
-    std::set<std::string> objects;
+    std::map<std::string, std::string> objects;  // name -> type (table, view, index, trigger)
     {
         sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(_db, "SELECT name FROM sqlite_schema", -1, &raw, nullptr);
+        int rc = sqlite3_prepare_v2(_db, "SELECT name, type FROM sqlite_schema", -1, &raw, nullptr);
         Statement stmt(raw);
         if (rc == SQLITE_OK)
-            while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
-                objects.insert(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+            while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+                const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+                const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+                objects[name ? name : ""] = type ? type : "";
+            }
         if (rc != SQLITE_DONE) {
-            if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
-                ThrowCorrupt("not a SQLite database");
+            if (IsUnusableContent(rc))
+                ThrowCorrupt(std::string("not a SQLite database: ") + sqlite3_errmsg(_db));
             ThrowFailure(rc, "read");
         }
     }
@@ -114,25 +125,38 @@ void SqliteSettingsStore::CheckOrCreateSchema() {
         Statement stmt(raw);
         if (rc == SQLITE_OK) rc = sqlite3_step(raw);
         if (rc != SQLITE_ROW) {
-            if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
-                ThrowCorrupt("the database is damaged");
+            if (IsUnusableContent(rc))
+                ThrowCorrupt(std::string("the database is damaged: ") + sqlite3_errmsg(_db));
             ThrowFailure(rc, "check");
         }
         const std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
         if (verdict != "ok") ThrowCorrupt("the database is damaged: " + verdict);
     }
+    // The file itself opened for writing (see Open), so a read-only database here is one whose
+    // header asks for a newer writer than this SQLite.
+    if (sqlite3_db_readonly(_db, "main") == 1)
+        ThrowCorrupt("it is in a file format newer than this app writes");
     if (objects.count("settings")) {
-        std::set<std::string> columns;
+        // The writes upsert on the key, so the key must be the table's whole primary key; a view
+        // of that name cannot be written at all.
+        if (objects["settings"] != "table") ThrowCorrupt("its settings object is not a table");
+        std::map<std::string, int> columns;  // name -> position in the primary key (0: none)
         sqlite3_stmt* raw = nullptr;
         int rc = sqlite3_prepare_v2(_db, "PRAGMA table_info(settings)", -1, &raw, nullptr);
         Statement stmt(raw);
         if (rc == SQLITE_OK)
-            while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
-                columns.insert(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1)));
+            while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+                const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+                columns[name ? name : ""] = sqlite3_column_int(raw, 5);
+            }
         if (rc != SQLITE_DONE) ThrowFailure(rc, "read");
         for (const char* needed : {"key", "int_value", "text_value"})
             if (!columns.count(needed))
                 ThrowCorrupt(std::string("its settings table has no column ") + needed);
+        int keyParts = 0;
+        for (const auto& [name, pk] : columns) keyParts += pk > 0 ? 1 : 0;
+        if (columns["key"] != 1 || keyParts != 1)
+            ThrowCorrupt("its settings table is not keyed by its key column");
     } else if (!objects.empty()) {
         ThrowCorrupt("it holds other tables and no settings table");
     }
