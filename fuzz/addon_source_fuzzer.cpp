@@ -154,7 +154,7 @@ void CheckFileUrl(const std::string& location) {
 // The real request's temporary file for this destination lies beside it.
 void CheckTemporaryFile(const fs::path& dataDir, const std::string& destination) {
     const std::string name = Platform::IFileSystem::GetFileName(destination);
-    if (name.find('\0') != std::string::npos || name.size() + 12 > 255) return;
+    if (name.find('\0') != std::string::npos || name.size() > 255) return;
     {
         Platform::CurlHttpRequest request("file:///nonexistent", {});
         request.SetDownloadFile(destination);
