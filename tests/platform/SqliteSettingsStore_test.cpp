@@ -136,6 +136,18 @@ void NewerSchemaFormat(const std::string& path) {
 }
 void NewerReadVersion(const std::string& path) { StoreWithHeaderByte(path, 19, "\3"); }
 void NewerWriteVersion(const std::string& path) { StoreWithHeaderByte(path, 18, "\3"); }
+// A row whose key differs from its index entry: the quick check passes it, reads then fail as
+// "malformed" (found by the settings store fuzzer, as an IoError of a store that had opened).
+void IndexThatDisagreesWithItsTable(const std::string& path) {
+    RunSql(path,
+           "PRAGMA journal_mode=DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, "
+           "int_value INTEGER, text_value TEXT); INSERT INTO settings VALUES('IsMute', 1, NULL);");
+    std::string file = ReadFile(path);
+    const std::size_t inTable = file.find("IsMute");
+    ASSERT_LT(inTable, 2 * 4096u) << "the table's page comes before its index's";
+    file[inTable + 5] = 'f';
+    WriteFile(path, file);
+}
 void DamagedDatabase(const std::string& path) {
     RunSql(path,
            "PRAGMA journal_mode=DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY, "
@@ -181,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignFile{"NewerSchemaFormat", NewerSchemaFormat},
                       ForeignFile{"NewerReadVersion", NewerReadVersion},
                       ForeignFile{"NewerWriteVersion", NewerWriteVersion},
+                      ForeignFile{"IndexThatDisagreesWithItsTable", IndexThatDisagreesWithItsTable},
                       ForeignFile{"DamagedDatabase", DamagedDatabase}),
     [](const auto& info) { return std::string(info.param.name); });
 

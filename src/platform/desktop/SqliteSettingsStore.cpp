@@ -121,7 +121,7 @@ void SqliteSettingsStore::CheckOrCreateSchema() {
     }
     {
         sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &raw, nullptr);
+        int rc = sqlite3_prepare_v2(_db, "PRAGMA integrity_check", -1, &raw, nullptr);
         Statement stmt(raw);
         if (rc == SQLITE_OK) rc = sqlite3_step(raw);
         if (rc != SQLITE_ROW) {
@@ -253,6 +253,10 @@ void SqliteSettingsStore::ThrowFailure(int code, const std::string& what) const 
     message += _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
     if (sysErrno != 0) message += std::string(" (") + std::strerror(sysErrno) + ")";
     const int primary = code & 0xff;
+    // Damage that the check at opening could not see (it arose later, or lies in a page only a
+    // write reads) is still damage, not a failing disk.
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw CorruptStoreError(message + "; the file was left untouched.");
     if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH ||
         IsAccessErrno(sysErrno))
         throw UnauthorizedAccessError(message);
