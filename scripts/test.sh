@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite three times: the debug build, the
 # AddressSanitizer + UndefinedBehaviorSanitizer build, and the ThreadSanitizer build (all but the
-# JVM tests, which a ThreadSanitizer process cannot host).
+# JVM tests, which a ThreadSanitizer process cannot host). Then the fuzz targets, built by clang,
+# run for FUZZ_SECONDS each (default 20) on their seed corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,3 +17,5 @@ for preset in debug asan tsan; do
     ctest --preset "$preset" -j "$jobs"
   fi
 done
+echo "== fuzz"
+fuzz/run.sh "${FUZZ_SECONDS:-20}"

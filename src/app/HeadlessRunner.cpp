@@ -35,7 +35,9 @@ int RunHeadless(const Options& options) {
     logOptions.listener = [&bar](LogLevel, std::string_view) { bar.Interrupt(); };
     ConsoleLog log(logOptions);
     SqliteSettingsStore settings(data);
-    CurlHttpClient http;
+    CurlHttpOptions httpOptions;
+    httpOptions.lowSpeedTimeSeconds = options.stallSeconds;
+    CurlHttpClient http(httpOptions);
     JsonLinesErrorReporter reporter(data);
     DesktopJavaBridge::Options javaOptions;
     javaOptions.openerProgram = options.opener;

@@ -18,6 +18,20 @@ double ParsePositive(const std::string& flag, const std::string& value) {
     }
     return v;
 }
+// curl counts stall time in whole seconds.
+long ParseWholeSeconds(const std::string& flag, const std::string& value) {
+    std::size_t used = 0;
+    long v = 0;
+    try {
+        v = std::stol(value, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != value.size() || v <= 0) {
+        throw std::invalid_argument(flag + " needs a whole number of seconds above 0, got '" + value + "'");
+    }
+    return v;
+}
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -40,6 +54,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--fast") o.fast = true;
         else if (a == "--timeout") o.timeout = ParsePositive(a, value());
         else if (a == "--opener") o.opener = value();
+        else if (a == "--stall-seconds") o.stallSeconds = ParseWholeSeconds(a, value());
         else if (a == "--no-progress") o.progressBar = false;
         else throw std::invalid_argument("unknown argument '" + a + "' (see --help)");
     }
@@ -71,6 +86,8 @@ Options:
                         (default DATA/device); the game counts as installed when
                         DIR/storage/emulated/0/Android/data/com.mojang.minecraftpe exists
   --opener PROGRAM      program that opens the add-on file (default xdg-open)
+  --stall-seconds N     a download that gets under 1 byte/s for N seconds ends as a
+                        connection error (default 30)
   --frame-time SECONDS  length of one frame (default 1/60)
   --fast                run frames back to back instead of waiting out the frame time
   --timeout SECONDS     give up after this much frame time (default 600)
