@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libsdl2-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core
-  python3 curl nginx openssl
+  python3 curl nginx openssl xvfb xauth
   openjdk-17-jdk-headless
   clang-14 libclang-rt-14-dev
 )

@@ -1,83 +1,98 @@
 #include "app/HeadlessRunner.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <thread>
 
 #include "addon_load/AddonLoader.h"
-#include "addon_load/AndroidContentOpenerWrapper.h"
-#include "addon_load/NativeMessageBoxShowerWrapper.h"
-#include "app/DemoScene.h"
-#include "app/TerminalProgressBar.h"
-#include "engine/Scene.h"
-#include "engine/UnobservedFailures.h"
-#include "language/NowLanguage.h"
-#include "platform/Services.h"
-#include "platform/desktop/ConsoleLog.h"
-#include "platform/desktop/CurlHttpClient.h"
-#include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/DesktopFileSystem.h"
-#include "platform/desktop/DesktopJavaBridge.h"
-#include "platform/desktop/JsonLinesErrorReporter.h"
-#include "platform/desktop/SqliteSettingsStore.h"
+#include "app/AppPlatform.h"
+#include "app/AppScene.h"
+#include "desktop/SceneRenderer.h"
+#include "scene/SceneScript.h"
+#include "scene/registry/BuiltInTypes.h"
 
 namespace App {
 
-int RunHeadless(const Options& options) {
-    using namespace Platform;
-    DesktopFileSystem files(DesktopFileSystem::Options{options.dataDir, options.assetsDir, options.deviceRoot});
-    const std::string data = files.PersistentDataPath();
+namespace {
 
-    TerminalProgressBar bar(stderr, options.progressBar);
-    ConsoleLog::Options logOptions;
-    logOptions.logFilePath = IFileSystem::Combine(data, "app.log");
-    logOptions.listener = [&bar](LogLevel, std::string_view) { bar.Interrupt(); };
-    ConsoleLog log(logOptions);
-    SqliteSettingsStore settings(data);
-    CurlHttpOptions httpOptions;
-    httpOptions.lowSpeedTimeSeconds = options.stallSeconds;
-    CurlHttpClient http(httpOptions);
-    JsonLinesErrorReporter reporter(data);
-    DesktopJavaBridge::Options javaOptions;
-    javaOptions.openerProgram = options.opener;
-    DesktopJavaBridge java(log, javaOptions);
-    DesktopDevice device;
-    Services services{settings, http, files, log, reporter, java, device};
+// Steps frames at the fixed frame time (waiting it out unless --fast) and takes the screenshot
+// asked for once its time has come.
+class Stepper {
+public:
+    Stepper(const Options& options, Engine::Scene& scene, AppPlatform& platform)
+        : _options(options), _scene(scene), _platform(platform) {}
 
-    Engine::UnobservedFailures::SetLog(&log);
-    Language::NowLanguage::Bind(settings, device);
-    UI::NativeMessageBoxShowerWrapper::Bind(java, log);
-    AddonLoad::AndroidContentOpenerWrapper::Bind(java);
+    void Step() {
+        const auto begin = std::chrono::steady_clock::now();
+        _scene.Frame(static_cast<float>(_options.frameTime));
+        _platform.SetNow(_scene.GetTime().UnscaledNow());
+        if (ScreenshotDue()) TakeScreenshot(_options.screenshot);
+        if (!_options.fast) std::this_thread::sleep_until(begin + std::chrono::duration<double>(_options.frameTime));
+    }
+    bool ScreenshotDue() const {
+        return !_options.screenshot.empty() && !_shotTaken &&
+               _scene.GetTime().UnscaledNow() + 1e-9 >= _options.screenshotAt;
+    }
+    bool ScreenshotTaken() const { return _shotTaken; }
+    void TakeScreenshot(const std::string& file) {
+        const double scale = _options.scale > 0 ? _options.scale : 1;
+        const int w = static_cast<int>(std::lround(_options.phoneWidth * scale));
+        const int h = static_cast<int>(std::lround(_options.phoneHeight * scale));
+        _renderer.DrawToPng(_scene, file, w, h, _platform.Toasts().Visible(_scene.GetTime().UnscaledNow()));
+        if (file == _options.screenshot) _shotTaken = true;
+        _platform.Log().Info("Screenshot " + file + " at " + std::to_string(_scene.GetTime().UnscaledNow()) + " s");
+    }
 
-    Engine::Scene scene(&services);
-    AddonLoad::AddonLoader& loader = BuildDemoScene(scene, options.serverPath);
-    loader.SetModName(options.addonName);
+private:
+    const Options& _options;
+    Engine::Scene& _scene;
+    AppPlatform& _platform;
+    Desktop::SceneRenderer _renderer;
+    bool _shotTaken = false;
+};
 
+int RunScript(const Options& options, Engine::Scene& scene, Stepper& stepper) {
+    const SceneFile::SceneScript script = SceneFile::SceneScript::FromFile(options.script);
+    SceneFile::SceneScript::Hooks hooks;
+    hooks.step = [&] { stepper.Step(); };
+    hooks.print = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    hooks.screenshot = [&](const std::string& file) { stepper.TakeScreenshot(file); };
+    stepper.Step();  // creation and start hooks
+    try {
+        script.Run(scene, SceneFile::BuiltInTypes(), hooks);
+    } catch (const SceneFile::ScriptError& e) {
+        std::fprintf(stderr, "addon-app: %s\n", e.what());
+        return 1;
+    }
+    if (!options.screenshot.empty() && !stepper.ScreenshotTaken()) stepper.TakeScreenshot(options.screenshot);
+    return 0;
+}
+
+int RunInstall(const Options& options, AppPlatform& platform, AddonLoad::AddonLoader& loader, Stepper& stepper) {
+    Platform::ILog& log = platform.Log();
+    TerminalProgressBar& bar = platform.ProgressBar();
     std::optional<AddonLoad::AddonLoadResult> result;
-    loader.OnModLoadStart.Add([&] { log.Info("Installing " + options.addonName); });
+    loader.OnModLoadStart.Add([&] { log.Info("Installing " + loader.ModName()); });
     loader.OnModProgressUpdate.Add([&](float p) { bar.Show(p); });
     loader.OnModLoadEnd.Add([&](AddonLoad::AddonLoadResult r) {
         bar.Finish();
         result = r;
     });
 
-    const auto frame = std::chrono::duration<double>(options.frameTime);
-    auto step = [&] {
-        const auto begin = std::chrono::steady_clock::now();
-        scene.Frame(static_cast<float>(options.frameTime));
-        if (!options.fast) std::this_thread::sleep_until(begin + frame);
-    };
-
-    step();  // creation and start hooks
+    stepper.Step();  // creation and start hooks
     loader.AddonLoad();
     const long maxFrames = static_cast<long>(options.timeout / options.frameTime) + 1;
-    for (long i = 0; i < maxFrames && !result; ++i) step();
+    for (long i = 0; i < maxFrames && !result; ++i) stepper.Step();
     bar.Finish();
     if (!result) {
         log.Error("The install did not end within " + std::to_string(options.timeout) + " seconds of frame time");
         loader.StopLoadingAddon();
-        for (int i = 0; i < 3 && !result; ++i) step();
+        for (int i = 0; i < 3 && !result; ++i) stepper.Step();
         std::printf("AddonLoadResult: none\n");
         return 1;
     }
@@ -85,10 +100,31 @@ int RunHeadless(const Options& options) {
     std::fflush(stdout);
     if (*result == AddonLoad::AddonLoadResult::Success && options.open) {
         loader.OpenAddon();
-        step();
+        stepper.Step();
     }
-    Engine::UnobservedFailures::SetLog(nullptr);
     return *result == AddonLoad::AddonLoadResult::Success ? 0 : 1;
+}
+
+}  // namespace
+
+int RunHeadless(const Options& options) {
+    AppPlatform platform(options);
+    std::unique_ptr<Engine::Scene> scene = MakeScene(options, platform.Services());
+    Stepper stepper(options, *scene, platform);
+
+    if (!options.script.empty()) return RunScript(options, *scene, stepper);
+    if (!options.screenshot.empty()) {
+        do {
+            stepper.Step();
+        } while (!stepper.ScreenshotTaken());
+        return 0;
+    }
+    AddonLoad::AddonLoader* loader = FindLoader(*scene);
+    if (!loader) {
+        platform.Log().Error("The scene has no AddonLoader to install with");
+        return 1;
+    }
+    return RunInstall(options, platform, *loader, stepper);
 }
 
 }  // namespace App

@@ -1,6 +1,7 @@
 #pragma once
-// Headless mode: runs the demo scene at a fixed frame time without a window, installs the add-on
-// and reports the result.
+// The modes without a window, at a fixed frame time: install the add-on and report the result
+// (no script, no screenshot), run a script of user actions (--script), or draw one frame to a
+// PNG file (--screenshot, also during a script).
 #include "app/Options.h"
 
 namespace App {

@@ -32,10 +32,37 @@ long ParseWholeSeconds(const std::string& flag, const std::string& value) {
     }
     return v;
 }
+
+double ParseNonNegative(const std::string& flag, const std::string& value) {
+    if (value == "0") return 0;
+    return ParsePositive(flag, value);
+}
+
+void ParsePhone(const std::string& value, Options& o) {
+    const auto x = value.find('x');
+    try {
+        std::size_t a = 0, b = 0;
+        const int w = std::stoi(value.substr(0, x), &a), h = x == std::string::npos ? 0 : std::stoi(value.substr(x + 1), &b);
+        if (x != std::string::npos && a == x && b == value.size() - x - 1 && w >= 100 && h >= 100 && w <= 8192 && h <= 8192) {
+            o.phoneWidth = w;
+            o.phoneHeight = h;
+            return;
+        }
+    } catch (const std::exception&) {
+    }
+    throw std::invalid_argument("--phone needs WIDTHxHEIGHT in pixels (100 to 8192), got '" + value + "'");
+}
 }  // namespace
+
+Mode ModeOf(const Options& o) {
+    if (o.help) return Mode::Help;
+    if (o.headless || !o.screenshot.empty() || !o.script.empty()) return Mode::Headless;
+    return Mode::Window;
+}
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options o;
+    bool atGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -48,7 +75,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--assets-dir") o.assetsDir = value();
         else if (a == "--device-root") o.deviceRoot = value();
         else if (a == "--server") o.serverPath = value();
-        else if (a == "--addon") o.addonName = value();
+        else if (a == "--addon") {
+            o.addonName = value();
+            o.addonGiven = true;
+        }
         else if (a == "--open") o.open = true;
         else if (a == "--frame-time") o.frameTime = ParsePositive(a, value());
         else if (a == "--fast") o.fast = true;
@@ -56,10 +86,25 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--opener") o.opener = value();
         else if (a == "--stall-seconds") o.stallSeconds = ParseWholeSeconds(a, value());
         else if (a == "--no-progress") o.progressBar = false;
-        else throw std::invalid_argument("unknown argument '" + a + "' (see --help)");
+        else if (a == "--screenshot") o.screenshot = value();
+        else if (a == "--at") {
+            o.screenshotAt = ParseNonNegative(a, value());
+            atGiven = true;
+        } else if (a == "--script") o.script = value();
+        else if (a == "--phone") ParsePhone(value(), o);
+        else if (a == "--scale") o.scale = ParsePositive(a, value());
+        else if (a == "--quit-after") o.quitAfter = ParsePositive(a, value());
+        else if (a == "--capture") o.capture = value();
+        else if (!a.empty() && a[0] == '-') throw std::invalid_argument("unknown argument '" + a + "' (see --help)");
+        else if (o.sceneDir.empty()) o.sceneDir = a;
+        else throw std::invalid_argument("one scene directory only, got '" + o.sceneDir + "' and '" + a + "'");
     }
-    if (!o.help && !o.headless) {
-        throw std::invalid_argument("no mode given: use --headless (the window mode comes later; see --help)");
+    if (atGiven && o.screenshot.empty()) throw std::invalid_argument("--at needs --screenshot FILE");
+    if (!o.help && ModeOf(o) == Mode::Window && o.sceneDir.empty()) {
+        throw std::invalid_argument("no mode given: give a SCENE_DIR for the window, or --headless (see --help)");
+    }
+    if (!o.screenshot.empty() && o.sceneDir.empty()) {
+        throw std::invalid_argument("--screenshot needs a SCENE_DIR: the built-in scene draws nothing");
     }
     return o;
 }
@@ -67,7 +112,24 @@ Options ParseOptions(const std::vector<std::string>& args) {
 std::string HelpText() {
     return R"(addon-app: presents one add-on for the game and installs it.
 
-Usage: addon-app --headless [options]
+Usage: addon-app SCENE_DIR [options]                      the window
+       addon-app [SCENE_DIR] --headless [options]         no window; installs the add-on
+       addon-app [SCENE_DIR] --script FILE [options]      no window; runs a script of actions
+       addon-app SCENE_DIR --screenshot FILE [--at SECONDS] [options]
+
+SCENE_DIR holds scene.json and its assets folder (see docs/scene-format.md); without one the
+headless modes run the built-in demo scene. Its assets folder is also the packaged assets
+directory unless --assets-dir says otherwise.
+
+The window mode opens an SDL window shaped like the phone (--phone), draws the scene and takes
+the mouse or touch as the finger and Escape as the back key. Native notices show as toasts.
+
+Screenshot mode runs the scene headless for SECONDS of frame time (default 0: after the first
+frame), draws that frame into the PNG FILE and exits; it needs no display.
+
+Script mode runs the scene headless and plays the script's taps, drags, back key, picks,
+toggles, waits and watches (see README); it prints the platform log lines and the watched
+events, and exits 0 when the script ran to its end, 1 when a command failed.
 
 Headless mode runs the app without a window at a fixed frame time: it installs the add-on
 (from --server, or from the packaged assets when no server is given), shows the download as a
@@ -77,7 +139,17 @@ Exit status: 0 on Success, 1 on any other result, 2 on bad arguments or a start-
 
 Options:
   --headless            run without a window
-  --server URL          base location of add-on files (the file is URL/NAME)
+  --screenshot FILE     draw the frame at --at into a PNG file and exit
+  --at SECONDS          when to take the screenshot, in frame time (default 0)
+  --script FILE         run a script of user actions headless
+  --phone WxH           the phone's screen in pixels (default 1080x1920): the window's shape and
+                        the screenshot's size; the canvas keeps the scene's width
+  --scale FACTOR        window or screenshot pixels per phone pixel (window default: fits the
+                        display; screenshot default 1)
+  --quit-after SECONDS  window: close by itself after this many seconds
+  --capture FILE        window: write the last frame shown to a PNG file when it closes
+  --server URL          base location of add-on files (the file is URL/NAME); with a scene it
+                        overrides the loader's serverPath and loads from the server
   --addon NAME          the add-on's file name (default demo-addon.mcaddon)
   --open                after a successful install, open the file with the game
   --data-dir DIR        persistent data directory (default $XDG_DATA_HOME/addon-app)

@@ -7,13 +7,24 @@
 namespace App {
 
 struct Options {
+    // The scene directory (scene.json and its assets folder); empty: the built-in demo scene.
+    std::string sceneDir;
     bool headless = false;
+    std::string screenshot;     // PNG file to draw; empty: no screenshot
+    double screenshotAt = 0;    // seconds of frame time before the screenshot is drawn
+    std::string script;         // script of user actions for a headless run
+    int phoneWidth = 1080;      // the phone's screen in pixels (window shape, screenshot size)
+    int phoneHeight = 1920;
+    double scale = 0;           // window or screenshot pixels per phone pixel; 0: the mode's default
+    double quitAfter = 0;       // window: close after this many seconds; 0: when the user closes it
+    std::string capture;        // window: PNG file that receives the last frame shown
     bool help = false;
     std::string dataDir;     // empty: the platform default
     std::string assetsDir;   // empty: the platform default
     std::string deviceRoot;  // empty: the platform default
     std::string serverPath;  // base location of add-on files; empty: load from the packaged assets
     std::string addonName = "demo-addon.mcaddon";
+    bool addonGiven = false;    // with a scene, --addon overrides the loader's ModName
     bool open = false;          // hand the file to the game after a successful install
     double frameTime = 1.0 / 60;
     bool fast = false;          // do not wait out the frame time between frames
@@ -25,6 +36,10 @@ struct Options {
     long stallSeconds = 30;
     bool progressBar = true;
 };
+
+// How the options say to run.
+enum class Mode { Window, Headless, Help };
+Mode ModeOf(const Options& options);
 
 // Parses argv; throws std::invalid_argument with a message that names the bad argument.
 Options ParseOptions(const std::vector<std::string>& args);

@@ -6,6 +6,8 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/WindowRunner.h"
+#include "platform/Errors.h"
 
 int main(int argc, char** argv) {
     App::Options options;
@@ -15,12 +17,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "addon-app: %s\n", e.what());
         return 2;
     }
-    if (options.help) {
+    if (App::ModeOf(options) == App::Mode::Help) {
         std::fputs(App::HelpText().c_str(), stdout);
         return 0;
     }
     try {
+        if (App::ModeOf(options) == App::Mode::Window) return App::RunWindow(options);
         return App::RunHeadless(options);
+    } catch (const Platform::CorruptStoreError& e) {
+        std::fprintf(stderr, "addon-app: %s Move it aside to start with default settings.\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "addon-app: %s\n", e.what());
         return 2;

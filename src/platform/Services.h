@@ -1,13 +1,16 @@
 #pragma once
 // The platform handed to a scene: one object that every component reaches through its scene.
 // It does not own the services; whoever builds it (the app, a test) keeps them alive.
+#include "platform/IAdmobSdk.h"
 #include "platform/IDevice.h"
 #include "platform/IErrorReporter.h"
 #include "platform/IFileSystem.h"
 #include "platform/IHttpRequest.h"
 #include "platform/IJavaBridge.h"
+#include "platform/IJsonRecordReader.h"
 #include "platform/ILog.h"
 #include "platform/ISettingsStore.h"
+#include "platform/IUnityAdsSdk.h"
 #include "platform/UnconfiguredServices.h"
 
 namespace Platform {
@@ -26,6 +29,11 @@ struct Services {
     IBrowser& browser = Unconfigured::Browser();
     IAppInfo& appInfo = Unconfigured::AppInfo();
     IScreen& screen = Unconfigured::Screen();
+    // The ad SDKs and the JSON reader of the ad-keys document; the ads components require them
+    // (ads/SdkAccess.h says so clearly when one is missing).
+    IAdmobSdk* admob = nullptr;
+    IUnityAdsSdk* unityAds = nullptr;
+    IJsonRecordReader* json = nullptr;
 };
 
 }  // namespace Platform

@@ -1,0 +1,65 @@
+#include "ads/AdsController.h"
+
+#include <stdexcept>
+
+#include "ads/RunDetached.h"
+#include "ads/SdkAccess.h"
+#include "ads/settings/AdSettings.h"
+#include "engine/CloneMap.h"
+#include "engine/Scene.h"
+#include "platform/Services.h"
+
+namespace AD {
+
+AdsController::AdsController(const AdsController& other)
+    : ComponentOf(other), adSettings(other.adSettings), nativeGameObjects(other.nativeGameObjects) {}
+
+void AdsController::RemapReferences(const Engine::CloneMap& map) {
+    adSettings = map.Remap(adSettings);
+    for (auto& slot : nativeGameObjects) slot.Remap(map);
+}
+
+void AdsController::OnCreate() {
+    if (!adSettings) throw std::logic_error("AdsController on '" + Object().Path() + "' has no adSettings");
+    _bannerAd = std::make_unique<BannerAdMediation>(*adSettings);
+    _interAd = std::make_unique<InterAdMediation>(*adSettings);
+    _videoAd = std::make_unique<VideoAdMediation>(*adSettings);
+    _nativeAd = std::make_unique<NativeAdMediation>(*adSettings, nativeGameObjects);
+}
+
+void AdsController::StartLoadingAds() {
+    auto& admob = adSettings->AdmobSettings();
+    _keysHandler = admob.OnLoadActualKeysEnd.Add([this](const Settings::AdmobKeys& keys) { InitializeAdmob(keys); });
+    RunDetached(GetScene(), admob.LoadActualKeys());
+    auto& unity = adSettings->UnityAdsSettings();
+    _unityReadyHandler = unity.OnInitializeComplete.Add([this] { InitializeUnityAds(); });
+    unity.StartLoadingAds(adSettings->IsTestAds());
+}
+
+void AdsController::InitializeAdmob(const Settings::AdmobKeys& admobKeys) {
+    AdmobSdk(Services()).Initialize([] {});
+    _bannerAd->InitializeAdmob(admobKeys.BannerId);
+    _interAd->InitializeAdmob(admobKeys.InterstitialAdId);
+    _videoAd->InitializeAdmob(admobKeys.RewardedAdId);
+    _nativeAd->InitializeAdmob(admobKeys.NativeAdId);
+    adSettings->AdmobSettings().OnLoadActualKeysEnd.Remove(_keysHandler);
+}
+
+void AdsController::InitializeUnityAds() {
+    _bannerAd->InitializeUnityAds();
+    _interAd->InitializeUnityAds();
+    _videoAd->InitializeUnityAds();
+    adSettings->UnityAdsSettings().OnInitializeComplete.Remove(_unityReadyHandler);
+}
+
+bool AdsController::IsInterAdLoaded() const { return _interAd->IsAdLoaded(); }
+
+void AdsController::ShowInterAd(AdsResultAction resultAction) { _interAd->ShowAd(std::move(resultAction)); }
+
+void AdsController::ShowVideoAd(AdsResultAction resultAction) { _videoAd->ShowAd(std::move(resultAction)); }
+
+bool AdsController::NeedShowConsentPage() const {
+    return adSettings->AdmobSettings().NeedShowConsentPage() || adSettings->UnityAdsSettings().NeedShowConsentPage();
+}
+
+}  // namespace AD

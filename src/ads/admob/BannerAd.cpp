@@ -1,0 +1,44 @@
+#include "ads/admob/BannerAd.h"
+
+#include "ads/SdkAccess.h"
+#include "ads/settings/AdSettings.h"
+#include "platform/Services.h"
+
+namespace AD::Admob {
+
+BannerAd::~BannerAd() {
+    if (!_bannerAd) return;
+    _bannerAd->OnAdLoaded.Remove(_loadedHandler);
+    _bannerAd->OnAdFailedToLoad.Remove(_failedHandler);
+}
+
+void BannerAd::Initialize(const std::string& workUnitId) {
+    _bannerAd = AdmobSdk(_adSettings.Services())
+                    .CreateBannerView(workUnitId, Platform::kAdmobStandardBanner, Platform::AdmobAdPosition::Bottom);
+    _loadedHandler = _bannerAd->OnAdLoaded.Add([this] { BannerAdOnAdLoaded(); });
+    _failedHandler = _bannerAd->OnAdFailedToLoad.Add(
+        [this](const Platform::OptionalAdmobLoadError& error) { BannerAdOnAdFailedToLoad(error); });
+    LoadAd();
+}
+
+void BannerAd::LoadAd() {
+    if (_adSettings.AdmobSettings().IsEnabled()) _bannerAd->LoadAd(_adSettings.AdmobSettings().GetBuildedRequest());
+}
+
+// On the SDK's thread.
+void BannerAd::BannerAdOnAdLoaded() {
+    _bannerAd->Hide();
+    OnLoadedEvent.Raise(this);
+    _bannerAd->OnAdLoaded.Remove(_loadedHandler);
+}
+
+// On the SDK's thread.
+void BannerAd::BannerAdOnAdFailedToLoad(const Platform::OptionalAdmobLoadError& error) {
+    _adSettings.Services().log.Info("bannerAd loadAdError Message is " + (error ? error->message : std::string()));
+}
+
+void BannerAd::Show() { _bannerAd->Show(); }
+
+void BannerAd::Hide() { _bannerAd->Hide(); }
+
+}  // namespace AD::Admob

@@ -1,0 +1,40 @@
+#include "ads/settings/AdmobSettings.h"
+
+#include "platform/Services.h"
+
+namespace AD::Settings {
+
+AdmobSettings::AdmobSettings(Platform::Services& services, bool isEnabled, std::string configUrl,
+                             AdmobKeys defaultKeys)
+    : BaseAdSettingsMediator(isEnabled),
+      _services(services),
+      _configUrl(std::move(configUrl)),
+      _actualAdmobKeys(std::move(defaultKeys)) {
+    const bool personalised =
+        _services.settings.HasKey(IsAdmobNpaKey) && _services.settings.GetString(IsAdmobNpaKey) == "0";
+    _isPersonalizeAds = personalised;
+    _isAdmobNpa = personalised ? "0" : "1";
+}
+
+void AdmobSettings::SetIsPersonalizeAds(bool value) {
+    _isAdmobNpa = value ? "0" : "1";
+    _services.settings.SetString(IsAdmobNpaKey, _isAdmobNpa);
+    BaseAdSettingsMediator::SetIsPersonalizeAds(value);
+}
+
+bool AdmobSettings::NeedShowConsentPage() const { return !_services.settings.HasKey(IsAdmobNpaKey); }
+
+Platform::AdmobAdRequest AdmobSettings::GetBuildedRequest() const {
+    Platform::AdmobAdRequest request;
+    request.AddNetworkExtra("npa", _isAdmobNpa);
+    return request;
+}
+
+Engine::Task<void> AdmobSettings::LoadActualKeys() {
+    if (!IsEnabled()) co_return;
+    auto keys = co_await AdmobKeys::DownloadConfigInternal(_services, _configUrl);
+    if (keys) _actualAdmobKeys = std::move(*keys);
+    OnLoadActualKeysEnd.Raise(_actualAdmobKeys);
+}
+
+}  // namespace AD::Settings

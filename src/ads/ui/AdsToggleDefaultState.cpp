@@ -1,0 +1,29 @@
+#include "ads/ui/AdsToggleDefaultState.h"
+
+#include <stdexcept>
+
+#include "ads/settings/AdSettings.h"
+#include "engine/CloneMap.h"
+#include "engine/ui/Toggle.h"
+
+namespace AD::UI {
+
+void AdsToggleDefaultState::Initialize() {
+    if (_isInitialized) return;
+    _toggle = &Object().RequireComponent<Engine::Toggle>("Toggle");
+    switch (mediator) {
+        case AdsMediator::Admob: _adMediator = &adSettings->AdmobSettings(); break;
+        case AdsMediator::UnityAds: _adMediator = &adSettings->UnityAdsSettings(); break;
+        default: throw std::invalid_argument("Неизвестный медиатор рекламы");
+    }
+    _isInitialized = true;
+}
+
+void AdsToggleDefaultState::ApplyToggleStateToAds() {
+    Initialize();
+    _adMediator->SetIsPersonalizeAds(_toggle->IsOn());
+}
+
+void AdsToggleDefaultState::RemapReferences(const Engine::CloneMap& map) { adSettings = map.Remap(adSettings); }
+
+}  // namespace AD::UI

@@ -1,0 +1,49 @@
+#pragma once
+// The Unity Ads interstitial of placement "Interstitial_Android". It is its own load and show
+// listener and keeps its own loaded flag. The scaled time stands still from the show until the
+// result. Main thread only: the SDK hands its callbacks to the main thread.
+//
+// Results: Watched when the show completes (skipped or not); Error when the show fails; NotReady,
+// before ShowAd returns, when nothing is loaded. Each result is logged as "InterAd Unityads <r>"
+// and followed by a new load.
+#include "ads/IAds.h"
+#include "platform/IUnityAdsSdk.h"
+
+namespace AD::Settings {
+class AdSettings;
+}
+
+namespace AD::UnityAds {
+
+class InterAd : public IAds, public Platform::IUnityAdsLoadListener, public Platform::IUnityAdsShowListener {
+public:
+    static constexpr const char* ADUnitId = "Interstitial_Android";
+
+    explicit InterAd(Settings::AdSettings& adSettings) : _adSettings(adSettings) {}
+    InterAd(const InterAd&) = delete;
+    InterAd& operator=(const InterAd&) = delete;
+
+    void LoadAd() override;
+    void ShowAd(AdsResultAction resultAction) override;
+    bool IsAdLoaded() const override { return _isAdLoaded; }
+
+    void OnUnityAdsAdLoaded(const std::string& placementId) override;
+    void OnUnityAdsFailedToLoad(const std::string& placementId, Platform::UnityAdsLoadError error,
+                                const std::string& message) override;
+    void OnUnityAdsShowFailure(const std::string& placementId, Platform::UnityAdsShowError error,
+                               const std::string& message) override;
+    void OnUnityAdsShowStart(const std::string& placementId) override;
+    void OnUnityAdsShowClick(const std::string& placementId) override;
+    void OnUnityAdsShowComplete(const std::string& placementId, Platform::UnityAdsShowCompletionState state) override;
+
+private:
+    void OnAdResult(AdsResult result);
+    void BlockScreen();
+    void UnblockScreen();
+
+    Settings::AdSettings& _adSettings;
+    bool _isAdLoaded = false;
+    AdsResultAction _resultAction;
+};
+
+}  // namespace AD::UnityAds

@@ -1,0 +1,62 @@
+#include "ads/unity_ads/VideoAd.h"
+
+#include "ads/SdkAccess.h"
+#include "ads/settings/AdSettings.h"
+#include "engine/Scene.h"
+#include "platform/Services.h"
+
+namespace AD::UnityAds {
+
+void VideoAd::LoadAd() {
+    auto& sdk = UnityAdsSdk(_adSettings.Services());
+    if (!sdk.IsInitialized() || !_adSettings.UnityAdsSettings().IsEnabled()) return;
+    _isAdLoaded = false;
+    _adSettings.Services().log.Info(std::string("Loading Ad: ") + ADUnitId);
+    sdk.Load(ADUnitId, this);
+}
+
+void VideoAd::ShowAd(AdsResultAction resultAction) {
+    _resultAction = std::move(resultAction);
+    if (_isAdLoaded) {
+        // The time scale waits for the show to start.
+        UnityAdsSdk(_adSettings.Services()).Show(ADUnitId, this);
+    } else {
+        OnAdResult(AdsResult::NotReady);
+    }
+}
+
+void VideoAd::OnAdResult(AdsResult result) {
+    auto action = std::exchange(_resultAction, nullptr);
+    if (action) action(result);
+    LoadAd();
+}
+
+void VideoAd::SetTimeScale(float scale) { _adSettings.GetScene().GetTime().SetTimeScale(scale); }
+
+void VideoAd::OnUnityAdsAdLoaded(const std::string&) { _isAdLoaded = true; }
+
+void VideoAd::OnUnityAdsFailedToLoad(const std::string&, Platform::UnityAdsLoadError, const std::string&) {
+    _isAdLoaded = false;
+}
+
+void VideoAd::OnUnityAdsShowFailure(const std::string&, Platform::UnityAdsShowError, const std::string&) {
+    _adSettings.Services().log.Info("VideoAd OnUnityAdsShowFailure");
+    OnAdResult(AdsResult::NotReady);
+    // A show can fail after it started and stopped the time; the app must not stay frozen.
+    SetTimeScale(1);
+}
+
+void VideoAd::OnUnityAdsShowStart(const std::string&) {
+    _adSettings.Services().log.Info("VideoAd OnUnityAdsShowStart");
+    SetTimeScale(0);
+}
+
+void VideoAd::OnUnityAdsShowClick(const std::string&) {}
+
+void VideoAd::OnUnityAdsShowComplete(const std::string&, Platform::UnityAdsShowCompletionState) {
+    _adSettings.Services().log.Info("VideoAd OnUnityAdsShowComplete");
+    OnAdResult(AdsResult::Watched);
+    SetTimeScale(1);
+}
+
+}  // namespace AD::UnityAds

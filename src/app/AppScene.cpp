@@ -1,0 +1,36 @@
+#include "app/AppScene.h"
+
+#include "addon_load/AddonLoader.h"
+#include "app/DemoScene.h"
+#include "scene/SceneLoader.h"
+#include "scene/registry/BuiltInTypes.h"
+
+namespace App {
+
+AddonLoad::AddonLoader* FindLoader(Engine::Scene& scene) {
+    std::vector<AddonLoad::AddonLoader*> loaders;
+    scene.Root().GetComponentsInChildren(loaders);
+    return loaders.empty() ? nullptr : loaders.front();
+}
+
+std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Services& services) {
+    std::unique_ptr<Engine::Scene> scene;
+    if (options.sceneDir.empty()) {
+        scene = std::make_unique<Engine::Scene>(&services);
+        BuildDemoScene(*scene, options.serverPath);
+    } else {
+        scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(options.sceneDir, &services);
+        if (AddonLoad::AddonLoader* loader = FindLoader(*scene); loader && !options.serverPath.empty()) {
+            loader->serverPath = options.serverPath;
+            loader->isLoadFromServer = true;
+        }
+    }
+    if (AddonLoad::AddonLoader* loader = FindLoader(*scene)) {
+        if (options.sceneDir.empty() || options.addonGiven) loader->SetModName(options.addonName);
+    }
+    const Engine::Vector2 canvas = scene->CanvasSize();
+    scene->SetCanvasSize({canvas.x, canvas.x * options.phoneHeight / options.phoneWidth});
+    return scene;
+}
+
+}  // namespace App

@@ -1,0 +1,24 @@
+#pragma once
+// The scene of one run: loaded from the scene directory, or the built-in demo scene when none is
+// given; shaped to the phone (the canvas keeps its width and takes the phone's aspect) and with
+// the command line's overrides of the add-on loader (--server, --addon).
+#include <memory>
+
+#include "app/Options.h"
+#include "engine/Scene.h"
+
+namespace AddonLoad {
+class AddonLoader;
+}
+namespace Platform {
+struct Services;
+}
+
+namespace App {
+
+std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Services& services);
+
+// The scene's first add-on loader, or nullptr.
+AddonLoad::AddonLoader* FindLoader(Engine::Scene& scene);
+
+}  // namespace App

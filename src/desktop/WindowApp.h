@@ -1,0 +1,66 @@
+#pragma once
+// The window mode: an SDL2 window shaped like the phone, the scene drawn into it every frame by
+// the SceneRenderer, the mouse or a touch as the primary pointer (canvas units, y up), Escape (and
+// Android's back key) as the back key, native notices as toasts.
+//
+// The frame loop is the one place that reads the wall clock: each frame's time is the time since
+// the last one, at most 0.1 s (a window dragged or stopped in a debugger does not jump the scene).
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "desktop/SceneRenderer.h"
+#include "desktop/Toasts.h"
+#include "engine/Scene.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace Desktop {
+
+// There is no display to open a window on (no DISPLAY / WAYLAND_DISPLAY, or SDL cannot reach it).
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowSettings {
+    int phoneWidth = 1080;
+    int phoneHeight = 1920;
+    double scale = 0;  // window pixels per phone pixel; 0: fit 85 % of the display's height
+    std::string title = "addon-app";
+    double quitAfter = 0;  // seconds; 0: run until the window is closed
+    std::string capture;   // PNG file that receives the last frame shown, when set
+};
+
+class WindowApp {
+public:
+    // Opens the window; throws NoDisplayError without a display, std::runtime_error otherwise.
+    explicit WindowApp(WindowSettings settings);
+    ~WindowApp();
+    WindowApp(const WindowApp&) = delete;
+    WindowApp& operator=(const WindowApp&) = delete;
+
+    // Runs frames until the window is closed (or quitAfter has passed). onFrame runs after each
+    // frame with the scene's unscaled time. Returns the number of frames drawn.
+    long Run(Engine::Scene& scene, Toasts& toasts, const std::function<void(double)>& onFrame);
+
+private:
+    bool HandleEvent(const SDL_Event& event, Engine::Scene& scene);
+    Engine::Vector2 ToCanvas(const Engine::Scene& scene, double x, double y) const;
+    void Present(const Engine::Scene& scene, Toasts& toasts, bool capture);
+    void Capture() const;
+
+    WindowSettings _settings;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _texture = nullptr;
+    int _textureWidth = 0;
+    int _textureHeight = 0;
+    SceneRenderer _sceneRenderer;
+    bool _pointerHeld = false;
+};
+
+}  // namespace Desktop

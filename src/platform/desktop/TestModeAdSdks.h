@@ -1,0 +1,40 @@
+#pragma once
+// The ad SDK services of the desktop app: the test-mode AdMob and Unity Ads SDKs and the JSON
+// reader of the ad-keys document, built together and wired into the platform services.
+//
+//   auto ads = Platform::MakeTestModeAdSdks(options);
+//   Platform::Services services{...};
+//   ads->AddTo(services);                       // services.admob / unityAds / json
+//   Engine::Scene scene(&services);
+//   ads->BindMainThread([&scene](std::function<void()> a) { scene.Executor().Post(std::move(a)); });
+//   ... run the scene ...
+//   ads->Shutdown();                            // before the scene goes
+#include <functional>
+#include <memory>
+
+#include "platform/Services.h"
+#include "platform/desktop/JsonRecordReader.h"
+#include "platform/desktop/TestModeAdmobSdk.h"
+#include "platform/desktop/TestModeUnityAdsSdk.h"
+
+namespace Platform {
+
+struct TestModeAdSdks {
+    explicit TestModeAdSdks(const TestModeAdOptions& options) : admob(options), unityAds(options) {}
+
+    // Both SDKs hand their main-thread work to this poster (the scene's main-thread executor).
+    void BindMainThread(const std::function<void(std::function<void()>)>& post);
+    void AddTo(Services& services);
+    // Stops both SDK threads: no callback is posted afterwards.
+    void Shutdown();
+    // Closes whatever full-screen ad either SDK shows (a script's close tap); false when none.
+    bool CloseFullScreenAds();
+
+    TestModeAdmobSdk admob;
+    TestModeUnityAdsSdk unityAds;
+    JsonRecordReader json;
+};
+
+std::unique_ptr<TestModeAdSdks> MakeTestModeAdSdks(const TestModeAdOptions& options = {});
+
+}  // namespace Platform

@@ -1,0 +1,203 @@
+#include "platform/desktop/TestModeUnityAdsSdk.h"
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "platform/desktop/TestModeTimer.h"
+
+namespace Platform {
+
+struct TestModeUnityAdsSdk::Core {
+    explicit Core(TestModeAdOptions o) : options(o), random(o.seed) {}
+
+    std::chrono::steady_clock::duration Seconds(double s) const {
+        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
+    }
+    bool Draw(double rate) {
+        std::lock_guard lock(mutex);
+        return std::uniform_real_distribution<double>(0, 1)(random) < rate;
+    }
+    // Hands a callback to the main thread once the delay is over.
+    void Later(double seconds, std::function<void()> callback) {
+        timer.After(Seconds(seconds), [this, callback = std::move(callback)]() mutable { Post(std::move(callback)); });
+    }
+    void Post(std::function<void()> callback) {
+        Poster p;
+        {
+            std::lock_guard lock(mutex);
+            if (!poster) return pending.push_back(std::move(callback));
+            p = poster;
+        }
+        p(std::move(callback));
+    }
+    bool Close(std::uint64_t show) {
+        std::function<void(bool)> close;
+        bool rewardDue;
+        {
+            std::lock_guard lock(mutex);
+            if (screen.fullScreen == TestModeAdScreen::FullScreen::None || (show && show != showCount)) return false;
+            const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - shownAt).count();
+            rewardDue = screen.fullScreen != TestModeAdScreen::FullScreen::Rewarded || shown >= options.rewardedSeconds;
+            screen.fullScreen = TestModeAdScreen::FullScreen::None;
+            close = std::move(closeCurrent);
+        }
+        Post([close, rewardDue] { close(rewardDue); });
+        return true;
+    }
+
+    const TestModeAdOptions options;
+    mutable std::mutex mutex;
+    std::mt19937 random;
+    bool initialized = false;
+    std::set<std::string> loaded;
+    TestModeAdScreen screen;
+    std::uint64_t showCount = 0;
+    std::chrono::steady_clock::time_point shownAt;
+    std::function<void(bool completed)> closeCurrent;
+    bool bannerLoaded = false;
+    std::map<std::string, std::string> consent;
+    Poster poster;
+    std::vector<std::function<void()>> pending;
+    TestModeTimer timer;  // last: its thread stops first
+};
+
+TestModeUnityAdsSdk::TestModeUnityAdsSdk(TestModeAdOptions options) : _core(std::make_shared<Core>(options)) {}
+
+TestModeUnityAdsSdk::~TestModeUnityAdsSdk() { Shutdown(); }
+
+void TestModeUnityAdsSdk::Shutdown() { _core->timer.Stop(); }
+
+void TestModeUnityAdsSdk::Initialize(const std::string& gameId, bool, IUnityAdsInitializationListener* listener) {
+    auto core = _core;
+    core->Later(core->options.loadDelaySeconds, [core, gameId, listener] {
+        if (gameId.empty()) {
+            if (listener) listener->OnInitializationFailed(UnityAdsInitializationError::InvalidArgument, "Game ID is empty");
+            return;
+        }
+        {
+            std::lock_guard lock(core->mutex);
+            core->initialized = true;
+        }
+        if (listener) listener->OnInitializationComplete();
+    });
+}
+
+void TestModeUnityAdsSdk::SetMetaData(const UnityAdsMetaData& metaData) {
+    std::lock_guard lock(_core->mutex);
+    for (const auto& [key, value] : metaData.entries) {
+        if (key == "consent") _core->consent[metaData.category] = value;
+    }
+}
+
+bool TestModeUnityAdsSdk::IsInitialized() const {
+    std::lock_guard lock(_core->mutex);
+    return _core->initialized;
+}
+
+void TestModeUnityAdsSdk::Load(const std::string& placementId, IUnityAdsLoadListener* listener) {
+    auto core = _core;
+    const bool fill = core->Draw(core->options.fillRate);
+    core->Later(core->options.loadDelaySeconds, [core, placementId, listener, fill] {
+        if (!fill) return listener->OnUnityAdsFailedToLoad(placementId, UnityAdsLoadError::NoFill, "No fill");
+        {
+            std::lock_guard lock(core->mutex);
+            core->loaded.insert(placementId);
+        }
+        listener->OnUnityAdsAdLoaded(placementId);
+    });
+}
+
+void TestModeUnityAdsSdk::Show(const std::string& placementId, IUnityAdsShowListener* listener) {
+    auto core = _core;
+    const bool fails = core->Draw(core->options.showFailureRate);
+    std::uint64_t show = 0;
+    {
+        std::lock_guard lock(core->mutex);
+        const bool ready = core->loaded.erase(placementId) > 0;
+        if (ready && !fails && core->screen.fullScreen == TestModeAdScreen::FullScreen::None) {
+            show = ++core->showCount;
+            core->screen.fullScreen = placementId == "Rewarded_Android" ? TestModeAdScreen::FullScreen::Rewarded
+                                                                        : TestModeAdScreen::FullScreen::Interstitial;
+            core->screen.network = "UnityAds";
+            core->screen.unitId = placementId;
+            core->shownAt = std::chrono::steady_clock::now();
+            core->closeCurrent = [placementId, listener](bool completed) {
+                listener->OnUnityAdsShowComplete(placementId, completed ? UnityAdsShowCompletionState::Completed
+                                                                        : UnityAdsShowCompletionState::Skipped);
+            };
+        }
+    }
+    if (!show) {
+        core->Post([placementId, listener] {
+            listener->OnUnityAdsShowFailure(placementId, UnityAdsShowError::NotReady, "Placement " + placementId + " is not ready");
+        });
+        return;
+    }
+    core->Post([placementId, listener] { listener->OnUnityAdsShowStart(placementId); });
+    if (core->options.autoCloseSeconds > 0) {
+        core->timer.After(core->Seconds(core->options.autoCloseSeconds), [core, show] { core->Close(show); });
+    }
+}
+
+void TestModeUnityAdsSdk::SetBannerPosition(UnityBannerPosition) {}
+
+void TestModeUnityAdsSdk::LoadBanner(const std::string&, UnityBannerLoadOptions options) {
+    auto core = _core;
+    const bool fill = core->Draw(core->options.fillRate);
+    core->Later(core->options.loadDelaySeconds, [core, options, fill] {
+        if (!fill) {
+            if (options.errorCallback) options.errorCallback("No fill");
+            return;
+        }
+        {
+            std::lock_guard lock(core->mutex);
+            core->bannerLoaded = true;
+            core->screen.bannerVisible = true;  // a loaded banner shows until hidden
+        }
+        if (options.loadCallback) options.loadCallback();
+    });
+}
+
+void TestModeUnityAdsSdk::ShowBanner(const std::string&) {
+    std::lock_guard lock(_core->mutex);
+    _core->screen.bannerVisible = _core->bannerLoaded;
+}
+
+void TestModeUnityAdsSdk::HideBanner() {
+    std::lock_guard lock(_core->mutex);
+    _core->screen.bannerVisible = false;
+}
+
+void TestModeUnityAdsSdk::SetMainThreadPoster(Poster poster) {
+    std::vector<std::function<void()>> pending;
+    {
+        std::lock_guard lock(_core->mutex);
+        _core->poster = poster;
+        if (poster) pending.swap(_core->pending);
+    }
+    for (auto& callback : pending) poster(std::move(callback));
+}
+
+TestModeAdScreen TestModeUnityAdsSdk::Screen() const {
+    std::lock_guard lock(_core->mutex);
+    TestModeAdScreen screen = _core->screen;
+    if (screen.fullScreen == TestModeAdScreen::FullScreen::Rewarded) {
+        const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - _core->shownAt).count();
+        screen.rewardSecondsLeft = std::max(0.0, _core->options.rewardedSeconds - shown);
+    }
+    return screen;
+}
+
+bool TestModeUnityAdsSdk::CloseFullScreenAd() { return _core->Close(0); }
+
+std::string TestModeUnityAdsSdk::Consent(const std::string& category) const {
+    std::lock_guard lock(_core->mutex);
+    auto it = _core->consent.find(category);
+    return it == _core->consent.end() ? std::string() : it->second;
+}
+
+}  // namespace Platform

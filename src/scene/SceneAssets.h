@@ -1,0 +1,40 @@
+#pragma once
+// The asset table of one scene file: images, sounds, curves and localized lists by name, read
+// from the file's "assets" record with the files inside the assets folder.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/tween/AnimationCurve.h"
+#include "engine/ui/Sprite.h"
+#include "language/LocalizedString.h"
+#include "scene/SceneNode.h"
+
+namespace SceneFile {
+
+class SceneAssets {
+public:
+    explicit SceneAssets(std::string assetsDir) : _assetsDir(std::move(assetsDir)) {}
+
+    // Reads the "assets" record. Errors are ValueError with where = ".images.logo" and the like.
+    void Read(const SceneNode& assets);
+
+    // Each throws ValueError naming the missing asset.
+    Engine::SpritePtr Image(const std::string& name) const;
+    const std::string& Sound(const std::string& name) const;
+    const Engine::AnimationCurve& Curve(const std::string& name) const;
+    const std::vector<Language::LocalizedString>& Localized(const std::string& name) const;
+
+    // The absolute path of a file inside the assets folder; throws ValueError for a path that
+    // leaves the folder or a file that does not exist.
+    std::string FilePath(const std::string& relative) const;
+
+private:
+    std::string _assetsDir;
+    std::map<std::string, Engine::SpritePtr> _images;
+    std::map<std::string, std::string> _sounds;
+    std::map<std::string, Engine::AnimationCurve> _curves;
+    std::map<std::string, std::vector<Language::LocalizedString>> _localized;
+};
+
+}  // namespace SceneFile

@@ -1,0 +1,43 @@
+#pragma once
+// Loads a scene directory: SCENE_DIR/scene.json (the object tree, components, wiring, templates
+// and the asset table) with its files under SCENE_DIR/assets. The format is described in
+// docs/scene-format.md.
+//
+// Contract:
+// - Loading either returns a complete scene or throws SceneLoadError naming the file, the object
+//   path and the field; nothing of a failed load remains or runs.
+// - No component hook runs during loading: the scene is returned not yet created; its first frame
+//   (or Scene::Create) runs the creation hooks.
+// - Fields are filled after the whole tree and all templates exist, so references may point
+//   forwards; within an object they are filled in file order.
+// - Asset files are looked up inside the assets folder only: an absolute path, a path that climbs
+//   out with "..", or a link that leads outside is refused.
+#include <memory>
+#include <string>
+
+#include "engine/Scene.h"
+#include "scene/TypeRegistry.h"
+
+namespace Platform {
+struct Services;
+}
+
+namespace SceneFile {
+
+class SceneLoader {
+public:
+    static constexpr const char* SceneFileName = "scene.json";
+    static constexpr const char* AssetsFolderName = "assets";
+
+    explicit SceneLoader(const TypeRegistry& types) : _types(types) {}
+
+    std::unique_ptr<Engine::Scene> LoadDirectory(const std::string& sceneDir, Platform::Services* services) const;
+    // The same from a scene text; `fileName` is what errors name.
+    std::unique_ptr<Engine::Scene> LoadText(const std::string& text, const std::string& fileName,
+                                            const std::string& assetsDir, Platform::Services* services) const;
+
+private:
+    const TypeRegistry& _types;
+};
+
+}  // namespace SceneFile

@@ -1,0 +1,68 @@
+#include "scene/TypeRegistry.h"
+
+#include "scene/ObjectTarget.h"
+
+namespace SceneFile {
+
+TypeRegistry::TypeRegistry() {
+    _rect.name = "RectTransform";
+    _rect.type = typeid(Engine::RectTransform);
+    _object.name = "GameObject";
+    _object.type = typeid(Engine::GameObject);
+    _object.operations.emplace("SetActive", OperationEntry{ArgKind::Bool, [](Engine::Component& t, const Argument& a) {
+                                                               t.Object().SetActive(std::get<bool>(a));
+                                                           }});
+}
+
+ComponentType& TypeRegistry::NewType(const std::string& name, std::type_index type) {
+    if (name.empty() || name == _object.name || name == _rect.name || _types.count(name)) {
+        throw std::logic_error("scene type name '" + name + "' is taken");
+    }
+    for (const auto& [n, t] : _types) {
+        if (t->type == type) throw std::logic_error("C++ type of '" + name + "' is registered as '" + n + "'");
+    }
+    auto made = std::make_unique<ComponentType>();
+    made->name = name;
+    made->type = type;
+    ComponentType& ref = *made;
+    _types.emplace(name, std::move(made));
+    return ref;
+}
+
+const ComponentType* TypeRegistry::Find(const std::string& name) const {
+    if (name == _object.name) return &_object;
+    auto it = _types.find(name);
+    return it == _types.end() ? nullptr : it->second.get();
+}
+
+std::string TypeRegistry::NameOf(std::type_index type) const {
+    for (const auto& [name, t] : _types) {
+        if (t->type == type) return name;
+    }
+    return "component of the field's type";
+}
+
+std::string TypeRegistry::TypeNames() const {
+    std::string out;
+    for (const auto& [name, t] : _types) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+int ReadEnumValue(const SceneNode& node, const std::vector<std::pair<std::string, int>>& names) {
+    if (node.IsNumber()) {
+        const int v = node.Int();
+        for (const auto& [n, value] : names) {
+            if (value == v) return v;
+        }
+        throw ValueError("no value " + std::to_string(v) + " in this enumeration");
+    }
+    const std::string& text = node.String();
+    std::string known;
+    for (const auto& [n, value] : names) {
+        if (n == text) return value;
+        known += (known.empty() ? "" : ", ") + n;
+    }
+    throw ValueError("unknown value \"" + text + "\" (one of: " + known + ")");
+}
+
+}  // namespace SceneFile

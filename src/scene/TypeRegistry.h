@@ -1,0 +1,208 @@
+#pragma once
+// The component types that scene files may use, each with its scene fields, operations and
+// events, registered once per type with a TypeBuilder:
+//
+//   registry.Add<Engine::Image>("Image")
+//       .Field("color", &Engine::Image::color)             // reader picked by the member's type
+//       .Property("fillAmount", &Engine::Image::SetFillAmount)
+//       .Enum("fillMethod", &Engine::Image::fillMethod, {{"Horizontal", FillMethod::Horizontal}, ...})
+//       .Event("OnClick", &Engine::Button::OnClick)        // wiring field, and watchable
+//       .Operation("SetFillAmount", &Engine::Image::SetFillAmount);
+//
+// Names are unique: a second type or member of the same name is a programming error
+// (std::logic_error). "type" is not a field name, the loader reads it. See docs/scene-format.md.
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "scene/Argument.h"
+#include "scene/ComponentType.h"
+#include "scene/FieldReader.h"
+#include "scene/Wiring.h"
+
+namespace SceneFile {
+
+template <class E>
+using EnumNames = std::vector<std::pair<std::string, E>>;
+
+// Reads an enumeration by name (or by its number); unknown names list the known ones.
+int ReadEnumValue(const SceneNode& node, const std::vector<std::pair<std::string, int>>& names);
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& type) : _type(type) {}
+
+    // C is T or a base of it (fields of Graphic on an Image).
+    template <class M, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Field(const std::string& name, M C::*member) {
+        return Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
+            target.*member = FieldReader<M>::Read(v, c);
+        });
+    }
+
+    // A field written through a setter (so that the type's own rules, like clamping, apply).
+    template <class V, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Property(const std::string& name, void (C::*setter)(V)) {
+        return Add(name, [setter](T& target, const SceneNode& v, LoadContext& c) {
+            (target.*setter)(FieldReader<std::remove_cvref_t<V>>::Read(v, c));
+        });
+    }
+
+    template <class E, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Enum(const std::string& name, E C::*member, const EnumNames<E>& names) {
+        std::vector<std::pair<std::string, int>> table;
+        for (const auto& [n, e] : names) table.emplace_back(n, static_cast<int>(e));
+        return Add(name, [member, table](T& target, const SceneNode& v, LoadContext&) {
+            target.*member = static_cast<E>(ReadEnumValue(v, table));
+        });
+    }
+
+    // A scene event: its field is the wiring list, and scripts may watch it. `format` turns the
+    // argument into the text a watch prints (default: as an operation argument prints).
+    template <class... Args>
+    TypeBuilder& Event(const std::string& name, Engine::SceneEvent<Args...> T::*member,
+                       std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
+        static_assert(sizeof...(Args) <= 1, "scene events carry zero arguments or one");
+        constexpr ArgKind kind = EventKind<Args...>();
+        Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
+            if (!v.IsArray()) throw ValueError("expected a list of calls, found " + v.Describe());
+            for (std::size_t i = 0; i < v.Size(); ++i) {
+                WiredCall call;
+                try {
+                    call = ReadWiredCall(v.At(i), c, kind);
+                } catch (const ValueError& e) {
+                    throw e.Within("[" + std::to_string(i) + "]");
+                }
+                (target.*member).AddWired(call.target, [call](Engine::Component& t, Args... a) {
+                    call.operation->call(t, call.fixed ? *call.fixed : ToArgument(a...));
+                });
+            }
+        });
+        return Watchable(name, member, std::move(format));
+    }
+
+    // An event added to in code only: scripts may watch it; it is no scene field.
+    template <class... Args>
+    TypeBuilder& Watchable(const std::string& name, Engine::Event<Args...> T::*member,
+                           std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
+        return AddWatch<Args...>(name, [member](T& t) -> Engine::Event<Args...>& { return t.*member; },
+                                 std::move(format));
+    }
+    template <class... Args>
+    TypeBuilder& Watchable(const std::string& name, Engine::SceneEvent<Args...> T::*member,
+                           std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
+        return AddWatch<Args...>(name, [member](T& t) -> Engine::Event<Args...>& { return t.*member; },
+                                 std::move(format));
+    }
+
+    // An operation without argument, for wiring and scripts.
+    TypeBuilder& Operation(const std::string& name, std::function<void(T&)> call) {
+        return AddOperation(name, ArgKind::None,
+                            [call](Engine::Component& c, const Argument&) { call(static_cast<T&>(c)); });
+    }
+    // An operation with one argument of type V.
+    template <class V>
+    TypeBuilder& OperationWith(const std::string& name, std::function<void(T&, V)> call) {
+        return AddOperation(name, ArgTraitsOf<V>::Kind, [call](Engine::Component& c, const Argument& a) {
+            call(static_cast<T&>(c), ArgTraitsOf<V>::From(a));
+        });
+    }
+    template <class V, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Operation(const std::string& name, void (C::*method)(V)) {
+        return OperationWith<V>(name, [method](T& t, V v) { (t.*method)(v); });
+    }
+
+private:
+    template <class... Args>
+    static constexpr ArgKind EventKind() {
+        if constexpr (sizeof...(Args) == 0) return ArgKind::None;
+        else return (ArgTraitsOf<Args>::Kind, ...);
+    }
+    static Argument ToArgument() { return std::monostate{}; }
+    template <class A>
+    static Argument ToArgument(A a) {
+        return ArgTraitsOf<A>::To(a);
+    }
+
+    template <class... Args>
+    TypeBuilder& AddWatch(const std::string& name,
+                          std::type_identity_t<std::function<Engine::Event<Args...>&(T&)>> event,
+                          std::type_identity_t<std::function<std::string(Args...)>> format) {
+        if (_type.events.count(name)) throw std::logic_error(_type.name + ": event '" + name + "' registered twice");
+        _type.events[name].watch = [event, format](Engine::Component& c, std::function<void(const std::string&)> sink) {
+            event(static_cast<T&>(c)).Add([sink, format](Args... a) {
+                sink(format ? format(a...) : ToText(ToArgument(a...)));
+            });
+        };
+        return *this;
+    }
+
+    TypeBuilder& Add(const std::string& name, std::function<void(T&, const SceneNode&, LoadContext&)> read) {
+        if (name == "type" || _type.Field(name)) {
+            throw std::logic_error(_type.name + ": field name '" + name + "' is taken");
+        }
+        _type.fields.push_back(FieldEntry{name, [read](void* target, const SceneNode& v, LoadContext& c) {
+                                              read(*static_cast<T*>(target), v, c);
+                                          }});
+        return *this;
+    }
+    TypeBuilder& AddOperation(const std::string& name, ArgKind kind,
+                              std::function<void(Engine::Component&, const Argument&)> call) {
+        if (_type.Operation(name, kind)) {
+            throw std::logic_error(_type.name + ": operation '" + name + "' registered twice");
+        }
+        _type.operations.emplace(name, OperationEntry{kind, std::move(call)});
+        return *this;
+    }
+
+    ComponentType& _type;
+};
+
+class TypeRegistry {
+public:
+    TypeRegistry();
+
+    template <class T>
+    TypeBuilder<T> Add(const std::string& name) {
+        static_assert(std::is_base_of_v<Engine::Component, T>, "scene types are components");
+        ComponentType& type = NewType(name, typeid(T));
+        type.add = [](Engine::GameObject& o) -> Engine::Component& { return o.AddComponent<T>(); };
+        type.find = [](const Engine::GameObject& o) -> Engine::Component* { return o.GetComponent<T>(); };
+        return TypeBuilder<T>(type);
+    }
+
+    // The fields of every object's "rect".
+    TypeBuilder<Engine::RectTransform> Rect() { return TypeBuilder<Engine::RectTransform>(_rect); }
+    const ComponentType& RectType() const { return _rect; }
+
+    // Operations on objects themselves ("GameObject.SetActive"); their target is the object's
+    // ObjectTarget component.
+    const ComponentType& ObjectType() const { return _object; }
+
+    const ComponentType* Find(const std::string& name) const;
+    std::string NameOf(std::type_index type) const;
+    std::string TypeNames() const;
+
+private:
+    ComponentType& NewType(const std::string& name, std::type_index type);
+
+    std::map<std::string, std::unique_ptr<ComponentType>> _types;
+    ComponentType _rect;
+    ComponentType _object;
+};
+
+}  // namespace SceneFile

@@ -1,0 +1,16 @@
+#include "scene/registry/BuiltInTypes.h"
+
+namespace SceneFile {
+
+const TypeRegistry& BuiltInTypes() {
+    static const TypeRegistry registry = [] {
+        TypeRegistry r;
+        // A new area adds its line here and its <Area>Types.cpp beside this file.
+        RegisterEngineTypes(r);
+        RegisterAddonLoadTypes(r);
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace SceneFile

@@ -1,0 +1,86 @@
+// The desktop test-mode SDKs under the real components: loads after their delay on the SDKs' own
+// threads, callbacks on the main thread, one banner on screen, full-screen ads closed by a script
+// or by themselves.
+#include <gtest/gtest.h>
+
+#include "ads/AdsWorld.h"
+#include "platform/desktop/TestModeAdSdks.h"
+
+namespace TestSupport {
+namespace {
+
+struct TestModeWorld {
+    explicit TestModeWorld(Platform::TestModeAdOptions options) : sdks(Platform::MakeTestModeAdSdks(options)) {
+        sdks->AddTo(world.services);
+        world.Build([](AdSettings& s) {
+            s.interAdCoolDown = 0;
+            s.videoAdCoolDown = 0;
+        });
+        sdks->BindMainThread([s = world.scene.get()](std::function<void()> a) { s->Executor().Post(std::move(a)); });
+        world.controller->StartLoadingAds();
+        world.platform.fakeHttp.Last()->Fail(Platform::HttpResult::ProtocolError, "HTTP/1.1 404 Not Found");
+    }
+    ~TestModeWorld() { sdks->Shutdown(); }
+
+    AdsWorld world;
+    std::unique_ptr<Platform::TestModeAdSdks> sdks;
+};
+
+Platform::TestModeAdOptions Fast() {
+    Platform::TestModeAdOptions o;
+    o.loadDelaySeconds = 0.01;
+    o.rewardedSeconds = 0.02;
+    return o;
+}
+
+TEST(TestModeSdksThread, LoadShowAndCloseByScript) {
+    TestModeWorld t(Fast());
+    auto& w = t.world;
+    ASSERT_TRUE(w.FramesUntil([&] { return w.controller->IsInterAdLoaded(); }));
+    ASSERT_TRUE(w.FramesUntil([&] { return w.controller->BannerAd().FirstLoadedBanner() != nullptr; }));
+    w.Frames(2);
+    const bool admobBanner = t.sdks->admob.Screen().bannerVisible;
+    const bool unityBanner = t.sdks->unityAds.Screen().bannerVisible;
+    EXPECT_NE(admobBanner, unityBanner);  // exactly one banner at the bottom
+
+    ResultLog log;
+    w.controller->ShowInterAd(log.Action());
+    ASSERT_TRUE(w.FramesUntil([&] {
+        return t.sdks->admob.Screen().fullScreen != Platform::TestModeAdScreen::FullScreen::None ||
+               t.sdks->unityAds.Screen().fullScreen != Platform::TestModeAdScreen::FullScreen::None;
+    }));
+    EXPECT_EQ(w.TimeScale(), 0);
+    EXPECT_TRUE(t.sdks->CloseFullScreenAds());
+    ASSERT_TRUE(w.FramesUntil([&] { return !log.results.empty(); }));
+    EXPECT_EQ(log.results, std::vector<AdsResult>{AdsResult::Watched});
+    EXPECT_EQ(w.TimeScale(), 1);
+}
+
+TEST(TestModeSdksThread, RewardedVideoClosesByItselfAfterItsCountdown) {
+    auto options = Fast();
+    options.autoCloseSeconds = 0.05;
+    TestModeWorld t(options);
+    auto& w = t.world;
+    ASSERT_TRUE(w.FramesUntil([&] { return w.controller->VideoAd().IsAdLoaded(); }));
+    ResultLog log;
+    w.controller->ShowVideoAd(log.Action());
+    ASSERT_TRUE(w.FramesUntil([&] { return !log.results.empty(); }));
+    EXPECT_EQ(log.results, std::vector<AdsResult>{AdsResult::Watched});
+    EXPECT_EQ(w.TimeScale(), 1);
+}
+
+TEST(TestModeSdksThread, NoFillLeavesNothingLoaded) {
+    auto options = Fast();
+    options.fillRate = 0;
+    TestModeWorld t(options);
+    auto& w = t.world;
+    ASSERT_TRUE(w.FramesUntil([&] { return w.platform.log.Contains("Banner Error: No fill"); }));
+    ASSERT_TRUE(w.FramesUntil([&] { return w.platform.log.Contains("interstitialAd FailedToLoadError Message is No fill"); }));
+    EXPECT_FALSE(w.controller->IsInterAdLoaded());
+    ResultLog log;
+    w.controller->ShowInterAd(log.Action());
+    EXPECT_EQ(log.results, std::vector<AdsResult>{AdsResult::NotReady});
+}
+
+}  // namespace
+}  // namespace TestSupport

@@ -1,0 +1,96 @@
+// addon-app with a scene directory: headless install, scripts, screenshots and broken scenes,
+// run as a user runs them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/Files.h"
+#include "support/PngFiles.h"
+#include "support/TempDir.h"
+
+using namespace TestSupport;
+
+namespace {
+
+constexpr const char* DemoDir = ADDON_SOURCE_DIR "/examples/demo";
+
+struct AppRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class SceneModes : public ::testing::Test {
+protected:
+    // Runs addon-app on its own data directory with the arguments (each quoted).
+    AppRun Run(std::vector<std::string> args) const {
+        args.insert(args.end(), {"--data-dir", (dir.Path() / "data").string(), "--device-root",
+                                 (dir.Path() / "device").string(), "--no-progress"});
+        std::string command = std::string("'") + ADDON_APP_BINARY + "'";
+        for (const auto& a : args) command += " '" + a + "'";
+        const std::string out = (dir.Path() / "stdout").string(), err = (dir.Path() / "stderr").string();
+        const int raw = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
+        return AppRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+    }
+    std::string Path(const std::string& name) const { return (dir.Path() / name).string(); }
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(SceneModes, HeadlessInstallsWithTheScenesLoader) {
+    const AppRun r = Run({DemoDir, "--headless", "--fast"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "demo-addon.mcaddon"));
+}
+
+TEST_F(SceneModes, ScriptTapsInstallWatchesTheEndAndOpens) {
+    WriteFile(Path("install.script"), R"(# install, then try to open without the game
+watch AddonLoader AddonLoader.OnModLoadEnd
+tap Canvas/Page/InstallButton
+await AddonLoader AddonLoader.OnModLoadEnd 30
+wait 2 frames
+tap Canvas/Page/OpenButton
+screenshot )" + Path("after.png") + "\n");
+    const AppRun r = Run({DemoDir, "--script", Path("install.script"), "--fast", "--scale", "0.25"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("event AddonLoader AddonLoader.OnModLoadEnd Success"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Notice: Minecraft is not installed"), std::string::npos) << r.out;
+    EXPECT_EQ(PngSizeOf(Path("after.png")).width, 270);
+}
+
+TEST_F(SceneModes, ScreenshotAtATime) {
+    const AppRun r = Run({DemoDir, "--screenshot", Path("shot.png"), "--at", "0.5", "--fast", "--phone", "720x1600",
+                          "--scale", "0.5"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    const PngDimensions size = PngSizeOf(Path("shot.png"));
+    EXPECT_EQ(size.width, 360);
+    EXPECT_EQ(size.height, 800);
+}
+
+TEST_F(SceneModes, FailuresAndTheirStatus) {
+    std::filesystem::create_directories(dir.Path() / "broken");
+    WriteFile(Path("broken/scene.json"), R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    WriteFile(Path("bad.script"), "tap Canvas/Nowhere\n");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{Path("broken"), "--headless", "--fast"}, 2, "object 'A', field 'components[0].type'"},
+             {{Path("missing"), "--headless"}, 2, "no scene directory"},
+             {{DemoDir, "--script", Path("bad.script"), "--fast"}, 1, "bad.script:1: no object 'Canvas/Nowhere'"},
+             {{DemoDir, "--at", "1"}, 2, "--at needs --screenshot"},
+             {{"--screenshot", Path("x.png")}, 2, "--screenshot needs a SCENE_DIR"},
+             {{DemoDir, DemoDir}, 2, "one scene directory only"},
+             {{DemoDir, "--phone", "wide"}, 2, "--phone needs WIDTHxHEIGHT"},
+         }) {
+        const AppRun r = Run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.out << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}

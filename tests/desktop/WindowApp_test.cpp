@@ -1,0 +1,65 @@
+// The window app as a user starts it: once under a virtual X display (xvfb-run), where it opens
+// and draws the demo page, and once without any display, where it says which modes need none.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/Files.h"
+#include "support/PngFiles.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr const char* DemoDir = ADDON_SOURCE_DIR "/examples/demo";
+
+struct AppRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs a command line (the test makes every part, quoted) and waits for it.
+AppRun RunCommand(const TestSupport::TempDir& dir, const std::string& command) {
+    const std::string out = (dir.Path() / "stdout").string(), err = (dir.Path() / "stderr").string();
+    const int raw = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
+    return AppRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TestSupport::ReadFile(out), TestSupport::ReadFile(err)};
+}
+
+std::string App() { return std::string("'") + ADDON_APP_BINARY + "'"; }
+
+}  // namespace
+
+TEST(WindowApp, OpensAndDrawsUnderAVirtualDisplay) {
+    TestSupport::TempDir dir;
+    const std::string capture = (dir.Path() / "window.png").string();
+    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0) << "xvfb-run is missing: run scripts/setup.sh";
+    const AppRun run = RunCommand(dir, "xvfb-run -a -s '-screen 0 1280x1024x24' " + App() + " '" + DemoDir +
+                                           "' --scale 0.4 --quit-after 1 --capture '" + capture + "' --data-dir '" +
+                                           (dir.Path() / "data").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Window closed after"), std::string::npos) << run.out;
+
+    // The window has the phone's shape at the scale asked for, and shows the page.
+    const TestSupport::PngImage shot(capture);
+    EXPECT_EQ(shot.Width(), 432);
+    EXPECT_EQ(shot.Height(), 768);
+    const unsigned background = shot.Pixel(8, 8) >> 8;
+    EXPECT_NEAR(static_cast<int>(background >> 16), 0x1b, 8);
+    EXPECT_NEAR(static_cast<int>(background & 0xff), 0x30, 8);
+    // The install button: 640 x 160 canvas units, centred 620 units above the bottom (x 0.4).
+    const unsigned button = shot.Pixel(432 / 2 - 100, 768 - 248) >> 8;
+    EXPECT_NEAR(static_cast<int>((button >> 8) & 0xff), 0xa0, 24) << std::hex << button;
+    EXPECT_LT(static_cast<int>(button >> 16), 0x60) << std::hex << button;
+}
+
+TEST(WindowApp, WithoutADisplayNamesTheHeadlessAndScreenshotModes) {
+    TestSupport::TempDir dir;
+    const AppRun run = RunCommand(dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + App() + " '" +
+                                           DemoDir + "' --data-dir '" + (dir.Path() / "data").string() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("cannot open the window"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--screenshot"), std::string::npos) << run.err;
+}
