@@ -116,6 +116,25 @@ void SettingsTableWithACompositeKey(const std::string& path) {
            "CREATE TABLE settings(key TEXT, int_value INTEGER, text_value TEXT, "
            "PRIMARY KEY(key, int_value));");
 }
+// Our columns keyed right, but of a type that changes what is stored (found by the settings
+// store fuzzer: "text_value TEXQ" has numeric affinity, so the text "1" read back as no text), or
+// that the store cannot write, or with a trigger that changes the writes.
+void TextColumnOfNumericType(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value "
+           "TEXQ);");
+}
+void GeneratedTextColumn(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+           "text_value TEXT GENERATED ALWAYS AS (key) VIRTUAL);");
+}
+void TriggerOnSettings(const std::string& path) {
+    RunSql(
+        path,
+        "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT); "
+        "CREATE TRIGGER keep BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END;");
+}
 void SettingsView(const std::string& path) {
     RunSql(path,
            "CREATE TABLE t(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT); "
@@ -190,6 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignFile{"SettingsTableNotKeyedByKey", SettingsTableNotKeyedByKey},
                       ForeignFile{"SettingsTableWithACompositeKey", SettingsTableWithACompositeKey},
                       ForeignFile{"SettingsView", SettingsView},
+                      ForeignFile{"TextColumnOfNumericType", TextColumnOfNumericType},
+                      ForeignFile{"GeneratedTextColumn", GeneratedTextColumn},
+                      ForeignFile{"TriggerOnSettings", TriggerOnSettings},
                       ForeignFile{"NewerSchemaFormat", NewerSchemaFormat},
                       ForeignFile{"NewerReadVersion", NewerReadVersion},
                       ForeignFile{"NewerWriteVersion", NewerWriteVersion},

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -35,6 +36,20 @@ bool IsAccessErrno(int e) { return e == EACCES || e == EPERM || e == EROFS; }
 
 // While the file is being recognised: codes that say its content is not a database this SQLite
 // can use (damaged, or a header naming a newer file or schema format: "unsupported file format").
+// SQLite's type affinity of a declared column type: 'I'nteger, 'T'ext, 'B'lob, 'R'eal, 'N'umeric.
+char Affinity(std::string type) {
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (type.find("INT") != std::string::npos) return 'I';
+    if (type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos ||
+        type.find("TEXT") != std::string::npos)
+        return 'T';
+    if (type.empty() || type.find("BLOB") != std::string::npos) return 'B';
+    if (type.find("REAL") != std::string::npos || type.find("FLOA") != std::string::npos ||
+        type.find("DOUB") != std::string::npos)
+        return 'R';
+    return 'N';
+}
+
 bool IsUnusableContent(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
@@ -103,15 +118,21 @@ void SqliteSettingsStore::Open() {
 // file must come out of here byte for byte as it went in.
 void SqliteSettingsStore::CheckOrCreateSchema() {
     std::map<std::string, std::string> objects;  // name -> type (table, view, index, trigger)
+    bool triggerOnSettings = false;
     {
         sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(_db, "SELECT name, type FROM sqlite_schema", -1, &raw, nullptr);
+        int rc = sqlite3_prepare_v2(_db, "SELECT name, type, tbl_name FROM sqlite_schema", -1, &raw,
+                                    nullptr);
         Statement stmt(raw);
         if (rc == SQLITE_OK)
             while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
                 const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
                 const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+                const auto* table = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
                 objects[name ? name : ""] = type ? type : "";
+                if (type && table && std::strcmp(type, "trigger") == 0 &&
+                    std::strcmp(table, "settings") == 0)
+                    triggerOnSettings = true;
             }
         if (rc != SQLITE_DONE) {
             if (IsUnusableContent(rc))
@@ -140,23 +161,39 @@ void SqliteSettingsStore::CheckOrCreateSchema() {
         // The writes upsert on the key, so the key must be the table's whole primary key; a view
         // of that name cannot be written at all.
         if (objects["settings"] != "table") ThrowCorrupt("its settings object is not a table");
-        std::map<std::string, int> columns;  // name -> position in the primary key (0: none)
+        struct Column {
+            std::string type;
+            int keyPosition = 0;  // in the primary key; 0: not in it
+            bool generated = false;
+        };
+        std::map<std::string, Column> columns;
         sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(_db, "PRAGMA table_info(settings)", -1, &raw, nullptr);
+        int rc = sqlite3_prepare_v2(_db, "PRAGMA table_xinfo(settings)", -1, &raw, nullptr);
         Statement stmt(raw);
         if (rc == SQLITE_OK)
             while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
                 const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
-                columns[name ? name : ""] = sqlite3_column_int(raw, 5);
+                const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
+                columns[name ? name : ""] = {type ? type : "", sqlite3_column_int(raw, 5),
+                                             sqlite3_column_int(raw, 6) != 0};
             }
         if (rc != SQLITE_DONE) ThrowFailure(rc, "read");
-        for (const char* needed : {"key", "int_value", "text_value"})
-            if (!columns.count(needed))
+        // A column's type decides what SQLite makes of a value: a text column of another type
+        // would turn the text "1" into the number 1, which then reads as no text at all.
+        for (const auto& [needed, affinity] :
+             {std::pair{"key", 'T'}, {"int_value", 'I'}, {"text_value", 'T'}}) {
+            const auto column = columns.find(needed);
+            if (column == columns.end())
                 ThrowCorrupt(std::string("its settings table has no column ") + needed);
+            if (column->second.generated || Affinity(column->second.type) != affinity)
+                ThrowCorrupt(std::string("the column ") + needed +
+                             " of its settings table is of another kind");
+        }
         int keyParts = 0;
-        for (const auto& [name, pk] : columns) keyParts += pk > 0 ? 1 : 0;
-        if (columns["key"] != 1 || keyParts != 1)
+        for (const auto& [name, column] : columns) keyParts += column.keyPosition > 0 ? 1 : 0;
+        if (columns["key"].keyPosition != 1 || keyParts != 1)
             ThrowCorrupt("its settings table is not keyed by its key column");
+        if (triggerOnSettings) ThrowCorrupt("its settings table has triggers");
     } else if (!objects.empty()) {
         ThrowCorrupt("it holds other tables and no settings table");
     }
