@@ -9,13 +9,18 @@ bash scripts/setup.sh
 jobs=$(nproc)
 for preset in debug asan tsan; do
   echo "== $preset"
+  start=$SECONDS
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  built=$SECONDS
   if [ "$preset" = tsan ]; then
     ctest --preset "$preset" -j "$jobs" -LE jni
   else
     ctest --preset "$preset" -j "$jobs"
   fi
+  echo "== $preset: build $((built - start)) s, tests $((SECONDS - built)) s"
 done
 echo "== fuzz"
+start=$SECONDS
 fuzz/run.sh "${FUZZ_SECONDS:-20}"
+echo "== fuzz: build and runs $((SECONDS - start)) s"

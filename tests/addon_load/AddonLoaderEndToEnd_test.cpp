@@ -159,8 +159,9 @@ TEST(AddonLoaderEndToEnd, NewLoadDuringAStalledOneAbortsItThenEndsWithItsOwnResu
     for (int i = 0; i < 5; ++i) app.scene->Frame(1.0f / 60);
     app.loader->AddonLoad("new.mcaddon");
     app.scene->Frame(1.0f / 60);
-    EXPECT_EQ(app.results, (std::vector<AddonLoadResult>{AddonLoadResult::Abort}))
-        << "the old load ends at its first poll after the abort";
+    // The new load's small body may arrive within that same frame, so only the first end is fixed.
+    ASSERT_FALSE(app.results.empty()) << "the old load ends at its first poll after the abort";
+    EXPECT_EQ(app.results.front(), AddonLoadResult::Abort);
     ASSERT_TRUE(app.RunUntilEnded(2));
     EXPECT_EQ(app.results, (std::vector<AddonLoadResult>{AddonLoadResult::Abort, AddonLoadResult::Success}));
     EXPECT_TRUE(app.Notices().empty());
