@@ -1,20 +1,35 @@
 #pragma once
 // The desktop platform of one run of the app, built from the command line: settings, HTTP, files,
-// log, error reports, the Java stand-ins and the device, bound to the app's single-instance
-// objects. Native notices go to the log and, for the window and screenshots, to the toasts.
+// log, error reports, the Java stand-ins, the device, sound, the review stand-in, the browser,
+// the phone's screen and the test-mode ad SDKs, bound to the app's single-instance objects.
+// Native notices go to the log and, for the window and screenshots, to the toasts.
+//
+// The ad SDKs hand their main-thread work to the scene: AttachScene once the scene exists, and
+// keep the returned attachment until the scene is about to go (it stops the SDK threads).
 #include <memory>
+#include <utility>
 
 #include "app/Options.h"
 #include "app/TerminalProgressBar.h"
 #include "desktop/Toasts.h"
 #include "platform/Services.h"
+#include "platform/desktop/ConfiguredAppInfo.h"
 #include "platform/desktop/ConsoleLog.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFileSystem.h"
 #include "platform/desktop/DesktopJavaBridge.h"
+#include "platform/desktop/DesktopReviewService.h"
 #include "platform/desktop/JsonLinesErrorReporter.h"
+#include "platform/desktop/PhoneProfileScreen.h"
+#include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SqliteSettingsStore.h"
+#include "platform/desktop/TestModeAdSdks.h"
+#include "platform/desktop/XdgOpenBrowser.h"
+
+namespace Engine {
+class Scene;
+}
 
 namespace App {
 
@@ -29,8 +44,26 @@ public:
     Platform::ILog& Log() { return _log; }
     TerminalProgressBar& ProgressBar() { return _bar; }
     Desktop::Toasts& Toasts() { return _toasts; }
-    // Scene time that new toasts are stamped with; the run loop keeps it current.
-    void SetNow(double now) { _now = now; }
+    // Called by the run loop after each frame: the scene time that new toasts are stamped with;
+    // and what the test-mode ads put on screen or took off it since the last frame, as log lines
+    // ("Test ad shown: Admob Interstitial test-interstitial", "Test ad closed: ...").
+    void SetNow(double now);
+    Platform::TestModeAdSdks& Ads() { return *_ads; }
+
+    class SceneAttachment {
+    public:
+        explicit SceneAttachment(AppPlatform& platform) : _platform(&platform) {}
+        SceneAttachment(SceneAttachment&& other) noexcept : _platform(std::exchange(other._platform, nullptr)) {}
+        SceneAttachment(const SceneAttachment&) = delete;
+        SceneAttachment& operator=(const SceneAttachment&) = delete;
+        ~SceneAttachment() {
+            if (_platform) _platform->_ads->Shutdown();
+        }
+
+    private:
+        AppPlatform* _platform;
+    };
+    [[nodiscard]] SceneAttachment AttachScene(Engine::Scene& scene);
 
 private:
     Platform::DesktopFileSystem _files;
@@ -41,9 +74,17 @@ private:
     Platform::JsonLinesErrorReporter _reporter;
     Platform::DesktopJavaBridge _java;
     Platform::DesktopDevice _device;
+    std::unique_ptr<Platform::SdlAudio> _audio;
+    Platform::DesktopReviewService _review;
+    Platform::XdgOpenBrowser _browser;
+    Platform::ConfiguredAppInfo _appInfo;
+    Platform::PhoneProfileScreen _screen;
+    std::unique_ptr<Platform::TestModeAdSdks> _ads;
     Platform::Services _services;
     Desktop::Toasts _toasts;
     double _now = 0;
+    std::string _adOnScreen;  // the full-screen test ad last seen, "" for none
+    bool _bannerOnScreen = false;
 };
 
 }  // namespace App

@@ -110,6 +110,7 @@ int RunInstall(const Options& options, AppPlatform& platform, AddonLoad::AddonLo
 int RunHeadless(const Options& options) {
     AppPlatform platform(options);
     std::unique_ptr<Engine::Scene> scene = MakeScene(options, platform.Services());
+    const AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
     Stepper stepper(options, *scene, platform);
 
     if (!options.script.empty()) return RunScript(options, *scene, stepper);

@@ -34,8 +34,17 @@ long ParseWholeSeconds(const std::string& flag, const std::string& value) {
 }
 
 double ParseNonNegative(const std::string& flag, const std::string& value) {
-    if (value == "0") return 0;
-    return ParsePositive(flag, value);
+    std::size_t used = 0;
+    double v = -1;
+    try {
+        v = std::stod(value, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != value.size() || !(v >= 0)) {
+        throw std::invalid_argument(flag + " needs a number of 0 or more, got '" + value + "'");
+    }
+    return v;
 }
 
 void ParsePhone(const std::string& value, Options& o) {
@@ -52,6 +61,13 @@ void ParsePhone(const std::string& value, Options& o) {
     }
     throw std::invalid_argument("--phone needs WIDTHxHEIGHT in pixels (100 to 8192), got '" + value + "'");
 }
+
+double ParseFraction(const std::string& flag, const std::string& value) {
+    const double v = ParseNonNegative(flag, value);
+    if (v > 1) throw std::invalid_argument(flag + " needs a number from 0 to 1, got '" + value + "'");
+    return v;
+}
+
 }  // namespace
 
 Mode ModeOf(const Options& o) {
@@ -95,6 +111,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--scale") o.scale = ParsePositive(a, value());
         else if (a == "--quit-after") o.quitAfter = ParsePositive(a, value());
         else if (a == "--capture") o.capture = value();
+        else if (a == "--ad-load-delay") o.adLoadDelay = ParseNonNegative(a, value());
+        else if (a == "--ad-fill-rate") o.adFillRate = ParseFraction(a, value());
+        else if (a == "--ad-auto-close") o.adAutoClose = ParseNonNegative(a, value());
+        else if (a == "--ad-reward-seconds") o.adRewardSeconds = ParseNonNegative(a, value());
+        else if (a == "--package-id") o.packageId = value();
+        else if (a == "--review-outcome") {
+            o.reviewOutcome = value();
+            if (o.reviewOutcome != "success" && o.reviewOutcome != "request-fails" && o.reviewOutcome != "launch-fails")
+                throw std::invalid_argument("--review-outcome is success, request-fails or launch-fails, got '" +
+                                            o.reviewOutcome + "'");
+        }
         else if (!a.empty() && a[0] == '-') throw std::invalid_argument("unknown argument '" + a + "' (see --help)");
         else if (o.sceneDir.empty()) o.sceneDir = a;
         else throw std::invalid_argument("one scene directory only, got '" + o.sceneDir + "' and '" + a + "'");
@@ -160,6 +187,16 @@ Options:
   --opener PROGRAM      program that opens the add-on file (default xdg-open)
   --stall-seconds N     a download that gets under 1 byte/s for N seconds ends as a
                         connection error (default 30)
+}
+
+  --ad-load-delay S     test-mode ads: seconds a load takes (default 0.5)
+  --ad-fill-rate F      test-mode ads: share of loads that bring an ad, 0 to 1 (default 1)
+  --ad-auto-close S     test-mode ads: a full-screen ad closes itself after S seconds
+                        (default 1 headless, 0 = stays until closed in the window)
+  --ad-reward-seconds S test-mode ads: the rewarded video's countdown (default 5)
+  --package-id ID       the app's package id in the store (default com.example.addonpage)
+  --review-outcome X    what the in-app review stand-in answers: success, request-fails or
+                        launch-fails (default success)
   --frame-time SECONDS  length of one frame (default 1/60)
   --fast                run frames back to back instead of waiting out the frame time
   --timeout SECONDS     give up after this much frame time (default 600)

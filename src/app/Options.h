@@ -35,6 +35,16 @@ struct Options {
     // and still tells the user within the time they would wait at a frozen progress bar.
     long stallSeconds = 30;
     bool progressBar = true;
+    // The test-mode ad SDKs: load time, fill rate, and (for runs nobody taps) how long a
+    // full-screen ad stays before it closes itself; 0 keeps it until closed. The rewarded video
+    // earns its reward after adRewardSeconds.
+    double adLoadDelay = 0.5;
+    double adFillRate = 1.0;
+    double adAutoClose = -1;  // -1: the mode's default (headless 1 s, window 0)
+    double adRewardSeconds = 5;
+    // The app's identity in the store, and what the review stand-in answers.
+    std::string packageId = "com.example.addonpage";
+    std::string reviewOutcome = "success";  // success | request-fails | launch-fails
 };
 
 // How the options say to run.

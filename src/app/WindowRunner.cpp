@@ -29,6 +29,7 @@ int RunWindow(const Options& options) {
     }
     AppPlatform platform(options);
     std::unique_ptr<Engine::Scene> scene = MakeScene(options, platform.Services());
+    const AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
     const long frames = window->Run(*scene, platform.Toasts(), [&](double now) { platform.SetNow(now); });
     platform.Log().Info("Window closed after " + std::to_string(frames) + " frames");
     return 0;

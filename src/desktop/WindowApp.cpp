@@ -37,14 +37,14 @@ WindowApp::WindowApp(WindowSettings settings) : _settings(std::move(settings)) {
     _window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw NoDisplayError(SdlError("cannot open a window"));
     }
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer) {
         SDL_DestroyWindow(_window);
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(SdlError("cannot draw into the window"));
     }
 }
@@ -53,7 +53,7 @@ WindowApp::~WindowApp() {
     if (_texture) SDL_DestroyTexture(_texture);
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Engine::Vector2 WindowApp::ToCanvas(const Engine::Scene& scene, double x, double y) const {

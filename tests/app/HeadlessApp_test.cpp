@@ -20,8 +20,9 @@ struct AppRun {
 };
 
 // Runs addon-app with the arguments (each quoted; the test makes them all) and waits for it.
-AppRun RunApp(const TempDir& dir, const std::vector<std::string>& args) {
-    std::string command = std::string("'") + ADDON_APP_BINARY + "'";
+AppRun RunApp(const TempDir& dir, const std::vector<std::string>& args, const std::string& workDir = {}) {
+    std::string command = workDir.empty() ? "" : "cd '" + workDir + "' && ";
+    command += std::string("'") + ADDON_APP_BINARY + "'";
     for (const auto& a : args) command += " '" + a + "'";
     const std::string out = (dir.Path() / "stdout").string(), err = (dir.Path() / "stderr").string();
     command += " >'" + out + "' 2>'" + err + "'";
@@ -101,4 +102,12 @@ TEST_F(HeadlessApp, ServerErrorEndsInUnknownErrorWithTheLogLine) {
     EXPECT_NE(r.err.find("ProtocolError "), std::string::npos) << r.err;
     EXPECT_NE(ReadFile((dir.Path() / "data" / "error-reports.jsonl").string()).find("ProtocolError"),
               std::string::npos);
+}
+
+TEST_F(HeadlessApp, SceneDirectoryGivenRelativeToTheWorkingDirectory) {
+    AppRun r = RunApp(dir, {"examples/demo", "--headless", "--fast", "--no-progress", "--data-dir",
+                            (dir.Path() / "data").string()},
+                      ADDON_SOURCE_DIR);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos) << r.out;
 }

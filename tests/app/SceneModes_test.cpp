@@ -14,7 +14,8 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr const char* DemoDir = ADDON_SOURCE_DIR "/examples/demo";
+// A small scene of one page (title, logo, install button, bar, open button) kept for these tests.
+constexpr const char* DemoDir = ADDON_SOURCE_DIR "/tests/fixtures/simple-scene";
 
 struct AppRun {
     int status;

@@ -8,6 +8,13 @@ const TypeRegistry& BuiltInTypes() {
         // A new area adds its line here and its <Area>Types.cpp beside this file.
         RegisterEngineTypes(r);
         RegisterAddonLoadTypes(r);
+        RegisterMoreEngineTypes(r);
+        RegisterLoadingFeedbackTypes(r);
+        RegisterAddonPageTypes(r);
+        RegisterLanguageTypes(r);
+        RegisterPagesTypes(r);
+        RegisterAdsTypes(r);
+        RegisterUtilsTypes(r);
         return r;
     }();
     return registry;

@@ -11,5 +11,12 @@ const TypeRegistry& BuiltInTypes();
 // One per area, in BuiltInTypes.cpp's order.
 void RegisterEngineTypes(TypeRegistry& registry);
 void RegisterAddonLoadTypes(TypeRegistry& registry);
+void RegisterMoreEngineTypes(TypeRegistry& registry);
+void RegisterLoadingFeedbackTypes(TypeRegistry& registry);
+void RegisterAddonPageTypes(TypeRegistry& registry);
+void RegisterLanguageTypes(TypeRegistry& registry);
+void RegisterPagesTypes(TypeRegistry& registry);
+void RegisterAdsTypes(TypeRegistry& registry);
+void RegisterUtilsTypes(TypeRegistry& registry);
 
 }  // namespace SceneFile

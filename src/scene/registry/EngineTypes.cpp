@@ -24,7 +24,8 @@ std::shared_ptr<Material> ReadMaterial(const SceneNode& node) {
     auto material = std::make_shared<Material>();
     if (const SceneNode* shader = node.Member("shader")) material->shader = ReadString(*shader);
     if (const SceneNode* floats = node.Member("floats")) {
-        if (!floats->IsObject()) throw ValueError("expected a record of numbers by property name", ".floats");
+        if (!floats->IsObject())
+            throw ValueError("expected a record of numbers by property name", ".floats");
         for (const std::string& name : floats->Keys()) {
             try {
                 material->SetFloat(Material::PropertyToId(name), ReadFloat(*floats->Member(name)));
@@ -41,7 +42,9 @@ std::shared_ptr<Material> ReadMaterial(const SceneNode& node) {
 // A material inline: {"shader": "UI/Blur", "floats": {"_Size": 0}}.
 template <>
 struct FieldReader<MaterialPtr> {
-    static MaterialPtr Read(const SceneNode& node, const LoadContext&) { return ReadMaterial(node); }
+    static MaterialPtr Read(const SceneNode& node, const LoadContext&) {
+        return ReadMaterial(node);
+    }
 };
 
 void RegisterEngineTypes(TypeRegistry& registry) {
@@ -72,9 +75,12 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)
         .Enum("alignment", &Text::alignment,
-              {{"Left", Text::Align::Left}, {"Center", Text::Align::Center}, {"Right", Text::Align::Right}})
+              {{"Left", Text::Align::Left},
+               {"Center", Text::Align::Center},
+               {"Right", Text::Align::Right}})
         .Field("wrap", &Text::wrap)
-        .OperationWith<std::string>("SetText", [](Text& t, std::string s) { t.text = std::move(s); });
+        .OperationWith<std::string>("SetText",
+                                    [](Text& t, std::string s) { t.text = std::move(s); });
 
     registry.Add<Button>("Button")
         .Field("interactable", &Button::interactable)

@@ -1,4 +1,4 @@
-// The demo app's scene file (examples/demo) loads with the app's types, and its wiring installs
+// A small one-page scene file (tests/fixtures/simple-scene) loads with the app's types, and its wiring installs
 // the add-on when the install button is tapped.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr const char* DemoDir = ADDON_SOURCE_DIR "/examples/demo";
+// A small scene of one page (title, logo, install button, bar, open button) kept for these tests.
+constexpr const char* DemoDir = ADDON_SOURCE_DIR "/tests/fixtures/simple-scene";
 
 class DemoScene : public ::testing::Test {
 protected:

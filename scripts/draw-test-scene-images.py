@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the demo scene's images (examples/demo/assets/images) with the standard library only.
+"""Draws the images of the small test scene (tests/fixtures/simple-scene/assets/images) with the standard library only.
 
 The images are made for this project: a block-style logo and a rounded button shape. Run it again
 after changing a drawing; the PNG files are committed.
@@ -51,8 +51,8 @@ def rounded(x, y, width=256, height=96, radius=40):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "examples", "demo",
-                                                             "assets", "images")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "tests", "fixtures",
+                                                             "simple-scene", "assets", "images")
     os.makedirs(out, exist_ok=True)
     write_png(os.path.join(out, "logo.png"), 256, 256, logo)
     write_png(os.path.join(out, "button.png"), 256, 96, rounded)

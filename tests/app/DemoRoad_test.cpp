@@ -1,0 +1,86 @@
+// The demo app's whole road, played by a script in headless mode with the test-mode ad SDKs:
+// consent on the first run, the loading screen that starts the ads and leaves with an
+// interstitial, an install after an interstitial and one after a rewarded video, the progress,
+// and the file handed to the game. The ads' timing is wall-clock (their SDK threads), so frames
+// are paced in real time here; the ad delays are short to keep the run to a few seconds.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/Files.h"
+#include "support/TempDir.h"
+
+using namespace TestSupport;
+
+namespace {
+
+std::size_t Find(const std::string& text, const std::string& what, std::size_t from = 0) {
+    return text.find(what, from);
+}
+
+}  // namespace
+
+TEST(DemoRoad, ConsentLoadingScreenInterstitialInstallRewardedInstallAndOpen) {
+    TempDir dir;
+    const auto path = [&](const std::string& name) { return (dir.Path() / name).string(); };
+    std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
+    WriteFile(path("opener.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + path("opened") + "'\n");
+    std::filesystem::permissions(path("opener.sh"), std::filesystem::perms::owner_all);
+    WriteFile(path("road.script"), R"(# the first run of the demo
+watch AddonLoader AddonLoader.OnModLoadStart
+watch AddonLoader AddonLoader.OnModLoadEnd
+wait 1
+toggle Canvas/SafeArea/ConsentPage/AdmobToggle
+tap Canvas/SafeArea/ConsentPage/ContinueButton
+# the interstitials' cool-down (5 s in the demo) runs from the loading screen's ad
+wait 9
+tap Canvas/SafeArea/AddonPage/InstallButton
+await AddonLoader AddonLoader.OnModLoadEnd 20
+wait 9
+call AdsRunner AdsRunner.ShowVideoAdWithRewardAction
+await AddonLoader AddonLoader.OnModLoadEnd 20
+wait 0.5
+tap Canvas/SafeArea/AddonPage/OpenButton
+wait 5 frames
+quit
+)");
+    const std::string out = path("stdout"), err = path("stderr");
+    const std::string command = std::string("'") + ADDON_APP_BINARY + "' '" + ADDON_SOURCE_DIR +
+                                "/examples/demo' --script '" + path("road.script") + "' --data-dir '" +
+                                path("data") + "' --device-root '" + path("device") + "' --opener '" +
+                                path("opener.sh") +
+                                "' --ad-load-delay 0.2 --ad-auto-close 0.4 --ad-reward-seconds 0.2 --no-progress"
+                                " >'" + out + "' 2>'" + err + "'";
+    const int raw = std::system(command.c_str());
+    const std::string log = ReadFile(out) + ReadFile(err);
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << log;
+
+    // Start-up: the ads start when the loading screen shows (after the consent page), the AdMob
+    // keys fetch ends (here with the built-in keys, on stderr) and both networks request their
+    // ads; the first banner to load is shown.
+    const std::size_t keys = Find(log, "DownloadConfigError: ");
+    const std::size_t unityBanner = Find(log, "Banner load start");
+    const std::size_t banner = Find(log, "Test banner shown: ");
+    ASSERT_NE(keys, std::string::npos) << log;
+    ASSERT_NE(unityBanner, std::string::npos) << log;
+    ASSERT_NE(banner, std::string::npos) << log;
+    // The loading screen leaves with an interstitial, then the install shows another.
+    const std::size_t firstAd = Find(log, "Test ad shown: Admob Interstitial");
+    const std::size_t secondAd = Find(log, "Test ad shown: Admob Interstitial", firstAd + 1);
+    const std::size_t firstStart = Find(log, "event AddonLoader AddonLoader.OnModLoadStart");
+    const std::size_t firstEnd = Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success");
+    ASSERT_NE(firstAd, std::string::npos) << log;
+    ASSERT_NE(secondAd, std::string::npos) << log;
+    EXPECT_LT(secondAd, firstStart) << "the install waits for the interstitial's result";
+    EXPECT_LT(firstStart, firstEnd);
+    // The second install goes through a rewarded video.
+    const std::size_t rewarded = Find(log, "Test ad shown: Admob Rewarded", firstEnd);
+    const std::size_t secondEnd = Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success", firstEnd + 1);
+    ASSERT_NE(rewarded, std::string::npos) << log;
+    ASSERT_NE(secondEnd, std::string::npos) << log;
+    EXPECT_LT(rewarded, secondEnd);
+
+    EXPECT_EQ(ReadFile(path("opened")), path("data") + "/demo-addon.mcaddon");
+}
