@@ -2,7 +2,9 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -76,6 +78,13 @@ int WaitFor(pid_t pid) {
     return status;
 }
 
+std::string UserAndGroup() {
+    const passwd* user = ::getpwuid(::geteuid());
+    const group* grp = ::getgrgid(::getegid());
+    if (!user || !grp) throw std::runtime_error("no name for the current user or group");
+    return std::string(user->pw_name) + " " + grp->gr_name;
+}
+
 std::string Slurp(const fs::path& path) {
     std::ostringstream out;
     out << std::ifstream(path).rdbuf();
@@ -107,7 +116,10 @@ NginxServer::NginxServer(Config config) {
         _tlsPort = config.tls ? FreePort() : 0;
         const std::string tmp = (dir / "tmp").string();
         std::ofstream conf(dir / "nginx.conf", std::ios::trunc);
-        conf << "daemon off;\nmaster_process off;\nworker_processes 1;\n"
+        // nginx running as root hands its temp paths to "nobody" unless told otherwise; inside a
+        // user namespace (the full-disk tests under ThreadSanitizer) that user does not exist.
+        conf << "user " << UserAndGroup() << ";\n"
+             << "daemon off;\nmaster_process off;\nworker_processes 1;\n"
              << "error_log " << (dir / "logs/error.log").string() << " info;\n"
              << "pid " << (dir / "nginx.pid").string() << ";\n"
              << "events { worker_connections 64; }\n"
