@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core
   python3 curl nginx openssl xvfb xauth
   openjdk-17-jdk-headless
+  clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

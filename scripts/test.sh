@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite three times: the debug build, the
 # AddressSanitizer + UndefinedBehaviorSanitizer build, and the ThreadSanitizer build (all but the
-# JVM tests, which a ThreadSanitizer process cannot host).
+# JVM tests, which a ThreadSanitizer process cannot host). Then the fuzz targets, built by clang,
+# run for FUZZ_SECONDS each (default 20) on their seed corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 for preset in debug asan tsan; do
   echo "== $preset"
+  start=$SECONDS
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  built=$SECONDS
   if [ "$preset" = tsan ]; then
     ctest --preset "$preset" -j "$jobs" -LE jni
   else
     ctest --preset "$preset" -j "$jobs"
   fi
+  echo "== $preset: build $((built - start)) s, tests $((SECONDS - built)) s"
 done
+echo "== fuzz"
+start=$SECONDS
+fuzz/run.sh "${FUZZ_SECONDS:-20}"
+echo "== fuzz: build and runs $((SECONDS - start)) s"

@@ -9,6 +9,10 @@ namespace AddonLoad {
 
 using Platform::HttpResult;
 
+namespace {
+constexpr std::size_t kMaxFileName = 255;
+}  // namespace
+
 AddonLoaderOnDevice::AddonLoaderOnDevice(Platform::Services& services) : _services(services) {}
 
 bool AddonLoaderOnDevice::IsAddonLoading() const { return _webRequest && !_webRequest->IsDone(); }
@@ -34,9 +38,16 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::st
 }
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLoadFrom, Progress progress) {
+    // The operating system and curl read a location only up to a NUL byte: one that holds it
+    // names another source, and another destination (the data directory itself for "dir/\0x").
+    if (pathToLoadFrom.find('\0') != std::string::npos) {
+        throw std::invalid_argument("the add-on location holds a NUL byte; nothing was downloaded");
+    }
     const std::string fileName = Platform::IFileSystem::GetFileName(pathToLoadFrom);
-    // A name without a file part would store onto the data directory itself or outside it.
-    if (fileName.empty() || fileName == "." || fileName == "..") {
+    // A name without a file part would store onto the data directory itself or outside it; one
+    // longer than a file name can be (255 bytes on Linux and Android) cannot be stored at all,
+    // and would otherwise end as a full disk.
+    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.size() > kMaxFileName) {
         throw std::invalid_argument("the add-on location '" + pathToLoadFrom +
                                     "' names no file to store; nothing was downloaded");
     }

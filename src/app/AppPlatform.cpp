@@ -32,6 +32,12 @@ Platform::ConsoleLog::Options LogOptions(const std::string& dataDir, TerminalPro
     return options;
 }
 
+Platform::CurlHttpOptions HttpOptions(const Options& o) {
+    Platform::CurlHttpOptions options;
+    options.lowSpeedTimeSeconds = o.stallSeconds;
+    return options;
+}
+
 // Sound through SDL; headless runs (and machines without a sound device) play into SDL's dummy
 // driver, so that sounds load and play the same way everywhere.
 std::unique_ptr<Platform::SdlAudio> OpenAudio(const Options& o, Platform::ILog& log) {
@@ -75,6 +81,7 @@ AppPlatform::AppPlatform(const Options& options)
       _bar(stderr, options.progressBar),
       _log(LogOptions(_files.PersistentDataPath(), _bar)),
       _settings(_files.PersistentDataPath()),
+      _http(HttpOptions(options)),
       _reporter(_files.PersistentDataPath()),
       _java(_log,
             [&] {

@@ -18,6 +18,20 @@ double ParsePositive(const std::string& flag, const std::string& value) {
     }
     return v;
 }
+// curl counts stall time in whole seconds.
+long ParseWholeSeconds(const std::string& flag, const std::string& value) {
+    std::size_t used = 0;
+    long v = 0;
+    try {
+        v = std::stol(value, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != value.size() || v <= 0) {
+        throw std::invalid_argument(flag + " needs a whole number of seconds above 0, got '" + value + "'");
+    }
+    return v;
+}
 
 double ParseNonNegative(const std::string& flag, const std::string& value) {
     std::size_t used = 0;
@@ -86,6 +100,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--fast") o.fast = true;
         else if (a == "--timeout") o.timeout = ParsePositive(a, value());
         else if (a == "--opener") o.opener = value();
+        else if (a == "--stall-seconds") o.stallSeconds = ParseWholeSeconds(a, value());
         else if (a == "--no-progress") o.progressBar = false;
         else if (a == "--screenshot") o.screenshot = value();
         else if (a == "--at") {
@@ -170,6 +185,10 @@ Options:
                         (default DATA/device); the game counts as installed when
                         DIR/storage/emulated/0/Android/data/com.mojang.minecraftpe exists
   --opener PROGRAM      program that opens the add-on file (default xdg-open)
+  --stall-seconds N     a download that gets under 1 byte/s for N seconds ends as a
+                        connection error (default 30)
+}
+
   --ad-load-delay S     test-mode ads: seconds a load takes (default 0.5)
   --ad-fill-rate F      test-mode ads: share of loads that bring an ad, 0 to 1 (default 1)
   --ad-auto-close S     test-mode ads: a full-screen ad closes itself after S seconds

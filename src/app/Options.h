@@ -30,6 +30,10 @@ struct Options {
     bool fast = false;          // do not wait out the frame time between frames
     double timeout = 600;       // seconds of frame time before the run gives up
     std::string opener = "xdg-open";
+    // A download that receives less than 1 byte a second for this long has stalled and ends as a
+    // connection error. Half a minute rides out a mobile network's hand-over or a server's pause
+    // and still tells the user within the time they would wait at a frozen progress bar.
+    long stallSeconds = 30;
     bool progressBar = true;
     // The test-mode ad SDKs: load time, fill rate, and (for runs nobody taps) how long a
     // full-screen ad stays before it closes itself; 0 keeps it until closed. The rewarded video

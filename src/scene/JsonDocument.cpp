@@ -125,7 +125,8 @@ std::unique_ptr<SceneNode> ParseJson(const std::string& text) {
     };
     try {
         *document = Json::parse(text, watchKeys);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax errors, and numbers too large for any type ("number overflow parsing ...").
         std::string what = e.what();
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without its tag.
         if (const auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "addon_load/LoaderFixture.h"
 #include "support/ChildProcess.h"
@@ -130,11 +134,17 @@ TEST(AddonLoaderEndToEnd, ServerErrorsEndInUnknownErrorWithOneLogLineAndOneRepor
 }
 
 TEST(AddonLoaderEndToEnd, RefusedAndDroppedConnectionsEndInConnectionErrorWithoutPartialFile) {
-    int closedPort;
-    {
-        LocalHttpServer gone;
-        closedPort = gone.Port();
-    }
+    // A port bound but never listened on refuses connections, and no other test can take it (a
+    // port merely freed could be reused by a server of a test running beside this one).
+    const int refusing = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(refusing, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(refusing, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::getsockname(refusing, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    const int closedPort = ntohs(addr.sin_port);
     LocalHttpServer server;
     server.Serve("/a/x.mcaddon", Route::DropAfter(Body(1024 * 1024), 64 * 1024));
     for (const std::string& base : {"http://127.0.0.1:" + std::to_string(closedPort) + "/a", server.Url("/a")}) {
@@ -147,6 +157,7 @@ TEST(AddonLoaderEndToEnd, RefusedAndDroppedConnectionsEndInConnectionErrorWithou
         EXPECT_EQ(app.platform.reporter.Count(), 0u);
         EXPECT_TRUE(ListDirectory(app.DataDir()).empty());
     }
+    ::close(refusing);
 }
 
 TEST(AddonLoaderEndToEnd, NewLoadDuringAStalledOneAbortsItThenEndsWithItsOwnResult) {
@@ -159,8 +170,9 @@ TEST(AddonLoaderEndToEnd, NewLoadDuringAStalledOneAbortsItThenEndsWithItsOwnResu
     for (int i = 0; i < 5; ++i) app.scene->Frame(1.0f / 60);
     app.loader->AddonLoad("new.mcaddon");
     app.scene->Frame(1.0f / 60);
-    EXPECT_EQ(app.results, (std::vector<AddonLoadResult>{AddonLoadResult::Abort}))
-        << "the old load ends at its first poll after the abort";
+    // The new load's small body may arrive within that same frame, so only the first end is fixed.
+    ASSERT_FALSE(app.results.empty()) << "the old load ends at its first poll after the abort";
+    EXPECT_EQ(app.results.front(), AddonLoadResult::Abort);
     ASSERT_TRUE(app.RunUntilEnded(2));
     EXPECT_EQ(app.results, (std::vector<AddonLoadResult>{AddonLoadResult::Abort, AddonLoadResult::Success}));
     EXPECT_TRUE(app.Notices().empty());

@@ -161,9 +161,15 @@ TEST_F(AddonLoaderTest, SourceIsJoinedAsPlainTextAndStoredUnderItsLastSegment) {
     EXPECT_EQ(http.Last()->Location(), (dir.Path() / "assets" / "pack.mcaddon").string());
 }
 
-TEST_F(AddonLoaderTest, NameWithoutFileSegmentIsRefusedAndNothingIsRequested) {
-    for (const char* name : {"", ".", "..", "maps/", "maps/.."}) {
-        SCOPED_TRACE(name);
+TEST_F(AddonLoaderTest, NameThatNamesNoFileIsRefusedAndNothingIsRequested) {
+    using namespace std::string_literals;
+    // A NUL byte cuts the path short for the operating system: "\0x.mcaddon" would be stored
+    // onto the data directory itself, "a\0b" under another name; a name longer than 255 bytes ended
+    // as a full disk (both found by the add-on source fuzzer).
+    for (const std::string& name :
+         {""s, "."s, ".."s, "maps/"s, "maps/.."s, "\0x.mcaddon"s, "a\0b.mcaddon"s, "maps\0/x.mcaddon"s,
+          std::string(256, 'n')}) {
+        SCOPED_TRACE(testing::PrintToString(name));
         rec.Clear();
         java.ClearCalls();
         reporter.Clear();

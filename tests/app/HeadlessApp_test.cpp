@@ -63,7 +63,9 @@ TEST_F(HeadlessApp, HelpAndBadArguments) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
     for (const auto& bad : std::vector<std::vector<std::string>>{{"--bogus"}, {"--headless", "--frame-time", "-1"},
-                                                                  {"--headless", "--server"}, {}}) {
+                                                                  {"--headless", "--server"}, {},
+                                                                  {"--headless", "--stall-seconds", "0"},
+                                                                  {"--headless", "--stall-seconds", "1.5"}}) {
         AppRun r = RunApp(dir, bad);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("addon-app: "), std::string::npos) << r.err;

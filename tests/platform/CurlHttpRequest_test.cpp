@@ -428,6 +428,27 @@ TEST(CurlHttpRequest, ReadsLocalFilesByPathAndByUrl) {
     }
 }
 
+TEST(CurlHttpRequest, DownloadsToAFileNameOfAnyLengthAFileCanHave) {
+    // The temporary name is longer than the destination's; near the limit it must still fit
+    // (found by the add-on source fuzzer: names of 244 to 255 bytes failed as a full disk).
+    TempDir dir;
+    const std::string source = dir.Str() + "/source";
+    WriteFile(source, "bytes");
+    CurlHttpClient client;
+    for (const std::size_t length : {1u, 243u, 244u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string dest = dir.Str() + "/" + std::string(length, 'd');
+        auto request = client.Get(source);
+        request->SetDownloadFile(dest);
+        request->Send();
+        ASSERT_TRUE(WaitDone(*request));
+        EXPECT_EQ(request->State(), HttpResult::Success) << request->Error();
+        EXPECT_EQ(ReadFile(dest), "bytes");
+        std::filesystem::remove(dest);
+    }
+    EXPECT_EQ(TestSupport::ListDirectory(dir.Str()), (std::vector<std::string>{"source"}));
+}
+
 TEST(CurlHttpRequest, AMissingLocalFileIsAProtocolErrorNamingIt) {
     TempDir dir;
     const std::string missing = dir.Str() + "/no such.mcaddon";

@@ -104,6 +104,69 @@ void SettingsTableOfAnotherShape(const std::string& path) {
            "CREATE TABLE settings(name TEXT, value BLOB); "
            "INSERT INTO settings VALUES('x', x'00');");
 }
+// Our columns, but writes could not upsert on the key (found by the settings store fuzzer: the
+// store opened it and then failed with an IoError when preparing its writes).
+void SettingsTableNotKeyedByKey(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE settings(key TEXT NOT NULL, int_value INTEGER, text_value TEXT); "
+           "INSERT INTO settings VALUES('IsMute', 1, NULL);");
+}
+void SettingsTableWithACompositeKey(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE settings(key TEXT, int_value INTEGER, text_value TEXT, "
+           "PRIMARY KEY(key, int_value));");
+}
+// Our columns keyed right, but of a type that changes what is stored (found by the settings
+// store fuzzer: "text_value TEXQ" has numeric affinity, so the text "1" read back as no text), or
+// that the store cannot write, or with a trigger that changes the writes.
+void TextColumnOfNumericType(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value "
+           "TEXQ);");
+}
+void GeneratedTextColumn(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+           "text_value TEXT GENERATED ALWAYS AS (key) VIRTUAL);");
+}
+void TriggerOnSettings(const std::string& path) {
+    RunSql(
+        path,
+        "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT); "
+        "CREATE TRIGGER keep BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END;");
+}
+void SettingsView(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE t(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT); "
+           "CREATE VIEW settings AS SELECT key, int_value, text_value FROM t;");
+}
+// A store of ours whose header names a newer format than this SQLite knows (found by the
+// settings store fuzzer: "unsupported file format" came out as an IoError).
+void StoreWithHeaderByte(const std::string& path, std::size_t offset, std::string bytes) {
+    RunSql(path,
+           "PRAGMA journal_mode=DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, "
+           "int_value INTEGER, text_value TEXT); INSERT INTO settings VALUES('IsMute', 1, NULL);");
+    std::string file = ReadFile(path);
+    file.replace(offset, bytes.size(), bytes);
+    WriteFile(path, file);
+}
+void NewerSchemaFormat(const std::string& path) {
+    StoreWithHeaderByte(path, 44, std::string("\0\0\0\5", 4));
+}
+void NewerReadVersion(const std::string& path) { StoreWithHeaderByte(path, 19, "\3"); }
+void NewerWriteVersion(const std::string& path) { StoreWithHeaderByte(path, 18, "\3"); }
+// A row whose key differs from its index entry: the quick check passes it, reads then fail as
+// "malformed" (found by the settings store fuzzer, as an IoError of a store that had opened).
+void IndexThatDisagreesWithItsTable(const std::string& path) {
+    RunSql(path,
+           "PRAGMA journal_mode=DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, "
+           "int_value INTEGER, text_value TEXT); INSERT INTO settings VALUES('IsMute', 1, NULL);");
+    std::string file = ReadFile(path);
+    const std::size_t inTable = file.find("IsMute");
+    ASSERT_LT(inTable, 2 * 4096u) << "the table's page comes before its index's";
+    file[inTable + 5] = 'f';
+    WriteFile(path, file);
+}
 void DamagedDatabase(const std::string& path) {
     RunSql(path,
            "PRAGMA journal_mode=DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY, "
@@ -138,13 +201,23 @@ TEST_P(SqliteSettingsStoreForeignFile, IsReportedAndLeftUntouched) {
     EXPECT_EQ(ReadFile(path), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SqliteSettingsStoreForeignFile,
-                         ::testing::Values(ForeignFile{"NotADatabase", NotADatabase},
-                                           ForeignFile{"ForeignDatabase", ForeignDatabase},
-                                           ForeignFile{"SettingsTableOfAnotherShape",
-                                                       SettingsTableOfAnotherShape},
-                                           ForeignFile{"DamagedDatabase", DamagedDatabase}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqliteSettingsStoreForeignFile,
+    ::testing::Values(ForeignFile{"NotADatabase", NotADatabase},
+                      ForeignFile{"ForeignDatabase", ForeignDatabase},
+                      ForeignFile{"SettingsTableOfAnotherShape", SettingsTableOfAnotherShape},
+                      ForeignFile{"SettingsTableNotKeyedByKey", SettingsTableNotKeyedByKey},
+                      ForeignFile{"SettingsTableWithACompositeKey", SettingsTableWithACompositeKey},
+                      ForeignFile{"SettingsView", SettingsView},
+                      ForeignFile{"TextColumnOfNumericType", TextColumnOfNumericType},
+                      ForeignFile{"GeneratedTextColumn", GeneratedTextColumn},
+                      ForeignFile{"TriggerOnSettings", TriggerOnSettings},
+                      ForeignFile{"NewerSchemaFormat", NewerSchemaFormat},
+                      ForeignFile{"NewerReadVersion", NewerReadVersion},
+                      ForeignFile{"NewerWriteVersion", NewerWriteVersion},
+                      ForeignFile{"IndexThatDisagreesWithItsTable", IndexThatDisagreesWithItsTable},
+                      ForeignFile{"DamagedDatabase", DamagedDatabase}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqliteSettingsStore, AnEmptyFileBecomesAStore) {
     // What a crash between creating the file and writing its first page leaves behind.

@@ -203,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BrokenScene,
     ::testing::Values(
         BrokenCase{"not JSON", "{\"objects\": [", "", "", "line 1"},
+        // Escaped the loader as the JSON library's own error (found by the scene file fuzzer).
+        BrokenCase{"number beyond any type", R"({"canvas": [1e999999, 1]})", "", "", "number overflow"},
         BrokenCase{"member twice", R"({"objects": [], "objects": []})", "", "", "\"objects\" appears twice"},
         BrokenCase{"unknown top-level member", R"({"object": []})", "", "", "unknown member \"object\""},
         BrokenCase{"bad canvas", R"({"canvas": [1080]})", "", "canvas", "[x, y]"},

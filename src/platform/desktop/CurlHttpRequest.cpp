@@ -132,7 +132,14 @@ void CurlHttpRequest::SetDownloadFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         throw IoError("Cannot download to " + path + ": it is a directory");
-    std::string templ = path + ".XXXXXX.part";
+    // The temporary name adds 12 bytes to the file name; a name near the 255-byte limit of a
+    // file name is cut short in it, so that any destination that can exist can be downloaded to.
+    constexpr std::size_t kNameMax = 255;
+    constexpr std::string_view kSuffix = ".XXXXXX.part";
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t nameKept = std::min(path.size() - nameStart, kNameMax - kSuffix.size());
+    std::string templ = path.substr(0, nameStart + nameKept) + std::string(kSuffix);
     std::vector<char> buf(templ.begin(), templ.end());
     buf.push_back('\0');
     const int fd = ::mkostemps(buf.data(), 5, O_CLOEXEC);

@@ -37,7 +37,7 @@ struct SdlAudio::State {
         float volume;
     };
     SDL_AudioDeviceID device = 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec deviceFormat{};
     float listenerVolume = 1;  // written under the device lock
     std::vector<Voice> voices;
 };
@@ -53,7 +53,7 @@ SdlAudio::SdlAudio() : _state(std::make_unique<State>()) {
     wanted.samples = 1024;
     wanted.callback = &SdlAudio::Mix;
     wanted.userdata = _state.get();
-    _state->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &_state->spec, 0);
+    _state->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &_state->deviceFormat, 0);
     if (_state->device == 0) {
         const std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -91,15 +91,15 @@ void SdlAudio::SetListenerVolume(float volume) {
 }
 
 SoundClipPtr SdlAudio::LoadClip(const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec clipFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &clipFormat, &buffer, &length)) {
         throw AssetLoadError("cannot load sound '" + path + "': " + SDL_GetError());
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, Channels,
-                          _state->spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, clipFormat.format, clipFormat.channels, clipFormat.freq, AUDIO_F32SYS, Channels,
+                          _state->deviceFormat.freq) < 0) {
         SDL_FreeWAV(buffer);
         throw AssetLoadError("cannot convert sound '" + path + "': " + SDL_GetError());
     }

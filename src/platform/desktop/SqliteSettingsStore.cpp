@@ -3,11 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <set>
+#include <map>
 
 #include "platform/Errors.h"
 #include "platform/IFileSystem.h"
@@ -32,6 +33,28 @@ private:
 };
 
 bool IsAccessErrno(int e) { return e == EACCES || e == EPERM || e == EROFS; }
+
+// While the file is being recognised: codes that say its content is not a database this SQLite
+// can use (damaged, or a header naming a newer file or schema format: "unsupported file format").
+// SQLite's type affinity of a declared column type: 'I'nteger, 'T'ext, 'B'lob, 'R'eal, 'N'umeric.
+char Affinity(std::string type) {
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (type.find("INT") != std::string::npos) return 'I';
+    if (type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos ||
+        type.find("TEXT") != std::string::npos)
+        return 'T';
+    if (type.empty() || type.find("BLOB") != std::string::npos) return 'B';
+    if (type.find("REAL") != std::string::npos || type.find("FLOA") != std::string::npos ||
+        type.find("DOUB") != std::string::npos)
+        return 'R';
+    return 'N';
+}
+
+bool IsUnusableContent(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+           primary == SQLITE_FORMAT || primary == SQLITE_RANGE;
+}
 
 }  // namespace
 
@@ -94,45 +117,83 @@ void SqliteSettingsStore::Open() {
 // Only reads happen until the file has been recognised as ours (or as empty): a foreign or broken
 // file must come out of here byte for byte as it went in.
 void SqliteSettingsStore::CheckOrCreateSchema() {
-    std::set<std::string> objects;
+    std::map<std::string, std::string> objects;  // name -> type (table, view, index, trigger)
+    bool triggerOnSettings = false;
     {
         sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(_db, "SELECT name FROM sqlite_schema", -1, &raw, nullptr);
+        int rc = sqlite3_prepare_v2(_db, "SELECT name, type, tbl_name FROM sqlite_schema", -1, &raw,
+                                    nullptr);
         Statement stmt(raw);
         if (rc == SQLITE_OK)
-            while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
-                objects.insert(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+            while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+                const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+                const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+                const auto* table = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
+                objects[name ? name : ""] = type ? type : "";
+                if (type && table && std::strcmp(type, "trigger") == 0 &&
+                    std::strcmp(table, "settings") == 0)
+                    triggerOnSettings = true;
+            }
         if (rc != SQLITE_DONE) {
-            if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
-                ThrowCorrupt("not a SQLite database");
+            if (IsUnusableContent(rc))
+                ThrowCorrupt(std::string("not a SQLite database: ") + sqlite3_errmsg(_db));
             ThrowFailure(rc, "read");
         }
     }
     {
         sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &raw, nullptr);
+        int rc = sqlite3_prepare_v2(_db, "PRAGMA integrity_check", -1, &raw, nullptr);
         Statement stmt(raw);
         if (rc == SQLITE_OK) rc = sqlite3_step(raw);
         if (rc != SQLITE_ROW) {
-            if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
-                ThrowCorrupt("the database is damaged");
+            if (IsUnusableContent(rc))
+                ThrowCorrupt(std::string("the database is damaged: ") + sqlite3_errmsg(_db));
             ThrowFailure(rc, "check");
         }
         const std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
         if (verdict != "ok") ThrowCorrupt("the database is damaged: " + verdict);
     }
+    // The file itself opened for writing (see Open), so a read-only database here is one whose
+    // header asks for a newer writer than this SQLite.
+    if (sqlite3_db_readonly(_db, "main") == 1)
+        ThrowCorrupt("it is in a file format newer than this app writes");
     if (objects.count("settings")) {
-        std::set<std::string> columns;
+        // The writes upsert on the key, so the key must be the table's whole primary key; a view
+        // of that name cannot be written at all.
+        if (objects["settings"] != "table") ThrowCorrupt("its settings object is not a table");
+        struct Column {
+            std::string type;
+            int keyPosition = 0;  // in the primary key; 0: not in it
+            bool generated = false;
+        };
+        std::map<std::string, Column> columns;
         sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(_db, "PRAGMA table_info(settings)", -1, &raw, nullptr);
+        int rc = sqlite3_prepare_v2(_db, "PRAGMA table_xinfo(settings)", -1, &raw, nullptr);
         Statement stmt(raw);
         if (rc == SQLITE_OK)
-            while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
-                columns.insert(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1)));
+            while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+                const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+                const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
+                columns[name ? name : ""] = {type ? type : "", sqlite3_column_int(raw, 5),
+                                             sqlite3_column_int(raw, 6) != 0};
+            }
         if (rc != SQLITE_DONE) ThrowFailure(rc, "read");
-        for (const char* needed : {"key", "int_value", "text_value"})
-            if (!columns.count(needed))
+        // A column's type decides what SQLite makes of a value: a text column of another type
+        // would turn the text "1" into the number 1, which then reads as no text at all.
+        for (const auto& [needed, affinity] :
+             {std::pair{"key", 'T'}, {"int_value", 'I'}, {"text_value", 'T'}}) {
+            const auto column = columns.find(needed);
+            if (column == columns.end())
                 ThrowCorrupt(std::string("its settings table has no column ") + needed);
+            if (column->second.generated || Affinity(column->second.type) != affinity)
+                ThrowCorrupt(std::string("the column ") + needed +
+                             " of its settings table is of another kind");
+        }
+        int keyParts = 0;
+        for (const auto& [name, column] : columns) keyParts += column.keyPosition > 0 ? 1 : 0;
+        if (columns["key"].keyPosition != 1 || keyParts != 1)
+            ThrowCorrupt("its settings table is not keyed by its key column");
+        if (triggerOnSettings) ThrowCorrupt("its settings table has triggers");
     } else if (!objects.empty()) {
         ThrowCorrupt("it holds other tables and no settings table");
     }
@@ -229,6 +290,10 @@ void SqliteSettingsStore::ThrowFailure(int code, const std::string& what) const 
     message += _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
     if (sysErrno != 0) message += std::string(" (") + std::strerror(sysErrno) + ")";
     const int primary = code & 0xff;
+    // Damage that the check at opening could not see (it arose later, or lies in a page only a
+    // write reads) is still damage, not a failing disk.
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw CorruptStoreError(message + "; the file was left untouched.");
     if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH ||
         IsAccessErrno(sysErrno))
         throw UnauthorizedAccessError(message);

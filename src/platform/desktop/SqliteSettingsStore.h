@@ -6,9 +6,12 @@
 //   commit record is fsync'ed into the write-ahead log, so a crash or power loss right after the
 //   call keeps the value; a plain rollback journal would need an extra directory sync for that).
 // - A missing file, and missing parent directories, are created.
-// - A file that is not a SQLite database, or a database that holds other tables but not ours, or
-//   whose settings table has another shape, raises CorruptStoreError naming the path. Such a file
-//   is never rewritten, truncated or replaced: the user's data (or whatever it is) stays as found.
+// - A file that is not a SQLite database, a damaged one (the full integrity check runs at
+//   opening; the file is a few pages), one in a newer format than this SQLite writes, or a
+//   database that holds other tables but not ours, or whose settings table has another shape (our
+//   three columns, keyed by `key`), raises CorruptStoreError naming the path. Such a file is never
+//   rewritten, truncated or replaced: the user's data (or whatever it is) stays as found. Damage
+//   that a later read or write comes across raises CorruptStoreError too.
 // - Keys are always bound as statement parameters, never spliced into SQL.
 // - Write failures raise IoError (disk full, I/O error) or UnauthorizedAccessError (read-only
 //   file or directory, no permission).

@@ -237,7 +237,18 @@ TestModeAdmobSdk::TestModeAdmobSdk(TestModeAdOptions options) : _core(std::make_
 
 TestModeAdmobSdk::~TestModeAdmobSdk() { Shutdown(); }
 
-void TestModeAdmobSdk::Shutdown() { _core->timer.Stop(); }
+void TestModeAdmobSdk::Shutdown() {
+    _core->timer.Stop();
+    // What is still held for later holds the ad objects, which hold the core: let go of it so
+    // nothing keeps itself alive.
+    std::function<void()> close;
+    std::vector<std::function<void()>> pending;
+    {
+        std::lock_guard lock(_core->mutex);
+        close = std::move(_core->closeCurrent);
+        pending.swap(_core->pending);
+    }
+}
 
 void TestModeAdmobSdk::Initialize(std::function<void()> onComplete) {
     if (onComplete) _core->timer.After({}, std::move(onComplete));

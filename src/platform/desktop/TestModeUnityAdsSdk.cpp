@@ -69,7 +69,17 @@ TestModeUnityAdsSdk::TestModeUnityAdsSdk(TestModeAdOptions options) : _core(std:
 
 TestModeUnityAdsSdk::~TestModeUnityAdsSdk() { Shutdown(); }
 
-void TestModeUnityAdsSdk::Shutdown() { _core->timer.Stop(); }
+void TestModeUnityAdsSdk::Shutdown() {
+    _core->timer.Stop();
+    // Let go of callbacks still held for later: nothing should keep itself alive through them.
+    std::function<void(bool)> close;
+    std::vector<std::function<void()>> pending;
+    {
+        std::lock_guard lock(_core->mutex);
+        close = std::move(_core->closeCurrent);
+        pending.swap(_core->pending);
+    }
+}
 
 void TestModeUnityAdsSdk::Initialize(const std::string& gameId, bool, IUnityAdsInitializationListener* listener) {
     auto core = _core;

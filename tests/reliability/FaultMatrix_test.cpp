@@ -1,0 +1,336 @@
+// The add-on download against a real nginx on loopback when things go wrong: the server dies
+// mid-transfer or stalls, answers 404 or 500, redirects in a loop, or shows a certificate nobody
+// trusts; the disk fills up or the data directory may not be written; the user aborts, or starts
+// a second install while the first still runs.
+//
+// Every case checks the whole outcome: the AddonLoadResult, the notice the user sees, the error
+// line in the log (only server and data errors write one), the error report (not for connection
+// errors, aborts and permission errors), that no partial file remains in the data directory, and
+// that the add-on stored by an earlier install is still there, byte for byte.
+//
+// The cases run the addon-app binary in headless mode; those that need a hand on the loader
+// during the transfer (abort, second install) or a data directory the app cannot even start in
+// (no access) drive the AddonLoader in-process over the same real parts.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "addon_load/LoaderFixture.h"
+#include "reliability/HeadlessAppProcess.h"
+#include "reliability/NginxServer.h"
+#include "support/ChildProcess.h"
+#include "support/FakePlatform.h"
+#include "support/Files.h"
+#include "support/LocalHttpServer.h"
+
+using namespace std::chrono_literals;
+using namespace TestSupport;
+using Reliability::HeadlessAppProcess;
+using Reliability::NginxServer;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kEarlier = "the add-on as an earlier install stored it";
+
+// The demo scene's English notices.
+constexpr const char* kNoConnection = "No internet connection";
+constexpr const char* kSomethingWrong = "Something went wrong, try again";
+constexpr const char* kDiskFull = "Not enough free space";
+const std::vector<std::string> kAllNotices{kNoConnection, kSomethingWrong, kDiskFull,
+                                           "No access to storage"};
+
+std::string Body(std::size_t size) {
+    std::string body(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) body[i] = static_cast<char>('a' + i % 26);
+    return body;
+}
+
+// A data directory that already holds pack.mcaddon from an earlier install.
+void StoreEarlier(const std::string& dataDir) {
+    fs::create_directories(dataDir);
+    WriteFile(dataDir + "/pack.mcaddon", kEarlier);
+}
+
+std::vector<std::string> PartialFiles(const std::string& dataDir) {
+    std::vector<std::string> partial;
+    for (const auto& name : ListDirectory(dataDir))
+        if (name.ends_with(".part")) partial.push_back(name);
+    return partial;
+}
+
+struct Expected {
+    const char* result;     // the name of the AddonLoadResult
+    const char* notice;     // the notice text, or nullptr for none
+    const char* errorLine;  // the start of the log's error line, or nullptr for no error line
+    bool reported;          // one error report
+};
+
+// What a headless run must have done; "" when it did, else what was wrong (for use in a child
+// too).
+std::string CheckRun(const HeadlessAppProcess::Run& run, const std::string& dataDir,
+                     const Expected& e) {
+    std::string wrong;
+    auto expect = [&](bool ok, const std::string& what) {
+        if (!ok) wrong += what + "; ";
+    };
+    expect(run.exitStatus == 1, "exit status " + std::to_string(run.exitStatus));
+    expect(run.out.find(std::string("AddonLoadResult: ") + e.result + "\n") != std::string::npos,
+           std::string("no result ") + e.result);
+    for (const auto& notice : kAllNotices) {
+        const bool shown = run.out.find(notice) != std::string::npos;
+        expect(shown == (e.notice && notice == e.notice),
+               "notice '" + notice + (shown ? "' shown" : "' missing"));
+    }
+    if (e.errorLine) {
+        expect(run.err.find(e.errorLine) != std::string::npos,
+               std::string("no error line ") + e.errorLine);
+    } else {
+        expect(run.err.empty(), "unexpected error output");
+    }
+    const std::string reports = dataDir + "/error-reports.jsonl";
+    const std::string reportText = fs::exists(reports) ? ReadFile(reports) : "";
+    const auto reportCount = std::count(reportText.begin(), reportText.end(), '\n');
+    expect(reportCount == (e.reported ? 1 : 0), std::to_string(reportCount) + " error reports");
+    expect(PartialFiles(dataDir).empty(), "a partial file remains");
+    expect(fs::exists(dataDir + "/pack.mcaddon") && ReadFile(dataDir + "/pack.mcaddon") == kEarlier,
+           "the add-on stored earlier was lost or changed");
+    if (!wrong.empty()) wrong += "\nstdout:\n" + run.out + "stderr:\n" + run.err;
+    return wrong;
+}
+
+}  // namespace
+
+// Answers of the server that end the load, each through the app as a user runs it. The stall bound
+// is 1 s here (the default of 30 s is for real networks; see Options.h).
+TEST(FaultMatrix, ServerAnswersThatEndTheInstall) {
+    LocalHttpServer backend;  // behind nginx: sends a part of the body, then nothing
+    backend.Serve("/stall/pack.mcaddon",
+                  LocalHttpServer::Route::StallAfter(Body(1 << 20), 64 * 1024));
+    NginxServer nginx({.locations = "location /missing/ { return 404; }\n"
+                                    "location /broken/ { return 500; }\n"
+                                    "location /loop/ { return 302 $uri; }\n"
+                                    "location /stall/ { proxy_pass " +
+                                    backend.Url("") +
+                                    "; proxy_buffering off; proxy_read_timeout 60s; }\n",
+                       .tls = true});
+    nginx.AddFile("files/pack.mcaddon", Body(4096));
+    struct Case {
+        const char* name;
+        std::string server;
+        Expected expected;
+    };
+    const std::vector<Case> cases{
+        {"404",
+         nginx.Url("/missing"),
+         {"UnknownError", kSomethingWrong, "ProtocolError HTTP/1.1 404 Not Found", true}},
+        {"500",
+         nginx.Url("/broken"),
+         {"UnknownError", kSomethingWrong, "ProtocolError HTTP/1.1 500 Internal Server Error",
+          true}},
+        {"redirect loop",
+         nginx.Url("/loop"),
+         {"UnknownError", kSomethingWrong, "ProtocolError Redirect limit", true}},
+        {"untrusted certificate",
+         nginx.TlsUrl("/files"),
+         {"ConnectionError", kNoConnection, nullptr, false}},
+        {"stall", nginx.Url("/stall"), {"ConnectionError", kNoConnection, nullptr, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string data = (dir.Path() / "data").string();
+        StoreEarlier(data);
+        const auto run = HeadlessAppProcess::RunToEnd(
+            {"--server", c.server, "--addon", "pack.mcaddon", "--stall-seconds", "1"}, data);
+        EXPECT_EQ(CheckRun(run, data, c.expected), "");
+        // curl measures the speed over its last 5 s, so after a burst a stall ends the load some
+        // 5 s after the stall bound (about 6 s here).
+        EXPECT_LT(run.took, 10s) << "the stall bound ends the load";
+    }
+}
+
+TEST(FaultMatrix, TheSameServerDeliversWhenNothingGoesWrong) {
+    // The counterpart of every case here: the same nginx, the same app, the file arrives.
+    NginxServer nginx({.locations = "", .tls = false});
+    nginx.AddFile("files/pack.mcaddon", Body(256 * 1024));
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    StoreEarlier(data);
+    const auto run = HeadlessAppProcess::RunToEnd(
+        {"--server", nginx.Url("/files"), "--addon", "pack.mcaddon"}, data);
+    EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("AddonLoadResult: Success\n"), std::string::npos) << run.out;
+    EXPECT_EQ(ReadFile(data + "/pack.mcaddon"), Body(256 * 1024));
+    EXPECT_TRUE(PartialFiles(data).empty());
+}
+
+TEST(FaultMatrix, ServerKilledMidTransferEndsInConnectionError) {
+    NginxServer nginx({.locations = "location /slow/ { limit_rate 256k; }", .tls = false});
+    nginx.AddFile("slow/pack.mcaddon", Body(16 << 20));
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    StoreEarlier(data);
+    HeadlessAppProcess app(
+        {"--server", nginx.Url("/slow"), "--addon", "pack.mcaddon", "--stall-seconds", "1"}, data);
+    ASSERT_TRUE(app.WaitForPartialFile()) << "the transfer never started";
+    nginx.Kill();
+    const auto run = app.Wait();
+    EXPECT_EQ(CheckRun(run, data, {"ConnectionError", kNoConnection, nullptr, false}), "");
+    EXPECT_LT(run.took, 10s);
+}
+
+TEST(FaultMatrix, FullDiskEndsInDiskIsFull) {
+    NginxServer nginx({.locations = "", .tls = false});
+    nginx.AddFile("files/pack.mcaddon", Body(2 << 20));
+    TempDir small;
+    EXPECT_CHILD_PASSED(RunWithTmpfs(small.Str(), 512 * 1024, [&]() -> std::string {
+        StoreEarlier(small.Str());
+        const auto run = HeadlessAppProcess::RunToEnd(
+            {"--server", nginx.Url("/files"), "--addon", "pack.mcaddon"}, small.Str());
+        return CheckRun(run, small.Str(), {"DiskIsFull", kDiskFull, nullptr, true});
+    }));
+}
+
+TEST(FaultMatrix, DataDirectoryWithoutAccessStopsTheAppAtStart) {
+    // The app keeps its settings, log and reports in the data directory: without access it cannot
+    // start, and says so instead of running half-way (the loader's own NoAccess is the next test).
+    NginxServer nginx({.locations = "", .tls = false});
+    nginx.AddFile("files/pack.mcaddon", "bytes");
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    StoreEarlier(data);
+    fs::permissions(dir.Path(), fs::perms::all);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    EXPECT_CHILD_PASSED(RunAsUnprivileged([&]() -> std::string {
+        const auto run = HeadlessAppProcess::RunToEnd(
+            {"--server", nginx.Url("/files"), "--addon", "pack.mcaddon"}, data);
+        if (run.exitStatus != 2)
+            return "exit status " + std::to_string(run.exitStatus) + ": " + run.err;
+        if (run.err.find("addon-app: ") == std::string::npos) return "no message: " + run.err;
+        if (ReadFile(data + "/pack.mcaddon") != kEarlier) return "the earlier add-on changed";
+        if (ListDirectory(data) != std::vector<std::string>{"pack.mcaddon"})
+            return "something was written";
+        return {};
+    }));
+}
+
+namespace {
+
+// The AddonLoader in-process over real curl, the real file system and a given data directory.
+struct LoaderOverCurl {
+    explicit LoaderOverCurl(const std::string& serverPath, const std::string& dataDir)
+        : platform(FakePlatform::HttpKind::Curl),
+          files(Platform::DesktopFileSystem::Options{dataDir, platform.files.StreamingAssetsPath(),
+                                                     (platform.root.Path() / "device").string()}),
+          services{platform.settings, platform.Http(), files,          platform.log,
+                   platform.reporter, platform.java,   platform.device} {
+        BindSingletons(services);
+        scene = std::make_unique<Engine::Scene>(&services);
+        loader = &AddLoaderWithNotices(*scene, serverPath);
+        loader->OnModLoadEnd.Add([this](AddonLoadResult r) { results.push_back(r); });
+        scene->Frame(1.0f / 60);
+    }
+    bool RunUntilEnded(std::size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (results.size() < count && std::chrono::steady_clock::now() < deadline) Frame();
+        return results.size() >= count;
+    }
+    void Frame() {
+        scene->Frame(1.0f / 60);
+        std::this_thread::sleep_for(1ms);
+    }
+    bool FramesUntilPartialFile() {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            for (const auto& name : PartialFiles(files.PersistentDataPath()))
+                if (fs::file_size(files.PersistentDataPath() + "/" + name) > 0) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> Notices() const {
+        std::vector<std::string> out;
+        for (const auto& c : platform.java.CallsOf("CallVoid")) out.push_back(c.args.at(0));
+        return out;
+    }
+    // What every in-process case checks beyond its results and notices; "" when all holds.
+    std::string CheckQuietAndClean(std::size_t reports) const {
+        if (!platform.log.Errors().empty()) return "error line " + platform.log.Errors().front();
+        if (platform.reporter.Count() != reports)
+            return std::to_string(platform.reporter.Count()) + " reports";
+        if (!PartialFiles(files.PersistentDataPath()).empty()) return "a partial file remains";
+        return {};
+    }
+
+    FakePlatform platform;
+    Platform::DesktopFileSystem files;
+    Platform::Services services;
+    std::unique_ptr<Engine::Scene> scene;
+    AddonLoader* loader = nullptr;
+    std::vector<AddonLoadResult> results;
+};
+
+}  // namespace
+
+TEST(FaultMatrix, DataDirectoryWithoutWriteAccessEndsInNoAccess) {
+    NginxServer nginx({.locations = "", .tls = false});
+    nginx.AddFile("files/pack.mcaddon", "new bytes");
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    StoreEarlier(data);
+    fs::permissions(dir.Path(), fs::perms::all);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    EXPECT_CHILD_PASSED(RunAsUnprivileged([&]() -> std::string {
+        LoaderOverCurl app(nginx.Url("/files"), data);
+        app.loader->AddonLoad("pack.mcaddon");
+        if (!app.RunUntilEnded(1)) return "the load did not end";
+        if (app.results != std::vector<AddonLoadResult>{AddonLoadResult::NoAccess})
+            return std::string("result ") + AddonLoad::ToString(app.results.at(0));
+        if (app.Notices() != std::vector<std::string>{"noAccess/en"}) return "wrong notice";
+        if (ReadFile(data + "/pack.mcaddon") != kEarlier) return "the earlier add-on changed";
+        return app.CheckQuietAndClean(0);
+    }));
+}
+
+TEST(FaultMatrix, AbortDuringTheDownloadKeepsTheEarlierFile) {
+    NginxServer nginx({.locations = "location /slow/ { limit_rate 256k; }", .tls = false});
+    nginx.AddFile("slow/pack.mcaddon", Body(8 << 20));
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    StoreEarlier(data);
+    LoaderOverCurl app(nginx.Url("/slow"), data);
+    app.loader->AddonLoad("pack.mcaddon");
+    ASSERT_TRUE(app.FramesUntilPartialFile());
+    app.loader->StopLoadingAddon();
+    ASSERT_TRUE(app.RunUntilEnded(1));
+    EXPECT_EQ(app.results, (std::vector<AddonLoadResult>{AddonLoadResult::Abort}));
+    EXPECT_TRUE(app.Notices().empty());
+    EXPECT_EQ(app.CheckQuietAndClean(0), "");
+    EXPECT_EQ(ReadFile(data + "/pack.mcaddon"), kEarlier);
+}
+
+TEST(FaultMatrix, SecondInstallDuringTheDownloadAbortsTheFirstAndStoresTheWholeFile) {
+    // Fast enough to finish in about a second, slow enough to be caught in the middle.
+    NginxServer nginx({.locations = "location /slow/ { limit_rate 2m; }", .tls = false});
+    const std::string body = Body(2 << 20);
+    nginx.AddFile("slow/pack.mcaddon", body);
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    StoreEarlier(data);
+    LoaderOverCurl app(nginx.Url("/slow"), data);
+    app.loader->AddonLoad("pack.mcaddon");
+    ASSERT_TRUE(app.FramesUntilPartialFile());
+    app.loader->AddonLoad("pack.mcaddon");
+    ASSERT_TRUE(app.RunUntilEnded(2));
+    EXPECT_EQ(app.results,
+              (std::vector<AddonLoadResult>{AddonLoadResult::Abort, AddonLoadResult::Success}));
+    EXPECT_TRUE(app.Notices().empty());
+    EXPECT_EQ(app.CheckQuietAndClean(0), "");
+    EXPECT_EQ(ReadFile(data + "/pack.mcaddon"), body);
+    EXPECT_EQ(ListDirectory(data), (std::vector<std::string>{"pack.mcaddon"}));
+}
