@@ -1,5 +1,6 @@
 #include "scene/SceneScript.h"
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -179,9 +180,15 @@ void SceneScript::RunCommand(const Command& c, Engine::Scene& scene, const TypeR
         // flag that outlives it.
         auto raised = std::make_shared<bool>(false);
         event->watch(*target, [raised](const std::string&) { *raised = true; });
+        // The limit is frame time, and at least as much wall-clock time: frames run back to back
+        // in a --fast run, but what the event waits for (a download on its transfer thread, an ad
+        // SDK's timer) takes real time.
         const double until = scene.GetTime().UnscaledNow() + limit;
+        const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
         while (!*raised) {
-            if (scene.GetTime().UnscaledNow() >= until) Fail(c, c.words[2] + " was not raised within the limit");
+            if (scene.GetTime().UnscaledNow() >= until && std::chrono::steady_clock::now() >= wallUntil) {
+                Fail(c, c.words[2] + " was not raised within the limit");
+            }
             hooks.step();
         }
     } else if (verb == "screenshot") {
