@@ -43,7 +43,9 @@ void TextPainter::Draw(const Engine::Text& label, const PixelBox& box, cairo_t* 
     PangoLayout* layout =
         PangoText::Layout(cr, parsed.display, label.fontSize * frame.Scale(), box.w, label.wrap, ToAlign(label.alignment));
     MarkLinks(layout, parsed);
-    cairo_move_to(cr, box.x, box.y);
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    cairo_move_to(cr, box.x, box.y + label.TopOffset(static_cast<float>(height), static_cast<float>(box.h)));
     cairo_set_source_rgba(cr, label.color.r, label.color.g, label.color.b, label.color.a * alpha);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);

@@ -126,9 +126,12 @@ int TextLayout::FindIntersectingLink(const Text& label, Vector2 point) {
     if (parsed.links.empty()) return -1;
     const Rect rect = label.Object().Transform().WorldRect();
     LayoutPtr layout = MakeLayout(label, parsed.display, rect.width);
-    // Canvas y grows upwards; the layout's grows downwards from the rectangle's top.
+    // Canvas y grows upwards; the layout's grows downwards from where its lines begin.
+    int layoutWidth = 0, layoutHeight = 0;
+    pango_layout_get_size(layout.get(), &layoutWidth, &layoutHeight);
+    const double top = label.TopOffset(static_cast<float>(layoutHeight) / PANGO_SCALE, rect.height);
     const double x = point.x - rect.x;
-    const double y = (rect.y + rect.height) - point.y;
+    const double y = (rect.y + rect.height) - point.y - top;
     int index = 0;
     int trailing = 0;
     const gboolean inside = pango_layout_xy_to_index(layout.get(), static_cast<int>(std::lround(x * PANGO_SCALE)),

@@ -78,6 +78,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
               {{"Left", Text::Align::Left},
                {"Center", Text::Align::Center},
                {"Right", Text::Align::Right}})
+        .Enum("verticalAlignment", &Text::verticalAlignment,
+              {{"Top", Text::VerticalAlign::Top},
+               {"Middle", Text::VerticalAlign::Middle},
+               {"Bottom", Text::VerticalAlign::Bottom}})
         .Field("wrap", &Text::wrap)
         .OperationWith<std::string>("SetText",
                                     [](Text& t, std::string s) { t.text = std::move(s); });

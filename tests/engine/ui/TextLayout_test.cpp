@@ -85,3 +85,43 @@ TEST_F(TextLayoutTest, FindsTheLinkUnderAPoint) {
     label.text = "no links at all";
     EXPECT_EQ(TextLayout::FindIntersectingLink(label, {105, lineMiddle}), -1);
 }
+
+TEST_F(TextLayoutTest, LinkLookupFollowsTheVerticalPlacementOfTheLines) {
+    label.text = "<link=\"only\">AAAA</link>";
+    const float lineHeight = TextLayout::PreferredSize(label, "A", 0).y;
+    const float x = 100 + TextLayout::PreferredSize(label, "AAAA", 0).x / 2;
+    struct Case {
+        Text::VerticalAlign align;
+        float lineMiddle;  // canvas y of the middle of the one line (the rectangle spans y 100..400)
+    };
+    const Case cases[] = {
+        {Text::VerticalAlign::Top, 400 - lineHeight / 2},
+        {Text::VerticalAlign::Middle, 250},
+        {Text::VerticalAlign::Bottom, 100 + lineHeight / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.align));
+        label.verticalAlignment = c.align;
+        EXPECT_EQ(TextLayout::FindIntersectingLink(label, {x, c.lineMiddle}), 0);
+        // A point on the line where it sits for another placement misses.
+        const float elsewhere = c.align == Text::VerticalAlign::Middle ? 400 - lineHeight / 2 : 250;
+        EXPECT_EQ(TextLayout::FindIntersectingLink(label, {x, elsewhere}), -1);
+    }
+}
+
+TEST(TextTopOffset, PlacesTheLinesAndNeverAboveTheTop) {
+    Text label;
+    struct Case {
+        Text::VerticalAlign align;
+        float laidOut, box, offset;
+    };
+    const Case cases[] = {
+        {Text::VerticalAlign::Top, 20, 100, 0},    {Text::VerticalAlign::Middle, 20, 100, 40},
+        {Text::VerticalAlign::Bottom, 20, 100, 80}, {Text::VerticalAlign::Middle, 150, 100, 0},
+        {Text::VerticalAlign::Bottom, 150, 100, 0},
+    };
+    for (const Case& c : cases) {
+        label.verticalAlignment = c.align;
+        EXPECT_FLOAT_EQ(label.TopOffset(c.laidOut, c.box), c.offset);
+    }
+}
