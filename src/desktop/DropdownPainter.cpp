@@ -8,14 +8,34 @@
 
 namespace Desktop {
 
+namespace {
+
+struct Caption {
+    double size;
+    Engine::Color color;
+};
+
+// The value's size (in pixels) and colour: those of a Text beside the dropdown, if any.
+Caption CaptionOf(const Engine::GameObject& object, const CanvasFrame& frame) {
+    const auto* label = object.GetComponent<Engine::Text>();
+    return {(label ? label->fontSize : 36) * frame.Scale(), label ? label->color : Engine::Color{0.93f, 0.95f, 0.96f, 1}};
+}
+
+void Fill(cairo_t* cr, const PixelBox& box, const Engine::Color& c, double alpha) {
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
 void DropdownPainter::Draw(const Engine::GameObject& object, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
                            double alpha) {
     const auto* dropdown = object.GetComponent<Engine::Dropdown>();
     if (!dropdown || box.w <= 0 || box.h <= 0) return;
     if (!dropdown->interactable) alpha *= 0.5;
     const auto* label = object.GetComponent<Engine::Text>();
-    const double size = (label ? label->fontSize : 36) * frame.Scale();
-    const Engine::Color color = label ? label->color : Engine::Color{0.93f, 0.95f, 0.96f, 1};
+    const auto [size, color] = CaptionOf(object, frame);
 
     // The caret: a small triangle pointing down, a text's height wide.
     const double caret = std::min(size * 0.7, box.h * 0.4), pad = std::min(size * 0.6, box.w * 0.1);
@@ -32,6 +52,24 @@ void DropdownPainter::Draw(const Engine::GameObject& object, const PixelBox& box
     const PixelBox text{box.x + pad, box.y, box.w - 3 * pad - caret, box.h};
     PangoText::DrawCaption(cr, dropdown->options[static_cast<std::size_t>(value)].text, text, size, color, alpha,
                            PangoText::Align::Left);
+}
+
+void DropdownPainter::DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, const CanvasFrame& frame, double alpha) {
+    const auto [size, color] = CaptionOf(dropdown.Object(), frame);
+    const Engine::Rect rect = dropdown.Object().Transform().WorldRect();
+    for (int i = 0; i < static_cast<int>(dropdown.options.size()); ++i) {
+        const PixelBox row = frame.Box(Engine::Dropdown::OptionRect(rect, i));
+        if (row.w <= 0 || row.h <= 0) continue;
+        const bool selected = i == dropdown.Value();
+        Fill(cr, row, selected ? SelectedFill : RowFill, alpha);
+        const double pad = std::min(size * 0.6, row.w * 0.1);
+        if (selected) Fill(cr, {row.x, row.y, std::max(2.0, pad / 3), row.h}, color, alpha);
+        // A hairline between rows.
+        if (i > 0) Fill(cr, {row.x, row.y, row.w, std::max(1.0, row.h / 60)}, Engine::Color{0, 0, 0, 0.35f}, alpha);
+        PangoText::DrawCaption(cr, dropdown.options[static_cast<std::size_t>(i)].text,
+                               {row.x + pad, row.y, row.w - 2 * pad, row.h}, size, color, alpha,
+                               PangoText::Align::Left);
+    }
 }
 
 }  // namespace Desktop

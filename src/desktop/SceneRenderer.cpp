@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
@@ -36,10 +37,13 @@ void SceneRenderer::Draw(const Engine::Scene& scene, cairo_t* cr, int width, int
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     _effects.clear();
+    _lists.clear();
     DrawObject(scene.Root(), cr, frame, 1);
     const Engine::Camera* camera = FirstCamera(scene);
     for (const auto& [effect, alpha] : _effects) ParticlePainter::Draw(*effect, camera, cr, frame, alpha);
     _effects.clear();
+    for (const auto& [dropdown, alpha] : _lists) DropdownPainter::DrawList(*dropdown, cr, frame, alpha);
+    _lists.clear();
     TestAdPainter::Draw(overlays.ads, cr, frame);
     ToastPainter::Draw(overlays.toasts, cr, frame);
     cairo_restore(cr);
@@ -85,6 +89,9 @@ void SceneRenderer::DrawWidgets(const Engine::GameObject& object, cairo_t* cr, c
     if (const auto* button = object.GetComponent<Engine::Button>(); button && !button->IsInteractable()) alpha *= 0.5;
     if (const auto* effect = object.GetComponent<Engine::ParticleSystem>(); effect && effect->IsPlaying()) {
         _effects.emplace_back(effect, alpha);
+    }
+    if (const auto* dropdown = object.GetComponent<Engine::Dropdown>(); dropdown && dropdown->IsExpanded()) {
+        _lists.emplace_back(dropdown, alpha);
     }
     const PixelBox box = frame.Box(object.Transform().WorldRect());
     if (const auto* image = object.GetComponent<Engine::Image>()) _images.Draw(*image, box, cr, frame, alpha);

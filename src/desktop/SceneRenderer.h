@@ -12,7 +12,9 @@
 // - a ScrollRect clips everything below its object to its rectangle (its viewport), so that
 //   content moved by a drag shows only inside it;
 // then over the tree: playing ParticleSystems as bursts (ParticlePainter, placed by the scene's
-// first Camera), the test-mode ads (TestAdPainter) and the toasts (ToastPainter).
+// first Camera), the open lists of expanded Dropdowns (DropdownPainter::DrawList, with their
+// group alpha, neither clipped nor turned), the test-mode ads (TestAdPainter) and the toasts
+// (ToastPainter).
 // The canvas fills the target, scaled uniformly and centred (CanvasFrame); the rest is black.
 #include <cairo.h>
 
@@ -25,6 +27,7 @@
 #include "platform/desktop/TestModeAdScreen.h"
 
 namespace Engine {
+class Dropdown;
 class ParticleSystem;
 }
 
@@ -51,6 +54,8 @@ private:
     ImagePainter _images;
     // Effects met on the way down the tree, drawn over it, with their group alpha.
     std::vector<std::pair<const Engine::ParticleSystem*, double>> _effects;
+    // Expanded dropdowns met on the way down, whose lists are drawn over the tree.
+    std::vector<std::pair<const Engine::Dropdown*, double>> _lists;
 };
 
 }  // namespace Desktop

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderShot.h"
+#include "desktop/DropdownPainter.h"
 #include "desktop/ParticlePainter.h"
 #include "desktop/TogglePainter.h"
 #include "engine/ui/Dropdown.h"
@@ -106,6 +107,38 @@ TEST(DropdownPainter, ShowsTheSelectedOptionAndACaret) {
     const Shot german(*scene);
     EXPECT_GT(german.CountDifferent(english, text), 10) << "the text does not follow the selection";
     EXPECT_EQ(german.CountDifferent(english, caret), 0);
+}
+
+TEST(DropdownPainter, AnOpenListShowsItsRowsOverTheTreeWhereTheRowsLie) {
+    TestSupport::TempDir dir;
+    // A 300 x 50 dropdown at the centre (y 175..225) over a white cover of its three rows, a child
+    // of the dropdown and so drawn after it.
+    auto scene = OneWidget(dir, "[300, 50]", R"([{"type": "Image", "color": "#000000"}, {"type": "Dropdown"}])",
+                           R"([{"name": "Cover", "rect": {"anchorMin": [0, -3], "anchorMax": [1, 0], "sizeDelta": [0, 0]},
+        "components": [{"type": "Image", "color": "#ffffff", "raycastTarget": false}]}])");
+    auto& dropdown = *scene->Find("W")->GetComponent<Engine::Dropdown>();
+    dropdown.options = {{"English", nullptr}, {"Deutsch", nullptr}, {"Polska", nullptr}};
+    dropdown.SetValueWithoutNotify(1);
+    scene->Frame(0.016f);
+    const Shot closed(*scene);
+
+    auto& input = scene->GetInput();
+    input.PointerDown({200, 200});
+    input.PointerUp({200, 200});
+    scene->Frame(0.016f);
+    ASSERT_TRUE(dropdown.IsExpanded());
+    const Shot open(*scene);
+    for (int i = 0; i < 3; ++i) {
+        const Engine::Rect row = dropdown.OptionRect(i);
+        const Engine::Rect inside{row.x + 4, row.y + 4, row.width - 8, row.height - 8};  // off the blended edges
+        EXPECT_EQ(closed.CountUnlike(inside, 0xffffff), 0) << "row " << i << " shows while closed";
+        const unsigned fill = Hex(i == 1 ? Desktop::DropdownPainter::SelectedFill : Desktop::DropdownPainter::RowFill);
+        const unsigned at = open.At(row.x + row.width - 8, row.Center().y);
+        EXPECT_TRUE(Near(at, fill, 30)) << "row " << i << " is not filled where OptionRect is: " << std::hex << at;
+        EXPECT_GT(open.CountUnlike({row.x + 10, row.y + 8, 150, row.height - 16}, fill), 10)
+            << "row " << i << " has no text";
+    }
+    EXPECT_TRUE(Near(open.At(200, 10), Black)) << "the list reaches past its last row";
 }
 
 TEST(ScrollRectPainter, ContentShowsOnlyInsideTheViewport) {

@@ -21,6 +21,15 @@ struct DragProbe : ComponentOf<DragProbe>, IBeginDragHandler, IDragHandler, IEnd
     void OnEndDrag(const PointerEventData&) override { rec->Record("end"); }
 };
 
+// Captures the pointer on request and records the captured clicks it gets.
+struct CaptureProbe : ComponentOf<CaptureProbe>, IPointerCaptureHandler {
+    EventRecorder* rec = nullptr;
+    void OnCapturedClick(const PointerEventData& d) override {
+        rec->Record("captured " + std::to_string(int(d.pressPosition.x)) + ">" + std::to_string(int(d.position.x)) +
+                    (d.pressed == &Object() ? "" : " (pressed is not the capturer)"));
+    }
+};
+
 GameObject& Box(Scene& scene, const char* name, Rect r, GameObject* parent = nullptr) {
     auto& o = scene.CreateObject(name, parent);
     auto& t = o.Transform();
@@ -95,4 +104,46 @@ TEST_F(InputTest, PolledPointerAndBackKeyDescribeOnlyThisFrame) {
     EXPECT_FALSE(in.PrimaryPointerDownThisFrame());
     EXPECT_FALSE(in.BackKeyDownThisFrame());
     EXPECT_TRUE(in.PrimaryPointerHeld());
+}
+
+TEST_F(InputTest, PointerCaptureTakesTheNextWholePressBeforeTheRaycast) {
+    auto& back = Box(scene, "back", {0, 0, 1000, 1000});
+    back.AddComponent<Button>().OnClick.Add([&] { rec.Record("back"); });
+    back.AddComponent<DragProbe>().rec = &rec;
+    auto& holder = Box(scene, "holder", {0, 0, 10, 10});
+    auto& probe = holder.AddComponent<CaptureProbe>();
+    probe.rec = &rec;
+    auto& in = scene.GetInput();
+
+    // A press already held when the capture starts stays with the raycast.
+    in.PointerDown({500, 500});
+    scene.Frame(0.016f);
+    in.CapturePointer(probe);
+    in.PointerUp({500, 500});
+    scene.Frame(0.016f);
+    EXPECT_EQ(in.PointerCapturer(), &probe);
+
+    // The next press, far from the capturer and dragged: no drag, no click, one captured click.
+    in.PointerDown({300, 300});
+    scene.Frame(0.016f);
+    EXPECT_EQ(in.PointerCapturer(), &probe) << "the capture ends before its press does";
+    in.PointerMove({400, 300});
+    in.PointerUp({400, 300});
+    scene.Frame(0.016f);
+    EXPECT_EQ(in.PointerCapturer(), nullptr);
+    Tap({300, 300});  // routed as usual again
+
+    // Released, or on an inactive object: the press is routed as if there were no capture.
+    in.CapturePointer(probe);
+    in.ReleasePointer(back.AddComponent<CaptureProbe>());  // someone else's release changes nothing
+    EXPECT_EQ(in.PointerCapturer(), &probe);
+    in.ReleasePointer(probe);
+    Tap({600, 600});
+    in.CapturePointer(probe);
+    holder.SetActive(false);
+    Tap({700, 700});
+    EXPECT_EQ(in.PointerCapturer(), nullptr);
+
+    EXPECT_EQ(rec.Events(), (Events{"back", "captured 300>400", "back", "back", "back"}));
+    EXPECT_THROW(in.CapturePointer(back.AddComponent<Image>()), std::logic_error);
 }

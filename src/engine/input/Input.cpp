@@ -1,7 +1,10 @@
 #include "engine/input/Input.h"
 
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -43,6 +46,18 @@ void Input::PointerMove(Vector2 position) { _queue.push_back({RawEvent::Kind::Mo
 void Input::PointerUp(Vector2 position) { _queue.push_back({RawEvent::Kind::Up, position}); }
 void Input::PressBack() { _queue.push_back({RawEvent::Kind::Back, {}}); }
 
+void Input::CapturePointer(Component& capturer) {
+    if (!dynamic_cast<IPointerCaptureHandler*>(&capturer)) {
+        throw std::logic_error("a component on '" + capturer.Object().Path() + "' captures the pointer but is no "
+                               "IPointerCaptureHandler");
+    }
+    _capturer = &capturer;
+}
+
+void Input::ReleasePointer(const Component& capturer) {
+    if (_capturer == &capturer) _capturer = nullptr;
+}
+
 GameObject* Input::Raycast(Vector2 position) const {
     GameObject* hit = nullptr;
     RaycastInto(_scene.Root(), position, hit);
@@ -69,6 +84,13 @@ void Input::HandleDown(Vector2 position) {
     _held = true;
     _dragging = false;
     _position = position;
+    _pressCapturer = nullptr;
+    if (_capturer && !_capturer->Object().ActiveInHierarchy()) _capturer = nullptr;
+    if (_capturer) {
+        _pressCapturer = _capturer;
+        _data = PointerEventData{position, position, {}, &_capturer->Object()};
+        return;
+    }
     _data = PointerEventData{position, position, {}, Raycast(position)};
     for (auto* h : FindHandlersUpwards<IPointerDownHandler>(_data.pressed)) h->OnPointerDown(_data);
 }
@@ -77,7 +99,7 @@ void Input::HandleMove(Vector2 position) {
     _data.delta = position - _position;
     _position = position;
     _data.position = position;
-    if (!_held || !_data.pressed) return;
+    if (!_held || !_data.pressed || _pressCapturer) return;
     if (!_dragging) {
         if ((position - _data.pressPosition).Length() < DragThreshold) return;
         _dragging = true;
@@ -90,6 +112,11 @@ void Input::HandleUp(Vector2 position) {
     if (position != _position) HandleMove(position);
     _held = false;
     _data.position = position;
+    if (Component* capturer = std::exchange(_pressCapturer, nullptr)) {
+        if (_capturer == capturer) _capturer = nullptr;
+        dynamic_cast<IPointerCaptureHandler&>(*capturer).OnCapturedClick(_data);
+        return;
+    }
     if (_dragging) {
         _dragging = false;
         for (auto* h : FindHandlersUpwards<IEndDragHandler>(_data.pressed)) h->OnEndDrag(_data);

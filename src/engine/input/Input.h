@@ -16,6 +16,18 @@
 //   OnBeginDrag, then OnDrag for this and every later move, and OnEndDrag on release;
 // - a release without a drag, over the pressed object, clicks: the first IPointerClickHandler
 //   from the pressed object upwards gets OnPointerClick.
+// Pointer capture, for widgets whose parts lie outside their own rectangle (an open list):
+// - CapturePointer(c) makes component c the capturer (c must be an IPointerCaptureHandler, else
+//   std::logic_error); a later capture replaces an earlier one; ReleasePointer(c) ends c's
+//   capture and no other; PointerCapturer() tells who holds it, nullptr when nobody does;
+// - the capture takes the next press that starts after it (not one already held), before the
+//   raycast: that whole press belongs to the capturer, no other handler sees its down, drags or
+//   click; on its release, wherever the pointer is, the capture ends (unless it was replaced
+//   meanwhile) and then the capturer gets OnCapturedClick, with the press and release positions
+//   and `pressed` set to the capturer's object. The capture holds until that release;
+// - a capturer whose object is not active in the hierarchy when a press starts loses the capture
+//   without a call, and the press is routed as if there were none.
+// Objects live as long as their scene, so a capturer never outlives the Input that holds it.
 // Polled state (for components that read input in their frame hook) describes this frame.
 #include <deque>
 
@@ -24,6 +36,7 @@
 
 namespace Engine {
 
+class Component;
 class GameObject;
 class Scene;
 
@@ -43,6 +56,11 @@ public:
     bool PrimaryPointerHeld() const { return _held; }
     Vector2 PointerPosition() const { return _position; }
     bool BackKeyDownThisFrame() const { return _backThisFrame; }
+
+    // Pointer capture (see above).
+    void CapturePointer(Component& capturer);
+    void ReleasePointer(const Component& capturer);
+    const Component* PointerCapturer() const { return _capturer; }
 
     // The object that would take a press at this point, or nullptr.
     GameObject* Raycast(Vector2 position) const;
@@ -67,6 +85,8 @@ private:
     bool _dragging = false;
     Vector2 _position;
     PointerEventData _data;
+    Component* _capturer = nullptr;
+    Component* _pressCapturer = nullptr;  // the capturer that owns the press now held
 };
 
 }  // namespace Engine

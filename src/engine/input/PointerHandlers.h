@@ -43,4 +43,11 @@ public:
     virtual void OnEndDrag(const PointerEventData& data) = 0;
 };
 
+// A component that captured the pointer (Input::CapturePointer) gets the next whole press here.
+class IPointerCaptureHandler {
+public:
+    virtual ~IPointerCaptureHandler() = default;
+    virtual void OnCapturedClick(const PointerEventData& data) = 0;
+};
+
 }  // namespace Engine

@@ -1,19 +1,31 @@
 #pragma once
-// A dropdown: a list of options (text and optional image) and the index of the selected one.
+// A dropdown: a list of options (text and optional image), the index of the selected one, and a
+// list that a click opens.
 //
 // Contract: SetValue clamps the index into the options (0 when there are none) and, when the
 // selection changes, raises OnValueChanged with the new index; setting the current index raises
 // nothing. Select is what a pick by the user does: the same as SetValue.
+//
+// The open list: a click on the dropdown (routed input) while it is interactable, with no
+// enclosing CanvasGroup that is not interactable, and with at least one option, opens the list;
+// the dropdown then holds the scene's pointer capture, and IsExpanded() is exactly "holds it".
+// The next click anywhere belongs to the open list: a press and release both on option row i
+// select it (Select(i)) and close the list; any other click closes it without a change, a click
+// on the dropdown itself included. Close() shuts the list from code. Row i lies at OptionRect(i):
+// rows of the dropdown's own size stacked right below its rectangle, row 0 on top. A copy made
+// from a template starts closed.
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Vector2.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/ui/Sprite.h"
 
 namespace Engine {
 
-class Dropdown : public ComponentOf<Dropdown> {
+class Dropdown : public ComponentOf<Dropdown>, public IPointerClickHandler, public IPointerCaptureHandler {
 public:
     struct OptionData {
         std::string text;
@@ -32,10 +44,22 @@ public:
     // A pick from the open list; ignored while not interactable.
     void Select(int index);
 
+    bool IsExpanded() const;
+    void Close();
+    // Row `index` of the open list, in canvas units, from the dropdown's world rectangle.
+    static Rect OptionRect(const Rect& dropdown, int index);
+    Rect OptionRect(int index) const;
+    // The row at `point`, or -1 when it lies on none.
+    int OptionAt(Vector2 point) const;
+
+    void OnPointerClick(const PointerEventData& data) override;
+    void OnCapturedClick(const PointerEventData& data) override;
+
     void RemapReferences(const CloneMap& map) override;
 
 private:
     int Clamp(int index) const;
+    bool TakesInput() const;
     int _value = 0;
 };
 

@@ -1,0 +1,186 @@
+// The dropdown's open list driven by real routed pointer input: presses queued on the scene's
+// Input and routed by scene.Frame, over a full-canvas button that takes every press the list
+// does not.
+#include "engine/ui/Dropdown.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr float Dt = 0.016f;
+
+// The dropdown's rectangle on a 1000 x 1000 canvas: its rows lie at y 600..700, 500..600, 400..500.
+constexpr Rect Box{300, 700, 400, 100};
+constexpr Vector2 OnDropdown{500, 750};
+constexpr Vector2 Outside{100, 100};
+constexpr Vector2 Row(int i) { return {500, 650 - 100.0f * i}; }
+
+GameObject& Placed(Scene& scene, const char* name, Rect r, GameObject* parent = nullptr) {
+    auto& o = scene.CreateObject(name, parent);
+    auto& t = o.Transform();
+    t.anchorMin = t.anchorMax = {0, 0};
+    t.pivot = {0, 0};
+    t.anchoredPosition = {r.x, r.y};
+    t.sizeDelta = {r.width, r.height};
+    o.AddComponent<Image>();
+    return o;
+}
+
+struct Click {
+    Vector2 down;
+    Vector2 up;
+};
+Click At(Vector2 p) { return {p, p}; }
+
+struct ClickCase {
+    const char* what;
+    std::vector<Click> clicks;
+    bool interactable = true;
+    int optionCount = 3;
+    bool groupInteractable = true;
+    // After the clicks:
+    bool expanded = false;
+    int value = 0;
+    std::vector<int> raised = {};
+    int backClicks = 0;  // clicks that reached what lies below
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.what; }
+
+class DropdownClicks : public ::testing::TestWithParam<ClickCase> {
+protected:
+    Scene scene{nullptr, {1000, 1000}};
+};
+
+TEST_P(DropdownClicks, OpenPickAndClose) {
+    const ClickCase& c = GetParam();
+    auto& back = Placed(scene, "back", {0, 0, 1000, 1000});
+    int backClicks = 0;
+    back.AddComponent<Button>().OnClick.Add([&] { ++backClicks; });
+    auto& panel = scene.CreateObject("panel");
+    panel.Transform().anchorMin = {0, 0};
+    panel.Transform().anchorMax = {1, 1};
+    panel.Transform().sizeDelta = {0, 0};
+    panel.AddComponent<CanvasGroup>().interactable = c.groupInteractable;
+    auto& dropdown = Placed(scene, "dropdown", Box, &panel).AddComponent<Dropdown>();
+    const char* names[] = {"a", "b", "c"};
+    for (int i = 0; i < c.optionCount; ++i) dropdown.options.push_back({names[i], nullptr});
+    dropdown.interactable = c.interactable;
+    std::vector<int> raised;
+    dropdown.OnValueChanged.Add([&](int v) { raised.push_back(v); });
+    scene.Frame(Dt);
+
+    auto& in = scene.GetInput();
+    for (const Click& click : c.clicks) {
+        // Down and up in frames of their own, as a real mouse gives them.
+        const bool wasExpanded = dropdown.IsExpanded();
+        in.PointerDown(click.down);
+        scene.Frame(Dt);
+        EXPECT_EQ(dropdown.IsExpanded(), wasExpanded) << "a held press changes the list";
+        in.PointerUp(click.up);
+        scene.Frame(Dt);
+    }
+    EXPECT_EQ(dropdown.IsExpanded(), c.expanded);
+    EXPECT_EQ(dropdown.Value(), c.value);
+    EXPECT_EQ(raised, c.raised);
+    EXPECT_EQ(backClicks, c.backClicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DropdownClicks,
+    ::testing::Values(
+        ClickCase{.what = "a click opens", .clicks = {At(OnDropdown)}, .expanded = true},
+        ClickCase{.what = "a click on a row picks it and closes",
+                  .clicks = {At(OnDropdown), At(Row(2))},
+                  .value = 2,
+                  .raised = {2}},
+        ClickCase{.what = "a click on the selected row closes without a change", .clicks = {At(OnDropdown), At(Row(0))}},
+        ClickCase{.what = "a click outside closes without a change and reaches nothing below",
+                  .clicks = {At(OnDropdown), At(Outside)}},
+        ClickCase{.what = "once closed, clicks below reach what is there",
+                  .clicks = {At(OnDropdown), At(Outside), At(Row(1))},
+                  .backClicks = 1},
+        ClickCase{.what = "a click on the open dropdown closes it", .clicks = {At(OnDropdown), At(OnDropdown)}},
+        ClickCase{.what = "it opens again after a pick, on the picked row",
+                  .clicks = {At(OnDropdown), At(Row(1)), At(OnDropdown)},
+                  .expanded = true,
+                  .value = 1,
+                  .raised = {1}},
+        ClickCase{.what = "a press on one row released on another picks nothing",
+                  .clicks = {At(OnDropdown), {Row(1), Row(2)}}},
+        ClickCase{.what = "below the last row is outside", .clicks = {At(OnDropdown), At(Row(3))}},
+        ClickCase{.what = "a dropdown that is not interactable ignores clicks",
+                  .clicks = {At(OnDropdown), At(Row(1))},
+                  .interactable = false,
+                  .backClicks = 1},
+        ClickCase{.what = "in a group that is not interactable it ignores clicks",
+                  .clicks = {At(OnDropdown), At(Row(1))},
+                  .groupInteractable = false,
+                  .backClicks = 1},
+        ClickCase{.what = "without options it does not open",
+                  .clicks = {At(OnDropdown), At(Row(0))},
+                  .optionCount = 0,
+                  .backClicks = 1}),
+    [](const ::testing::TestParamInfo<ClickCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        return name;
+    });
+
+class DropdownList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        back.AddComponent<Button>().OnClick.Add([&] { ++backClicks; });
+        dropdown.options = {{"a", nullptr}, {"b", nullptr}};
+        scene.Frame(Dt);
+    }
+    void Tap(Vector2 p) {
+        scene.GetInput().PointerDown(p);
+        scene.GetInput().PointerUp(p);
+        scene.Frame(Dt);
+    }
+    Scene scene{nullptr, {1000, 1000}};
+    GameObject& back = Placed(scene, "back", {0, 0, 1000, 1000});
+    GameObject& object = Placed(scene, "dropdown", Box);
+    Dropdown& dropdown = object.AddComponent<Dropdown>();
+    int backClicks = 0;
+};
+
+TEST_F(DropdownList, RowsStackBelowTheDropdownInItsSize) {
+    EXPECT_EQ(dropdown.OptionRect(0), (Rect{300, 600, 400, 100}));
+    EXPECT_EQ(dropdown.OptionRect(1), (Rect{300, 500, 400, 100}));
+    EXPECT_EQ(Dropdown::OptionRect({0, 0, 10, 20}, 2), (Rect{0, -60, 10, 20}));
+    EXPECT_EQ(dropdown.OptionAt(Row(1)), 1);
+    EXPECT_EQ(dropdown.OptionAt(Row(2)), -1) << "a row without an option";
+    EXPECT_EQ(dropdown.OptionAt(OnDropdown), -1);
+}
+
+TEST_F(DropdownList, CloseFromCodeOrAnInactiveObjectEndsTheList) {
+    Tap(OnDropdown);
+    ASSERT_TRUE(dropdown.IsExpanded());
+    dropdown.Close();
+    EXPECT_FALSE(dropdown.IsExpanded());
+    Tap(Row(1));
+    EXPECT_EQ(backClicks, 1);
+
+    Tap(OnDropdown);
+    object.SetActive(false);
+    Tap(Row(1));
+    object.SetActive(true);
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(dropdown.Value(), 0);
+    EXPECT_EQ(backClicks, 2);
+}
+
+}  // namespace
