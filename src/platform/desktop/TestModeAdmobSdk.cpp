@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/desktop/TestModeMainThread.h"
 #include "platform/desktop/TestModeTimer.h"
 
 namespace Platform {
@@ -14,9 +15,7 @@ namespace Platform {
 struct TestModeAdmobSdk::Core {
     explicit Core(TestModeAdOptions o) : options(o), random(o.seed) {}
 
-    std::chrono::steady_clock::duration Seconds(double s) const {
-        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
-    }
+    std::chrono::steady_clock::duration Seconds(double s) const { return TestModeSeconds(s); }
     bool Draw(double rate) {
         std::lock_guard lock(mutex);
         return std::uniform_real_distribution<double>(0, 1)(random) < rate;
@@ -56,8 +55,7 @@ struct TestModeAdmobSdk::Core {
     std::uint64_t showCount = 0;
     std::chrono::steady_clock::time_point shownAt;
     std::function<void()> closeCurrent;
-    Poster poster;
-    std::vector<std::function<void()>> pending;
+    TestModeMainThread mainThread;
     std::vector<std::function<void()>> nativeClicks;  // of ads with registered views
     int visibleBanners = 0;
     TestModeTimer timer;  // last: its thread stops first
@@ -242,12 +240,11 @@ void TestModeAdmobSdk::Shutdown() {
     // What is still held for later holds the ad objects, which hold the core: let go of it so
     // nothing keeps itself alive.
     std::function<void()> close;
-    std::vector<std::function<void()>> pending;
     {
         std::lock_guard lock(_core->mutex);
         close = std::move(_core->closeCurrent);
-        pending.swap(_core->pending);
     }
+    _core->mainThread.DropPending();
 }
 
 void TestModeAdmobSdk::Initialize(std::function<void()> onComplete) {
@@ -270,25 +267,9 @@ std::shared_ptr<IAdmobNativeAdLoader> TestModeAdmobSdk::CreateNativeAdLoader(con
     return std::make_shared<NativeLoader>(_core);
 }
 
-void TestModeAdmobSdk::RunOnMainThread(std::function<void()> action) {
-    Poster poster;
-    {
-        std::lock_guard lock(_core->mutex);
-        if (!_core->poster) return _core->pending.push_back(std::move(action));
-        poster = _core->poster;
-    }
-    poster(std::move(action));
-}
+void TestModeAdmobSdk::RunOnMainThread(std::function<void()> action) { _core->mainThread.Post(std::move(action)); }
 
-void TestModeAdmobSdk::SetMainThreadPoster(Poster poster) {
-    std::vector<std::function<void()>> pending;
-    {
-        std::lock_guard lock(_core->mutex);
-        _core->poster = poster;
-        if (poster) pending.swap(_core->pending);
-    }
-    for (auto& action : pending) poster(std::move(action));
-}
+void TestModeAdmobSdk::SetMainThreadPoster(Poster poster) { _core->mainThread.SetPoster(std::move(poster)); }
 
 TestModeAdScreen TestModeAdmobSdk::Screen() const {
     std::lock_guard lock(_core->mutex);

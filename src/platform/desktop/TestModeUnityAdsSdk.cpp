@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/desktop/TestModeMainThread.h"
 #include "platform/desktop/TestModeTimer.h"
 
 namespace Platform {
@@ -14,9 +15,7 @@ namespace Platform {
 struct TestModeUnityAdsSdk::Core {
     explicit Core(TestModeAdOptions o) : options(o), random(o.seed) {}
 
-    std::chrono::steady_clock::duration Seconds(double s) const {
-        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
-    }
+    std::chrono::steady_clock::duration Seconds(double s) const { return TestModeSeconds(s); }
     bool Draw(double rate) {
         std::lock_guard lock(mutex);
         return std::uniform_real_distribution<double>(0, 1)(random) < rate;
@@ -25,15 +24,7 @@ struct TestModeUnityAdsSdk::Core {
     void Later(double seconds, std::function<void()> callback) {
         timer.After(Seconds(seconds), [this, callback = std::move(callback)]() mutable { Post(std::move(callback)); });
     }
-    void Post(std::function<void()> callback) {
-        Poster p;
-        {
-            std::lock_guard lock(mutex);
-            if (!poster) return pending.push_back(std::move(callback));
-            p = poster;
-        }
-        p(std::move(callback));
-    }
+    void Post(std::function<void()> callback) { mainThread.Post(std::move(callback)); }
     bool Close(std::uint64_t show) {
         std::function<void(bool)> close;
         bool rewardDue;
@@ -60,8 +51,7 @@ struct TestModeUnityAdsSdk::Core {
     std::function<void(bool completed)> closeCurrent;
     bool bannerLoaded = false;
     std::map<std::string, std::string> consent;
-    Poster poster;
-    std::vector<std::function<void()>> pending;
+    TestModeMainThread mainThread;
     TestModeTimer timer;  // last: its thread stops first
 };
 
@@ -73,12 +63,11 @@ void TestModeUnityAdsSdk::Shutdown() {
     _core->timer.Stop();
     // Let go of callbacks still held for later: nothing should keep itself alive through them.
     std::function<void(bool)> close;
-    std::vector<std::function<void()>> pending;
     {
         std::lock_guard lock(_core->mutex);
         close = std::move(_core->closeCurrent);
-        pending.swap(_core->pending);
     }
+    _core->mainThread.DropPending();
 }
 
 void TestModeUnityAdsSdk::Initialize(const std::string& gameId, bool, IUnityAdsInitializationListener* listener) {
@@ -182,15 +171,7 @@ void TestModeUnityAdsSdk::HideBanner() {
     _core->screen.bannerVisible = false;
 }
 
-void TestModeUnityAdsSdk::SetMainThreadPoster(Poster poster) {
-    std::vector<std::function<void()>> pending;
-    {
-        std::lock_guard lock(_core->mutex);
-        _core->poster = poster;
-        if (poster) pending.swap(_core->pending);
-    }
-    for (auto& callback : pending) poster(std::move(callback));
-}
+void TestModeUnityAdsSdk::SetMainThreadPoster(Poster poster) { _core->mainThread.SetPoster(std::move(poster)); }
 
 TestModeAdScreen TestModeUnityAdsSdk::Screen() const {
     std::lock_guard lock(_core->mutex);
