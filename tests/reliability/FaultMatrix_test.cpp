@@ -194,17 +194,24 @@ TEST(FaultMatrix, FullDiskEndsInDiskIsFull) {
     }));
 }
 
+// A data directory inside `dir` that holds the earlier add-on, which the unprivileged child may
+// read but not write.
+static std::string ReadOnlyDataDirectoryWithEarlierAddon(const TempDir& dir) {
+    const std::string data = (dir.Path() / "data").string();
+    StoreEarlier(data);
+    fs::permissions(dir.Path(), fs::perms::all);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    return data;
+}
+
 TEST(FaultMatrix, DataDirectoryWithoutAccessStopsTheAppAtStart) {
     // The app keeps its settings, log and reports in the data directory: without access it cannot
     // start, and says so instead of running half-way (the loader's own NoAccess is the next test).
     NginxServer nginx({.locations = "", .tls = false});
     nginx.AddFile("files/pack.mcaddon", "bytes");
     TempDir dir;
-    const std::string data = (dir.Path() / "data").string();
-    StoreEarlier(data);
-    fs::permissions(dir.Path(), fs::perms::all);
-    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+    const std::string data = ReadOnlyDataDirectoryWithEarlierAddon(dir);
     EXPECT_CHILD_PASSED(RunAsUnprivileged([&]() -> std::string {
         const auto run = HeadlessAppProcess::RunToEnd(
             {"--server", nginx.Url("/files"), "--addon", "pack.mcaddon"}, data);
@@ -280,11 +287,7 @@ TEST(FaultMatrix, DataDirectoryWithoutWriteAccessEndsInNoAccess) {
     NginxServer nginx({.locations = "", .tls = false});
     nginx.AddFile("files/pack.mcaddon", "new bytes");
     TempDir dir;
-    const std::string data = (dir.Path() / "data").string();
-    StoreEarlier(data);
-    fs::permissions(dir.Path(), fs::perms::all);
-    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+    const std::string data = ReadOnlyDataDirectoryWithEarlierAddon(dir);
     EXPECT_CHILD_PASSED(RunAsUnprivileged([&]() -> std::string {
         LoaderOverCurl app(nginx.Url("/files"), data);
         app.loader->AddonLoad("pack.mcaddon");
