@@ -219,9 +219,14 @@ void DeclareOptions(CLI::App& cli, Options& o) {
 
     cli.add_option("--frame-time", o.frameTime, "length of one frame (default 1/60)")
         ->type_name("SECONDS")->check(Positive)->group(TimingGroup);
-    cli.add_flag("--fast", o.fast, "run frames back to back instead of waiting out the frame time")
+    cli.add_flag("--fast", o.fast, "run frames back to back instead of waiting out the frame time. The\n"
+                                   "test-mode ads keep the run's clock (their loads, auto-close and\n"
+                                   "countdown pass with the frames); downloads, the ad-keys fetch and\n"
+                                   "the cool-down between two full-screen ads take real time, so a\n"
+                                   "fast run may reach a point before they end")
         ->group(TimingGroup);
-    cli.add_option("--timeout", o.timeout, "give up after this much frame time (default 600)")
+    cli.add_option("--timeout", o.timeout, "headless install: give up once this much frame time and as much real\n"
+                                           "time have passed (default 600)")
         ->type_name("SECONDS")->check(Positive)->group(TimingGroup);
 
     cli.add_flag("-h,--help", o.help, "this text")->group(OtherGroup);

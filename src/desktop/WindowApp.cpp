@@ -199,6 +199,7 @@ long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<vo
         if (_settings.quitAfter > 0 && std::chrono::duration<double>(now - started).count() >= _settings.quitAfter) {
             running = false;
         }
+        if (_settings.closeRequested && _settings.closeRequested()) running = false;
         // Without vsync (the software renderer) the loop would spin; about 60 frames a second is plenty.
         const auto next = now + std::chrono::milliseconds(16);
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();

@@ -1,8 +1,9 @@
 // The demo app's whole road, played by a script in headless mode with the test-mode ad SDKs:
 // consent on the first run, the loading screen that starts the ads and leaves with an
 // interstitial, an install after an interstitial and one after a rewarded video, the progress,
-// and the file handed to the game. The ads' timing is wall-clock (their SDK threads), so frames
-// are paced in real time here; the ad delays are short to keep the run to a few seconds.
+// and the file handed to the game. The ads' timing is wall-clock (their SDK threads) in a paced run,
+// whose ad delays are short here to keep it to a few seconds; under --fast the SDKs follow the
+// run's clock, and the same road runs with the default delays in well under a second.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -20,15 +21,7 @@ std::size_t Find(const std::string& text, const std::string& what, std::size_t f
     return text.find(what, from);
 }
 
-}  // namespace
-
-TEST(DemoRoad, ConsentLoadingScreenInterstitialInstallRewardedInstallAndOpen) {
-    TempDir dir;
-    const auto path = [&](const std::string& name) { return (dir.Path() / name).string(); };
-    std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
-    WriteFile(path("opener.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + path("opened") + "'\n");
-    std::filesystem::permissions(path("opener.sh"), std::filesystem::perms::owner_all);
-    WriteFile(path("road.script"), R"(# the first run of the demo
+constexpr const char* RoadScript = R"(# the first run of the demo
 watch AddonLoader AddonLoader.OnModLoadStart
 watch AddonLoader AddonLoader.OnModLoadEnd
 wait 1
@@ -45,18 +38,34 @@ wait 0.5
 tap Canvas/SafeArea/AddonPage/OpenButton
 wait 5 frames
 quit
-)");
+)";
+
+struct Road {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Plays the road in a fresh directory with the given options; the game counts as installed.
+Road PlayRoad(const TempDir& dir, const std::string& options) {
+    const auto path = [&](const std::string& name) { return (dir.Path() / name).string(); };
+    std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
+    WriteFile(path("opener.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + path("opened") + "'\n");
+    std::filesystem::permissions(path("opener.sh"), std::filesystem::perms::owner_all);
+    WriteFile(path("road.script"), RoadScript);
     const std::string out = path("stdout"), err = path("stderr");
     const std::string command = std::string("'") + ADDON_APP_BINARY + "' '" + ADDON_SOURCE_DIR +
                                 "/examples/demo' --script '" + path("road.script") + "' --data-dir '" +
                                 path("data") + "' --device-root '" + path("device") + "' --opener '" +
-                                path("opener.sh") +
-                                "' --ad-load-delay 0.2 --ad-auto-close 0.4 --ad-reward-seconds 0.2 --no-progress"
-                                " >'" + out + "' 2>'" + err + "'";
+                                path("opener.sh") + "' " + options + " --no-progress" + " >'" + out + "' 2>'" +
+                                err + "'";
     const int raw = std::system(command.c_str());
-    const std::string log = ReadFile(out) + ReadFile(err);
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << log;
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+}
 
+// The road's milestones, in order, in the run's output. The install's interstitial comes only
+// once the interstitials' cool-down (5 s of real time, as on the phone) is over.
+void ExpectTheRoad(const std::string& log, bool coolDownOver = true) {
     // Start-up: the ads start when the loading screen shows (after the consent page), the AdMob
     // keys fetch ends (here with the built-in keys, on stderr) and both networks request their
     // ads; the first banner to load is shown.
@@ -72,8 +81,11 @@ quit
     const std::size_t firstStart = Find(log, "event AddonLoader AddonLoader.OnModLoadStart");
     const std::size_t firstEnd = Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success");
     ASSERT_NE(firstAd, std::string::npos) << log;
-    ASSERT_NE(secondAd, std::string::npos) << log;
-    EXPECT_LT(secondAd, firstStart) << "the install waits for the interstitial's result";
+    EXPECT_LT(firstAd, firstStart);
+    if (coolDownOver) {
+        ASSERT_NE(secondAd, std::string::npos) << log;
+        EXPECT_LT(secondAd, firstStart) << "the install waits for the interstitial's result";
+    }
     EXPECT_LT(firstStart, firstEnd);
     // The second install goes through a rewarded video.
     const std::size_t rewarded = Find(log, "Test ad shown: Admob Rewarded", firstEnd);
@@ -81,6 +93,28 @@ quit
     ASSERT_NE(rewarded, std::string::npos) << log;
     ASSERT_NE(secondEnd, std::string::npos) << log;
     EXPECT_LT(rewarded, secondEnd);
+}
 
-    EXPECT_EQ(ReadFile(path("opened")), path("data") + "/demo-addon.mcaddon");
+}  // namespace
+
+TEST(DemoRoad, ConsentLoadingScreenInterstitialInstallRewardedInstallAndOpen) {
+    TempDir dir;
+    const Road road = PlayRoad(dir, "--ad-load-delay 0.2 --ad-auto-close 0.4 --ad-reward-seconds 0.2");
+    ASSERT_EQ(road.status, 0) << road.out << road.err;
+    ExpectTheRoad(road.out + road.err);
+    EXPECT_EQ(ReadFile((dir.Path() / "opened").string()), (dir.Path() / "data").string() + "/demo-addon.mcaddon");
+}
+
+TEST(DemoRoad, FastRunsMeetTheSameAdsOnTheSameFramesEveryTime) {
+    // The default ad timings (loads of 0.5 s, ads that close after 1 s, a 5 s rewarded video):
+    // frames back to back still see the test-mode SDKs' ads, in the same order, with the same
+    // lines each run. The run takes a fraction of a second, so the interstitials' real-time
+    // cool-down is not over by the install.
+    TempDir first, second;
+    const Road a = PlayRoad(first, "--fast");
+    const Road b = PlayRoad(second, "--fast");
+    ASSERT_EQ(a.status, 0) << a.out << a.err;
+    ExpectTheRoad(a.out + a.err, false);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(ReadFile((first.Path() / "opened").string()), (first.Path() / "data").string() + "/demo-addon.mcaddon");
 }
