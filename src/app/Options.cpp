@@ -165,7 +165,9 @@ void DeclareOptions(CLI::App& cli, Options& o) {
         ->type_name("SECONDS")->check(Positive)->group(ModesGroup);
     cli.add_option("--capture", o.capture, "window: write the last frame shown to a PNG file when it closes")
         ->type_name("FILE")->check(WritableFile)->group(ModesGroup);
-    cli.add_flag("--open", o.open, "after a successful install, open the file with the game")->group(ModesGroup);
+    cli.add_flag("--open", o.open, "after a successful install, open the file with the game (exit status\n"
+                                   "1 when that fails)")
+        ->group(ModesGroup);
 
     cli.add_option("SCENE_DIR", o.sceneDir, "scene.json and its assets folder (default: the built-in demo scene)")
         ->type_name("")->group(SceneGroup);
@@ -178,7 +180,8 @@ void DeclareOptions(CLI::App& cli, Options& o) {
     cli.add_option("--scale", o.scale, "window or screenshot pixels per phone pixel (window default: fits the\n"
                                        "display; screenshot default 1)")
         ->type_name("FACTOR")->check(Positive)->group(SceneGroup);
-    cli.add_option("--data-dir", o.dataDir, "persistent data directory (default $XDG_DATA_HOME/addon-app)")
+    cli.add_option("--data-dir", o.dataDir, "persistent data directory (default $XDG_DATA_HOME/addon-app; the\n"
+                                            "screenshot and script modes use a fresh temporary one)")
         ->type_name("DIR")->group(SceneGroup);
     cli.add_option("--assets-dir", o.assetsDir, "packaged assets directory (default: the scene's assets folder, or the\n"
                                                 "installed demo's)")
@@ -299,10 +302,13 @@ Headless mode runs the app without a window at a fixed frame time: it installs t
 progress bar on stderr, prints every platform log line to stdout as it happens, and ends with
 the line "AddonLoadResult: <result>". With --open it then hands the stored file to the game.
 
-Log lines go to stdout, error lines and messages (bad options, a scene that does not load) to
-stderr.
-Exit status: 0 on success, 1 when the install or a script command failed, 2 on bad arguments or
-a start-up failure.
+Log lines go to stdout; error lines and messages (bad options, a scene that does not load, a
+failed download with its address and reason) go to stderr.
+
+SIGINT and SIGTERM end every mode: a download under way is stopped and its temporary file
+removed, and the window closes as on its close button.
+Exit status: 0 on success, 1 when the install, the open or a script command failed, 2 on bad
+arguments or a start-up failure, 130 on SIGINT, 143 on SIGTERM.
 )";
     }
     std::string make_footer(const CLI::App*) const override { return {}; }
