@@ -114,12 +114,22 @@ int RunInstall(const Options& options, AppPlatform& platform, AddonLoad::AddonLo
     Platform::ILog& log = platform.Log();
     TerminalProgressBar& bar = platform.ProgressBar();
     std::optional<AddonLoad::AddonLoadResult> result;
-    loader.OnModLoadStart.Add([&] { log.Info("Installing " + loader.ModName()); });
-    loader.OnModProgressUpdate.Add([&](float p) { bar.Show(p); });
-    loader.OnModLoadEnd.Add([&](AddonLoad::AddonLoadResult r) {
-        bar.Finish();
-        result = r;
-    });
+    // The handlers see this function's locals: they go with them, also when a stop unwinds it
+    // and the frames that wind the run down raise the load's end.
+    struct Handlers {
+        AddonLoad::AddonLoader& loader;
+        Engine::HandlerId start, progress, end;
+        ~Handlers() {
+            loader.OnModLoadStart.Remove(start);
+            loader.OnModProgressUpdate.Remove(progress);
+            loader.OnModLoadEnd.Remove(end);
+        }
+    } const handlers{loader, loader.OnModLoadStart.Add([&] { log.Info("Installing " + loader.ModName()); }),
+                     loader.OnModProgressUpdate.Add([&](float p) { bar.Show(p); }),
+                     loader.OnModLoadEnd.Add([&](AddonLoad::AddonLoadResult r) {
+                         bar.Finish();
+                         result = r;
+                     })};
 
     stepper.Step();  // creation and start hooks
     loader.AddonLoad();

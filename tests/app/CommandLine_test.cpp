@@ -117,16 +117,17 @@ TEST_F(CommandLine, ScriptAndScreenshotRunsStartFreshAndTheDemoIsFoundFromAnyFol
     const std::map<std::string, std::string> env{{"XDG_DATA_HOME", xdg.string()}, {"TMPDIR", tmp.string()}};
     WriteFile((work / "consent.script").string(), "wait 1\nscreenshot shot.png\ntap Canvas/SafeArea/ConsentPage/ContinueButton\n"
                                                   "wait 2\n");
-    // The same script twice: each run is a first run (the consent page shows both times), and
-    // nothing of it stays behind.
+    // The same script twice: each run is a first run (the consent page is drawn the same both
+    // times; a second run on the same data would start past it), and nothing of it stays behind.
     std::string first;
     for (int run = 0; run < 2; ++run) {
         AppProcess app({Demo, "--script", "consent.script", "--fast", "--scale", "0.2"}, dir.Path(), work, env);
         const AppProcess::Exit exit = app.Wait();
         ASSERT_EQ(exit.status, 0) << exit.out << exit.err;
-        if (run == 0) first = exit.out;
-        EXPECT_EQ(exit.out, first);
-        EXPECT_TRUE(std::filesystem::exists(work / "shot.png"));
+        const std::string shot = ReadFile((work / "shot.png").string());
+        if (run == 0) first = shot;
+        EXPECT_FALSE(shot.empty());
+        EXPECT_TRUE(shot == first) << "the second run drew another picture";
         EXPECT_FALSE(std::filesystem::exists(xdg / "addon-app")) << "the shared data directory was used";
         EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the run's data directory was left behind";
     }

@@ -108,4 +108,6 @@ TEST_F(StopSignals, TheWindowClosesAsOnItsCloseButton) {
     const AppProcess::Exit exit = app.Wait(std::chrono::seconds(2));
     EXPECT_EQ(exit.status, 143) << exit.err;
     EXPECT_NE(exit.out.find("Window closed after"), std::string::npos) << exit.out;
+    // Sound opened after the first frame; without a sound device it goes into nothing, quietly.
+    EXPECT_EQ(exit.err.find("ALSA"), std::string::npos) << exit.err;
 }
