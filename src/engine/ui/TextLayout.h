@@ -1,6 +1,7 @@
 #pragma once
-// Text layout of labels, on Pango with the fonts that fontconfig finds: the preferred size of a
-// text at a width, and the link under a point.
+// Text layout of labels: the preferred size of a text at a width, and the link under a point.
+// Measuring goes through the scene's text measurer (Platform::Services::text; Pango on the
+// desktop); a scene without one measures in fixed metrics (Platform::FixedMetricsTextMeasurer).
 //
 // Link markup for scene authors. A label's text is plain text, shown as written, except for links:
 //
