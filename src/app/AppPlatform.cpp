@@ -103,6 +103,7 @@ AppPlatform::AppPlatform(const Options& options)
       _services{_settings, _http, _files, _log,     _reporter, _java,
                 _device,   *_audio, _review, _browser, _appInfo,  _screen} {
     _ads->AddTo(_services);
+    _services.text = &_text;
     Engine::UnobservedFailures::SetLog(&_log);
     Language::NowLanguage::Bind(_settings, _device);
     UI::NativeMessageBoxShowerWrapper::Bind(_java, _log);
