@@ -34,6 +34,8 @@ struct Services {
     IAdmobSdk* admob = nullptr;
     IUnityAdsSdk* unityAds = nullptr;
     IJsonRecordReader* json = nullptr;
+    // Looks into downloaded add-on archives before they are kept (addon_load/AddonFileCheck.h).
+    IArchiveReader& archives = Unconfigured::Archives();
 };
 
 }  // namespace Platform
