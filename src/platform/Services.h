@@ -34,8 +34,9 @@ struct Services {
     IAdmobSdk* admob = nullptr;
     IUnityAdsSdk* unityAds = nullptr;
     IJsonRecordReader* json = nullptr;
-    // Looks into downloaded add-on archives before they are kept (addon_load/AddonFileCheck.h).
-    IArchiveReader& archives = Unconfigured::Archives();
+    // Looks into downloaded add-on archives before they are kept (addon_load/AddonFileCheck.h);
+    // without one, a file of the game's kinds cannot be checked and its load fails saying so.
+    IArchiveReader* archives = nullptr;
 };
 
 }  // namespace Platform
