@@ -21,6 +21,8 @@ void RegisterAddonLoadTypes(TypeRegistry& registry) {
                &AddonLoader::unknownErrorMessageBoxLocalizedStrings)
         .Field("serverPath", &AddonLoader::serverPath)
         .Field("isLoadFromServer", &AddonLoader::isLoadFromServer)
+        .Field("modSize", &AddonLoader::modSize)
+        .Field("modSha256", &AddonLoader::modSha256)
         .Property("ModName", &AddonLoader::SetModName)
         .Event("OnModLoadStart", &AddonLoader::OnModLoadStart)
         .Event<AddonLoad::AddonLoadResult>(
