@@ -25,12 +25,33 @@ const AddonPageFillIn::AddonPageInformation& InformationAt(const Engine::Scene& 
     return object->RequireComponent<AddonPageInformationAsset>("AddonPageInformation");
 }
 
+// The add-on's file name is written twice: on its page (what the page describes) and in the
+// loader (what is downloaded and opened). Two different names install another add-on than the
+// page shows, so they must agree.
+void CheckAddonNamesAgree(const Engine::Scene& scene, SceneCheckReport& report) {
+    std::vector<const AddonPageInformationAsset*> pages;
+    scene.Root().GetComponentsInChildren(pages);
+    std::vector<const AddonLoad::AddonLoader*> loaders;
+    scene.Root().GetComponentsInChildren(loaders);
+    for (const AddonPageInformationAsset* page : pages) {
+        for (const AddonLoad::AddonLoader* loader : loaders) {
+            // A loader without a name of its own takes the page's when the page is filled.
+            if (page->modName.empty() || loader->ModName().empty() || page->modName == loader->ModName()) continue;
+            report.Problem(*page, "modName",
+                           "the add-on is \"" + page->modName + "\" here but \"" + loader->ModName() +
+                               "\" in AddonLoader.ModName of '" + report.ObjectPath(*loader) +
+                               "'; write the same file name in both");
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterAddonPageTypes(TypeRegistry& registry) {
     using namespace AddonPageFillIn;
     using Record = AddonPageInformation;
 
+    registry.AddCheck(CheckAddonNamesAgree);
     registry.Add<AddonPageInformationAsset>("AddonPageInformation")
         .Field("modName", &Record::modName)
         .Field("description", &Record::description)
