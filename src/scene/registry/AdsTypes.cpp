@@ -13,7 +13,7 @@ namespace SceneFile {
 void RegisterAdsTypes(TypeRegistry& registry) {
     using AD::Settings::AdSettings;
     registry.Add<AdSettings>("AdSettings")
-        .Field("AdmobTestConfigUrl", &AdSettings::AdmobTestConfigUrl)
+        .Field("AdmobTestConfigBase", &AdSettings::AdmobTestConfigBase)
         .Field("isTestAds", &AdSettings::isTestAds)
         .Field("interAdCoolDown", &AdSettings::interAdCoolDown)
         .Field("videoAdCoolDown", &AdSettings::videoAdCoolDown)

@@ -88,7 +88,7 @@ protected:
     void Start(const std::function<void(AdSettings&)>& configure) {
         world.Build([&](AdSettings& s) {
             s.configUrl = server.Url("/keys.json");
-            s.AdmobTestConfigUrl = server.Url("/tsste.json");
+            s.AdmobTestConfigBase = server.Url("");
             if (configure) configure(s);
         });
         world.settings->AdmobSettings().OnLoadActualKeysEnd.Add([this](const AdmobKeys& k) { raised.push_back(k); });
@@ -155,6 +155,23 @@ TEST_F(KeysFetch, TestModeFetchesTheTestDocument) {
     EXPECT_EQ(server.RequestCount("/keys.json"), 0);
     ASSERT_EQ(raised.size(), 1u);
     EXPECT_EQ(raised[0].BannerId, "test-banner");
+}
+
+TEST_F(KeysFetch, TestModeWithoutABaseReadsTheTestDocumentFromThePackagedAssets) {
+    AdsWorld w{FakePlatform::HttpKind::Curl};
+    w.platform.WriteAsset("tsste.json", R"({"InterstitialAdId":"packaged-test-interstitial"})");
+    std::vector<AdmobKeys> ended;
+    w.Build([&](AdSettings& s) {
+        s.isTestAds = true;
+        s.configUrl = server.Url("/keys.json");
+    });
+    EXPECT_EQ(w.settings->AdmobSettings().ConfigUrl(), w.platform.files.StreamingAssetsPath() + "/tsste.json");
+    w.settings->AdmobSettings().OnLoadActualKeysEnd.Add([&](const AdmobKeys& k) { ended.push_back(k); });
+    w.controller->StartLoadingAds();
+    ASSERT_TRUE(w.FramesUntil([&] { return !ended.empty(); }));
+    EXPECT_EQ(ended[0].InterstitialAdId, "packaged-test-interstitial");
+    EXPECT_TRUE(w.platform.log.Errors().empty());
+    EXPECT_EQ(server.RequestCount("/keys.json"), 0);
 }
 
 TEST_F(KeysFetch, AFailedRequestLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
