@@ -19,6 +19,7 @@
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFileSystem.h"
+#include "platform/desktop/LibzipArchiveReader.h"
 #include "platform/desktop/DesktopJavaBridge.h"
 #include "platform/desktop/DesktopReviewService.h"
 #include "platform/desktop/JsonLinesErrorReporter.h"
@@ -72,6 +73,7 @@ private:
     Platform::ConsoleLog _log;
     Platform::SqliteSettingsStore _settings;
     Platform::CurlHttpClient _http;
+    Platform::LibzipArchiveReader _archives;
     Platform::JsonLinesErrorReporter _reporter;
     Platform::DesktopJavaBridge _java;
     Platform::DesktopDevice _device;

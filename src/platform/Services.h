@@ -38,6 +38,9 @@ struct Services {
     // How labels measure text; when none is given they measure in fixed metrics (see
     // engine/ui/TextLayout.h).
     ITextMeasurer* text = nullptr;
+    // Looks into downloaded add-on archives before they are kept (addon_load/AddonFileCheck.h);
+    // without one, a file of the game's kinds cannot be checked and its load fails saying so.
+    IArchiveReader* archives = nullptr;
 };
 
 }  // namespace Platform

@@ -48,12 +48,15 @@ Platform::TextStyle StyleOf(const Text& label) {
 
 // The scene's measurer; fixed metrics for a scene without one (or without platform services).
 Platform::ITextMeasurer& MeasurerOf(const Text& label) {
-    const Scene* scene = label.Object().GetScene();
-    if (scene && scene->HasServices() && scene->Services().text) return *scene->Services().text;
-    return Platform::FixedMetricsTextMeasurer::Shared();
+    return TextLayout::MeasurerFor(label.IsAttached() ? label.Object().GetScene() : nullptr);
 }
 
 }  // namespace
+
+Platform::ITextMeasurer& TextLayout::MeasurerFor(const Scene* scene) {
+    if (scene && scene->HasServices() && scene->Services().text) return *scene->Services().text;
+    return Platform::FixedMetricsTextMeasurer::Shared();
+}
 
 ParsedText TextLayout::Parse(std::string_view s) {
     constexpr std::string_view close = "</link>";

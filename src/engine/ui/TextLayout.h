@@ -24,8 +24,13 @@
 
 #include "engine/Vector2.h"
 
+namespace Platform {
+class ITextMeasurer;
+}
+
 namespace Engine {
 
+class Scene;
 class Text;
 
 struct TextLink {
@@ -43,6 +48,9 @@ struct ParsedText {
 
 class TextLayout {
 public:
+    // The measurer of a scene: its platform's, or fixed metrics when it has none (or no scene).
+    static Platform::ITextMeasurer& MeasurerFor(const Scene* scene);
+
     // Splits a label text into the shown text and its links.
     static ParsedText Parse(std::string_view markup);
 
