@@ -185,7 +185,7 @@ Options:
                         (default DATA/device); the game counts as installed when
                         DIR/storage/emulated/0/Android/data/com.mojang.minecraftpe exists
   --opener PROGRAM      program that opens the add-on file (default xdg-open)
-  --stall-seconds N     a download that gets under 1 byte/s for N seconds ends as a
+  --stall-seconds N     a download that gets under 1 KiB/s for N seconds ends as a
                         connection error (default 30)
 }
 
@@ -199,7 +199,8 @@ Options:
                         launch-fails (default success)
   --frame-time SECONDS  length of one frame (default 1/60)
   --fast                run frames back to back instead of waiting out the frame time
-  --timeout SECONDS     give up after this much frame time (default 600)
+  --timeout SECONDS     give up after this much frame time (default 600); in the window,
+                        a download that takes longer ends as a connection error
   --no-progress         no progress bar
   --help                this text
 )";

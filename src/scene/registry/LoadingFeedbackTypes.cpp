@@ -1,6 +1,7 @@
 // Scene fields of the add-on loading feedback: the bar and percent label that follow a loader,
 // and the controls that react to a load's result.
 #include "addon_load/AddonLoader.h"
+#include "addon_load/ui_addon_loading/AddonLoaderBytesText.h"
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingBar.h"
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingText.h"
 #include "addon_load/ui_addon_loading/SetActiveOnAddonLoad.h"
@@ -18,6 +19,9 @@ void RegisterLoadingFeedbackTypes(TypeRegistry& registry) {
         .Field("addonLoader", &AddonLoaderLoadingBar::addonLoader);
     registry.Add<AddonLoaderLoadingText>("AddonLoaderLoadingText")
         .Field("addonLoader", &AddonLoaderLoadingText::addonLoader);
+    registry.Add<AddonLoaderBytesText>("AddonLoaderBytesText")
+        .Field("addonLoader", &AddonLoaderBytesText::addonLoader)
+        .Field("format", &AddonLoaderBytesText::format);
 
     registry.Add<SetActiveOnAddonLoad>("SetActiveOnAddonLoad")
         .Field("allowResults", &SetActiveOnAddonLoad::allowResults)
