@@ -105,6 +105,7 @@ AppPlatform::AppPlatform(const Options& options)
       _services{_settings, _http, _files, _log,     _reporter, _java,
                 _device,   *_audio, _review, _browser, _appInfo,  _screen} {
     _ads->AddTo(_services);
+    _services.text = &_text;
     _services.archives = &_archives;
     Engine::UnobservedFailures::SetLog(&_log);
     Language::NowLanguage::Bind(_settings, _device);

@@ -11,6 +11,7 @@
 
 #include "app/Options.h"
 #include "app/TerminalProgressBar.h"
+#include "desktop/PangoTextMeasurer.h"
 #include "desktop/Toasts.h"
 #include "platform/Services.h"
 #include "platform/desktop/ConfiguredAppInfo.h"
@@ -23,7 +24,7 @@
 #include "platform/desktop/DesktopReviewService.h"
 #include "platform/desktop/JsonLinesErrorReporter.h"
 #include "platform/desktop/PhoneProfileScreen.h"
-#include "platform/desktop/SdlAudio.h"
+#include "desktop/SdlAudio.h"
 #include "platform/desktop/SqliteSettingsStore.h"
 #include "platform/desktop/TestModeAdSdks.h"
 #include "platform/desktop/XdgOpenBrowser.h"
@@ -82,6 +83,7 @@ private:
     Platform::ConfiguredAppInfo _appInfo;
     Platform::PhoneProfileScreen _screen;
     std::unique_ptr<Platform::TestModeAdSdks> _ads;
+    Desktop::PangoTextMeasurer _text;
     Platform::Services _services;
     Desktop::Toasts _toasts;
     double _now = 0;
