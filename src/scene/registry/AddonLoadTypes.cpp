@@ -24,6 +24,10 @@ void RegisterAddonLoadTypes(TypeRegistry& registry) {
                "base address of add-on files, without a trailing \"/\" (the file is serverPath/ModName)")
         .Field("isLoadFromServer", &AddonLoader::isLoadFromServer,
                "download from serverPath (true) or copy from the packaged assets (false)")
+        .Field("modSize", &AddonLoader::modSize,
+               "the add-on file's size in bytes; when set, a file of another size is refused (0: not checked)")
+        .Field("modSha256", &AddonLoader::modSha256,
+               "the add-on file's SHA-256 in hex; when set, a file with another hash is refused")
         .Property("ModName", &AddonLoader::SetModName,
                   "the add-on's file name; the same as AddonPageInformation.modName")
         .Event("OnModLoadStart", &AddonLoader::OnModLoadStart, "raised when a load starts")
