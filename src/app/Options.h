@@ -26,6 +26,9 @@ struct Options {
     std::string capture;        // window: PNG file that receives the last frame shown
     bool help = false;
     bool version = false;
+    bool check = false;               // load SCENE_DIR, report every problem, run nothing
+    bool listTypes = false;           // print the reference of component types
+    std::string typesFormat = "text";  // of --list-types: text | markdown
     std::string dataDir;     // empty: the platform default
     std::string assetsDir;   // empty: the platform default
     std::string deviceRoot;  // empty: the platform default
@@ -37,8 +40,8 @@ struct Options {
     bool fast = false;          // do not wait out the frame time between frames
     double timeout = 600;       // seconds of frame time before the run gives up
     std::string opener = "xdg-open";
-    // A download that receives less than 1 byte a second for this long has stalled and ends as a
-    // connection error. Half a minute rides out a mobile network's hand-over or a server's pause
+    // A download that receives less than 1 KiB a second for this long has stalled and ends as a
+    // connection error (a server that drips a few bytes a second is given up too). Half a minute rides out a mobile network's hand-over or a server's pause
     // and still tells the user within the time they would wait at a frozen progress bar.
     long stallSeconds = 30;
     bool progressBar = true;
@@ -55,7 +58,7 @@ struct Options {
 };
 
 // How the options say to run.
-enum class Mode { Window, Headless, Help, Version };
+enum class Mode { Window, Headless, Help, Version, Check, ListTypes };
 Mode ModeOf(const Options& options);
 
 // A command line that cannot run; the message names the option and the value.
