@@ -14,7 +14,7 @@ void RegisterAdsTypes(TypeRegistry& registry) {
     using AD::Settings::AdSettings;
     registry.Add<AdSettings>("AdSettings", "the advertising configuration; created before every other ad component")
         .Field("AdmobTestConfigBase", &AdSettings::AdmobTestConfigBase,
-               "base address of the AdMob keys document in test mode (its path is /tsste.json); "
+               "where test mode finds the AdMob keys document /tsste.json: an http(s):// or file:// base; "
                "empty: the packaged assets")
         .Field("isTestAds", &AdSettings::isTestAds, "run both networks in test mode")
         .Field("interAdCoolDown", &AdSettings::interAdCoolDown, "seconds after an interstitial before the next")
