@@ -30,7 +30,7 @@ void Fill(cairo_t* cr, const PixelBox& box, const Engine::Color& c, double alpha
 }  // namespace
 
 void DropdownPainter::Draw(const Engine::GameObject& object, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
-                           double alpha) {
+                           double alpha, TextLayoutCache* texts) {
     const auto* dropdown = object.GetComponent<Engine::Dropdown>();
     if (!dropdown || box.w <= 0 || box.h <= 0) return;
     if (!dropdown->interactable) alpha *= 0.5;
@@ -51,10 +51,11 @@ void DropdownPainter::Draw(const Engine::GameObject& object, const PixelBox& box
     if ((label && !label->text.empty()) || value < 0 || value >= static_cast<int>(dropdown->options.size())) return;
     const PixelBox text{box.x + pad, box.y, box.w - 3 * pad - caret, box.h};
     PangoText::DrawCaption(cr, dropdown->options[static_cast<std::size_t>(value)].text, text, size, color, alpha,
-                           PangoText::Align::Left);
+                           PangoText::Align::Left, false, texts);
 }
 
-void DropdownPainter::DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, const CanvasFrame& frame, double alpha) {
+void DropdownPainter::DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, const CanvasFrame& frame, double alpha,
+                               TextLayoutCache* texts) {
     const auto [size, color] = CaptionOf(dropdown.Object(), frame);
     const Engine::Rect rect = dropdown.Object().Transform().WorldRect();
     for (int i = 0; i < static_cast<int>(dropdown.options.size()); ++i) {
@@ -68,7 +69,7 @@ void DropdownPainter::DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, co
         if (i > 0) Fill(cr, {row.x, row.y, row.w, std::max(1.0, row.h / 60)}, Engine::Color{0, 0, 0, 0.35f}, alpha);
         PangoText::DrawCaption(cr, dropdown.options[static_cast<std::size_t>(i)].text,
                                {row.x + pad, row.y, row.w - 2 * pad, row.h}, size, color, alpha,
-                               PangoText::Align::Left);
+                               PangoText::Align::Left, false, texts);
     }
 }
 

@@ -53,6 +53,7 @@ WindowApp::WindowApp(WindowSettings settings) : _settings(std::move(settings)) {
 }
 
 WindowApp::~WindowApp() {
+    if (_canvas) cairo_surface_destroy(_canvas);
     if (_texture) SDL_DestroyTexture(_texture);
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
@@ -100,6 +101,12 @@ bool WindowApp::HandleEvent(const SDL_Event& e, Engine::Scene& scene) {
     SDL_GetWindowSize(_window, &pw, &ph);
     switch (e.type) {
         case SDL_QUIT: return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                _presentAgain = true;
+            }
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
                 !TestAdPainter::ShowsFullScreen(AdScreens())) {
@@ -124,34 +131,46 @@ bool WindowApp::HandleEvent(const SDL_Event& e, Engine::Scene& scene) {
     return true;
 }
 
+void WindowApp::EnsureCanvas(int w, int h) {
+    if (_texture && w == _textureWidth && h == _textureHeight) return;
+    if (_texture) SDL_DestroyTexture(_texture);
+    if (_canvas) cairo_surface_destroy(_canvas);
+    // Cairo's ARGB32 is SDL's ARGB8888 in native byte order.
+    _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!_texture) throw std::runtime_error(SdlError("cannot make the window's texture"));
+    _canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(_canvas) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot make the window's canvas");
+    _textureWidth = w;
+    _textureHeight = h;
+    _sceneRenderer.Forget();
+}
+
 void WindowApp::Present(const Engine::Scene& scene, Toasts& toasts, bool capture) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     if (w <= 0 || h <= 0) return;
-    if (!_texture || w != _textureWidth || h != _textureHeight) {
-        if (_texture) SDL_DestroyTexture(_texture);
-        // Cairo's ARGB32 is SDL's ARGB8888 in native byte order.
-        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!_texture) throw std::runtime_error(SdlError("cannot make the window's texture"));
-        _textureWidth = w;
-        _textureHeight = h;
-    }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) != 0) throw std::runtime_error(SdlError("cannot draw"));
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h, pitch);
-    cairo_t* cr = cairo_create(surface);
-    _sceneRenderer.Draw(scene, cr, w, h, Overlays{toasts.Visible(scene.GetTime().UnscaledNow()), AdScreens()});
+    EnsureCanvas(w, h);
+    cairo_t* cr = cairo_create(_canvas);
+    const Damage damage = _sceneRenderer.DrawChanges(
+        scene, cr, w, h, Overlays{toasts.Visible(scene.GetTime().UnscaledNow()), AdScreens()});
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
-    SDL_UnlockTexture(_texture);
+    if (damage.Empty() && !_presentAgain && !capture) return;
+    cairo_surface_flush(_canvas);
+    const unsigned char* pixels = cairo_image_surface_get_data(_canvas);
+    const int stride = cairo_image_surface_get_stride(_canvas);
+    for (const PixelRect& r : damage.Rects()) {
+        const SDL_Rect rect{r.x, r.y, r.w, r.h};
+        if (SDL_UpdateTexture(_texture, &rect, pixels + static_cast<std::ptrdiff_t>(r.y) * stride + r.x * 4, stride) != 0) {
+            throw std::runtime_error(SdlError("cannot draw"));
+        }
+    }
+    _presentAgain = false;
     SDL_RenderClear(_renderer);
     SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     // Read back before presenting: after it the back buffer's content is undefined.
     if (capture) Capture();
     SDL_RenderPresent(_renderer);
+    ++_framesPresented;
     if (!_shownFirstFrame) {
         _shownFirstFrame = true;
         if (_settings.onFirstFrame) _settings.onFirstFrame();
@@ -186,8 +205,10 @@ bool WindowApp::Step(Engine::Scene& scene, Toasts& toasts, float frameTime,
 
 long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<void(double)>& onFrame) {
     using Clock = std::chrono::steady_clock;
+    constexpr auto FramePeriod = std::chrono::microseconds(16667);
     auto last = Clock::now();
     const auto started = last;
+    auto due = last;
     long frames = 0;
     bool running = true;
     while (running) {
@@ -199,10 +220,14 @@ long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<vo
         if (_settings.quitAfter > 0 && std::chrono::duration<double>(now - started).count() >= _settings.quitAfter) {
             running = false;
         }
-        // Without vsync (the software renderer) the loop would spin; about 60 frames a second is plenty.
-        const auto next = now + std::chrono::milliseconds(16);
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
-        if (left > 0) SDL_Delay(static_cast<Uint32>(left));
+        // The next frame is due one period after this one was (or now, after a long frame).
+        due = std::max(due + FramePeriod, Clock::now() - FramePeriod);
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+            if (left <= 0 || !running) break;
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 1) running = HandleEvent(event, scene) && running;
+        }
     }
     if (!_settings.capture.empty()) Present(scene, toasts, true);
     return frames;
