@@ -25,6 +25,12 @@ bool Damage::Intersects(const PixelRect& rect) const {
     return std::any_of(_rects.begin(), _rects.end(), [&](const PixelRect& r) { return r.Intersects(rect); });
 }
 
+bool Damage::Covers(const PixelRect& rect) const {
+    const PixelRect r = rect.Intersection(_target);
+    return r.Empty() ||
+           std::any_of(_rects.begin(), _rects.end(), [&](const PixelRect& d) { return d.Intersection(r) == r; });
+}
+
 PixelRect Damage::Bounds() const {
     PixelRect all;
     for (const PixelRect& r : _rects) all = all.Union(r);

@@ -40,6 +40,8 @@ public:
     void AddAll() { _rects = {_target}; }
     bool Empty() const { return _rects.empty(); }
     bool Intersects(const PixelRect& rect) const;
+    // Whether one rectangle of the damage holds all of `rect` (within the target).
+    bool Covers(const PixelRect& rect) const;
     const std::vector<PixelRect>& Rects() const { return _rects; }
     PixelRect Bounds() const;
     const PixelRect& Target() const { return _target; }

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace Desktop {
 
@@ -43,7 +44,7 @@ Damage SceneRenderer::DrawChanges(const Engine::Scene& scene, cairo_t* cr, int w
         _images.ForgetBlurs();
         damage.AddAll();
     }
-    AddBlursToRedraw(_next, damage);
+    CompleteDamage(_next, damage);
     if (!damage.Empty()) {
         _images.SetDamage(&damage);
         Paint(_next, cr, frame, damage);
@@ -61,23 +62,37 @@ std::uint64_t SceneRenderer::BlurKey(const DisplayList& list, std::size_t index)
     return list.KeyUnder(index) * 31 + list.Items()[index].key;
 }
 
-void SceneRenderer::AddBlursToRedraw(const DisplayList& list, Damage& damage) const {
+namespace {
+
+// Whether an item cut by the damage's edge draws the same pixels inside the damage as uncut: a
+// rectangle or a picture that is not turned. Anti-aliased curves, turned edges and glyphs may not
+// (the rasteriser takes other paths under a clip), so those are redrawn whole.
+bool SameWhenCut(const DrawItem& item) {
+    if (item.kind != DrawItem::Kind::Widgets || item.matrix.xy != 0 || item.matrix.yx != 0) return false;
+    const Engine::GameObject& o = *item.object;
+    return !o.GetComponent<Engine::Text>() && !o.GetComponent<Engine::Toggle>() &&
+           !o.GetComponent<Engine::Dropdown>();
+}
+
+}  // namespace
+
+void SceneRenderer::CompleteDamage(const DisplayList& list, Damage& damage) const {
     const auto& items = list.Items();
-    for (bool widened = true; widened;) {
+    for (bool widened = true; widened && !damage.Empty();) {
         widened = false;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const DrawItem& item = items[i];
-            if (!item.blurs || !damage.Intersects(item.bounds)) continue;
-            const auto* image = item.object->GetComponent<Engine::Image>();
-            if (image && _images.HasBlur(*image, BlurKey(list, i))) continue;
-            const PixelRect before = damage.Bounds();
-            const std::size_t count = damage.Rects().size();
+            if (!damage.Intersects(item.bounds) || damage.Covers(item.bounds)) continue;
+            if (item.blurs) {
+                // A blur reads every pixel of its box: either all of them are drawn afresh, or the
+                // kept result over the same content is put back.
+                const auto* image = item.object->GetComponent<Engine::Image>();
+                if (image && _images.HasBlur(*image, BlurKey(list, i))) continue;
+            } else if (SameWhenCut(item)) {
+                continue;
+            }
             damage.Add(item.bounds);
-            // The blur reads every pixel of its box, so all of them must be drawn afresh.
-            bool covered = false;
-            for (const PixelRect& r : damage.Rects()) covered = covered || r.Intersection(item.bounds) == item.bounds;
-            if (!covered) damage.AddAll();
-            widened = widened || damage.Bounds() != before || damage.Rects().size() != count;
+            widened = true;
         }
     }
 }

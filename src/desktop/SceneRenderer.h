@@ -53,8 +53,9 @@ public:
 private:
     void Paint(const DisplayList& list, cairo_t* cr, const CanvasFrame& frame, const Damage& damage);
     void PaintItem(const DisplayList& list, std::size_t index, cairo_t* cr, const CanvasFrame& frame);
-    // Widens the damage over every blur layer that it reaches and that cannot be put back.
-    void AddBlursToRedraw(const DisplayList& list, Damage& damage) const;
+    // Widens the damage over every item that it reaches and that must be drawn whole: blur layers
+    // that cannot be put back, and items that may draw otherwise when cut by the damage's edge.
+    void CompleteDamage(const DisplayList& list, Damage& damage) const;
     std::uint64_t BlurKey(const DisplayList& list, std::size_t index) const;
 
     ImagePainter _images;
