@@ -288,8 +288,12 @@ void Animating(double scale) {
             const Engine::GameObject* go = scene->Find(path);
             return go && go->ActiveInHierarchy() ? go->Transform().anchoredPosition : Engine::Vector2{-1e9f, -1e9f};
         };
+        // Frames at the window's pace: the test-mode ads keep wall-clock time.
+        auto due = Clock::now();
         auto step = [&](double seconds) {
             for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+                due += std::chrono::microseconds(16667);
+                std::this_thread::sleep_until(due);
                 std::vector<Engine::Vector2> before;
                 for (const auto& m : movers) before.push_back(position(m.second));
                 const double begin = ThreadCpuMs();

@@ -12,9 +12,9 @@
 // Step runs one frame of a given time, for tests.
 //
 // A frame draws only what changed on screen (SceneRenderer::DrawChanges) into a canvas that the
-// window keeps, uploads only those rectangles to the window's texture, and presents only when
-// something changed (or the window was uncovered or resized): an idle scene costs its logic frame
-// and the comparison, and no drawing.
+// window keeps, copies only those rectangles into the window's surface and hands only them to the
+// display, and presents nothing when nothing changed (all of it when the window was uncovered or
+// resized): an idle scene costs its logic frame and the comparison, and no drawing.
 //
 // The window opens SDL's video subsystem only and closes only that: the sound that the platform
 // plays through SDL audio goes on whatever the window does.
@@ -32,8 +32,7 @@ struct TestModeAdSdks;
 }
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace Desktop {
@@ -89,11 +88,11 @@ private:
 
     WindowSettings _settings;
     SDL_Window* _window = nullptr;
-    SDL_Renderer* _renderer = nullptr;
-    SDL_Texture* _texture = nullptr;
-    int _textureWidth = 0;
-    int _textureHeight = 0;
-    cairo_surface_t* _canvas = nullptr;  // the last frame drawn, as the texture holds it
+    SDL_Surface* _windowSurface = nullptr;  // the window's pixels, as SDL last gave them
+    cairo_surface_t* _canvas = nullptr;     // the last frame drawn, as the window shows it
+    SDL_Surface* _shown = nullptr;          // the canvas's pixels, for copying into the window
+    int _canvasWidth = 0;
+    int _canvasHeight = 0;
     bool _presentAgain = true;           // the window lost what it showed (uncovered, resized)
     long _framesPresented = 0;
     SceneRenderer _sceneRenderer;
