@@ -28,6 +28,9 @@ WindowApp::WindowApp(WindowSettings settings) : _settings(std::move(settings)) {
     }
     // Touches arrive as finger events; SDL's mouse copies of them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The window's surface in the display's own shared memory: changed rectangles go to the
+    // display as they are, with no GL context to set up at start or to redraw the whole window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplayError(SdlError("cannot open the display"));
 
     double scale = _settings.scale;
