@@ -372,10 +372,24 @@ void Frame() {
             cairo_surface_flush(surface);
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         }
+        // A still frame in parts: the scene's logic frame, and the comparison that finds nothing to draw.
+        std::vector<double> logic, compare;
+        Desktop::SceneRenderer changes;
+        changes.DrawChanges(*scene, cr, 1080, 2340);
+        for (int i = 0; i < 300; ++i) {
+            double begin = ThreadCpuMs();
+            scene->Frame(1.0f / 60);
+            logic.push_back(ThreadCpuMs() - begin);
+            begin = ThreadCpuMs();
+            changes.DrawChanges(*scene, cr, 1080, 2340);
+            compare.push_back(ThreadCpuMs() - begin);
+        }
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
         std::printf("one frame of the add-on page at 1080 x 2340: median %.2f ms, mean %.2f ms (60 draws)\n",
                     Median(ms), std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size()));
+        std::printf("a still frame of it: logic %.3f ms, finding nothing changed %.3f ms (medians of 300, thread CPU)\n",
+                    Median(logic), Median(compare));
     }
     std::filesystem::remove_all(options.dataDir);
 }
@@ -409,8 +423,8 @@ int main(int argc, char** argv) {
     const char* only = std::getenv("WINDOW_BENCH_ONLY");  // one section, while working on it
     if (!only) StartUp(runs, std::filesystem::read_symlink("/proc/self/exe").string());
     if (!only) Idle(idleSeconds);
-    Animating(0);
-    Animating(1);
+    if (!only || std::string(only) != "frame") Animating(0);
+    if (!only || std::string(only) != "frame") Animating(1);
     Frame();
     Binary();
     std::filesystem::remove_all(DemoDir);

@@ -101,13 +101,16 @@ PixelRect DisplayList::DeviceBounds(const cairo_matrix_t& matrix, const PixelBox
 }
 
 void DisplayList::Build(const Engine::Scene& scene, const CanvasFrame& frame, const cairo_matrix_t& base,
-                        TextLayoutCache& texts, const Overlays& overlays) {
+                        TextLayoutCache& texts, const Overlays& overlays, ReachMemo* memo) {
     _items.clear();
     _effects.clear();
     _lists.clear();
     _clips.clear();
     _frame = &frame;
     _texts = &texts;
+    _memo = memo;
+    // Objects that went leave their entries; past a bound the memo starts again.
+    if (_memo && _memo->size() > 4096) _memo->clear();
     _overlays = overlays;
     _width = frame.Width();
     _height = frame.Height();
@@ -146,6 +149,7 @@ void DisplayList::Build(const Engine::Scene& scene, const CanvasFrame& frame, co
     _effects.clear();
     _lists.clear();
     _frame = nullptr;
+    _memo = nullptr;
 }
 
 void DisplayList::Walk(const Engine::GameObject& object, cairo_t* survey, int clip, double alpha) {
@@ -209,7 +213,7 @@ void DisplayList::AddWidgets(const Engine::GameObject& object, cairo_t* survey, 
     item.box = _frame->Box(object.Transform().WorldRect());
     Key key;
     AddMatrix(key, item.matrix);
-    key.Add(item.clip).Add(alpha).Add(item.box.x).Add(item.box.y).Add(item.box.w).Add(item.box.h);
+    key.Add(item.clip).Add(alpha).Add(_frame->Scale()).Add(item.box.x).Add(item.box.y).Add(item.box.w).Add(item.box.h);
     for (int c = clip; c >= 0; c = _clips[static_cast<std::size_t>(c)].parent) {
         const ClipArea& area = _clips[static_cast<std::size_t>(c)];
         AddMatrix(key, area.matrix);
@@ -236,12 +240,22 @@ void DisplayList::AddWidgets(const Engine::GameObject& object, cairo_t* survey, 
     if (label) {
         key.Add(label->text).Add(label->fontSize).Add(label->alignment).Add(label->verticalAlignment);
         key.Add(label->wrap).Add(label->color);
+    }
+    item.key = key.Value();
+    if (_memo) {
+        if (const auto it = _memo->find(&object); it != _memo->end() && it->second.first == item.key) {
+            item.bounds = it->second.second;
+            _items.push_back(std::move(item));
+            return;
+        }
+    }
+    if (label) {
         const PixelBox ink = TextPainter::Bounds(*label, item.box, survey, *_frame, *_texts);
         const double x0 = std::min(reach.x, ink.x), y0 = std::min(reach.y, ink.y);
         reach = {x0, y0, std::max(reach.x + reach.w, ink.x + ink.w) - x0, std::max(reach.y + reach.h, ink.y + ink.h) - y0};
     }
-    item.key = key.Value();
     item.bounds = DeviceBounds(item.matrix, reach, clip);
+    if (_memo) (*_memo)[&object] = {item.key, item.bounds};
     _items.push_back(std::move(item));
 }
 

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "desktop/CanvasFrame.h"
@@ -67,12 +69,16 @@ struct DrawItem {
     Engine::SpritePtr sprite;
 };
 
+// The reach of items of earlier lists by id, with the key it was worked out for: an item with the
+// same key reaches as far, and its text need not be measured again.
+using ReachMemo = std::unordered_map<const void*, std::pair<std::uint64_t, PixelRect>>;
+
 class DisplayList {
 public:
     // The items of `scene` drawn into a target of frame's size whose matrix is `base`. Text is
     // measured through `texts` (the layouts it makes are the ones drawing uses).
     void Build(const Engine::Scene& scene, const CanvasFrame& frame, const cairo_matrix_t& base,
-               TextLayoutCache& texts, const Overlays& overlays);
+               TextLayoutCache& texts, const Overlays& overlays, ReachMemo* memo = nullptr);
 
     const std::vector<DrawItem>& Items() const { return _items; }
     const std::vector<ClipArea>& Clips() const { return _clips; }
@@ -99,6 +105,7 @@ private:
     const Engine::Camera* _camera = nullptr;
     const CanvasFrame* _frame = nullptr;
     TextLayoutCache* _texts = nullptr;
+    ReachMemo* _memo = nullptr;
     Overlays _overlays;
     int _width = 0;
     int _height = 0;

@@ -36,7 +36,7 @@ Damage SceneRenderer::DrawChanges(const Engine::Scene& scene, cairo_t* cr, int w
     const CanvasFrame frame(scene.CanvasSize(), width, height);
     cairo_matrix_t base;
     cairo_get_matrix(cr, &base);
-    _next.Build(scene, frame, base, _texts, overlays);
+    _next.Build(scene, frame, base, _texts, overlays, &_reach);
     Damage damage(width, height);
     if (_hasLast) {
         _next.AddChanges(_last, damage);

@@ -62,6 +62,7 @@ private:
     TextLayoutCache _texts;
     DisplayList _last;
     DisplayList _next;
+    ReachMemo _reach;
     bool _hasLast = false;
     bool _keepBlurs = true;  // false while Draw paints a target of its own
 };
