@@ -33,6 +33,11 @@ public:
     std::vector<Language::LocalizedString> unknownErrorMessageBoxLocalizedStrings;
     std::string serverPath;  // without a trailing "/"
     bool isLoadFromServer = true;
+    // The add-on file's size in bytes and SHA-256 (64 hex digits), when the author gives them (0
+    // and "": not given): a downloaded file that differs is not kept and the load ends in
+    // UnknownError.
+    int modSize = 0;
+    std::string modSha256;
 
     Engine::SceneEvent<> OnModLoadStart;
     Engine::Event<float> OnModProgressUpdate;
@@ -49,7 +54,18 @@ public:
     void OpenAddon();
 
     const AddonLoaderOnDevice& Worker() const { return *_addonLoaderOnDevice; }
+    // Bytes of the current load so far and in all (0: not known yet).
+    std::uint64_t ReceivedBytes() const { return _addonLoaderOnDevice ? _addonLoaderOnDevice->ReceivedBytes() : 0; }
+    std::uint64_t TotalBytes() const { return _addonLoaderOnDevice ? _addonLoaderOnDevice->TotalBytes() : 0; }
     void RemapReferences(const Engine::CloneMap& map) override;
+
+    // The server address of an add-on: serverPath, "/" and the name with every byte that is not
+    // unreserved in a URL percent-encoded, segment by segment ("/" still separates folders; the
+    // server path is joined as written).
+    static std::string ServerLocation(const std::string& serverPath, const std::string& addonName);
+    // The name the load stores an add-on under and the open step looks for: the last segment of
+    // the add-on name, as given (a name holding a NUL byte stays whole, and no load accepts it).
+    static std::string StoredFileName(const std::string& addonName);
 
 protected:
     void OnCreate() override;

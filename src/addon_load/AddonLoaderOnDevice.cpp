@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "addon_load/AddonFileCheck.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
 
@@ -13,19 +14,44 @@ namespace {
 constexpr std::size_t kMaxFileName = 255;
 }  // namespace
 
-AddonLoaderOnDevice::AddonLoaderOnDevice(Platform::Services& services) : _services(services) {}
+AddonLoaderOnDevice::AddonLoaderOnDevice(Platform::Services& services) : _services(services) {
+    // A download the app was killed in leaves its partial file; one that cannot be resumed goes.
+    try {
+        _services.http.RemoveLeftovers(_services.files.PersistentDataPath());
+    } catch (const std::exception& e) {
+        _services.log.Error(std::string("Leftover downloads could not be removed: ") + e.what());
+    }
+}
+
+std::uint64_t AddonLoaderOnDevice::ReceivedBytes() const { return _webRequest ? _webRequest->ReceivedBytes() : 0; }
+std::uint64_t AddonLoaderOnDevice::TotalBytes() const { return _webRequest ? _webRequest->TotalBytes() : 0; }
 
 bool AddonLoaderOnDevice::IsAddonLoading() const { return _webRequest && !_webRequest->IsDone(); }
 
 void AddonLoaderOnDevice::AbortRequest() {
-    if (_webRequest) _webRequest->Abort();
-    _isAborted = true;
+    if (!IsAddonLoading()) return;
+    _abortedRequests.insert(_webRequest.get());
+    _webRequest->Abort();
 }
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
                                                                          Progress progress) {
+    std::string fileName = Platform::IFileSystem::GetFileName(pathToLoadFrom);
+    co_return co_await BeginDownloadingAddon(std::move(pathToLoadFrom), std::move(fileName), std::move(progress));
+}
+
+Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
+                                                                         std::string fileName, Progress progress) {
+    co_return co_await BeginDownloadingAddon(std::move(pathToLoadFrom), std::move(fileName), ExpectedFile{},
+                                             std::move(progress));
+}
+
+Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
+                                                                         std::string fileName, ExpectedFile expected,
+                                                                         Progress progress) {
     try {
-        co_return co_await Download(std::move(pathToLoadFrom), std::move(progress));
+        co_return co_await Download(std::move(pathToLoadFrom), std::move(fileName), std::move(expected),
+                                    std::move(progress));
     } catch (const Platform::IoError& e) {
         _services.reporter.ReportException(e, Platform::StackTraceText(e));
         co_return AddonLoadResult::DiskIsFull;
@@ -37,31 +63,47 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::st
     }
 }
 
-Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLoadFrom, Progress progress) {
+Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLoadFrom, std::string fileName,
+                                                            ExpectedFile expected, Progress progress) {
     // The operating system and curl read a location only up to a NUL byte: one that holds it
     // names another source, and another destination (the data directory itself for "dir/\0x").
-    if (pathToLoadFrom.find('\0') != std::string::npos) {
+    if (pathToLoadFrom.find('\0') != std::string::npos || fileName.find('\0') != std::string::npos) {
         throw std::invalid_argument("the add-on location holds a NUL byte; nothing was downloaded");
     }
-    const std::string fileName = Platform::IFileSystem::GetFileName(pathToLoadFrom);
     // A name without a file part would store onto the data directory itself or outside it; one
     // longer than a file name can be (255 bytes on Linux and Android) cannot be stored at all,
     // and would otherwise end as a full disk.
-    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.size() > kMaxFileName) {
+    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.size() > kMaxFileName ||
+        fileName.find_first_of("/\\") != std::string::npos) {
         throw std::invalid_argument("the add-on location '" + pathToLoadFrom +
                                     "' names no file to store; nothing was downloaded");
     }
     const std::string destination =
         Platform::IFileSystem::Combine(_services.files.PersistentDataPath(), fileName);
-    co_return co_await BeginDownloadingContent(std::move(pathToLoadFrom), destination, std::move(progress));
+    Platform::DownloadCheck check{expected.size, expected.sha256, {}};
+    if (AddonFileCheck::IsGameFile(fileName)) {
+        const AddonFileCheck content(_services.archives ? *_services.archives : Platform::Unconfigured::Archives());
+        check.content = [content, fileName](const Platform::ReceivedFile& file) { content.Check(fileName, file); };
+    }
+    co_return co_await BeginDownloadingContent(std::move(pathToLoadFrom), destination, std::move(check),
+                                               std::move(progress));
 }
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingContent(std::string urlToDownloadFrom,
                                                                            std::string urlToDownloadTo,
+                                                                           Platform::DownloadCheck check,
                                                                            Progress progress) {
     std::shared_ptr<Platform::IHttpRequest> request = _services.http.Get(urlToDownloadFrom);
     _webRequest = request;
+    // Whatever ends the transfer (a state, or an error thrown by State()), its abort mark goes.
+    struct AbortMark {
+        std::set<const Platform::IHttpRequest*>& marks;
+        const Platform::IHttpRequest* request;
+        bool Take() const { return marks.erase(request) > 0; }
+        ~AbortMark() { marks.erase(request); }
+    } mark{_abortedRequests, request.get()};
     request->SetDownloadFile(urlToDownloadTo);
+    request->SetDownloadCheck(std::move(check));
     request->Send();
     while (request->State() == HttpResult::InProgress) {
         if (progress) progress(request->DownloadProgress());
@@ -72,8 +114,7 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingContent(std::
         case HttpResult::Success:
             co_return AddonLoadResult::Success;
         case HttpResult::ConnectionError: {
-            const bool aborted = _isAborted;
-            _isAborted = false;
+            const bool aborted = mark.Take();
             co_return aborted ? AddonLoadResult::Abort : AddonLoadResult::ConnectionError;
         }
         default: {

@@ -3,12 +3,21 @@
 // data directory, reports the progress once per frame, can be aborted, and turns every way the
 // transfer ends into an AddonLoadResult.
 //
-// The file is stored under the last segment of the source location, directly in the persistent
-// data directory. The abort flag outlives transfers: every AbortRequest sets it, and only a
-// transfer that ends in the connection-error state reads and clears it (and then reports Abort).
+// The file is stored directly in the persistent data directory, under the given file name or, when
+// none is given, the last segment of the source location. An abort belongs to the transfer it
+// was meant for: AbortRequest marks the running transfer, if any, and only that transfer reports
+// Abort when it ends in the connection-error state. An AbortRequest while nothing runs changes
+// nothing, so a later real connection failure still ends as ConnectionError.
+// Before a load may end in Success the file is checked (AddonFileCheck.h for the game's kinds, and
+// the size and SHA-256 when they are given); a file that fails ends in UnknownError and is not
+// kept. On creation the worker has the platform remove what earlier downloads left in the data
+// directory that no later download can go on with.
 // Main thread only; the transfer itself runs inside the platform's HTTP request.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "addon_load/AddonLoadResult.h"
@@ -17,6 +26,7 @@
 namespace Platform {
 struct Services;
 class IHttpRequest;
+struct DownloadCheck;
 }  // namespace Platform
 
 namespace AddonLoad {
@@ -24,6 +34,11 @@ namespace AddonLoad {
 class AddonLoaderOnDevice {
 public:
     using Progress = std::function<void(float)>;
+    // What the scene says of the file; empty fields are not checked.
+    struct ExpectedFile {
+        std::optional<std::uint64_t> size;
+        std::string sha256;
+    };
 
     explicit AddonLoaderOnDevice(Platform::Services& services);
 
@@ -32,20 +47,35 @@ public:
     // Loads pathToLoadFrom into the data directory; progress may be empty. Failures of the
     // transfer come back as results; only an error of the engine itself escapes.
     Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom, Progress progress);
+    // The same, stored under fileName (the add-on's name as given, whatever the source's
+    // escaping); a name that names no file ends in UnknownError without a request.
+    Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom, std::string fileName,
+                                                        Progress progress);
+    Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom, std::string fileName,
+                                                        ExpectedFile expected, Progress progress);
     // Aborts the current transfer, if any, and marks the abort.
     void AbortRequest();
+
+    // Bytes of the current (or latest) download so far and in all; 0 before any, and the total
+    // also while the server has not said it.
+    std::uint64_t ReceivedBytes() const;
+    std::uint64_t TotalBytes() const;
 
     // The latest request, kept after it ended (tests and diagnostics).
     const std::shared_ptr<Platform::IHttpRequest>& WebRequest() const { return _webRequest; }
 
 private:
     Engine::Task<AddonLoadResult> BeginDownloadingContent(std::string urlToDownloadFrom,
-                                                          std::string urlToDownloadTo, Progress progress);
-    Engine::Task<AddonLoadResult> Download(std::string pathToLoadFrom, Progress progress);
+                                                          std::string urlToDownloadTo, Platform::DownloadCheck check,
+                                                          Progress progress);
+    Engine::Task<AddonLoadResult> Download(std::string pathToLoadFrom, std::string fileName, ExpectedFile expected,
+                                           Progress progress);
 
     Platform::Services& _services;
     std::shared_ptr<Platform::IHttpRequest> _webRequest;
-    bool _isAborted = false;
+    // The transfers that AbortRequest marked and that have not ended yet (at most the running one
+    // and the ones a newer load aborted in the same frame).
+    std::set<const Platform::IHttpRequest*> _abortedRequests;
 };
 
 }  // namespace AddonLoad

@@ -1,6 +1,11 @@
 #pragma once
 // The command line of addon-app.
-#include <optional>
+//
+// Every option is declared once, in Options.cpp's option table (name, value name, group, help
+// line, value check); the result lands in a field of Options below. Adding an option is adding
+// its field here and its line there. Checks between options (a mode that needs a scene, a
+// phone size that the scale must fit) run after parsing, in the same file.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +17,7 @@ struct Options {
     bool headless = false;
     std::string screenshot;     // PNG file to draw; empty: no screenshot
     double screenshotAt = 0;    // seconds of frame time before the screenshot is drawn
+    bool atGiven = false;
     std::string script;         // script of user actions for a headless run
     int phoneWidth = 1080;      // the phone's screen in pixels (window shape, screenshot size)
     int phoneHeight = 2340;
@@ -19,6 +25,10 @@ struct Options {
     double quitAfter = 0;       // window: close after this many seconds; 0: when the user closes it
     std::string capture;        // window: PNG file that receives the last frame shown
     bool help = false;
+    bool version = false;
+    bool check = false;               // load SCENE_DIR, report every problem, run nothing
+    bool listTypes = false;           // print the reference of component types
+    std::string typesFormat = "text";  // of --list-types: text | markdown
     std::string dataDir;     // empty: the platform default
     std::string assetsDir;   // empty: the platform default
     std::string deviceRoot;  // empty: the platform default
@@ -30,8 +40,8 @@ struct Options {
     bool fast = false;          // do not wait out the frame time between frames
     double timeout = 600;       // seconds of frame time before the run gives up
     std::string opener = "xdg-open";
-    // A download that receives less than 1 byte a second for this long has stalled and ends as a
-    // connection error. Half a minute rides out a mobile network's hand-over or a server's pause
+    // A download that receives less than 1 KiB a second for this long has stalled and ends as a
+    // connection error (a server that drips a few bytes a second is given up too). Half a minute rides out a mobile network's hand-over or a server's pause
     // and still tells the user within the time they would wait at a frozen progress bar.
     long stallSeconds = 30;
     bool progressBar = true;
@@ -48,12 +58,19 @@ struct Options {
 };
 
 // How the options say to run.
-enum class Mode { Window, Headless, Help };
+enum class Mode { Window, Headless, Help, Version, Check, ListTypes };
 Mode ModeOf(const Options& options);
 
-// Parses argv; throws std::invalid_argument with a message that names the bad argument.
+// A command line that cannot run; the message names the option and the value.
+class OptionsError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Parses the arguments after the program name; throws OptionsError.
 Options ParseOptions(const std::vector<std::string>& args);
 
 std::string HelpText();
+std::string VersionText();  // "addon-app VERSION"
 
 }  // namespace App

@@ -6,8 +6,10 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/SceneTools.h"
 #include "app/WindowRunner.h"
 #include "platform/Errors.h"
+#include "scene/SceneLoadError.h"
 
 int main(int argc, char** argv) {
     App::Options options;
@@ -21,9 +23,19 @@ int main(int argc, char** argv) {
         std::fputs(App::HelpText().c_str(), stdout);
         return 0;
     }
+    if (App::ModeOf(options) == App::Mode::Version) {
+        std::fputs(App::VersionText().c_str(), stdout);
+        return 0;
+    }
     try {
+        if (App::ModeOf(options) == App::Mode::ListTypes) return App::RunListTypes(options);
+        if (App::ModeOf(options) == App::Mode::Check) return App::RunCheck(options);
         if (App::ModeOf(options) == App::Mode::Window) return App::RunWindow(options);
         return App::RunHeadless(options);
+    } catch (const SceneFile::SceneLoadError& e) {
+        // The same lines as --check prints.
+        App::PrintProblems(e, stderr);
+        return 2;
     } catch (const Platform::CorruptStoreError& e) {
         std::fprintf(stderr, "addon-app: %s Move it aside to start with default settings.\n", e.what());
         return 2;

@@ -104,6 +104,11 @@ void SceneRenderer::Paint(const DisplayList& list, cairo_t* cr, const CanvasFram
     cairo_clip(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
+    // The phone's screen ends at the canvas: what lies beyond it (a closed side menu, a page
+    // sliding in) must not show in the bands beside it when the target has another shape.
+    const PixelBox screen = frame.CanvasBox();
+    cairo_rectangle(cr, screen.x, screen.y, screen.w, screen.h);
+    cairo_clip(cr);
     const auto& items = list.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (damage.Intersects(items[i].bounds)) PaintItem(list, i, cr, frame);

@@ -13,59 +13,18 @@
 #include <unistd.h>
 
 #include "addon_load/LoaderFixture.h"
+#include "addon_load/RealApp.h"
 #include "support/ChildProcess.h"
 #include "support/FakePlatform.h"
 #include "support/Files.h"
 #include "support/LocalHttpServer.h"
+#include "support/ZipArchives.h"
 
 using namespace TestSupport;
 using Route = LocalHttpServer::Route;
 namespace fs = std::filesystem;
 
 namespace {
-
-// One app over real HTTP: the scene, the loader and what it raised.
-struct RealApp {
-    explicit RealApp(const std::string& serverPath, const std::string& dataDir = {})
-        : platform(FakePlatform::HttpKind::Curl, Platform::CurlHttpOptions{}) {
-        if (!dataDir.empty()) {
-            files = std::make_unique<Platform::DesktopFileSystem>(Platform::DesktopFileSystem::Options{
-                dataDir, platform.files.StreamingAssetsPath(), (platform.root.Path() / "device").string()});
-        }
-        services = std::make_unique<Platform::Services>(Platform::Services{
-            platform.settings, platform.Http(), files ? *files : platform.files, platform.log,
-            platform.reporter, platform.java, platform.device});
-        BindSingletons(*services);
-        scene = std::make_unique<Engine::Scene>(services.get());
-        loader = &AddLoaderWithNotices(*scene, serverPath);
-        loader->OnModLoadEnd.Add([this](AddonLoadResult r) { results.push_back(r); });
-        scene->Frame(1.0f / 60);
-    }
-
-    // Steps frames until `count` loads have ended (a generous wall-clock bound for real I/O).
-    bool RunUntilEnded(std::size_t count = 1) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (results.size() < count && std::chrono::steady_clock::now() < deadline) {
-            scene->Frame(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return results.size() >= count;
-    }
-
-    std::vector<std::string> Notices() const {
-        std::vector<std::string> out;
-        for (const auto& c : platform.java.CallsOf("CallVoid")) out.push_back(c.args.at(0));
-        return out;
-    }
-    std::string DataDir() const { return services->files.PersistentDataPath(); }
-
-    FakePlatform platform;
-    std::unique_ptr<Platform::DesktopFileSystem> files;
-    std::unique_ptr<Platform::Services> services;
-    std::unique_ptr<Engine::Scene> scene;
-    AddonLoader* loader = nullptr;
-    std::vector<AddonLoadResult> results;
-};
 
 std::string Body(std::size_t size) {
     std::string body(size, '\0');
@@ -77,7 +36,7 @@ std::string Body(std::size_t size) {
 
 TEST(AddonLoaderEndToEnd, InstallsFromServerWithRisingProgressAndOpensIt) {
     LocalHttpServer server;
-    const std::string body = Body(3 * 1024 * 1024);
+    const std::string body = AddonArchive(3 * 1024 * 1024);
     server.Serve("/addons/pack.mcaddon", Route::Trickle(body, 256 * 1024, std::chrono::milliseconds(5)));
     RealApp app(server.Url("/addons"));
     std::vector<float> progress;
@@ -107,11 +66,11 @@ TEST(AddonLoaderEndToEnd, InstallsFromServerWithRisingProgressAndOpensIt) {
 TEST(AddonLoaderEndToEnd, InstallsFromThePackagedAssets) {
     RealApp app("");
     app.loader->isLoadFromServer = false;
-    app.platform.WriteAsset("packs/pack.mcaddon", "packaged bytes");
+    app.platform.WriteAsset("packs/pack.mcaddon", AddonArchive());
     app.loader->AddonLoad("packs/pack.mcaddon");
     ASSERT_TRUE(app.RunUntilEnded());
     EXPECT_EQ(app.results.at(0), AddonLoadResult::Success);
-    EXPECT_EQ(ReadFile(app.platform.DataPath("pack.mcaddon")), "packaged bytes");
+    EXPECT_EQ(ReadFile(app.platform.DataPath("pack.mcaddon")), AddonArchive());
 }
 
 TEST(AddonLoaderEndToEnd, ServerErrorsEndInUnknownErrorWithOneLogLineAndOneReport) {
@@ -163,7 +122,7 @@ TEST(AddonLoaderEndToEnd, RefusedAndDroppedConnectionsEndInConnectionErrorWithou
 TEST(AddonLoaderEndToEnd, NewLoadDuringAStalledOneAbortsItThenEndsWithItsOwnResult) {
     LocalHttpServer server;
     server.Serve("/a/old.mcaddon", Route::StallAfter(Body(512 * 1024), 32 * 1024));
-    server.Serve("/a/new.mcaddon", Route::Body("new bytes"));
+    server.Serve("/a/new.mcaddon", Route::Body(AddonArchive()));
     RealApp app(server.Url("/a"));
     app.loader->AddonLoad("old.mcaddon");
     ASSERT_TRUE(server.WaitForRequests("/a/old.mcaddon", 1));

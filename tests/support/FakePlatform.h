@@ -15,6 +15,7 @@
 
 #include "platform/Services.h"
 #include "platform/desktop/CurlHttpClient.h"
+#include "platform/desktop/LibzipArchiveReader.h"
 #include "platform/desktop/DesktopFileSystem.h"
 #include "platform/desktop/ConfiguredAppInfo.h"
 #include "platform/desktop/PhoneProfileScreen.h"
@@ -33,6 +34,7 @@ namespace TestSupport {
 
 struct FakePlatform {
     enum class HttpKind { Fake, Curl };
+    static constexpr const char* kGamePackage = "com.mojang.minecraftpe";
     static constexpr const char* kGameDirectory =
         "/storage/emulated/0/Android/data/com.mojang.minecraftpe";
 
@@ -47,7 +49,8 @@ struct FakePlatform {
     std::string DataPath(const std::string& name) const;
     // Writes a packaged asset and returns its absolute path.
     std::string WriteAsset(const std::string& name, const std::string& content);
-    // Makes the game's data directory exist on the mapped device storage.
+    // Makes the game installed: its data directory on the mapped device storage, and the device's
+    // answer for its package.
     void InstallGame();
 
     TempDir root;
@@ -58,6 +61,7 @@ struct FakePlatform {
     Platform::RecordingLog log;
     Platform::RecordingErrorReporter reporter;
     Platform::FakeJavaBridge java;
+    Platform::LibzipArchiveReader archives;
     Platform::FakeDevice device;
     Platform::FakeAudio audio;
     Platform::FakeReviewService review;

@@ -1,7 +1,7 @@
 #pragma once
 // Native stand-ins, on the desktop, for the three Java classes the app calls:
 //
-//   <playerClass> (default com.unity3d.player.UnityPlayer)
+//   <playerClass> (default org.addonapp.glue.AppGlue)
 //       static field <activityField> (default "currentActivity"): the activity.
 //   com.orlaquin.unity.MessageBox
 //       constructor (activity); void Show(String text): passes the text to the notice sink
@@ -49,6 +49,10 @@ public:
     JavaHandle NewObject(const JavaHandle& cls, const std::vector<JavaArg>& args) override;
     void CallStaticVoid(const JavaHandle& cls, const std::string& method,
                         const std::vector<JavaArg>& args) override;
+    // No stand-in has a static boolean method: always NoSuchMethodError (the desktop device
+    // answers IsAppInstalled itself).
+    bool CallStaticBoolean(const JavaHandle& cls, const std::string& method,
+                           const std::vector<JavaArg>& args) override;
     void CallVoid(const JavaHandle& obj, const std::string& method,
                   const std::vector<JavaArg>& args) override;
     void Release(const JavaHandle& handle) override;

@@ -46,11 +46,6 @@ TEST(AdmobKeysDocument, RefusesWhatIsNoRecordOfTexts) {
         R"("BannerId")",
         "42",
         "null",
-        R"({"BannerId":5})",
-        R"({"BannerId":null})",
-        R"({"BannerId":{"v":"b"}})",
-        R"({"BannerId":["b"]})",
-        R"({"BannerId":true})",
         deep,
         huge,
     };
@@ -59,13 +54,41 @@ TEST(AdmobKeysDocument, RefusesWhatIsNoRecordOfTexts) {
     }
 }
 
+TEST(AdmobKeysDocument, MembersThatHoldNoTextKeepTheFallbackAndAreNamed) {
+    Platform::JsonRecordReader reader;
+    const AdmobKeys fallback{"v0", "app0", "banner0", "inter0", "rewarded0", "native0"};
+    struct Case {
+        const char* json;
+        AdmobKeys keys;
+        std::vector<std::string> bad;
+    };
+    const Case cases[] = {
+        {R"({"BannerId":5,"InterstitialAdId":"i"})", {"", "", "banner0", "i", "", ""}, {"BannerId"}},
+        {R"({"Version":null,"BannerId":"b"})", {"v0", "", "b", "", "", ""}, {"Version"}},
+        {R"({"NativeAdId":{"v":"n","BannerId":"inner"},"AppId":true})", {"", "app0", "", "", "", "native0"},
+         {"AppId", "NativeAdId"}},
+        {R"({"RewardedAdId":["r",{"x":[1]}],"BannerId":"b"})", {"", "", "b", "", "rewarded0", ""}, {"RewardedAdId"}},
+        // A name given twice counts as bad when it ever holds anything but text.
+        {R"({"BannerId":"b","BannerId":1.5})", {"", "", "banner0", "", "", ""}, {"BannerId"}},
+        {R"({"BannerId":false,"BannerId":"b"})", {"", "", "banner0", "", "", ""}, {"BannerId"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> bad;
+        EXPECT_EQ(AdmobKeys::FromJson(reader, c.json, fallback, &bad), c.keys) << c.json;
+        EXPECT_EQ(bad, c.bad) << c.json;
+    }
+    std::vector<std::string> none;
+    AdmobKeys::FromJson(reader, kFullDocument, fallback, &none);
+    EXPECT_TRUE(none.empty());
+}
+
 // Fetches over curl from a local server; the AdMob SDK fake sees what the controller initialises.
 class KeysFetch : public ::testing::Test {
 protected:
     void Start(const std::function<void(AdSettings&)>& configure) {
         world.Build([&](AdSettings& s) {
             s.configUrl = server.Url("/keys.json");
-            s.AdmobTestConfigUrl = server.Url("/tsste.json");
+            s.AdmobTestConfigBase = server.Url("");
             if (configure) configure(s);
         });
         world.settings->AdmobSettings().OnLoadActualKeysEnd.Add([this](const AdmobKeys& k) { raised.push_back(k); });
@@ -134,6 +157,23 @@ TEST_F(KeysFetch, TestModeFetchesTheTestDocument) {
     EXPECT_EQ(raised[0].BannerId, "test-banner");
 }
 
+TEST_F(KeysFetch, TestModeWithoutABaseReadsTheTestDocumentFromThePackagedAssets) {
+    AdsWorld w{FakePlatform::HttpKind::Curl};
+    w.platform.WriteAsset("tsste.json", R"({"InterstitialAdId":"packaged-test-interstitial"})");
+    std::vector<AdmobKeys> ended;
+    w.Build([&](AdSettings& s) {
+        s.isTestAds = true;
+        s.configUrl = server.Url("/keys.json");
+    });
+    EXPECT_EQ(w.settings->AdmobSettings().ConfigUrl(), w.platform.files.StreamingAssetsPath() + "/tsste.json");
+    w.settings->AdmobSettings().OnLoadActualKeysEnd.Add([&](const AdmobKeys& k) { ended.push_back(k); });
+    w.controller->StartLoadingAds();
+    ASSERT_TRUE(w.FramesUntil([&] { return !ended.empty(); }));
+    EXPECT_EQ(ended[0].InterstitialAdId, "packaged-test-interstitial");
+    EXPECT_TRUE(w.platform.log.Errors().empty());
+    EXPECT_EQ(server.RequestCount("/keys.json"), 0);
+}
+
 TEST_F(KeysFetch, AFailedRequestLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
     struct Case {
         const char* name;
@@ -173,28 +213,46 @@ TEST_F(KeysFetch, AFailedRequestLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
     }
 }
 
-TEST_F(KeysFetch, ABodyThatCannotBeReadEndsTheLoadWithItsErrorAndAdmobStaysOff) {
-    const std::string bodies[] = {"<html>busy</html>", R"({"BannerId":7})",
+TEST_F(KeysFetch, ABodyThatCannotBeReadLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
+    const std::string bodies[] = {"<html>busy</html>", R"(["BannerId","b"])",
                                   R"({"Extra":)" + std::string(5000, '[') + std::string(5000, ']') + "}"};
     for (const std::string& body : bodies) {
         SCOPED_TRACE(body.substr(0, 30));
         LocalHttpServer local;
         local.Serve("/keys.json", LocalHttpServer::Route::Body(body));
         AdsWorld w{FakePlatform::HttpKind::Curl};
-        bool ended = false;
+        std::vector<AdmobKeys> ended;
         w.Build([&](AdSettings& s) { s.configUrl = local.Url("/keys.json"); });
-        w.settings->AdmobSettings().OnLoadActualKeysEnd.Add([&](const AdmobKeys&) { ended = true; });
+        w.settings->AdmobSettings().OnLoadActualKeysEnd.Add([&](const AdmobKeys& k) { ended.push_back(k); });
         w.controller->StartLoadingAds();
-        ASSERT_TRUE(w.FramesUntil([&] { return !w.failures.failures.empty(); }));
+        ASSERT_TRUE(w.FramesUntil([&] { return !ended.empty(); }));
         w.Frames(2);
-        EXPECT_FALSE(ended);
-        EXPECT_EQ(w.settings->AdmobSettings().ActualAdmobKeys(), defaults);
-        EXPECT_EQ(w.admob.InitializeCalls(), 0);
-        EXPECT_TRUE(w.admob.Interstitials().empty());
-        for (const auto& line : w.platform.log.Lines()) EXPECT_EQ(line.find("DownloadConfigError"), std::string::npos);
-        ASSERT_EQ(w.failures.failures.size(), 1u);
-        EXPECT_NE(w.failures.failures[0].find("JSON"), std::string::npos) << w.failures.failures[0];
+        EXPECT_EQ(ended, std::vector<AdmobKeys>{defaults});
+        EXPECT_EQ(w.admob.InitializeCalls(), 1);
+        ASSERT_EQ(w.admob.Interstitials().size(), 1u);
+        EXPECT_EQ(w.admob.Interstitials()[0]->unitId, "inter0");
+        const auto errors = w.platform.log.Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("DownloadConfigError: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find("JSON"), std::string::npos) << errors[0];
+        EXPECT_TRUE(w.failures.failures.empty());
     }
+}
+
+TEST_F(KeysFetch, MembersThatHoldNoTextKeepTheirBuiltInValuesAndAdmobStarts) {
+    server.Serve("/keys.json", LocalHttpServer::Route::Body(R"({"Version":2,"BannerId":"b","InterstitialAdId":null})"));
+    Start({});
+    AwaitEnd();
+    const AdmobKeys mixed{"v0", "", "b", "inter0", "", ""};
+    EXPECT_EQ(raised, std::vector<AdmobKeys>{mixed});
+    EXPECT_EQ(world.settings->AdmobSettings().ActualAdmobKeys(), mixed);
+    EXPECT_EQ(world.admob.InitializeCalls(), 1);
+    ASSERT_EQ(world.admob.Interstitials().size(), 1u);
+    EXPECT_EQ(world.admob.Interstitials()[0]->unitId, "inter0");
+    EXPECT_EQ(DownloadErrors(),
+              std::vector<std::string>{"DownloadConfigError: members that hold no text, built-in values kept: Version, "
+                                       "InterstitialAdId"});
+    EXPECT_TRUE(world.failures.failures.empty());
 }
 
 TEST_F(KeysFetch, PollsTheRequestOncePerFrameAndRaisesOnTheMainThread) {

@@ -53,7 +53,8 @@ std::string SmallApp() {
     return R"({
       "assets": {"images": {"shot": "shot.png"},
                  "curves": {"ease": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
-                 "localized": {"hello": [{"language": "English", "item": "Hi"}, {"language": "Indonesian", "item": "Hai"}]}},
+                 "localized": {"hello": [{"language": "English", "item": "Hi"}, {"language": "Indonesian", "item": "Hai"},
+                                        {"language": "Portuguese", "item": "Oi"}]}},
       "templates": [
         {"name": "Paragraph", "components": [{"type": "Text"}, {"type": "TextAutoSize"}, {"type": "TextLocalization"}]},
         {"name": "Shot", "components": [{"type": "Image"}, {"type": "ImageController"}]},
@@ -73,7 +74,7 @@ std::string SmallApp() {
         {"name": "Ads", "components": [{"type": "AdSettings", "gameId": "g", "defaultKeys": {"BannerId": "b",
                                           "InterstitialAdId": "i", "RewardedAdId": "r", "NativeAdId": "n"}},
                                        {"type": "AdsController", "adSettings": "Ads"}]},
-        {"name": "Loader", "components": [{"type": "AddonLoader", "ModName": "first.mcaddon"}]},
+        {"name": "Loader", "components": [{"type": "AddonLoader"}]},
         {"name": "Info", "components": [{"type": "AddonPageInformation", "modName": "pack.mcaddon",
                                          "description": ["hello", "hello"], "supportedVersions": "hello", "images": ["shot"]}]},
         {"name": "Pages", "components": [{"type": "UIPagesController", "adsController": "Ads", "pageStack": ["Main"]}]},
