@@ -1,0 +1,106 @@
+#include "layout_check/LayoutCheck.h"
+
+#include <filesystem>
+#include <map>
+
+#include "ads/AdsController.h"
+#include "language/NowLanguage.h"
+#include "layout_check/CheckPlatform.h"
+#include "layout_check/ScreenTour.h"
+#include "scene/SceneLoadError.h"
+#include "scene/SceneLoader.h"
+#include "scene/registry/BuiltInTypes.h"
+#include "utils/SaveZoneFitter.h"
+
+namespace LayoutCheck {
+
+namespace {
+
+using Language::LanguageId;
+
+Platform::PhoneProfileScreen::Profile Profile(PhoneSize phone) {
+    Platform::PhoneProfileScreen::Profile profile;
+    profile.width = phone.width;
+    profile.height = phone.height;
+    return profile;
+}
+
+// The scene as the app shapes it for a phone: the canvas keeps its width and takes the phone's
+// aspect.
+std::unique_ptr<Engine::Scene> Load(const std::string& sceneDir, CheckPlatform& platform) {
+    auto scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(sceneDir, &platform.Services());
+    const Engine::Vector2 canvas = scene->CanvasSize();
+    const Platform::IScreen& screen = platform.Screen();
+    scene->SetCanvasSize({canvas.x, canvas.x * static_cast<float>(screen.Height()) / static_cast<float>(screen.Width())});
+    return scene;
+}
+
+ScreenGeometry GeometryOf(const Engine::Scene& scene, const Platform::IScreen& screen) {
+    const float unitsPerPixel = scene.CanvasSize().x / static_cast<float>(screen.Width());
+    ScreenGeometry g;
+    g.unitsPerDp = unitsPerPixel * screen.Density();
+    std::vector<AD::AdsController*> ads;
+    scene.Root().GetComponentsInChildren(ads);
+    if (!ads.empty()) g.bannerTop = (screen.SafeArea().y + Utils::SaveZoneFitter::BannerReserve(screen)) * unitsPerPixel;
+    return g;
+}
+
+std::vector<LanguageId> OfferedLanguages(const std::string& assetsDir) {
+    CheckPlatform platform(assetsDir, Profile(DefaultPhones.front()), LanguageId::English);
+    return Language::NowLanguage::Instance().PossibleLanguages();
+}
+
+std::string PhoneName(PhoneSize p) { return std::to_string(p.width) + "x" + std::to_string(p.height); }
+
+}  // namespace
+
+std::vector<Finding> CheckScene(const std::string& sceneDir, const std::vector<PhoneSize>& phones) {
+    const std::string assets = (std::filesystem::path(sceneDir) / SceneFile::SceneLoader::AssetsFolderName).string();
+    std::vector<Finding> findings;
+    for (const LanguageId language : OfferedLanguages(assets)) {
+        for (const PhoneSize phone : phones) {
+            std::vector<Screen> screens;
+            {
+                CheckPlatform platform(assets, Profile(phone), language);
+                screens = ScreensOf(*Load(sceneDir, platform));
+            }
+            std::vector<Fault> seen;  // a fault shows once per language and phone, on the first screen
+            for (const Screen& screen : screens) {
+                CheckPlatform platform(assets, Profile(phone), language);
+                auto scene = Load(sceneDir, platform);
+                Settle(*scene, SettleSeconds);
+                screen.reach(*scene);
+                std::vector<Fault> faults = CheckLaidOutScene(*scene, GeometryOf(*scene, platform.Screen()));
+                for (const std::string& error : platform.Errors()) faults.push_back({"scene error", "", error});
+                for (Fault& f : faults) {
+                    if (std::find(seen.begin(), seen.end(), f) != seen.end()) continue;
+                    seen.push_back(f);
+                    findings.push_back({Language::ToString(language), phone, screen.name, std::move(f)});
+                }
+            }
+        }
+    }
+    return findings;
+}
+
+int RunLayoutCheck(const std::string& sceneDir, std::ostream& out, std::ostream& err,
+                   const std::vector<PhoneSize>& phones) {
+    std::vector<Finding> findings;
+    try {
+        findings = CheckScene(sceneDir, phones);
+    } catch (const SceneFile::SceneLoadError& e) {
+        err << "addon-app: " << e.what() << "\n";
+        return 2;
+    }
+    for (const Finding& f : findings) {
+        out << sceneDir << ": " << f.language << " " << PhoneName(f.phone) << ", " << f.screen << ": " << f.fault.rule
+            << ": " << (f.fault.path.empty() ? "" : f.fault.path + " ") << f.fault.detail << "\n";
+    }
+    std::string sizes;
+    for (const PhoneSize p : phones) sizes += (sizes.empty() ? "" : ", ") + PhoneName(p);
+    out << sceneDir << ": layout check on " << sizes << " in every offered language: "
+        << (findings.empty() ? "no faults" : std::to_string(findings.size()) + " faults") << "\n";
+    return findings.empty() ? 0 : 1;
+}
+
+}  // namespace LayoutCheck
