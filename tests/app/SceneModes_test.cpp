@@ -88,7 +88,7 @@ TEST_F(SceneModes, FailuresAndTheirStatus) {
              {{DemoDir, "--at", "1"}, 2, "--at needs --screenshot"},
              {{"--screenshot", Path("x.png")}, 2, "--screenshot needs a SCENE_DIR"},
              {{DemoDir, DemoDir}, 2, "one scene directory only"},
-             {{DemoDir, "--phone", "wide"}, 2, "--phone needs WIDTHxHEIGHT"},
+             {{DemoDir, "--phone", "wide"}, 2, "--phone: needs WIDTHxHEIGHT"},
          }) {
         const AppRun r = Run(c.args);
         EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.out << r.err;
