@@ -19,6 +19,8 @@ struct Options {
     double screenshotAt = 0;    // seconds of frame time before the screenshot is drawn
     bool atGiven = false;
     std::string script;         // script of user actions for a headless run
+    std::string checkLayout;    // scene directory whose layout to check; empty: no check
+    bool phoneGiven = false;    // --phone was given (the layout check then checks that phone only)
     int phoneWidth = 1080;      // the phone's screen in pixels (window shape, screenshot size)
     int phoneHeight = 2340;
     double scale = 0;           // window or screenshot pixels per phone pixel; 0: the mode's default
@@ -55,7 +57,7 @@ struct Options {
 };
 
 // How the options say to run.
-enum class Mode { Window, Headless, Help, Version };
+enum class Mode { Window, Headless, CheckLayout, Help, Version };
 Mode ModeOf(const Options& options);
 
 // A command line that cannot run; the message names the option and the value.

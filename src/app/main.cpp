@@ -1,12 +1,14 @@
 // addon-app: the command line entry point.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/WindowRunner.h"
+#include "layout_check/LayoutCheck.h"
 #include "platform/Errors.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +28,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (App::ModeOf(options) == App::Mode::CheckLayout) {
+            if (!options.phoneGiven) return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr);
+            return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr,
+                                               {{options.phoneWidth, options.phoneHeight}});
+        }
         if (App::ModeOf(options) == App::Mode::Window) return App::RunWindow(options);
         return App::RunHeadless(options);
     } catch (const Platform::CorruptStoreError& e) {

@@ -70,6 +70,8 @@ std::vector<Finding> CheckScene(const std::string& sceneDir, const std::vector<P
                 auto scene = Load(sceneDir, platform);
                 Settle(*scene, SettleSeconds);
                 screen.reach(*scene);
+                ShowNativeAdSlots(*scene);
+                Settle(*scene, 0.1f);
                 std::vector<Fault> faults = CheckLaidOutScene(*scene, GeometryOf(*scene, platform.Screen()));
                 for (const std::string& error : platform.Errors()) faults.push_back({"scene error", "", error});
                 for (Fault& f : faults) {

@@ -72,7 +72,7 @@ private:
     }
 
     void Add(std::string rule, const GameObject& object, std::string detail) {
-        Fault f{std::move(rule), object.Path(), std::move(detail)};
+        Fault f{std::move(rule), ScenePath(object), std::move(detail)};
         if (std::find(_faults.begin(), _faults.end(), f) == _faults.end()) _faults.push_back(std::move(f));
     }
 
@@ -175,7 +175,9 @@ private:
             const GameObject& o = *d.object;
             if (!d.visible || !IsControl(o)) continue;
             if (!HasRaycastTarget(o)) {
-                Add("control takes no taps", o, "no raycast target on it or below it");
+                // A button whose raycast target is off is switched off on purpose (the menu's close
+                // area while the menu is closed); a text's links are meant to be tapped always.
+                if (o.GetComponent<Utils::LinkInText>()) Add("control takes no taps", o, "its links are no raycast target");
                 continue;
             }
             const GameObject* hit = _scene.GetInput().Raycast(d.visible->Center());
@@ -194,7 +196,7 @@ private:
                 if (a.object->IsDescendantOf(*b.object) || b.object->IsDescendantOf(*a.object)) continue;
                 if (IsTapCatcher(a.rect) || IsTapCatcher(b.rect)) continue;
                 if (const auto overlap = Intersect(a.rect, b.rect)) {
-                    Add("controls overlap", *a.object, "and " + b.object->Path() + " by " + Size(*overlap));
+                    Add("controls overlap", *a.object, "and " + ScenePath(*b.object) + " by " + Size(*overlap));
                 }
             }
         }
@@ -216,6 +218,12 @@ private:
 };
 
 }  // namespace
+
+std::string ScenePath(const Engine::GameObject& object) {
+    if (!object.Parent()) return "";
+    const std::string above = ScenePath(*object.Parent());
+    return above.empty() ? object.Name() : above + "/" + object.Name();
+}
 
 std::vector<Fault> CheckLaidOutScene(Engine::Scene& scene, const ScreenGeometry& geometry) {
     return Walker(scene, geometry).Run();

@@ -40,6 +40,9 @@ struct ScreenGeometry {
     float bannerTop = 0;   // canvas y up to which the banner band reaches; 0 when there is no banner
 };
 
+// An object's path as Scene::Find takes it: from below the root ("Canvas/Page/Button").
+std::string ScenePath(const Engine::GameObject& object);
+
 std::vector<Fault> CheckLaidOutScene(Engine::Scene& scene, const ScreenGeometry& geometry);
 
 }  // namespace LayoutCheck

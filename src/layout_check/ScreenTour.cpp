@@ -1,6 +1,7 @@
 #include "layout_check/ScreenTour.h"
 
 #include "addon_load/AddonLoader.h"
+#include "ads/AdsController.h"
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingBar.h"
 #include "addon_load/ui_addon_loading/SetActiveOnAddonLoad.h"
 #include "addon_load/ui_addon_loading/SetInteractableOnAddonLoad.h"
@@ -8,6 +9,7 @@
 #include "ui/boxes/OnMessageBoxPresetDataSetter.h"
 #include "ui/pages/UIBasePage.h"
 #include "ui/pages/UIPagesController.h"
+#include "layout_check/LayoutRules.h"
 #include "ui/side_menu/SideAndSlideMenu.h"
 
 namespace LayoutCheck {
@@ -48,6 +50,20 @@ void RaiseOnLoaders(Scene& scene, const std::function<void(AddonLoad::AddonLoade
 
 }  // namespace
 
+void ShowNativeAdSlots(Scene& scene) {
+    // A native ad may fill its slot at any time: every slot is looked at filled, with texts as long
+    // as the test ads' (a real ad's may be longer; the slot's labels should fit them too).
+    for (AD::AdsController* ads : All<AD::AdsController>(scene)) {
+        for (const AD::Admob::NativeComponentsContainer& slot : ads->nativeGameObjects) {
+            slot.SetActive(true);
+            slot.SetHeadlineText("Test Ad: Native");
+            slot.SetBodyText("This is a test native ad.");
+            slot.SetAdvertiserText("Test Advertiser");
+            slot.SetButtonText("Install");
+        }
+    }
+}
+
 void Settle(Scene& scene, float seconds) {
     const int frames = static_cast<int>(seconds * 30);
     for (int i = 0; i < frames; ++i) scene.Frame(1.0f / 30);
@@ -57,7 +73,7 @@ std::vector<Screen> ScreensOf(const Scene& scene) {
     std::vector<Screen> screens{{"first page", [](Scene&) {}}};
     for (UI::UIStates::UIBasePage* page : All<UI::UIStates::UIBasePage>(scene)) {
         if (!page->UIPagesController) continue;  // a pooled box's page, shown through its preset
-        const std::string path = page->Object().Path(), name = "page " + page->Object().Name();
+        const std::string path = ScenePath(page->Object()), name = "page " + page->Object().Name();
         auto show = [path](Scene& s) {
             auto& p = Same<UI::UIStates::UIBasePage>(s, path);
             p.UIPagesController->ShowPage(&p);
@@ -84,14 +100,14 @@ std::vector<Screen> ScreensOf(const Scene& scene) {
                            }});
     }
     for (auto* preset : All<UI::UIStates::MessageBoxScripts::OnMessageBoxPresetDataSetter>(scene)) {
-        const std::string path = preset->Object().Path();
+        const std::string path = ScenePath(preset->Object());
         screens.push_back({"box " + preset->Object().Name(), [path](Scene& s) {
                                Same<UI::UIStates::MessageBoxScripts::OnMessageBoxPresetDataSetter>(s, path).ShowMessageBoxWithPresetData();
                                Settle(s, SettleSeconds);
                            }});
     }
     for (auto* preset : All<UI::UIStates::DialogueBoxScripts::OnDialogueBoxPresetDataSetter>(scene)) {
-        const std::string path = preset->Object().Path();
+        const std::string path = ScenePath(preset->Object());
         screens.push_back({"box " + preset->Object().Name(), [path](Scene& s) {
                                Same<UI::UIStates::DialogueBoxScripts::OnDialogueBoxPresetDataSetter>(s, path).ShowDialogueBoxWithPresetData();
                                Settle(s, SettleSeconds);
@@ -99,7 +115,7 @@ std::vector<Screen> ScreensOf(const Scene& scene) {
     }
     using Menu = UI::UIStates::SideAndSlideMenu::SideAndSlideMenu;
     for (Menu* menu : All<Menu>(scene)) {
-        const std::string path = menu->Object().Path();
+        const std::string path = ScenePath(menu->Object());
         screens.push_back({"menu " + menu->Object().Name() + " open", [path](Scene& s) {
                                Same<Menu>(s, path).Open();
                                Settle(s, SettleSeconds);
