@@ -35,7 +35,8 @@ void RegisterMoreEngineTypes(TypeRegistry& registry) {
     registry.Add<ScrollRect>("ScrollRect")
         .Field("content", &ScrollRect::content)
         .Field("horizontal", &ScrollRect::horizontal)
-        .Field("vertical", &ScrollRect::vertical);
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("clamped", &ScrollRect::clamped);
 
     registry.Add<LayoutGroup>("LayoutGroup")
         .Enum("direction", &LayoutGroup::direction,
@@ -44,6 +45,9 @@ void RegisterMoreEngineTypes(TypeRegistry& registry) {
         .Field("spacing", &LayoutGroup::spacing)
         .Field("padding", &LayoutGroup::padding)
         .Field("fitContentSize", &LayoutGroup::fitContentSize)
+        .Field("fitAcross", &LayoutGroup::fitAcross)
+        .Enum("childAlignment", &LayoutGroup::childAlignment,
+              {{"Start", LayoutGroup::Alignment::Start}, {"Center", LayoutGroup::Alignment::Center}})
         .Operation("Rebuild", [](LayoutGroup& g) { g.Rebuild(); });
 
     registry.Add<Camera>("Camera")
