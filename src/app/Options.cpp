@@ -194,6 +194,8 @@ void DeclareOptions(CLI::App& cli, Options& o) {
         ->type_name("NAME")->group(SceneGroup);
     cli.add_option("--opener", o.opener, "program that opens the add-on file (default xdg-open)")
         ->type_name("PROGRAM")->group(SceneGroup);
+    cli.add_option("--browser", o.browser, "program that opens links (default xdg-open)")
+        ->type_name("PROGRAM")->group(SceneGroup);
     cli.add_option("--package-id", o.packageId, "the app's package id in the store (default com.example.addonpage)")
         ->type_name("ID")->group(SceneGroup);
     cli.add_option("--review-outcome", o.reviewOutcome, "what the in-app review stand-in answers: success, request-fails\n"

@@ -39,6 +39,7 @@ struct Options {
     bool fast = false;          // do not wait out the frame time between frames
     double timeout = 600;       // seconds of frame time before the run gives up
     std::string opener = "xdg-open";
+    std::string browser = "xdg-open";  // program that opens links
     // A download that receives less than 1 byte a second for this long has stalled and ends as a
     // connection error. Half a minute rides out a mobile network's hand-over or a server's pause
     // and still tells the user within the time they would wait at a frozen progress bar.

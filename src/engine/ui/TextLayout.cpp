@@ -144,4 +144,21 @@ int TextLayout::FindIntersectingLink(const Text& label, Vector2 point) {
     return -1;
 }
 
+bool TextLayout::LinkPoint(const Text& label, int index, Vector2& point) {
+    const ParsedText parsed = Parse(label.text);
+    if (index < 0 || index >= static_cast<int>(parsed.links.size())) return false;
+    const TextLink& link = parsed.links[static_cast<std::size_t>(index)];
+    if (link.start == link.end) return false;
+    const Rect rect = label.Object().Transform().WorldRect();
+    LayoutPtr layout = MakeLayout(label, parsed.display, rect.width);
+    int layoutWidth = 0, layoutHeight = 0;
+    pango_layout_get_size(layout.get(), &layoutWidth, &layoutHeight);
+    const double top = label.TopOffset(static_cast<float>(layoutHeight) / PANGO_SCALE, rect.height);
+    PangoRectangle glyph{};
+    pango_layout_index_to_pos(layout.get(), static_cast<int>(link.start), &glyph);
+    const double x = (glyph.x + glyph.width / 2.0) / PANGO_SCALE, y = (glyph.y + glyph.height / 2.0) / PANGO_SCALE;
+    point = {static_cast<float>(rect.x + x), static_cast<float>(rect.y + rect.height - top - y)};
+    return true;
+}
+
 }  // namespace Engine

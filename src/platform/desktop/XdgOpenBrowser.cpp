@@ -27,6 +27,7 @@ pid_t XdgOpenBrowser::Launch(const std::string& url) const {
 }
 
 void XdgOpenBrowser::OpenUrl(const std::string& url) {
+    _log.Info("Opening link: " + url);
     try {
         const pid_t pid = Launch(url);
         std::thread([pid] {

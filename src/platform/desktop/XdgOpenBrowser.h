@@ -1,7 +1,8 @@
 #pragma once
 // The system browser on the desktop: `xdg-open <url>` started with posix_spawnp, the address as
 // the one argument after the program name. No shell is involved, so nothing in the address is
-// interpreted. The child is reaped by a detached thread.
+// interpreted. The child is reaped by a detached thread. Each address opened is logged
+// ("Opening link: ADDRESS").
 #include <string>
 #include <sys/types.h>
 
