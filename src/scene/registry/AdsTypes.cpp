@@ -5,6 +5,7 @@
 #include "ads/AdsRunner.h"
 #include "ads/settings/AdSettings.h"
 #include "ads/ui/AdsToggleDefaultState.h"
+#include "ads/ui/PrivacyPolicyLink.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "scene/registry/RecordReaders.h"
 
@@ -48,7 +49,11 @@ void RegisterAdsTypes(TypeRegistry& registry) {
               {{"Admob", AD::AdsMediator::Admob}, {"UnityAds", AD::AdsMediator::UnityAds}})
         .Field("adSettings", &AdsToggleDefaultState::adSettings)
         .Operation("ApplyToggleStateToAds",
-                   [](AdsToggleDefaultState& t) { t.ApplyToggleStateToAds(); });
+                   [](AdsToggleDefaultState& t) { t.ApplyToggleStateToAds(); })
+        .Operation("ShowStoredChoice", [](AdsToggleDefaultState& t) { t.ShowStoredChoice(); });
+    registry.Add<AD::UI::PrivacyPolicyLink>("PrivacyPolicyLink")
+        .Field("privacyPolicyUrl", &AD::UI::PrivacyPolicyLink::privacyPolicyUrl)
+        .Operation("Open", [](AD::UI::PrivacyPolicyLink& l) { l.Open(); });
 }
 
 }  // namespace SceneFile
