@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ads/AdsController.h"
+#include "engine/ui/ScrollRect.h"
 #include "language/NowLanguage.h"
 #include "layout_check/CheckPlatform.h"
 #include "layout_check/ScreenTour.h"
@@ -50,6 +51,32 @@ std::vector<LanguageId> OfferedLanguages(const std::string& assetsDir) {
     return Language::NowLanguage::Instance().PossibleLanguages();
 }
 
+// The screen as laid out, and again at every page of each clamped scroll view whose content does
+// not fit (controls and texts below the fold count as much as those above it).
+std::vector<std::pair<std::string, Fault>> CheckScreen(Engine::Scene& scene, const ScreenGeometry& geometry) {
+    std::vector<std::pair<std::string, Fault>> faults;
+    auto check = [&](const std::string& where) {
+        for (Fault& f : CheckLaidOutScene(scene, geometry)) faults.emplace_back(where, std::move(f));
+    };
+    check("");
+    std::vector<Engine::ScrollRect*> scrolls;
+    scene.Root().GetComponentsInChildren(scrolls, false);
+    for (Engine::ScrollRect* scroll : scrolls) {
+        if (!scroll->clamped || !scroll->vertical || !scroll->content) continue;
+        const Engine::Rect view = scroll->Object().Transform().WorldRect();
+        const Engine::Vector2 start = scroll->content->anchoredPosition;
+        for (int page = 1; page < 20; ++page) {
+            const float before = scroll->content->WorldRect().y;
+            if (before >= view.y - 0.5f) break;  // the content's end is in view
+            scroll->content->anchoredPosition.y += view.height * 0.8f;
+            scroll->Clamp();
+            check(", " + scroll->Object().Name() + " scrolled " + std::to_string(page) + (page == 1 ? " page" : " pages"));
+        }
+        scroll->content->anchoredPosition = start;
+    }
+    return faults;
+}
+
 std::string PhoneName(PhoneSize p) { return std::to_string(p.width) + "x" + std::to_string(p.height); }
 
 }  // namespace
@@ -72,12 +99,12 @@ std::vector<Finding> CheckScene(const std::string& sceneDir, const std::vector<P
                 screen.reach(*scene);
                 ShowNativeAdSlots(*scene);
                 Settle(*scene, 0.1f);
-                std::vector<Fault> faults = CheckLaidOutScene(*scene, GeometryOf(*scene, platform.Screen()));
-                for (const std::string& error : platform.Errors()) faults.push_back({"scene error", "", error});
-                for (Fault& f : faults) {
+                auto faults = CheckScreen(*scene, GeometryOf(*scene, platform.Screen()));
+                for (const std::string& error : platform.Errors()) faults.emplace_back("", Fault{"scene error", "", error});
+                for (auto& [where, f] : faults) {
                     if (std::find(seen.begin(), seen.end(), f) != seen.end()) continue;
                     seen.push_back(f);
-                    findings.push_back({Language::ToString(language), phone, screen.name, std::move(f)});
+                    findings.push_back({Language::ToString(language), phone, screen.name + where, std::move(f)});
                 }
             }
         }

@@ -188,7 +188,7 @@ private:
                 Add("control too small", o, "is " + Size(r) + ", under 48 dp (" + Size(min, min) + ")");
             }
             if (const auto* dropdown = o.GetComponent<Engine::Dropdown>()) CheckOpenList(*dropdown);
-            reachable.push_back({&o, r});
+            reachable.push_back({&o, *d.visible});  // what a scroll view hides takes no taps
         }
         for (std::size_t i = 0; i < reachable.size(); ++i) {
             for (std::size_t j = i + 1; j < reachable.size(); ++j) {
