@@ -28,6 +28,9 @@ struct Options {
     std::string capture;        // window: PNG file that receives the last frame shown
     bool help = false;
     bool version = false;
+    bool check = false;               // load SCENE_DIR, report every problem, run nothing
+    bool listTypes = false;           // print the reference of component types
+    std::string typesFormat = "text";  // of --list-types: text | markdown
     std::string dataDir;     // empty: the platform default
     std::string assetsDir;   // empty: the platform default
     std::string deviceRoot;  // empty: the platform default
@@ -58,7 +61,7 @@ struct Options {
 };
 
 // How the options say to run.
-enum class Mode { Window, Headless, CheckLayout, Help, Version };
+enum class Mode { Window, Headless, Help, Version, Check, ListTypes, CheckLayout };
 Mode ModeOf(const Options& options);
 
 // A command line that cannot run; the message names the option and the value.

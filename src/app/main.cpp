@@ -7,9 +7,11 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/SceneTools.h"
 #include "app/WindowRunner.h"
 #include "layout_check/LayoutCheck.h"
 #include "platform/Errors.h"
+#include "scene/SceneLoadError.h"
 
 int main(int argc, char** argv) {
     App::Options options;
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (App::ModeOf(options) == App::Mode::ListTypes) return App::RunListTypes(options);
+        if (App::ModeOf(options) == App::Mode::Check) return App::RunCheck(options);
         if (App::ModeOf(options) == App::Mode::CheckLayout) {
             if (!options.phoneGiven) return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr);
             return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr,
@@ -35,6 +39,10 @@ int main(int argc, char** argv) {
         }
         if (App::ModeOf(options) == App::Mode::Window) return App::RunWindow(options);
         return App::RunHeadless(options);
+    } catch (const SceneFile::SceneLoadError& e) {
+        // The same lines as --check prints.
+        App::PrintProblems(e, stderr);
+        return 2;
     } catch (const Platform::CorruptStoreError& e) {
         std::fprintf(stderr, "addon-app: %s Move it aside to start with default settings.\n", e.what());
         return 2;

@@ -25,6 +25,7 @@ CheckPlatform::CheckPlatform(const std::string& assetsDir, Platform::PhoneProfil
     _services.admob = &_admob;
     _services.unityAds = &_unityAds;
     _services.json = &_json;
+    _services.text = &_text;
     _settings.SetInt(Language::NowLanguage::LANGKEY, static_cast<int>(language));
     Engine::UnobservedFailures::SetLog(&_log);
     Language::NowLanguage::Bind(_settings, _device);

@@ -7,6 +7,7 @@
 // while it lives.
 #include <string>
 
+#include "desktop/PangoTextMeasurer.h"
 #include "language/LanguageId.h"
 #include "platform/Services.h"
 #include "platform/desktop/ConfiguredAppInfo.h"
@@ -57,6 +58,7 @@ private:
     Platform::FakeAdmobSdk _admob;
     Platform::FakeUnityAdsSdk _unityAds;
     Platform::JsonRecordReader _json;
+    Desktop::PangoTextMeasurer _text;  // the measurer the window and screenshots lay text out with
     Platform::Services _services;
 };
 
