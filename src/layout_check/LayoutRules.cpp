@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "platform/ITextMeasurer.h"
 #include "utils/LinkInText.h"
 
 namespace LayoutCheck {
@@ -107,10 +108,12 @@ private:
     }
 
     void FitsOneLine(const Engine::Dropdown& dropdown, const std::string& text, const Rect& box, const std::string& where) {
-        Engine::Text measure;
-        measure.fontSize = dropdown.FontSize();
-        measure.wrap = false;
-        const Engine::Vector2 need = Engine::TextLayout::PreferredSize(measure, text, 0);
+        Platform::TextStyle style;
+        style.fontSize = dropdown.FontSize();
+        style.wrap = false;
+        const Platform::TextExtent extent =
+            Engine::TextLayout::MeasurerFor(&_scene).Measure(style, Engine::TextLayout::Parse(text).display, 0);
+        const Engine::Vector2 need{extent.width, extent.height};
         if (need.x > box.width + Slack || need.y > box.height + Slack) {
             Add("text overflows", dropdown.Object(),
                 where + " \"" + text + "\" needs " + Size(need.x, need.y) + ", has " + Size(box));
