@@ -144,11 +144,22 @@ void SceneScript::RunCommand(const Command& c, Engine::Scene& scene, const TypeR
         double index = 0;
         if (c.words.size() == 3 && (!ParseNumber(c.words[2], index) || index < 0)) Fail(c, "tap-link takes PATH [N]");
         centre(c.words[1]);  // active, else the command fails
-        const auto* label = object(c.words[1]).GetComponent<Engine::Text>();
+        // Link N counts the links of the texts at PATH and below it, in drawing order (a page's
+        // paragraphs are copies of one template and share a name).
+        std::vector<Engine::Text*> labels;
+        object(c.words[1]).GetComponentsInChildren(labels, false);
+        int left = static_cast<int>(index);
         Engine::Vector2 at;
-        if (!label || !Engine::TextLayout::LinkPoint(*label, static_cast<int>(index), at)) {
-            Fail(c, "object '" + c.words[1] + "' shows no link " + std::to_string(static_cast<int>(index)));
+        bool found = false;
+        for (Engine::Text* label : labels) {
+            const int count = static_cast<int>(Engine::TextLayout::Parse(label->text).links.size());
+            if (left < count) {
+                found = Engine::TextLayout::LinkPoint(*label, left, at);
+                break;
+            }
+            left -= count;
         }
+        if (!found) Fail(c, "no link " + std::to_string(static_cast<int>(index)) + " is shown at or below '" + c.words[1] + "'");
         scene.GetInput().PointerDown(at);
         hooks.step();
         scene.GetInput().PointerUp(at);
