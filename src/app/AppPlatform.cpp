@@ -96,6 +96,7 @@ AppPlatform::AppPlatform(const Options& options)
                 };
                 return java;
             }()),
+      _device(_files),
       _audio(OpenAudio(options, _log)),
       _review(_log, ReviewOutcome(options.reviewOutcome)),
       _browser(_log, options.browser),

@@ -214,7 +214,7 @@ void DeclareOptions(CLI::App& cli, Options& o) {
                                              "file; with a scene it overrides the loader's serverPath and loads\n"
                                              "from the server")
         ->type_name("URL")->check(ServerAddress)->group(NetworkGroup);
-    cli.add_option("--stall-seconds", o.stallSeconds, "a download that gets under 1 byte/s for N seconds ends as a\n"
+    cli.add_option("--stall-seconds", o.stallSeconds, "a download that gets under 1 KiB/s for N seconds ends as a\n"
                                                       "connection error (default 30)")
         ->type_name("N")->check(WholeSeconds)->group(NetworkGroup);
     cli.add_flag_callback("--no-progress", [&o] { o.progressBar = false; }, "no progress bar on stderr")
@@ -234,7 +234,8 @@ void DeclareOptions(CLI::App& cli, Options& o) {
         ->type_name("SECONDS")->check(Positive)->group(TimingGroup);
     cli.add_flag("--fast", o.fast, "run frames back to back instead of waiting out the frame time")
         ->group(TimingGroup);
-    cli.add_option("--timeout", o.timeout, "give up after this much frame time (default 600)")
+    cli.add_option("--timeout", o.timeout, "give up after this much frame time (default 600); in the\n"
+                                           "window, a download that takes longer ends as a connection error")
         ->type_name("SECONDS")->check(Positive)->group(TimingGroup);
 
     cli.add_flag("-h,--help", o.help, "this text")->group(OtherGroup);

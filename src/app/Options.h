@@ -43,8 +43,8 @@ struct Options {
     double timeout = 600;       // seconds of frame time before the run gives up
     std::string opener = "xdg-open";
     std::string browser = "xdg-open";  // program that opens links
-    // A download that receives less than 1 byte a second for this long has stalled and ends as a
-    // connection error. Half a minute rides out a mobile network's hand-over or a server's pause
+    // A download that receives less than 1 KiB a second for this long has stalled and ends as a
+    // connection error (a server that drips a few bytes a second is given up too). Half a minute rides out a mobile network's hand-over or a server's pause
     // and still tells the user within the time they would wait at a frozen progress bar.
     long stallSeconds = 30;
     bool progressBar = true;

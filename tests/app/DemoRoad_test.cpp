@@ -58,17 +58,18 @@ quit
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << log;
 
     // Start-up: the ads start when the loading screen shows (after the consent page), the AdMob
-    // keys fetch ends (here with the built-in keys, on stderr) and both networks request their
-    // ads; the first banner to load is shown.
-    const std::size_t keys = Find(log, "DownloadConfigError: ");
+    // keys come from the test document in the demo's assets (the path every app in test mode
+    // takes, here from file://) and both networks request their ads; the first banner to load is
+    // shown.
+    EXPECT_EQ(Find(log, "DownloadConfigError"), std::string::npos) << log;
     const std::size_t unityBanner = Find(log, "Banner load start");
     const std::size_t banner = Find(log, "Test banner shown: ");
-    ASSERT_NE(keys, std::string::npos) << log;
     ASSERT_NE(unityBanner, std::string::npos) << log;
     ASSERT_NE(banner, std::string::npos) << log;
-    // The loading screen leaves with an interstitial, then the install shows another.
-    const std::size_t firstAd = Find(log, "Test ad shown: Admob Interstitial");
-    const std::size_t secondAd = Find(log, "Test ad shown: Admob Interstitial", firstAd + 1);
+    // The loading screen leaves with an interstitial of the test document's unit, then the
+    // install shows another.
+    const std::size_t firstAd = Find(log, "Test ad shown: Admob Interstitial tsste-interstitial");
+    const std::size_t secondAd = Find(log, "Test ad shown: Admob Interstitial tsste-interstitial", firstAd + 1);
     const std::size_t firstStart = Find(log, "event AddonLoader AddonLoader.OnModLoadStart");
     const std::size_t firstEnd = Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success");
     ASSERT_NE(firstAd, std::string::npos) << log;

@@ -14,8 +14,9 @@ namespace SceneFile {
 void RegisterAdsTypes(TypeRegistry& registry) {
     using AD::Settings::AdSettings;
     registry.Add<AdSettings>("AdSettings", "the advertising configuration; created before every other ad component")
-        .Field("AdmobTestConfigUrl", &AdSettings::AdmobTestConfigUrl,
-               "base address of the AdMob keys document in test mode (its path is /tsste.json)")
+        .Field("AdmobTestConfigBase", &AdSettings::AdmobTestConfigBase,
+               "where test mode finds the AdMob keys document /tsste.json: an http(s):// or file:// base; "
+               "empty: the packaged assets")
         .Field("isTestAds", &AdSettings::isTestAds, "run both networks in test mode")
         .Field("interAdCoolDown", &AdSettings::interAdCoolDown, "seconds after an interstitial before the next")
         .Field("videoAdCoolDown", &AdSettings::videoAdCoolDown, "seconds after a rewarded video before the next")
