@@ -330,10 +330,15 @@ Headless mode runs the app without a window at a fixed frame time: it installs t
 progress bar on stderr, prints every platform log line to stdout as it happens, and ends with
 the line "AddonLoadResult: <result>". With --open it then hands the stored file to the game.
 
+Check mode (--check) loads SCENE_DIR as every start does, runs nothing and prints every problem
+of the scene on one line each: FILE:LINE:COLUMN: JSON-POINTER: object, field and what is wrong.
+A start with a broken scene prints the same lines and exits 2. --list-types prints every
+component type a scene may use, with its fields and operations (docs/components.md).
+
 Log lines go to stdout, error lines and messages (bad options, a scene that does not load) to
 stderr.
-Exit status: 0 on success, 1 when the install or a script command failed, 2 on bad arguments or
-a start-up failure.
+Exit status: 0 on success, 1 when the install or a script command failed or --check found a
+problem, 2 on bad arguments or a start-up failure.
 )";
     }
     std::string make_footer(const CLI::App*) const override { return {}; }
