@@ -90,7 +90,7 @@ AppPlatform::AppPlatform(const Options& options)
       _noticeLog(_log),
       _audio(std::make_unique<Platform::SdlAudio>(AudioOutput(options))),
       _review(_log, ReviewOutcome(options.reviewOutcome)),
-      _browser(_log),
+      _browser(_log, options.browser),
       _appInfo(options.packageId),
       _screen(Phone(options)),
       _ads(Platform::MakeTestModeAdSdks(AdOptions(options))),
