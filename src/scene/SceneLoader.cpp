@@ -273,8 +273,8 @@ std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text, co
     std::unique_ptr<SceneNode> root;
     try {
         root = ParseJson(text);
-    } catch (const ValueError& e) {
-        throw SceneLoadError(fileName, "", "", e.what());
+    } catch (const JsonTextError& e) {
+        throw SceneLoadError({SceneProblem{fileName, "", e.Line(), e.Column(), "", "", e.what()}});
     }
     auto scene = std::make_unique<Engine::Scene>(services);
     SceneProblems problems(fileName);
