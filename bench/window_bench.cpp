@@ -5,8 +5,9 @@
 //
 // start-up     time from starting `addon-app examples/demo` to its first frame on screen (the
 //              "First frame shown" log line), and its peak resident memory; beside it the floor:
-//              a bare SDL window of the same size that opens and draws one frame. Median of RUNS
-//              runs (default 5) of each, alternated, and their ratio.
+//              a bare SDL window of the same size that opens and draws one frame, through an SDL
+//              renderer and through the window's surface (as the app draws). Median of RUNS runs
+//              (default 5) of each, alternated, and the ratios.
 // idle         CPU share of one core (process CPU time / wall time) of `addon-app examples/demo`
 //              in its window while nothing moves, over S seconds (default 30): the add-on page at
 //              the default window scale and at scale 1 (1080 x 2340), and the consent page at the
@@ -74,19 +75,31 @@ std::string CopyDemo() {
 constexpr const char* Marker = "First frame shown";
 constexpr int WindowWidth = 432, WindowHeight = 936;  // the 1080 x 2340 phone at 0.4
 
-// The floor: a bare SDL window that opens, draws one frame and says so.
-int BareWindow() {
+// The floor: a bare SDL window that opens, draws one frame and says so; through a renderer (as
+// the app drew before it kept its own canvas), or through the window's surface in the display's
+// shared memory as the app now does.
+int BareWindow(bool throughSurface) {
+    if (throughSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth,
                                           WindowHeight, 0);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    if (!renderer) return 1;
-    SDL_SetRenderDrawColor(renderer, 27, 36, 48, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    if (!window) return 1;
+    SDL_Renderer* renderer = nullptr;
+    if (throughSurface) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface) return 1;
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 27, 36, 48));
+        SDL_UpdateWindowSurface(window);
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        if (!renderer) return 1;
+        SDL_SetRenderDrawColor(renderer, 27, 36, 48, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
     std::printf("%s\n", Marker);
     std::fflush(stdout);
-    SDL_DestroyRenderer(renderer);
+    if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
@@ -140,13 +153,14 @@ double Median(std::vector<double> v) {
 
 void StartUp(int runs, const std::string& self) {
     const std::string data = (std::filesystem::temp_directory_path() / "window_bench_data").string();
-    std::vector<double> appMs, appRss, bareMs, bareRss;
+    std::vector<double> appMs, appRss, bareMs, bareRss, surfaceMs, surfaceRss;
     for (int i = 0; i < runs; ++i) {
         std::filesystem::remove_all(data);
         const Launch app = Measure({ADDON_APP_BINARY, DemoDir, "--scale", "0.4", "--quit-after", "0.001",
                                     "--data-dir", data});
         const Launch bare = Measure({self, "--bare-window"});
-        if (app.firstFrameMs < 0 || bare.firstFrameMs < 0) {
+        const Launch surface = Measure({self, "--bare-window", "surface"});
+        if (app.firstFrameMs < 0 || bare.firstFrameMs < 0 || surface.firstFrameMs < 0) {
             std::fprintf(stderr, "window_bench: a window did not open (run it under xvfb-run -a)\n");
             std::exit(1);
         }
@@ -154,12 +168,16 @@ void StartUp(int runs, const std::string& self) {
         appRss.push_back(static_cast<double>(app.peakRssKb));
         bareMs.push_back(bare.firstFrameMs);
         bareRss.push_back(static_cast<double>(bare.peakRssKb));
+        surfaceMs.push_back(surface.firstFrameMs);
+        surfaceRss.push_back(static_cast<double>(surface.peakRssKb));
     }
     std::filesystem::remove_all(data);
     std::printf("start-up to first frame (median of %d)\n", runs);
-    std::printf("  addon-app on the demo   %8.1f ms   peak RSS %7.1f MiB\n", Median(appMs), Median(appRss) / 1024);
-    std::printf("  bare SDL window (floor) %8.1f ms   peak RSS %7.1f MiB\n", Median(bareMs), Median(bareRss) / 1024);
-    std::printf("  ratio                   %8.2f x\n", Median(appMs) / Median(bareMs));
+    std::printf("  addon-app on the demo          %8.1f ms   peak RSS %7.1f MiB\n", Median(appMs), Median(appRss) / 1024);
+    std::printf("  bare SDL window, renderer      %8.1f ms   peak RSS %7.1f MiB   ratio %.2f x\n", Median(bareMs),
+                Median(bareRss) / 1024, Median(appMs) / Median(bareMs));
+    std::printf("  bare SDL window, its surface   %8.1f ms   peak RSS %7.1f MiB   ratio %.2f x\n", Median(surfaceMs),
+                Median(surfaceRss) / 1024, Median(appMs) / Median(surfaceMs));
 }
 
 // CPU time (user and system, all threads) that a process has used so far, in seconds.
@@ -411,7 +429,7 @@ void Binary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "--bare-window") return BareWindow();
+    if (argc > 1 && std::string(argv[1]) == "--bare-window") return BareWindow(argc > 2);
     DemoDir = CopyDemo();
     int runs = 5;
     double idleSeconds = 30;
@@ -420,13 +438,15 @@ int main(int argc, char** argv) {
         if (a == "--idle-seconds" && i + 1 < argc) idleSeconds = std::max(1.0, std::atof(argv[++i]));
         else runs = std::max(1, std::atoi(argv[i]));
     }
-    const char* only = std::getenv("WINDOW_BENCH_ONLY");  // one section, while working on it
-    if (!only) StartUp(runs, std::filesystem::read_symlink("/proc/self/exe").string());
-    if (!only) Idle(idleSeconds);
-    if (!only || std::string(only) != "frame") Animating(0);
-    if (!only || std::string(only) != "frame") Animating(1);
-    Frame();
-    Binary();
+    // WINDOW_BENCH_ONLY=startup|idle|animating|frame runs one section, while working on it.
+    const char* only = std::getenv("WINDOW_BENCH_ONLY");
+    auto run = [only](const char* section) { return !only || std::string(only) == section; };
+    if (run("startup")) StartUp(runs, std::filesystem::read_symlink("/proc/self/exe").string());
+    if (run("idle")) Idle(idleSeconds);
+    if (run("animating")) Animating(0);
+    if (run("animating")) Animating(1);
+    if (run("frame")) Frame();
+    if (!only) Binary();
     std::filesystem::remove_all(DemoDir);
     return 0;
 }
