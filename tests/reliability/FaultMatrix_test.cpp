@@ -69,6 +69,8 @@ struct Expected {
     bool reported;          // one error report
     // The partial file and its resume record stay (a break from a server that offers ranges).
     bool keepsResumable = false;
+    // Part of the reason the terminal line gives after the address, or nullptr for any.
+    const char* reason = nullptr;
 };
 
 // What a headless run must have done; "" when it did, else what was wrong (for use in a child
@@ -87,11 +89,20 @@ std::string CheckRun(const HeadlessAppProcess::Run& run, const std::string& data
         expect(shown == (e.notice && notice == e.notice),
                "notice '" + notice + (shown ? "' shown" : "' missing"));
     }
+    // The terminal says what failed: the address asked for, the result and the reason.
+    const std::string failed = std::string(" failed (") + e.result + ")";
+    const auto line = run.err.find("addon-app: the download of http");
+    expect(line != std::string::npos && run.err.find("/pack.mcaddon" + failed + ": ", line) != std::string::npos,
+           "no terminal line with the address and the reason");
+    if (e.reason) expect(run.err.find(e.reason) != std::string::npos, std::string("no reason ") + e.reason);
     if (e.errorLine) {
         expect(run.err.find(e.errorLine) != std::string::npos,
                std::string("no error line ") + e.errorLine);
     } else {
-        expect(run.err.empty(), "unexpected error output");
+        // Nothing else on stderr.
+        std::size_t lines = 0;
+        for (char ch : run.err) lines += ch == '\n';
+        expect(lines == 1, "unexpected error output");
     }
     const std::string reports = dataDir + "/error-reports.jsonl";
     const std::string reportText = fs::exists(reports) ? ReadFile(reports) : "";
@@ -135,7 +146,7 @@ TEST(FaultMatrix, ServerAnswersThatEndTheInstall) {
     const std::vector<Case> cases{
         {"404",
          nginx.Url("/missing"),
-         {"UnknownError", kSomethingWrong, "ProtocolError HTTP/1.1 404 Not Found", true}},
+         {"UnknownError", kSomethingWrong, "ProtocolError HTTP/1.1 404 Not Found", true, false, "): HTTP/1.1 404 Not Found"}},
         {"500",
          nginx.Url("/broken"),
          {"UnknownError", kSomethingWrong, "ProtocolError HTTP/1.1 500 Internal Server Error",
@@ -145,7 +156,7 @@ TEST(FaultMatrix, ServerAnswersThatEndTheInstall) {
          {"UnknownError", kSomethingWrong, "ProtocolError Redirect limit", true}},
         {"untrusted certificate",
          nginx.TlsUrl("/files"),
-         {"ConnectionError", kNoConnection, nullptr, false}},
+         {"ConnectionError", kNoConnection, nullptr, false, false, "certificate"}},
         {"stall", nginx.Url("/stall"), {"ConnectionError", kNoConnection, nullptr, false}},
     };
     for (const Case& c : cases) {
@@ -348,4 +359,38 @@ TEST(FaultMatrix, SecondInstallDuringTheDownloadAbortsTheFirstAndStoresTheWholeF
     EXPECT_EQ(app.CheckQuietAndClean(0), "");
     EXPECT_EQ(ReadFile(data + "/pack.mcaddon"), body);
     EXPECT_EQ(ListDirectory(data), (std::vector<std::string>{"pack.mcaddon"}));
+}
+
+TEST(FaultMatrix, AKilledDownloadIsTakenUpByTheNextInstallAndLeavesNoPartialFile) {
+    TempDir logs;
+    NginxServer nginx({.locations = "location /slow/ { limit_rate 1m; access_log " + logs.Str() + "/access.log; }",
+                       .tls = false});
+    const std::string body = AddonArchive(4 << 20);
+    nginx.AddFile("slow/pack.mcaddon", body);
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    StoreEarlier(data);
+    const std::vector<std::string> args{"--server", nginx.Url("/slow"), "--addon", "pack.mcaddon"};
+    {
+        HeadlessAppProcess app(args, data);
+        ASSERT_TRUE(app.WaitForPartialFile());
+        std::this_thread::sleep_for(500ms);
+        const auto killed = app.Wait(1ms);  // SIGKILL, as the system ends an app in the background
+        EXPECT_EQ(killed.exitStatus, -1);
+    }
+    ASSERT_EQ(PartialFiles(data).size(), 1u) << "the killed download left its partial file";
+    const std::size_t kept = fs::file_size(data + "/" + PartialFiles(data).front());
+    EXPECT_GT(kept, 0u);
+
+    const auto run = HeadlessAppProcess::RunToEnd(args, data);
+    EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("AddonLoadResult: Success\n"), std::string::npos) << run.out;
+    EXPECT_TRUE(ReadFile(data + "/pack.mcaddon") == body) << "not byte-identical";
+    for (const auto& name : ListDirectory(data)) {
+        EXPECT_FALSE(name.ends_with(".part") || name.ends_with(".resume")) << name << " remains";
+    }
+    const std::string access = ReadFile(logs.Str() + "/access.log");
+    EXPECT_NE(access.find("\"GET /slow/pack.mcaddon HTTP/1.1\" 206 " + std::to_string(body.size() - kept)),
+              std::string::npos)
+        << "the rest was asked for with a range:\n" << access;
 }
