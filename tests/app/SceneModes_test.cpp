@@ -17,7 +17,7 @@ namespace {
 // A small scene of one page (title, logo, install button, bar, open button) kept for these tests.
 constexpr const char* DemoDir = ADDON_SOURCE_DIR "/tests/fixtures/simple-scene";
 
-struct AppRun {
+struct SceneModesRun {
     int status;
     std::string out;
     std::string err;
@@ -26,14 +26,14 @@ struct AppRun {
 class SceneModes : public ::testing::Test {
 protected:
     // Runs addon-app on its own data directory with the arguments (each quoted).
-    AppRun Run(std::vector<std::string> args) const {
+    SceneModesRun Run(std::vector<std::string> args) const {
         args.insert(args.end(), {"--data-dir", (dir.Path() / "data").string(), "--device-root",
                                  (dir.Path() / "device").string(), "--no-progress"});
         std::string command = std::string("'") + ADDON_APP_BINARY + "'";
         for (const auto& a : args) command += " '" + a + "'";
         const std::string out = (dir.Path() / "stdout").string(), err = (dir.Path() / "stderr").string();
         const int raw = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
-        return AppRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+        return SceneModesRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
     }
     std::string Path(const std::string& name) const { return (dir.Path() / name).string(); }
     TempDir dir;
@@ -42,7 +42,7 @@ protected:
 }  // namespace
 
 TEST_F(SceneModes, HeadlessInstallsWithTheScenesLoader) {
-    const AppRun r = Run({DemoDir, "--headless", "--fast"});
+    const SceneModesRun r = Run({DemoDir, "--headless", "--fast"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "demo-addon.mcaddon"));
@@ -56,7 +56,7 @@ await AddonLoader AddonLoader.OnModLoadEnd 30
 wait 2 frames
 tap Canvas/Page/OpenButton
 screenshot )" + Path("after.png") + "\n");
-    const AppRun r = Run({DemoDir, "--script", Path("install.script"), "--fast", "--scale", "0.25"});
+    const SceneModesRun r = Run({DemoDir, "--script", Path("install.script"), "--fast", "--scale", "0.25"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("event AddonLoader AddonLoader.OnModLoadEnd Success"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Notice: Minecraft is not installed"), std::string::npos) << r.out;
@@ -64,7 +64,7 @@ screenshot )" + Path("after.png") + "\n");
 }
 
 TEST_F(SceneModes, ScreenshotAtATime) {
-    const AppRun r = Run({DemoDir, "--screenshot", Path("shot.png"), "--at", "0.5", "--fast", "--phone", "720x1600",
+    const SceneModesRun r = Run({DemoDir, "--screenshot", Path("shot.png"), "--at", "0.5", "--fast", "--phone", "720x1600",
                           "--scale", "0.5"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     const PngDimensions size = PngSizeOf(Path("shot.png"));
@@ -90,7 +90,7 @@ TEST_F(SceneModes, FailuresAndTheirStatus) {
              {{DemoDir, DemoDir}, 2, "one scene directory only"},
              {{DemoDir, "--phone", "wide"}, 2, "--phone: needs WIDTHxHEIGHT"},
          }) {
-        const AppRun r = Run(c.args);
+        const SceneModesRun r = Run(c.args);
         EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.out << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
