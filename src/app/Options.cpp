@@ -161,11 +161,16 @@ void DeclareOptions(CLI::App& cli, Options& o) {
         ->type_name("SECONDS")->check(NonNegative)->group(ModesGroup);
     cli.add_option("--script", o.script, "run a script of user actions headless")
         ->type_name("FILE")->check(ReadableFile)->group(ModesGroup);
+    cli.add_option("--check-layout", o.checkLayout, "check the layout of a scene: every screen a user can reach, in every\n"
+                                                    "language, on a 1080x2340 and a 720x1280 phone (or on --phone)")
+        ->type_name("SCENE_DIR")->check(ExistingDirectory)->group(ModesGroup);
     cli.add_option("--quit-after", o.quitAfter, "window: close by itself after this many seconds")
         ->type_name("SECONDS")->check(Positive)->group(ModesGroup);
     cli.add_option("--capture", o.capture, "window: write the last frame shown to a PNG file when it closes")
         ->type_name("FILE")->check(WritableFile)->group(ModesGroup);
-    cli.add_flag("--open", o.open, "after a successful install, open the file with the game")->group(ModesGroup);
+    cli.add_flag("--open", o.open, "after a successful install, open the file with the game (exit status\n"
+                                   "1 when that fails)")
+        ->group(ModesGroup);
     cli.add_flag("--check", o.check, "load SCENE_DIR without running it and list every problem with its place\n"
                                      "(exit 0 when there is none, 1 with the list)")
         ->group(ModesGroup);
@@ -186,7 +191,8 @@ void DeclareOptions(CLI::App& cli, Options& o) {
     cli.add_option("--scale", o.scale, "window or screenshot pixels per phone pixel (window default: fits the\n"
                                        "display; screenshot default 1)")
         ->type_name("FACTOR")->check(Positive)->group(SceneGroup);
-    cli.add_option("--data-dir", o.dataDir, "persistent data directory (default $XDG_DATA_HOME/addon-app)")
+    cli.add_option("--data-dir", o.dataDir, "persistent data directory (default $XDG_DATA_HOME/addon-app; the\n"
+                                            "screenshot and script modes use a fresh temporary one)")
         ->type_name("DIR")->group(SceneGroup);
     cli.add_option("--assets-dir", o.assetsDir, "packaged assets directory (default: the scene's assets folder, or the\n"
                                                 "installed demo's)")
@@ -198,6 +204,8 @@ void DeclareOptions(CLI::App& cli, Options& o) {
     cli.add_option("--addon", o.addonName, "the add-on's file name (default demo-addon.mcaddon)")
         ->type_name("NAME")->group(SceneGroup);
     cli.add_option("--opener", o.opener, "program that opens the add-on file (default xdg-open)")
+        ->type_name("PROGRAM")->group(SceneGroup);
+    cli.add_option("--browser", o.browser, "program that opens links (default xdg-open)")
         ->type_name("PROGRAM")->group(SceneGroup);
     cli.add_option("--package-id", o.packageId, "the app's package id in the store (default com.example.addonpage)")
         ->type_name("ID")->group(SceneGroup);
@@ -227,10 +235,15 @@ void DeclareOptions(CLI::App& cli, Options& o) {
 
     cli.add_option("--frame-time", o.frameTime, "length of one frame (default 1/60)")
         ->type_name("SECONDS")->check(Positive)->group(TimingGroup);
-    cli.add_flag("--fast", o.fast, "run frames back to back instead of waiting out the frame time")
+    cli.add_flag("--fast", o.fast, "run frames back to back instead of waiting out the frame time. The\n"
+                                   "test-mode ads keep the run's clock (their loads, auto-close and\n"
+                                   "countdown pass with the frames); downloads, the ad-keys fetch and\n"
+                                   "the cool-down between two full-screen ads take real time, so a\n"
+                                   "fast run may reach a point before they end")
         ->group(TimingGroup);
-    cli.add_option("--timeout", o.timeout, "give up after this much frame time (default 600); in the\n"
-                                           "window, a download that takes longer ends as a connection error")
+    cli.add_option("--timeout", o.timeout, "a download that takes longer ends as a connection error; the\n"
+                                           "headless install gives up once this much frame time and as much\n"
+                                           "real time have passed (default 600)")
         ->type_name("SECONDS")->check(Positive)->group(TimingGroup);
 
     cli.add_flag("-h,--help", o.help, "this text")->group(OtherGroup);
@@ -243,6 +256,9 @@ void CheckTogether(const CLI::App& cli, Options& o) {
     if (o.help || o.version) return;
     o.atGiven = cli.count("--at") > 0;
     o.addonGiven = cli.count("--addon") > 0;
+    o.phoneGiven = cli.count("--phone") > 0;
+    if (!o.checkLayout.empty() && (o.headless || !o.screenshot.empty() || !o.script.empty() || !o.sceneDir.empty()))
+        throw OptionsError("--check-layout SCENE_DIR runs alone: no other mode and no second scene directory");
     if (o.atGiven && o.screenshot.empty()) throw OptionsError("--at needs --screenshot FILE");
     if (cli.count("--format") > 0 && !o.listTypes) throw OptionsError("--format is for --list-types");
     if (o.check && o.sceneDir.empty()) throw OptionsError("--check needs a SCENE_DIR");
@@ -295,6 +311,7 @@ Usage: addon-app SCENE_DIR [options]                      the window
        addon-app [SCENE_DIR] --headless [options]         no window; installs the add-on
        addon-app [SCENE_DIR] --script FILE [options]      no window; runs a script of actions
        addon-app SCENE_DIR --screenshot FILE [--at SECONDS] [options]
+       addon-app --check-layout SCENE_DIR [--phone WxH]     checks the scene's layout
 
 SCENE_DIR holds scene.json and its assets folder (see docs/scene-format.md); without one the
 headless modes run the built-in demo scene. Its assets folder is also the packaged assets
@@ -310,15 +327,29 @@ Script mode runs the scene headless and plays the script's taps, drags, back key
 toggles, waits and watches (see README); it prints the platform log lines and the watched
 events, and exits 0 when the script ran to its end, 1 when a command failed.
 
+The layout check lays out every screen of the scene that a user can reach (the first page,
+every page, with an install running and done, every box, the side menu open), in every
+language, on a 1080x2340 and a 720x1280 phone, and prints a line for each text that overflows
+its box, each pair of controls that overlap, each control under 48 dp or that takes no taps,
+and whatever is drawn where the banner shows. Exit status 0 without faults, 1 with some.
+
 Headless mode runs the app without a window at a fixed frame time: it installs the add-on
 (from --server, or from the packaged assets when no server is given), shows the download as a
 progress bar on stderr, prints every platform log line to stdout as it happens, and ends with
 the line "AddonLoadResult: <result>". With --open it then hands the stored file to the game.
 
-Log lines go to stdout, error lines and messages (bad options, a scene that does not load) to
-stderr.
-Exit status: 0 on success, 1 when the install or a script command failed, 2 on bad arguments or
-a start-up failure.
+Check mode (--check) loads SCENE_DIR as every start does, runs nothing and prints every problem
+of the scene on one line each: FILE:LINE:COLUMN: JSON-POINTER: object, field and what is wrong.
+A start with a broken scene prints the same lines and exits 2. --list-types prints every
+component type a scene may use, with its fields and operations (docs/components.md).
+
+Log lines go to stdout; error lines and messages (bad options, a scene that does not load, a
+failed download with its address and reason) go to stderr.
+
+SIGINT and SIGTERM end every mode: a download under way is stopped and its temporary file
+removed, and the window closes as on its close button.
+Exit status: 0 on success, 1 when the install, the open or a script command failed or --check
+found a problem, 2 on bad arguments or a start-up failure, 130 on SIGINT, 143 on SIGTERM.
 )";
     }
     std::string make_footer(const CLI::App*) const override { return {}; }
@@ -338,6 +369,7 @@ Mode ModeOf(const Options& o) {
     if (o.version) return Mode::Version;
     if (o.listTypes) return Mode::ListTypes;
     if (o.check) return Mode::Check;
+    if (!o.checkLayout.empty()) return Mode::CheckLayout;
     if (o.headless || !o.screenshot.empty() || !o.script.empty()) return Mode::Headless;
     return Mode::Window;
 }

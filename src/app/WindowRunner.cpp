@@ -1,9 +1,12 @@
 #include "app/WindowRunner.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "app/AppPlatform.h"
 #include "app/AppScene.h"
+#include "app/DownloadFailures.h"
+#include "app/StopSignals.h"
 #include "desktop/WindowApp.h"
 
 namespace App {
@@ -16,9 +19,13 @@ int RunWindow(const Options& options) {
     settings.title = "addon-app: " + options.sceneDir;
     settings.quitAfter = options.quitAfter;
     settings.capture = options.capture;
+    settings.closeRequested = [] { return StopSignals::StopRequested(); };
     AppPlatform* shown = nullptr;  // the platform, once made, logs that the first frame is up
     settings.onFirstFrame = [&shown] {
-        if (shown) shown->Log().Info("First frame shown");
+        if (!shown) return;
+        shown->Log().Info("First frame shown");
+        // Sound starts once the app is on screen, so that opening it does not hold up the first frame.
+        if (const std::string error = shown->Audio().OpenDevice(); !error.empty()) shown->Log().Error("No sound: " + error);
     };
     std::unique_ptr<Desktop::WindowApp> window;
     try {
@@ -36,8 +43,16 @@ int RunWindow(const Options& options) {
     window->ShowTestAds(platform.Ads());
     std::unique_ptr<Engine::Scene> scene = MakeScene(options, platform.Services());
     const AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
-    const long frames = window->Run(*scene, platform.Toasts(), [&](double now) { platform.SetNow(now); });
+    std::optional<DownloadFailures> failures;
+    if (AddonLoad::AddonLoader* loader = FindLoader(*scene))
+        failures.emplace(*loader, platform.Services().files.StreamingAssetsPath());
+    const auto onFrame = [&](double now) { platform.SetNow(now); };
+    const long frames = window->Run(*scene, platform.Toasts(), onFrame);
     platform.Log().Info("Window closed after " + std::to_string(frames) + " frames");
+    if (StopSignals::StopRequested()) {
+        StopDownload(*scene, [&] { window->Step(*scene, platform.Toasts(), 1.0f / 60, onFrame); });
+        throw Stopped();
+    }
     return 0;
 }
 

@@ -1,17 +1,21 @@
 // addon-app: the command line entry point.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/SceneTools.h"
+#include "app/StopSignals.h"
 #include "app/WindowRunner.h"
+#include "layout_check/LayoutCheck.h"
 #include "platform/Errors.h"
 #include "scene/SceneLoadError.h"
 
 int main(int argc, char** argv) {
+    App::StopSignals::Install();
     App::Options options;
     try {
         options = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -30,8 +34,16 @@ int main(int argc, char** argv) {
     try {
         if (App::ModeOf(options) == App::Mode::ListTypes) return App::RunListTypes(options);
         if (App::ModeOf(options) == App::Mode::Check) return App::RunCheck(options);
+        if (App::ModeOf(options) == App::Mode::CheckLayout) {
+            if (!options.phoneGiven) return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr);
+            return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr,
+                                               {{options.phoneWidth, options.phoneHeight}});
+        }
         if (App::ModeOf(options) == App::Mode::Window) return App::RunWindow(options);
         return App::RunHeadless(options);
+    } catch (const App::Stopped& e) {
+        std::fprintf(stderr, "addon-app: %s\n", e.what());
+        return App::StopSignals::ExitStatus();
     } catch (const SceneFile::SceneLoadError& e) {
         // The same lines as --check prints.
         App::PrintProblems(e, stderr);
@@ -40,7 +52,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "addon-app: %s Move it aside to start with default settings.\n", e.what());
         return 2;
     } catch (const std::exception& e) {
+        // A stop that came during start-up still ends as a stop.
         std::fprintf(stderr, "addon-app: %s\n", e.what());
-        return 2;
+        return App::StopSignals::StopRequested() ? App::StopSignals::ExitStatus() : 2;
     }
 }
