@@ -7,7 +7,11 @@
 //       .Property("fillAmount", &Engine::Image::SetFillAmount)
 //       .Enum("fillMethod", &Engine::Image::fillMethod, {{"Horizontal", FillMethod::Horizontal}, ...})
 //       .Event("OnClick", &Engine::Button::OnClick)        // wiring field, and watchable
-//       .Operation("SetFillAmount", &Engine::Image::SetFillAmount);
+//       .Operation("SetFillAmount", &Engine::Image::SetFillAmount)
+//       .State("isPlaying", [](const Engine::ParticleSystem& p) { return p.IsPlaying(); });
+//
+// Fields read back as text for scripts (FieldText.h): a Field by its member, a Property by the
+// getter given with it, an Enum by its name; a State is a value scripts may read and no field.
 //
 // Names are unique: a second type or member of the same name is a programming error
 // (std::logic_error). "type" is not a field name, the loader reads it. See docs/scene-format.md.
@@ -27,6 +31,7 @@
 #include "scene/Argument.h"
 #include "scene/ComponentType.h"
 #include "scene/FieldReader.h"
+#include "scene/FieldText.h"
 #include "scene/Wiring.h"
 
 namespace SceneFile {
@@ -46,9 +51,13 @@ public:
     template <class M, class C>
         requires std::is_base_of_v<C, T>
     TypeBuilder& Field(const std::string& name, M C::*member) {
-        return Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
+        Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
             target.*member = FieldReader<M>::Read(v, c);
         });
+        if constexpr (HasFieldText<M>) {
+            ShowLast([member](const T& t) { return FieldText<M>::Show(t.*member); });
+        }
+        return *this;
     }
 
     // A field written through a setter (so that the type's own rules, like clamping, apply).
@@ -59,15 +68,43 @@ public:
             (target.*setter)(FieldReader<std::remove_cvref_t<V>>::Read(v, c));
         });
     }
+    // The same, read back through a getter.
+    template <class V, class C, class G, class D>
+        requires std::is_base_of_v<C, T> && std::is_base_of_v<D, T>
+    TypeBuilder& Property(const std::string& name, void (C::*setter)(V), G (D::*getter)() const) {
+        Property(name, setter);
+        ShowLast([getter](const T& t) { return FieldText<std::remove_cvref_t<G>>::Show((t.*getter)()); });
+        return *this;
+    }
+
+    // A value scripts may read back (`get`, `expect`) that is no scene field.
+    template <class Get>
+    TypeBuilder& State(const std::string& name, Get get) {
+        if (_type.states.count(name) || _type.Field(name)) {
+            throw std::logic_error(_type.name + ": state '" + name + "' is taken");
+        }
+        _type.states[name] = [get](const Engine::Component& c) {
+            using V = std::remove_cvref_t<decltype(get(static_cast<const T&>(c)))>;
+            return std::string(FieldText<V>::Show(get(static_cast<const T&>(c))));
+        };
+        return *this;
+    }
 
     template <class E, class C>
         requires std::is_base_of_v<C, T>
     TypeBuilder& Enum(const std::string& name, E C::*member, const EnumNames<E>& names) {
         std::vector<std::pair<std::string, int>> table;
         for (const auto& [n, e] : names) table.emplace_back(n, static_cast<int>(e));
-        return Add(name, [member, table](T& target, const SceneNode& v, LoadContext&) {
+        Add(name, [member, table](T& target, const SceneNode& v, LoadContext&) {
             target.*member = static_cast<E>(ReadEnumValue(v, table));
         });
+        ShowLast([member, table](const T& t) {
+            for (const auto& [n, e] : table) {
+                if (e == static_cast<int>(t.*member)) return n;
+            }
+            return std::to_string(static_cast<int>(t.*member));
+        });
+        return *this;
     }
 
     // A scene event: its field is the wiring list, and scripts may watch it. `format` turns the
@@ -157,8 +194,13 @@ private:
         }
         _type.fields.push_back(FieldEntry{name, [read](void* target, const SceneNode& v, LoadContext& c) {
                                               read(*static_cast<T*>(target), v, c);
-                                          }});
+                                          },
+                                          {}});
         return *this;
+    }
+    // Gives the field added last its read-back.
+    void ShowLast(std::function<std::string(const T&)> show) {
+        _type.fields.back().show = [show](const void* target) { return show(*static_cast<const T*>(target)); };
     }
     TypeBuilder& AddOperation(const std::string& name, ArgKind kind,
                               std::function<void(Engine::Component&, const Argument&)> call) {

@@ -83,4 +83,19 @@ quit
     EXPECT_LT(rewarded, secondEnd);
 
     EXPECT_EQ(ReadFile(path("opened")), path("data") + "/demo-addon.mcaddon");
+
+    // What the app handed the ad SDKs, as their test modes log it: AdMob's personalisation was
+    // refused on the consent page (every request carries npa=1), Unity Ads' was given.
+    for (const char* line : {"Unity Ads test mode: metadata \"gdpr\": consent=true",
+                             "Unity Ads test mode: metadata \"privacy\": consent=true",
+                             "Unity Ads test mode: initialize game \"demo-game\", test mode on",
+                             "Unity Ads test mode: load placement \"Interstitial_Android\"",
+                             "Unity Ads test mode: load placement \"Rewarded_Android\"",
+                             "AdMob test mode: load banner unit \"test-banner\", extras: npa=1",
+                             "AdMob test mode: load interstitial unit \"test-interstitial\", extras: npa=1",
+                             "AdMob test mode: load rewarded unit \"test-rewarded\", extras: npa=1",
+                             "AdMob test mode: load native unit \"test-native\", extras: npa=1"}) {
+        EXPECT_NE(Find(log, line), std::string::npos) << line << "\n" << log;
+    }
+    EXPECT_EQ(Find(log, "npa=0"), std::string::npos) << log;
 }

@@ -21,7 +21,7 @@ void RegisterAddonLoadTypes(TypeRegistry& registry) {
                &AddonLoader::unknownErrorMessageBoxLocalizedStrings)
         .Field("serverPath", &AddonLoader::serverPath)
         .Field("isLoadFromServer", &AddonLoader::isLoadFromServer)
-        .Property("ModName", &AddonLoader::SetModName)
+        .Property("ModName", &AddonLoader::SetModName, &AddonLoader::ModName)
         .Event("OnModLoadStart", &AddonLoader::OnModLoadStart)
         .Event<AddonLoad::AddonLoadResult>(
             "OnModLoadEnd", &AddonLoader::OnModLoadEnd,

@@ -67,7 +67,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
                {"Vertical", Image::FillMethod::Vertical},
                {"Radial360", Image::FillMethod::Radial360}})
         .Field("preserveAspect", &Image::preserveAspect)
-        .Property("fillAmount", &Image::SetFillAmount)
+        .Property("fillAmount", &Image::SetFillAmount, &Image::FillAmount)
         .Operation("SetFillAmount", &Image::SetFillAmount);
 
     auto text = registry.Add<Text>("Text");

@@ -18,7 +18,7 @@ void RegisterMoreEngineTypes(TypeRegistry& registry) {
     // "isOn" is the state the toggle starts with; it raises nothing.
     registry.Add<Toggle>("Toggle")
         .Field("interactable", &Toggle::interactable)
-        .Property("isOn", &Toggle::SetIsOnWithoutNotify)
+        .Property("isOn", &Toggle::SetIsOnWithoutNotify, &Toggle::IsOn)
         .Event("OnValueChanged", &Toggle::OnValueChanged)
         .Operation("Click", [](Toggle& t) { t.Click(); })
         .Operation("SetIsOn", &Toggle::SetIsOn);
@@ -27,7 +27,7 @@ void RegisterMoreEngineTypes(TypeRegistry& registry) {
     registry.Add<Dropdown>("Dropdown")
         .Field("options", &Dropdown::options)
         .Field("interactable", &Dropdown::interactable)
-        .Property("value", &Dropdown::SetValueWithoutNotify)
+        .Property("value", &Dropdown::SetValueWithoutNotify, &Dropdown::Value)
         .Event("OnValueChanged", &Dropdown::OnValueChanged)
         .Operation("Select", &Dropdown::Select)
         .Operation("SetValue", &Dropdown::SetValue);
@@ -56,6 +56,7 @@ void RegisterMoreEngineTypes(TypeRegistry& registry) {
         .Field("loop", &ParticleSystem::loop)
         .Field("position", &ParticleSystem::position)
         .Watchable("OnParticleSystemStopped", &ParticleSystem::OnParticleSystemStopped)
+        .State("isPlaying", [](const ParticleSystem& p) { return p.IsPlaying(); })
         .Operation("Play", [](ParticleSystem& p) { p.Play(); })
         .Operation("Stop", [](ParticleSystem& p) { p.Stop(); });
 

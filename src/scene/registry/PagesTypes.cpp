@@ -157,6 +157,10 @@ void RegisterSideMenu(TypeRegistry& registry) {
                {"Bottom", Placement::Bottom}})
         .Enum("startState", &SideAndSlideMenu::startState,
               {{"Default", State::Default}, {"Open", State::Open}, {"Close", State::Close}})
+        .State("state",
+               [](const SideAndSlideMenu& m) {
+                   return std::string(m.State() == State::Open ? "Open" : m.State() == State::Close ? "Close" : "Default");
+               })
         .Field("decelerationRate", &SideAndSlideMenu::decelerationRate)
         .Field("minLerpedMagnitude", &SideAndSlideMenu::minLerpedMagnitude)
         .Field("overlayCloseButton", &SideAndSlideMenu::overlayCloseButton)
