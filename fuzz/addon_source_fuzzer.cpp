@@ -5,8 +5,9 @@
 // Input: one flag byte (bit 0: load from the server), then the server path, a '\n', and the
 // add-on name (which may hold anything, '\n' included). The loader runs on a scripted HTTP client;
 // every request it makes succeeds with a small body, written for real. Checked:
-// - the request's location is serverPath + "/" + name, or the packaged assets directory joined
-//   with the name; the desktop client turns an absolute location into a file:// URL that names
+// - the request's location is serverPath + "/" + the name escaped segment by segment, or the
+//   packaged assets directory joined with the name; the file is stored under the name's last
+//   segment, as given; the desktop client turns an absolute location into a file:// URL that names
 //   the same bytes;
 // - the download file's parent is the data directory and its name is a plain file name;
 // - the desktop HTTP request creates its temporary file beside it, in the data directory;
@@ -201,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         if (run.http.Count() != 0) {
             const auto request = run.http.Last();
-            const std::string expected = fromServer ? serverPath + "/" + name
+            const std::string expected = fromServer ? AddonLoader::ServerLocation(serverPath, name)
                                                     : Platform::IFileSystem::Combine(
                                                           world.files.StreamingAssetsPath(), name);
             if (request->Location() != expected)
@@ -220,6 +221,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     dataDir.lexically_normal())
                 Fail("the add-on is stored at " + Printable(destination) + ", outside " +
                      dataDir.string());
+            if (fileName != AddonLoader::StoredFileName(name))
+                Fail("the add-on is stored as " + Printable(fileName) + ", not under the name's last segment");
             CheckTemporaryFile(dataDir, destination);
 
             request->Succeed("add-on bytes");

@@ -1,5 +1,6 @@
 #include "addon_load/AddonLoader.h"
 
+#include <cctype>
 #include <stdexcept>
 
 #include "addon_load/AndroidContentOpenerWrapper.h"
@@ -39,16 +40,36 @@ void AddonLoader::AddonLoad(const std::string& addonName) {
 Engine::Routine AddonLoader::Load(std::string addonName) {
     if (_addonLoaderOnDevice->IsAddonLoading()) _addonLoaderOnDevice->AbortRequest();
     OnModLoadStart.Raise();
-    std::string source;
-    if (isLoadFromServer) {
-        source = serverPath + "/" + addonName;
-    } else {
-        if (addonName.empty()) throw std::invalid_argument("Value cannot be null. (Parameter 'addonName')");
-        source = Platform::IFileSystem::Combine(Services().files.StreamingAssetsPath(), addonName);
-    }
-    const AddonLoadResult result =
-        co_await _addonLoaderOnDevice->BeginDownloadingAddon(source, OnModProgressUpdate.Snapshot());
+    // An empty name ends like any name that names no file: the worker refuses it with a result.
+    const std::string source =
+        isLoadFromServer ? ServerLocation(serverPath, addonName)
+                         : Platform::IFileSystem::Combine(Services().files.StreamingAssetsPath(), addonName);
+    const AddonLoadResult result = co_await _addonLoaderOnDevice->BeginDownloadingAddon(
+        source, StoredFileName(addonName), OnModProgressUpdate.Snapshot());
     OnModLoadEnd.Raise(result);
+}
+
+std::string AddonLoader::ServerLocation(const std::string& serverPath, const std::string& addonName) {
+    // Each segment is escaped on its own: a "/" of the name still separates folders on the
+    // server, while a space, "?", "#" or "%" stays part of the file's name.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string location = serverPath + "/";
+    for (const unsigned char c : addonName) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            location += static_cast<char>(c);
+        } else {
+            location += '%';
+            location += kHex[c >> 4];
+            location += kHex[c & 0xf];
+        }
+    }
+    return location;
+}
+
+std::string AddonLoader::StoredFileName(const std::string& addonName) {
+    // A NUL byte anywhere makes the whole name unusable; the worker refuses it as it stands.
+    if (addonName.find('\0') != std::string::npos) return addonName;
+    return Platform::IFileSystem::GetFileName(addonName);
 }
 
 void AddonLoader::StopLoadingAddon() { _addonLoaderOnDevice->AbortRequest(); }
@@ -68,7 +89,9 @@ void AddonLoader::ShowLoadResult(AddonLoadResult result) {
 void AddonLoader::OpenAddon() {
     Platform::Services& services = Services();
     try {
-        const std::string path = Platform::IFileSystem::Combine(services.files.PersistentDataPath(), _modName);
+        // Where the load stored it: under the name's last segment, directly in the data directory.
+        const std::string path =
+            Platform::IFileSystem::Combine(services.files.PersistentDataPath(), StoredFileName(_modName));
         if (!services.files.FileExists(path)) {
             _fileDeletedOrMovedMessageBox->Show();
             return;

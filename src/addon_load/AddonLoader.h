@@ -51,6 +51,14 @@ public:
     const AddonLoaderOnDevice& Worker() const { return *_addonLoaderOnDevice; }
     void RemapReferences(const Engine::CloneMap& map) override;
 
+    // The server address of an add-on: serverPath, "/" and the name with every byte that is not
+    // unreserved in a URL percent-encoded, segment by segment ("/" still separates folders; the
+    // server path is joined as written).
+    static std::string ServerLocation(const std::string& serverPath, const std::string& addonName);
+    // The name the load stores an add-on under and the open step looks for: the last segment of
+    // the add-on name, as given (a name holding a NUL byte stays whole, and no load accepts it).
+    static std::string StoredFileName(const std::string& addonName);
+
 protected:
     void OnCreate() override;
     void OnStart() override;

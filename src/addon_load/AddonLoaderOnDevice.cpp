@@ -18,14 +18,21 @@ AddonLoaderOnDevice::AddonLoaderOnDevice(Platform::Services& services) : _servic
 bool AddonLoaderOnDevice::IsAddonLoading() const { return _webRequest && !_webRequest->IsDone(); }
 
 void AddonLoaderOnDevice::AbortRequest() {
-    if (_webRequest) _webRequest->Abort();
-    _isAborted = true;
+    if (!IsAddonLoading()) return;
+    _abortedRequests.insert(_webRequest.get());
+    _webRequest->Abort();
 }
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
                                                                          Progress progress) {
+    std::string fileName = Platform::IFileSystem::GetFileName(pathToLoadFrom);
+    co_return co_await BeginDownloadingAddon(std::move(pathToLoadFrom), std::move(fileName), std::move(progress));
+}
+
+Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
+                                                                         std::string fileName, Progress progress) {
     try {
-        co_return co_await Download(std::move(pathToLoadFrom), std::move(progress));
+        co_return co_await Download(std::move(pathToLoadFrom), std::move(fileName), std::move(progress));
     } catch (const Platform::IoError& e) {
         _services.reporter.ReportException(e, Platform::StackTraceText(e));
         co_return AddonLoadResult::DiskIsFull;
@@ -37,17 +44,18 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::st
     }
 }
 
-Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLoadFrom, Progress progress) {
+Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLoadFrom, std::string fileName,
+                                                            Progress progress) {
     // The operating system and curl read a location only up to a NUL byte: one that holds it
     // names another source, and another destination (the data directory itself for "dir/\0x").
-    if (pathToLoadFrom.find('\0') != std::string::npos) {
+    if (pathToLoadFrom.find('\0') != std::string::npos || fileName.find('\0') != std::string::npos) {
         throw std::invalid_argument("the add-on location holds a NUL byte; nothing was downloaded");
     }
-    const std::string fileName = Platform::IFileSystem::GetFileName(pathToLoadFrom);
     // A name without a file part would store onto the data directory itself or outside it; one
     // longer than a file name can be (255 bytes on Linux and Android) cannot be stored at all,
     // and would otherwise end as a full disk.
-    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.size() > kMaxFileName) {
+    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.size() > kMaxFileName ||
+        fileName.find_first_of("/\\") != std::string::npos) {
         throw std::invalid_argument("the add-on location '" + pathToLoadFrom +
                                     "' names no file to store; nothing was downloaded");
     }
@@ -61,6 +69,13 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingContent(std::
                                                                            Progress progress) {
     std::shared_ptr<Platform::IHttpRequest> request = _services.http.Get(urlToDownloadFrom);
     _webRequest = request;
+    // Whatever ends the transfer (a state, or an error thrown by State()), its abort mark goes.
+    struct AbortMark {
+        std::set<const Platform::IHttpRequest*>& marks;
+        const Platform::IHttpRequest* request;
+        bool Take() const { return marks.erase(request) > 0; }
+        ~AbortMark() { marks.erase(request); }
+    } mark{_abortedRequests, request.get()};
     request->SetDownloadFile(urlToDownloadTo);
     request->Send();
     while (request->State() == HttpResult::InProgress) {
@@ -72,8 +87,7 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingContent(std::
         case HttpResult::Success:
             co_return AddonLoadResult::Success;
         case HttpResult::ConnectionError: {
-            const bool aborted = _isAborted;
-            _isAborted = false;
+            const bool aborted = mark.Take();
             co_return aborted ? AddonLoadResult::Abort : AddonLoadResult::ConnectionError;
         }
         default: {

@@ -3,12 +3,15 @@
 // data directory, reports the progress once per frame, can be aborted, and turns every way the
 // transfer ends into an AddonLoadResult.
 //
-// The file is stored under the last segment of the source location, directly in the persistent
-// data directory. The abort flag outlives transfers: every AbortRequest sets it, and only a
-// transfer that ends in the connection-error state reads and clears it (and then reports Abort).
+// The file is stored directly in the persistent data directory, under the given file name or, when
+// none is given, the last segment of the source location. An abort belongs to the transfer it
+// was meant for: AbortRequest marks the running transfer, if any, and only that transfer reports
+// Abort when it ends in the connection-error state. An AbortRequest while nothing runs changes
+// nothing, so a later real connection failure still ends as ConnectionError.
 // Main thread only; the transfer itself runs inside the platform's HTTP request.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "addon_load/AddonLoadResult.h"
@@ -32,6 +35,10 @@ public:
     // Loads pathToLoadFrom into the data directory; progress may be empty. Failures of the
     // transfer come back as results; only an error of the engine itself escapes.
     Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom, Progress progress);
+    // The same, stored under fileName (the add-on's name as given, whatever the source's
+    // escaping); a name that names no file ends in UnknownError without a request.
+    Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom, std::string fileName,
+                                                        Progress progress);
     // Aborts the current transfer, if any, and marks the abort.
     void AbortRequest();
 
@@ -41,11 +48,13 @@ public:
 private:
     Engine::Task<AddonLoadResult> BeginDownloadingContent(std::string urlToDownloadFrom,
                                                           std::string urlToDownloadTo, Progress progress);
-    Engine::Task<AddonLoadResult> Download(std::string pathToLoadFrom, Progress progress);
+    Engine::Task<AddonLoadResult> Download(std::string pathToLoadFrom, std::string fileName, Progress progress);
 
     Platform::Services& _services;
     std::shared_ptr<Platform::IHttpRequest> _webRequest;
-    bool _isAborted = false;
+    // The transfers that AbortRequest marked and that have not ended yet (at most the running one
+    // and the ones a newer load aborted in the same frame).
+    std::set<const Platform::IHttpRequest*> _abortedRequests;
 };
 
 }  // namespace AddonLoad

@@ -30,6 +30,13 @@ void FixedScrollRect::RemapReferences(const Engine::CloneMap& map) {
     _scrollView = map.Remap(_scrollView);
     _transform = nullptr;
     _contentTransform = nullptr;
+    previousControl = map.Remap(previousControl);
+    nextControl = map.Remap(nextControl);
+}
+
+void FixedScrollRect::ShowControls() {
+    if (previousControl) previousControl->SetActive(_nowImage > 0);
+    if (nextControl) nextControl->SetActive(_nowImage < _imagesCount - 1);
 }
 
 void FixedScrollRect::OnStart() {
@@ -38,6 +45,7 @@ void FixedScrollRect::OnStart() {
     _imagesCount = static_cast<int>(_imagePositions.size());
     _nowImage = GetClosestIndexFromAllImage();
     _contentTransform->anchoredPosition = _imagePositions[_nowImage];
+    ShowControls();
 }
 
 std::vector<Engine::Vector2> FixedScrollRect::GetImagePositions() const {
@@ -87,7 +95,10 @@ int FixedScrollRect::GetClosestImageIndex() const {
 
 void FixedScrollRect::OnBeginDrag(const Engine::PointerEventData&) { _needLerp = false; }
 
-void FixedScrollRect::OnDrag(const Engine::PointerEventData&) { _nowImage = GetClosestImageIndex(); }
+void FixedScrollRect::OnDrag(const Engine::PointerEventData&) {
+    _nowImage = GetClosestImageIndex();
+    ShowControls();
+}
 
 void FixedScrollRect::OnEndDrag(const Engine::PointerEventData& data) {
     _needLerp = true;
@@ -97,6 +108,7 @@ void FixedScrollRect::OnEndDrag(const Engine::PointerEventData& data) {
     } else if (movement < 0) {
         _nowImage = std::min(_nowImage + 1, _imagesCount - 1);
     }
+    ShowControls();
 }
 
 void FixedScrollRect::OnFrame() {
@@ -116,11 +128,13 @@ void FixedScrollRect::OnFrame() {
 void FixedScrollRect::PreviousImage() {
     _nowImage = std::max(_nowImage - 1, 0);
     _needLerp = true;
+    ShowControls();
 }
 
 void FixedScrollRect::NextImage() {
     _nowImage = std::min(_nowImage + 1, _imagesCount - 1);
     _needLerp = true;
+    ShowControls();
 }
 
 void FixedScrollRect::SetPage(int page) {
@@ -130,6 +144,7 @@ void FixedScrollRect::SetPage(int page) {
     }
     _contentTransform->anchoredPosition = _imagePositions[static_cast<std::size_t>(page)];
     _nowImage = page;
+    ShowControls();
 }
 
 }  // namespace UI

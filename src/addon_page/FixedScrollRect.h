@@ -12,6 +12,11 @@
 // minLerpedMagnitude.
 //
 // The positions are computed once, at start; content added or resized later is not picked up.
+//
+// The optional previous and next controls (objects set in the scene, usually the buttons that
+// call PreviousImage and NextImage) are shown only while there is a position to go to: the
+// previous one is hidden at the first position and the next one at the last, following the target
+// position (during a drag, the nearest one).
 #include <vector>
 
 #include "engine/Component.h"
@@ -30,6 +35,8 @@ public:
     // Scene data.
     float decelerationRate = 10;
     float minLerpedMagnitude = 0.25f;
+    Engine::GameObject* previousControl = nullptr;
+    Engine::GameObject* nextControl = nullptr;
 
     void OnBeginDrag(const Engine::PointerEventData& data) override;
     void OnDrag(const Engine::PointerEventData& data) override;
@@ -58,6 +65,7 @@ private:
     int GetClosestIndexFromAllImage() const;
     int GetClosestImageIndex() const;
     float DistanceTo(int index) const;
+    void ShowControls();
 
     Engine::ScrollRect* _scrollView = nullptr;
     Engine::RectTransform* _transform = nullptr;

@@ -1,35 +1,40 @@
 #include "ads/WorkerSleeps.h"
 
-#include <condition_variable>
-#include <mutex>
-
 #include "engine/MainThreadExecutor.h"
 
 namespace AD {
 
 WorkerSleeps::~WorkerSleeps() {
-    for (auto& sleeper : _sleepers) sleeper.thread.request_stop();
-    // The jthreads join as the vector goes.
+    for (auto& sleeper : _sleepers) {
+        std::lock_guard lock(sleeper.wake->mutex);
+        sleeper.wake->stop = true;
+        sleeper.wake->cv.notify_one();
+    }
+    for (auto& sleeper : _sleepers) sleeper.thread.join();
 }
 
 std::shared_ptr<const bool> WorkerSleeps::Sleep(std::chrono::milliseconds duration) {
-    std::erase_if(_sleepers, [](const Sleeper& s) { return s.done->load(); });
+    std::erase_if(_sleepers, [](Sleeper& s) {
+        if (!s.done->load()) return false;
+        s.thread.join();  // it has finished; this returns at once
+        return true;
+    });
 
     auto slept = std::make_shared<bool>(false);
     auto done = std::make_shared<std::atomic<bool>>(false);
     auto& executor = _executor;
-    std::jthread thread([&executor, slept, done, duration](std::stop_token stop) {
+    auto wake = std::make_shared<Wake>();
+    std::thread thread([&executor, slept, done, wake, duration] {
         // A blocking sleep that the owner's destructor can cut short.
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::unique_lock lock(mutex);
-        wake.wait_for(lock, stop, duration, [] { return false; });
-        if (!stop.stop_requested()) {
-            executor.Post([slept] { *slept = true; });
+        bool stopped = false;
+        {
+            std::unique_lock lock(wake->mutex);
+            stopped = wake->cv.wait_for(lock, duration, [&] { return wake->stop; });
         }
+        if (!stopped) executor.Post([slept] { *slept = true; });
         done->store(true);
     });
-    _sleepers.push_back(Sleeper{std::move(thread), done});
+    _sleepers.push_back(Sleeper{std::move(thread), std::move(wake), done});
     return slept;
 }
 

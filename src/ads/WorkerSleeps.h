@@ -11,10 +11,11 @@
 // Sleep is called on the main thread.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
-
 
 namespace Engine {
 class MainThreadExecutor;
@@ -34,8 +35,17 @@ public:
     std::size_t Threads() const { return _sleepers.size(); }
 
 private:
+    // What the owner and one sleeping thread share: the thread waits on `wake` until its time is up
+    // or `stop` is set under `mutex`. Plain thread and condition variable rather than jthread and
+    // stop_token, which some standard libraries (libc++ of older toolchains) lack.
+    struct Wake {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool stop = false;
+    };
     struct Sleeper {
-        std::jthread thread;
+        std::thread thread;
+        std::shared_ptr<Wake> wake;
         std::shared_ptr<std::atomic<bool>> done;
     };
 

@@ -1,143 +1,274 @@
 #include "app/Options.h"
 
-#include <stdexcept>
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#ifndef ADDON_APP_VERSION
+#error "ADDON_APP_VERSION is the project version, defined by the build"
+#endif
 
 namespace App {
 
 namespace {
-double ParsePositive(const std::string& flag, const std::string& value) {
-    std::size_t used = 0;
-    double v = 0;
-    try {
-        v = std::stod(value, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != value.size() || !(v > 0)) {
-        throw std::invalid_argument(flag + " needs a positive number, got '" + value + "'");
-    }
-    return v;
+
+// ---- Value checks. Each returns what is wrong with the value, or "" when it is good; CLI11
+// puts the option's name in front ("--frame-time: needs a positive number, got '-1'").
+
+bool ReadNumber(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && errno == 0 && std::isfinite(value);
 }
+
+CLI::Validator Number(double min, double max, bool minIncluded, const std::string& need) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            double v = 0;
+            if (ReadNumber(text, v) && (minIncluded ? v >= min : v > min) && v <= max) return {};
+            return "needs " + need + ", got '" + text + "'";
+        },
+        "");
+}
+const CLI::Validator Positive = Number(0, 1e9, false, "a positive number");
+const CLI::Validator NonNegative = Number(0, 1e9, true, "a number of 0 or more");
+const CLI::Validator Fraction = Number(0, 1, true, "a number from 0 to 1");
+
 // curl counts stall time in whole seconds.
-long ParseWholeSeconds(const std::string& flag, const std::string& value) {
-    std::size_t used = 0;
-    long v = 0;
-    try {
-        v = std::stol(value, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != value.size() || v <= 0) {
-        throw std::invalid_argument(flag + " needs a whole number of seconds above 0, got '" + value + "'");
-    }
-    return v;
+const CLI::Validator WholeSeconds(
+    [](std::string& text) -> std::string {
+        double v = 0;
+        if (ReadNumber(text, v) && v >= 1 && v <= 86400 && std::floor(v) == v &&
+            text.find_first_not_of("0123456789") == std::string::npos)
+            return {};
+        return "needs a whole number of seconds from 1 to 86400, got '" + text + "'";
+    },
+    "");
+
+constexpr int PhoneMin = 100, PhoneMax = 8192;
+
+bool ReadPhone(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 == text.size()) return false;
+    const std::string w = text.substr(0, x), h = text.substr(x + 1);
+    if (w.find_first_not_of("0123456789") != std::string::npos || h.find_first_not_of("0123456789") != std::string::npos ||
+        w.size() > 5 || h.size() > 5)
+        return false;
+    width = std::stoi(w);
+    height = std::stoi(h);
+    return width >= PhoneMin && height >= PhoneMin && width <= PhoneMax && height <= PhoneMax;
 }
 
-double ParseNonNegative(const std::string& flag, const std::string& value) {
-    std::size_t used = 0;
-    double v = -1;
-    try {
-        v = std::stod(value, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != value.size() || !(v >= 0)) {
-        throw std::invalid_argument(flag + " needs a number of 0 or more, got '" + value + "'");
-    }
-    return v;
-}
+// The app lays its pages out for a phone held upright: a landscape screen is refused rather
+// than drawn with pages that do not fit.
+const CLI::Validator PhoneSize(
+    [](std::string& text) -> std::string {
+        int w = 0, h = 0;
+        if (!ReadPhone(text, w, h))
+            return "needs WIDTHxHEIGHT in pixels (" + std::to_string(PhoneMin) + " to " + std::to_string(PhoneMax) +
+                   "), got '" + text + "'";
+        if (w > h) return "is landscape: the app lays out for an upright phone (width at most height), got '" + text + "'";
+        return {};
+    },
+    "");
 
-void ParsePhone(const std::string& value, Options& o) {
-    const auto x = value.find('x');
-    try {
-        std::size_t a = 0, b = 0;
-        const int w = std::stoi(value.substr(0, x), &a), h = x == std::string::npos ? 0 : std::stoi(value.substr(x + 1), &b);
-        if (x != std::string::npos && a == x && b == value.size() - x - 1 && w >= 100 && h >= 100 && w <= 8192 && h <= 8192) {
-            o.phoneWidth = w;
-            o.phoneHeight = h;
-            return;
-        }
-    } catch (const std::exception&) {
-    }
-    throw std::invalid_argument("--phone needs WIDTHxHEIGHT in pixels (100 to 8192), got '" + value + "'");
-}
-
-double ParseFraction(const std::string& flag, const std::string& value) {
-    const double v = ParseNonNegative(flag, value);
-    if (v > 1) throw std::invalid_argument(flag + " needs a number from 0 to 1, got '" + value + "'");
-    return v;
-}
-
-}  // namespace
-
-Mode ModeOf(const Options& o) {
-    if (o.help) return Mode::Help;
-    if (o.headless || !o.screenshot.empty() || !o.script.empty()) return Mode::Headless;
-    return Mode::Window;
-}
-
-Options ParseOptions(const std::vector<std::string>& args) {
-    Options o;
-    bool atGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
-            return args[++i];
+// Where add-on files come from: an http, https or file address, with a host for http and https.
+const CLI::Validator ServerAddress(
+    [](std::string& text) -> std::string {
+        const std::string need = "needs an address with the scheme http, https or file and, for http and https, a "
+                                 "host (like http://127.0.0.1:8000/files), got '" + text + "'";
+        std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+        const auto separator = text.find("://");
+        if (!url || separator == std::string::npos) return need;
+        if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return need;
+        auto part = [&](CURLUPart which) {
+            char* value = nullptr;
+            std::string result;
+            if (curl_url_get(url.get(), which, &value, 0) == CURLUE_OK && value) result = value;
+            curl_free(value);
+            return result;
         };
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--data-dir") o.dataDir = value();
-        else if (a == "--assets-dir") o.assetsDir = value();
-        else if (a == "--device-root") o.deviceRoot = value();
-        else if (a == "--server") o.serverPath = value();
-        else if (a == "--addon") {
-            o.addonName = value();
-            o.addonGiven = true;
-        }
-        else if (a == "--open") o.open = true;
-        else if (a == "--frame-time") o.frameTime = ParsePositive(a, value());
-        else if (a == "--fast") o.fast = true;
-        else if (a == "--timeout") o.timeout = ParsePositive(a, value());
-        else if (a == "--opener") o.opener = value();
-        else if (a == "--stall-seconds") o.stallSeconds = ParseWholeSeconds(a, value());
-        else if (a == "--no-progress") o.progressBar = false;
-        else if (a == "--screenshot") o.screenshot = value();
-        else if (a == "--at") {
-            o.screenshotAt = ParseNonNegative(a, value());
-            atGiven = true;
-        } else if (a == "--script") o.script = value();
-        else if (a == "--phone") ParsePhone(value(), o);
-        else if (a == "--scale") o.scale = ParsePositive(a, value());
-        else if (a == "--quit-after") o.quitAfter = ParsePositive(a, value());
-        else if (a == "--capture") o.capture = value();
-        else if (a == "--ad-load-delay") o.adLoadDelay = ParseNonNegative(a, value());
-        else if (a == "--ad-fill-rate") o.adFillRate = ParseFraction(a, value());
-        else if (a == "--ad-auto-close") o.adAutoClose = ParseNonNegative(a, value());
-        else if (a == "--ad-reward-seconds") o.adRewardSeconds = ParseNonNegative(a, value());
-        else if (a == "--package-id") o.packageId = value();
-        else if (a == "--review-outcome") {
-            o.reviewOutcome = value();
-            if (o.reviewOutcome != "success" && o.reviewOutcome != "request-fails" && o.reviewOutcome != "launch-fails")
-                throw std::invalid_argument("--review-outcome is success, request-fails or launch-fails, got '" +
-                                            o.reviewOutcome + "'");
-        }
-        else if (!a.empty() && a[0] == '-') throw std::invalid_argument("unknown argument '" + a + "' (see --help)");
-        else if (o.sceneDir.empty()) o.sceneDir = a;
-        else throw std::invalid_argument("one scene directory only, got '" + o.sceneDir + "' and '" + a + "'");
-    }
-    if (atGiven && o.screenshot.empty()) throw std::invalid_argument("--at needs --screenshot FILE");
-    if (!o.help && ModeOf(o) == Mode::Window && o.sceneDir.empty()) {
-        throw std::invalid_argument("no mode given: give a SCENE_DIR for the window, or --headless (see --help)");
-    }
-    if (!o.screenshot.empty() && o.sceneDir.empty()) {
-        throw std::invalid_argument("--screenshot needs a SCENE_DIR: the built-in scene draws nothing");
-    }
-    return o;
+        const std::string scheme = part(CURLUPART_SCHEME);
+        if (scheme != "http" && scheme != "https" && scheme != "file") return need;
+        // curl reads "http:///x" as the host x; a user who wrote it forgot the host.
+        if (scheme != "file" && (part(CURLUPART_HOST).empty() || text.compare(separator, 4, ":///") == 0)) return need;
+        return {};
+    },
+    "");
+
+const CLI::Validator OneOfReviewOutcomes(
+    [](std::string& text) -> std::string {
+        if (text == "success" || text == "request-fails" || text == "launch-fails") return {};
+        return "is success, request-fails or launch-fails, got '" + text + "'";
+    },
+    "");
+
+const CLI::Validator ReadableFile(
+    [](std::string& text) -> std::string {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(text, error) || access(text.c_str(), R_OK) != 0)
+            return "no readable file '" + text + "'";
+        return {};
+    },
+    "");
+
+const CLI::Validator ExistingDirectory(
+    [](std::string& text) -> std::string {
+        std::error_code error;
+        if (!std::filesystem::is_directory(text, error)) return "no directory '" + text + "'";
+        return {};
+    },
+    "");
+
+// A file the run will write: its folder has to be there and writable.
+const CLI::Validator WritableFile(
+    [](std::string& text) -> std::string {
+        if (text.empty()) return "needs a file name";
+        std::filesystem::path folder = std::filesystem::path(text).parent_path();
+        if (folder.empty()) folder = ".";
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error))
+            return "cannot write '" + text + "': no directory '" + folder.string() + "'";
+        if (access(folder.c_str(), W_OK) != 0)
+            return "cannot write '" + text + "': the directory '" + folder.string() + "' is not writable";
+        if (std::filesystem::is_directory(text, error)) return "cannot write '" + text + "': it is a directory";
+        return {};
+    },
+    "");
+
+// ---- The option table: every option, in the order and groups that --help shows.
+
+constexpr const char* ModesGroup = "Modes";
+constexpr const char* SceneGroup = "Scene and data";
+constexpr const char* NetworkGroup = "Network";
+constexpr const char* AdsGroup = "Test-mode ads";
+constexpr const char* TimingGroup = "Timing";
+constexpr const char* OtherGroup = "Other";
+
+void DeclareOptions(CLI::App& cli, Options& o) {
+    cli.add_flag("--headless", o.headless, "run without a window and install the add-on")->group(ModesGroup);
+    cli.add_option("--screenshot", o.screenshot, "draw the frame at --at into a PNG file and exit")
+        ->type_name("FILE")->check(WritableFile)->group(ModesGroup);
+    cli.add_option("--at", o.screenshotAt, "when to take the screenshot, in frame time (default 0)")
+        ->type_name("SECONDS")->check(NonNegative)->group(ModesGroup);
+    cli.add_option("--script", o.script, "run a script of user actions headless")
+        ->type_name("FILE")->check(ReadableFile)->group(ModesGroup);
+    cli.add_option("--quit-after", o.quitAfter, "window: close by itself after this many seconds")
+        ->type_name("SECONDS")->check(Positive)->group(ModesGroup);
+    cli.add_option("--capture", o.capture, "window: write the last frame shown to a PNG file when it closes")
+        ->type_name("FILE")->check(WritableFile)->group(ModesGroup);
+    cli.add_flag("--open", o.open, "after a successful install, open the file with the game")->group(ModesGroup);
+
+    cli.add_option("SCENE_DIR", o.sceneDir, "scene.json and its assets folder (default: the built-in demo scene)")
+        ->type_name("")->group(SceneGroup);
+    cli.add_option_function<std::string>(
+           "--phone",
+           [&o](const std::string& text) { ReadPhone(text, o.phoneWidth, o.phoneHeight); },
+           "the phone's upright screen in pixels (default 1080x2340): the window's shape\n"
+           "and the screenshot's size; the canvas keeps the scene's width")
+        ->type_name("WxH")->check(PhoneSize)->group(SceneGroup);
+    cli.add_option("--scale", o.scale, "window or screenshot pixels per phone pixel (window default: fits the\n"
+                                       "display; screenshot default 1)")
+        ->type_name("FACTOR")->check(Positive)->group(SceneGroup);
+    cli.add_option("--data-dir", o.dataDir, "persistent data directory (default $XDG_DATA_HOME/addon-app)")
+        ->type_name("DIR")->group(SceneGroup);
+    cli.add_option("--assets-dir", o.assetsDir, "packaged assets directory (default: the scene's assets folder, or the\n"
+                                                "installed demo's)")
+        ->type_name("DIR")->check(ExistingDirectory)->group(SceneGroup);
+    cli.add_option("--device-root", o.deviceRoot, "where Android's /storage/emulated/0 lives on this machine\n"
+                                                  "(default DATA/device); the game counts as installed when\n"
+                                                  "DIR/storage/emulated/0/Android/data/com.mojang.minecraftpe exists")
+        ->type_name("DIR")->group(SceneGroup);
+    cli.add_option("--addon", o.addonName, "the add-on's file name (default demo-addon.mcaddon)")
+        ->type_name("NAME")->group(SceneGroup);
+    cli.add_option("--opener", o.opener, "program that opens the add-on file (default xdg-open)")
+        ->type_name("PROGRAM")->group(SceneGroup);
+    cli.add_option("--package-id", o.packageId, "the app's package id in the store (default com.example.addonpage)")
+        ->type_name("ID")->group(SceneGroup);
+    cli.add_option("--review-outcome", o.reviewOutcome, "what the in-app review stand-in answers: success, request-fails\n"
+                                                        "or launch-fails (default success)")
+        ->type_name("X")->check(OneOfReviewOutcomes)->group(SceneGroup);
+
+    cli.add_option("--server", o.serverPath, "base address of add-on files (the file is URL/NAME): http, https or\n"
+                                             "file; with a scene it overrides the loader's serverPath and loads\n"
+                                             "from the server")
+        ->type_name("URL")->check(ServerAddress)->group(NetworkGroup);
+    cli.add_option("--stall-seconds", o.stallSeconds, "a download that gets under 1 byte/s for N seconds ends as a\n"
+                                                      "connection error (default 30)")
+        ->type_name("N")->check(WholeSeconds)->group(NetworkGroup);
+    cli.add_flag_callback("--no-progress", [&o] { o.progressBar = false; }, "no progress bar on stderr")
+        ->group(NetworkGroup);
+
+    cli.add_option("--ad-load-delay", o.adLoadDelay, "seconds a load takes (default 0.5)")
+        ->type_name("S")->check(NonNegative)->group(AdsGroup);
+    cli.add_option("--ad-fill-rate", o.adFillRate, "share of loads that bring an ad, 0 to 1 (default 1)")
+        ->type_name("F")->check(Fraction)->group(AdsGroup);
+    cli.add_option("--ad-auto-close", o.adAutoClose, "a full-screen ad closes itself after S seconds (default 1\n"
+                                                     "headless, 0 = stays until closed in the window)")
+        ->type_name("S")->check(NonNegative)->group(AdsGroup);
+    cli.add_option("--ad-reward-seconds", o.adRewardSeconds, "the rewarded video's countdown (default 5)")
+        ->type_name("S")->check(NonNegative)->group(AdsGroup);
+
+    cli.add_option("--frame-time", o.frameTime, "length of one frame (default 1/60)")
+        ->type_name("SECONDS")->check(Positive)->group(TimingGroup);
+    cli.add_flag("--fast", o.fast, "run frames back to back instead of waiting out the frame time")
+        ->group(TimingGroup);
+    cli.add_option("--timeout", o.timeout, "give up after this much frame time (default 600)")
+        ->type_name("SECONDS")->check(Positive)->group(TimingGroup);
+
+    cli.add_flag("-h,--help", o.help, "this text")->group(OtherGroup);
+    cli.add_flag("--version", o.version, "the program's version")->group(OtherGroup);
 }
 
-std::string HelpText() {
-    return R"(addon-app: presents one add-on for the game and installs it.
+// ---- Checks between options, once all are read.
+
+void CheckTogether(const CLI::App& cli, Options& o) {
+    if (o.help || o.version) return;
+    o.atGiven = cli.count("--at") > 0;
+    o.addonGiven = cli.count("--addon") > 0;
+    if (o.atGiven && o.screenshot.empty()) throw OptionsError("--at needs --screenshot FILE");
+    if (ModeOf(o) == Mode::Window && o.sceneDir.empty())
+        throw OptionsError("no mode given: give a SCENE_DIR for the window, or --headless (see --help)");
+    if (!o.screenshot.empty() && o.sceneDir.empty())
+        throw OptionsError("--screenshot needs a SCENE_DIR: the built-in scene draws nothing");
+    if (ModeOf(o) != Mode::Window) {
+        for (const char* windowOnly : {"--quit-after", "--capture"}) {
+            if (cli.count(windowOnly) > 0)
+                throw OptionsError(std::string(windowOnly) + " is for the window; --headless, --script and "
+                                   "--screenshot end by themselves");
+        }
+    }
+    // The picture cairo draws has at least one and at most 32767 pixels a side.
+    if (o.scale > 0) {
+        const double w = std::lround(o.phoneWidth * o.scale), h = std::lround(o.phoneHeight * o.scale);
+        if (w < 1 || h < 1 || w > 32767 || h > 32767) {
+            std::ostringstream s;
+            s << "--scale " << cli.get_option("--scale")->as<std::string>() << " makes the " << o.phoneWidth << "x"
+              << o.phoneHeight << " phone " << w << "x" << h << " pixels: a picture has 1 to 32767 pixels a side";
+            throw OptionsError(s.str());
+        }
+    }
+    if (o.timeout / o.frameTime > 1e9)
+        throw OptionsError("--timeout over --frame-time is more than a billion frames: lower --timeout");
+    // The add-on's address is serverPath/NAME: a trailing "/" would double the separator.
+    while (o.serverPath.size() > 1 && o.serverPath.back() == '/' && !o.serverPath.ends_with("://"))
+        o.serverPath.pop_back();
+}
+
+// The intro of --help: how the modes are started and what each does.
+class HelpFormatter : public CLI::Formatter {
+public:
+    HelpFormatter() { column_width(24); }
+    std::string make_usage(const CLI::App*, std::string) const override {
+        return R"(addon-app: presents one add-on for the game and installs it.
 
 Usage: addon-app SCENE_DIR [options]                      the window
        addon-app [SCENE_DIR] --headless [options]         no window; installs the add-on
@@ -162,47 +293,60 @@ Headless mode runs the app without a window at a fixed frame time: it installs t
 (from --server, or from the packaged assets when no server is given), shows the download as a
 progress bar on stderr, prints every platform log line to stdout as it happens, and ends with
 the line "AddonLoadResult: <result>". With --open it then hands the stored file to the game.
-Exit status: 0 on Success, 1 on any other result, 2 on bad arguments or a start-up failure.
 
-Options:
-  --headless            run without a window
-  --screenshot FILE     draw the frame at --at into a PNG file and exit
-  --at SECONDS          when to take the screenshot, in frame time (default 0)
-  --script FILE         run a script of user actions headless
-  --phone WxH           the phone's screen in pixels (default 1080x2340): the window's shape and
-                        the screenshot's size; the canvas keeps the scene's width
-  --scale FACTOR        window or screenshot pixels per phone pixel (window default: fits the
-                        display; screenshot default 1)
-  --quit-after SECONDS  window: close by itself after this many seconds
-  --capture FILE        window: write the last frame shown to a PNG file when it closes
-  --server URL          base location of add-on files (the file is URL/NAME); with a scene it
-                        overrides the loader's serverPath and loads from the server
-  --addon NAME          the add-on's file name (default demo-addon.mcaddon)
-  --open                after a successful install, open the file with the game
-  --data-dir DIR        persistent data directory (default $XDG_DATA_HOME/addon-app)
-  --assets-dir DIR      packaged assets directory (default: assets beside the executable)
-  --device-root DIR     where Android's /storage/emulated/0 lives on this machine
-                        (default DATA/device); the game counts as installed when
-                        DIR/storage/emulated/0/Android/data/com.mojang.minecraftpe exists
-  --opener PROGRAM      program that opens the add-on file (default xdg-open)
-  --stall-seconds N     a download that gets under 1 byte/s for N seconds ends as a
-                        connection error (default 30)
-}
-
-  --ad-load-delay S     test-mode ads: seconds a load takes (default 0.5)
-  --ad-fill-rate F      test-mode ads: share of loads that bring an ad, 0 to 1 (default 1)
-  --ad-auto-close S     test-mode ads: a full-screen ad closes itself after S seconds
-                        (default 1 headless, 0 = stays until closed in the window)
-  --ad-reward-seconds S test-mode ads: the rewarded video's countdown (default 5)
-  --package-id ID       the app's package id in the store (default com.example.addonpage)
-  --review-outcome X    what the in-app review stand-in answers: success, request-fails or
-                        launch-fails (default success)
-  --frame-time SECONDS  length of one frame (default 1/60)
-  --fast                run frames back to back instead of waiting out the frame time
-  --timeout SECONDS     give up after this much frame time (default 600)
-  --no-progress         no progress bar
-  --help                this text
+Log lines go to stdout, error lines and messages (bad options, a scene that does not load) to
+stderr.
+Exit status: 0 on success, 1 when the install or a script command failed, 2 on bad arguments or
+a start-up failure.
 )";
+    }
+    std::string make_footer(const CLI::App*) const override { return {}; }
+};
+
+void Describe(CLI::App& cli, Options& o) {
+    cli.formatter(std::make_shared<HelpFormatter>());
+    cli.set_help_flag();  // --help is an option of the table, so that it is grouped and checked like the others
+    cli.allow_extras();   // unknown options and a second scene directory get messages of their own
+    DeclareOptions(cli, o);
 }
+
+}  // namespace
+
+Mode ModeOf(const Options& o) {
+    if (o.help) return Mode::Help;
+    if (o.version) return Mode::Version;
+    if (o.headless || !o.screenshot.empty() || !o.script.empty()) return Mode::Headless;
+    return Mode::Window;
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    CLI::App cli("", "addon-app");
+    Describe(cli, o);
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        throw OptionsError(e.what());
+    }
+    for (const std::string& extra : cli.remaining()) {
+        if (!extra.empty() && extra[0] == '-') throw OptionsError("unknown option '" + extra + "' (see --help)");
+        throw OptionsError("one scene directory only, got '" + o.sceneDir + "' and '" + extra + "'");
+    }
+    CheckTogether(cli, o);
+    return o;
+}
+
+std::string HelpText() {
+    Options o;
+    CLI::App cli("", "addon-app");
+    Describe(cli, o);
+    std::string text = cli.help();
+    // CLI11 ends each group with two blank lines; one is enough.
+    for (auto at = text.find("\n\n\n"); at != std::string::npos; at = text.find("\n\n\n")) text.erase(at, 1);
+    return text;
+}
+
+std::string VersionText() { return std::string("addon-app ") + ADDON_APP_VERSION + "\n"; }
 
 }  // namespace App

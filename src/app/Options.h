@@ -1,6 +1,11 @@
 #pragma once
 // The command line of addon-app.
-#include <optional>
+//
+// Every option is declared once, in Options.cpp's option table (name, value name, group, help
+// line, value check); the result lands in a field of Options below. Adding an option is adding
+// its field here and its line there. Checks between options (a mode that needs a scene, a
+// phone size that the scale must fit) run after parsing, in the same file.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +17,7 @@ struct Options {
     bool headless = false;
     std::string screenshot;     // PNG file to draw; empty: no screenshot
     double screenshotAt = 0;    // seconds of frame time before the screenshot is drawn
+    bool atGiven = false;
     std::string script;         // script of user actions for a headless run
     int phoneWidth = 1080;      // the phone's screen in pixels (window shape, screenshot size)
     int phoneHeight = 2340;
@@ -19,6 +25,7 @@ struct Options {
     double quitAfter = 0;       // window: close after this many seconds; 0: when the user closes it
     std::string capture;        // window: PNG file that receives the last frame shown
     bool help = false;
+    bool version = false;
     std::string dataDir;     // empty: the platform default
     std::string assetsDir;   // empty: the platform default
     std::string deviceRoot;  // empty: the platform default
@@ -48,12 +55,19 @@ struct Options {
 };
 
 // How the options say to run.
-enum class Mode { Window, Headless, Help };
+enum class Mode { Window, Headless, Help, Version };
 Mode ModeOf(const Options& options);
 
-// Parses argv; throws std::invalid_argument with a message that names the bad argument.
+// A command line that cannot run; the message names the option and the value.
+class OptionsError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Parses the arguments after the program name; throws OptionsError.
 Options ParseOptions(const std::vector<std::string>& args);
 
 std::string HelpText();
+std::string VersionText();  // "addon-app VERSION"
 
 }  // namespace App

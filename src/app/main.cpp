@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
         std::fputs(App::HelpText().c_str(), stdout);
         return 0;
     }
+    if (App::ModeOf(options) == App::Mode::Version) {
+        std::fputs(App::VersionText().c_str(), stdout);
+        return 0;
+    }
     try {
         if (App::ModeOf(options) == App::Mode::Window) return App::RunWindow(options);
         return App::RunHeadless(options);

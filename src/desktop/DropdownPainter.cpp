@@ -49,16 +49,14 @@ void DropdownPainter::Draw(const Engine::GameObject& object, const PixelBox& box
 
     const int value = dropdown->Value();
     if ((label && !label->text.empty()) || value < 0 || value >= static_cast<int>(dropdown->options.size())) return;
-    const PixelBox text{box.x + pad, box.y, box.w - 3 * pad - caret, box.h};
-    PangoText::DrawCaption(cr, dropdown->options[static_cast<std::size_t>(value)].text, text, size, color, alpha,
-                           PangoText::Align::Left);
+    PangoText::DrawCaption(cr, dropdown->options[static_cast<std::size_t>(value)].text,
+                           frame.Box(dropdown->CaptionRect()), size, color, alpha, PangoText::Align::Left);
 }
 
 void DropdownPainter::DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, const CanvasFrame& frame, double alpha) {
     const auto [size, color] = CaptionOf(dropdown.Object(), frame);
-    const Engine::Rect rect = dropdown.Object().Transform().WorldRect();
     for (int i = 0; i < static_cast<int>(dropdown.options.size()); ++i) {
-        const PixelBox row = frame.Box(Engine::Dropdown::OptionRect(rect, i));
+        const PixelBox row = frame.Box(dropdown.OptionRect(i));
         if (row.w <= 0 || row.h <= 0) continue;
         const bool selected = i == dropdown.Value();
         Fill(cr, row, selected ? SelectedFill : RowFill, alpha);
@@ -67,8 +65,7 @@ void DropdownPainter::DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, co
         // A hairline between rows.
         if (i > 0) Fill(cr, {row.x, row.y, row.w, std::max(1.0, row.h / 60)}, Engine::Color{0, 0, 0, 0.35f}, alpha);
         PangoText::DrawCaption(cr, dropdown.options[static_cast<std::size_t>(i)].text,
-                               {row.x + pad, row.y, row.w - 2 * pad, row.h}, size, color, alpha,
-                               PangoText::Align::Left);
+                               frame.Box(dropdown.OptionTextRect(i)), size, color, alpha, PangoText::Align::Left);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// Draws a Dropdown's state over its background: the selected option's text at the left and a
+// Draws a Dropdown's state over its background: the selected option's text in its CaptionRect and a
 // caret at the right. The text takes the font size and colour of a Text on the same object when
 // there is one (and stays off when that Text shows a text of its own).
 //
 // DrawList draws the open list of an expanded Dropdown: one opaque row per option at the
-// dropdown's OptionRect, in RowFill, the selected one in SelectedFill with a bar at its left
+// dropdown's OptionRect (its text in OptionTextRect), in RowFill, the selected one in SelectedFill with a bar at its left
 // edge, each with its option's text in the same size and colour as the value. The renderer calls
 // it over the whole tree, so that the list covers whatever lies below the dropdown.
 #include <cairo.h>

@@ -36,6 +36,11 @@ void SceneRenderer::Draw(const Engine::Scene& scene, cairo_t* cr, int width, int
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
+    // The phone's screen ends at the canvas: what lies beyond it (a closed side menu, a page
+    // sliding in) must not show in the bands beside it when the target has another shape.
+    const PixelBox screen = frame.CanvasBox();
+    cairo_rectangle(cr, screen.x, screen.y, screen.w, screen.h);
+    cairo_clip(cr);
     _effects.clear();
     _lists.clear();
     DrawObject(scene.Root(), cr, frame, 1);

@@ -39,9 +39,13 @@ NowLanguage& NowLanguage::Instance() {
     return *b.instance;
 }
 
+const std::vector<LanguageId>& NowLanguage::OfferedLanguages() {
+    static const std::vector<LanguageId> offered{LanguageId::English, LanguageId::Portuguese, LanguageId::Indonesian};
+    return offered;
+}
+
 NowLanguage::NowLanguage(Platform::ISettingsStore& store, const Platform::IDevice& device)
-    : _store(store),
-      _possibleLanguages{LanguageId::English, LanguageId::Portuguese, LanguageId::Indonesian} {
+    : _store(store), _possibleLanguages(OfferedLanguages()) {
     LanguageId chosen;
     if (_store.HasKey(LANGKEY)) {
         chosen = static_cast<LanguageId>(_store.GetInt(LANGKEY));

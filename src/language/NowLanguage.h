@@ -29,6 +29,9 @@ public:
     // Forgets the instance, so the next Instance() makes a new one (tests).
     static void Reset();
 
+    // The languages the app offers, in the dropdown's order: every localized text of a scene has
+    // an item for each (the scene loader checks it).
+    static const std::vector<LanguageId>& OfferedLanguages();
     const std::vector<LanguageId>& PossibleLanguages() const { return _possibleLanguages; }
     LanguageId Language() const { return _language; }
     // A new value is made current, stored under "Language", then announced; the same value does

@@ -17,8 +17,12 @@
 // - Abort() ends a running transfer in ConnectionError; on a finished request it does nothing.
 // - DownloadProgress() is the fraction received, 0..1. When the server sends no length it stays 0
 //   until the transfer ends and is 1 after Success.
+// - A body received into memory (no download file) is at most kMaxTextBytes: the transfer stops
+//   as soon as more arrives (or a longer length is announced) and ends in DataProcessingError, so
+//   a huge answer never takes more memory than the limit.
 // - Locations: http://, https:// (certificates verified), file:// and plain absolute paths (the
 //   packaged assets).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +35,8 @@ const char* ToString(HttpResult r);
 
 class IHttpRequest {
 public:
+    static constexpr std::size_t kMaxTextBytes = 1 << 20;
+
     virtual ~IHttpRequest() = default;
     virtual void SetDownloadFile(const std::string& path) = 0;
     virtual void Send() = 0;

@@ -18,6 +18,9 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual PixelRect SafeArea() const = 0;
+    // Pixels per density-independent unit (dp): sizes of the ad SDKs' views and of touch targets
+    // are given in dp.
+    virtual float Density() const = 0;
 };
 
 }  // namespace Platform

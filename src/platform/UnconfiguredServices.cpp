@@ -31,6 +31,7 @@ struct NoScreen : IScreen {
     int Width() const override { Missing("screen"); }
     int Height() const override { Missing("screen"); }
     PixelRect SafeArea() const override { Missing("screen"); }
+    float Density() const override { Missing("screen"); }
 };
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "scene/FieldReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "language/NowLanguage.h"
 
 namespace SceneFile {
 
@@ -18,7 +23,16 @@ const char* KindName(SceneNode::Kind kind) {
 
 bool ReadBool(const SceneNode& node) { return node.Bool(); }
 int ReadInt(const SceneNode& node) { return node.Int(); }
-float ReadFloat(const SceneNode& node) { return static_cast<float>(node.Number()); }
+float ReadFloat(const SceneNode& node) {
+    const double v = node.Number();
+    // Past float's range the value would become infinity (a canvas of 1e308 draws nothing).
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", v);
+        throw ValueError(std::string("the number ") + shown + " is out of range (at most 3.4e38 either way)");
+    }
+    return static_cast<float>(v);
+}
 std::string ReadString(const SceneNode& node) { return node.String(); }
 
 namespace {
@@ -176,14 +190,33 @@ std::vector<Language::LocalizedString> ReadLocalizedStringList(const SceneNode& 
     return ReadLocalizedList<Language::LocalizedString>(node, [](const SceneNode& n) { return ReadString(n); });
 }
 
+std::string MissingLanguages(const std::vector<Language::LanguageId>& present) {
+    std::string missing, offered;
+    for (Language::LanguageId id : Language::NowLanguage::OfferedLanguages()) {
+        offered += (offered.empty() ? "" : ", ") + std::string(Language::ToString(id));
+        if (std::find(present.begin(), present.end(), id) == present.end()) {
+            missing += (missing.empty() ? "" : ", ") + std::string(Language::ToString(id));
+        }
+    }
+    // An empty list is text set at run time (a box's message); only a list that speaks some
+    // languages and not others leaves a user without a text.
+    if (missing.empty() || present.empty()) return {};
+    return "no item for " + missing + " (the app offers " + offered + "; give each an item)";
+}
+
 std::vector<Language::LocalizedString> ReadLocalizedStrings(const SceneNode& node, const LoadContext& context) {
+    // A named list was checked where the asset table defines it.
     if (node.IsString()) return context.Localized(node.String());
-    return ReadLocalizedStringList(node);
+    std::vector<Language::LocalizedString> list = ReadLocalizedStringList(node);
+    if (const std::string missing = MissingLanguages(list); !missing.empty()) context.Report(node, missing);
+    return list;
 }
 
 std::vector<Language::LocalizedSprite> ReadLocalizedSprites(const SceneNode& node, const LoadContext& context) {
-    return ReadLocalizedList<Language::LocalizedSprite>(node,
-                                                        [&](const SceneNode& n) { return context.Image(n.String()); });
+    std::vector<Language::LocalizedSprite> list = ReadLocalizedList<Language::LocalizedSprite>(
+        node, [&](const SceneNode& n) { return context.Image(n.String()); });
+    if (const std::string missing = MissingLanguages(list); !missing.empty()) context.Report(node, missing);
+    return list;
 }
 
 }  // namespace SceneFile

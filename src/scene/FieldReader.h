@@ -44,6 +44,14 @@ Language::LanguageId ReadLanguage(const SceneNode& node);
 std::vector<Language::LocalizedString> ReadLocalizedStrings(const SceneNode& node, const LoadContext& context);
 std::vector<Language::LocalizedString> ReadLocalizedStringList(const SceneNode& node);
 std::vector<Language::LocalizedSprite> ReadLocalizedSprites(const SceneNode& node, const LoadContext& context);
+// "" when a localized list has an item for every language the app offers; else what to add.
+std::string MissingLanguages(const std::vector<Language::LanguageId>& present);
+template <class Item>
+std::string MissingLanguages(const std::vector<Item>& list) {
+    std::vector<Language::LanguageId> present;
+    for (const Item& item : list) present.push_back(item.Language);
+    return MissingLanguages(present);
+}
 // A record member that must be there.
 const SceneNode& RequireMember(const SceneNode& record, const std::string& name);
 // Fails when the record holds a member not in `known`.

@@ -5,6 +5,7 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "scene/JsonTextScan.h"
 #include "scene/ValueError.h"
 
 namespace SceneFile {
@@ -13,17 +14,53 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// What every node of one document shares: the line table and where each value starts.
+struct Source {
+    TextLines lines;
+    std::vector<std::size_t> offsets;  // document order
+    std::size_t next = 0;              // the next offset to hand out while the nodes are made
+};
+
+// "~" and "/" in a member name are written "~0" and "~1" in a JSON pointer.
+std::string PointerSegment(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~') out += "~0";
+        else if (c == '/') out += "~1";
+        else out += c;
+    }
+    return out;
+}
+
 class JsonNode : public SceneNode {
 public:
-    explicit JsonNode(const Json& value) : _value(value) {
+    // Made in document order, so each node takes the next offset. Recursion is bounded: the text
+    // was refused before parsing when it nests deeper than MaxJsonDepth.
+    JsonNode(const Json& value, Source& source, const JsonNode* parent, std::string segment)
+        : _value(value), _source(source), _parent(parent), _segment(std::move(segment)) {
+        _offset = source.next < source.offsets.size() ? source.offsets[source.next] : std::string::npos;
+        ++source.next;
         if (value.is_array()) {
-            for (const Json& item : value) _items.push_back(std::make_unique<JsonNode>(item));
+            std::size_t i = 0;
+            for (const Json& item : value) {
+                _items.push_back(std::make_unique<JsonNode>(item, source, this, std::to_string(i++)));
+            }
         } else if (value.is_object()) {
             for (auto it = value.begin(); it != value.end(); ++it) {
                 _keys.push_back(it.key());
-                _items.push_back(std::make_unique<JsonNode>(it.value()));
+                _items.push_back(std::make_unique<JsonNode>(it.value(), source, this, PointerSegment(it.key())));
             }
         }
+    }
+
+    Place Where() const override {
+        Place place;
+        for (const JsonNode* n = this; n && n->_parent; n = n->_parent) place.pointer.insert(0, "/" + n->_segment);
+        if (_offset != std::string::npos) {
+            place.line = _source.lines.Line(_offset);
+            place.column = _source.lines.Column(_offset);
+        }
+        return place;
     }
 
     Kind GetKind() const override {
@@ -90,22 +127,34 @@ private:
     }
 
     const Json& _value;
+    const Source& _source;
+    const JsonNode* _parent;
+    std::string _segment;  // this value's part of the JSON pointer
+    std::size_t _offset = std::string::npos;
     std::vector<std::string> _keys;
     std::vector<std::unique_ptr<JsonNode>> _items;
 };
 
-// Owns the parsed document beside the view of its root.
+// Owns the parsed document and its source beside the view of its root.
 class JsonRoot : public JsonNode {
 public:
-    explicit JsonRoot(std::unique_ptr<Json> document) : JsonNode(*document), _document(std::move(document)) {}
+    JsonRoot(std::unique_ptr<Json> document, std::unique_ptr<Source> source)
+        : JsonNode(*document, *source, nullptr, ""), _document(std::move(document)), _ownedSource(std::move(source)) {}
 
 private:
     std::unique_ptr<Json> _document;
+    std::unique_ptr<Source> _ownedSource;
 };
 
 }  // namespace
 
 std::unique_ptr<SceneNode> ParseJson(const std::string& text) {
+    if (const std::size_t deep = FirstTooDeep(text, MaxJsonDepth); deep != std::string::npos) {
+        const TextLines lines(text);
+        throw ValueError("lists and records nest deeper than " + std::to_string(MaxJsonDepth) +
+                         " levels at line " + std::to_string(lines.Line(deep)) + ", column " +
+                         std::to_string(lines.Column(deep)) + "; flatten the scene there");
+    }
     auto document = std::make_unique<Json>();
     // The JSON library keeps one of two members of the same name; a scene file with both is a
     // mistake the author should hear of.
@@ -133,7 +182,8 @@ std::unique_ptr<SceneNode> ParseJson(const std::string& text) {
         throw ValueError("not valid JSON: " + what);
     }
     if (!duplicate.empty()) throw ValueError("member \"" + duplicate + "\" appears twice in one record");
-    return std::make_unique<JsonRoot>(std::move(document));
+    auto source = std::make_unique<Source>(Source{TextLines(text), ValueOffsets(text), 0});
+    return std::make_unique<JsonRoot>(std::move(document), std::move(source));
 }
 
 }  // namespace SceneFile

@@ -15,6 +15,11 @@
 
 #include "engine/ui/Sprite.h"
 #include "language/LocalizedString.h"
+#include "scene/SceneNode.h"
+
+namespace Platform {
+struct Services;
+}
 
 namespace Engine {
 class AnimationCurve;
@@ -43,6 +48,12 @@ public:
     virtual const std::vector<Language::LocalizedString>& Localized(const std::string& name) const = 0;
 
     virtual const TypeRegistry& Types() const = 0;
+    // The platform the scene is loaded for; nullptr when it is only checked (nothing plays).
+    virtual Platform::Services* Services() const = 0;
+    // A problem with the value `at` of the field being read that does not stop the reading (a
+    // text missing for a language); the load fails with it at the end like with any other.
+    virtual void Report(const SceneNode& at, const std::string& reason) const = 0;
+
     // The registered name of a C++ type, or "component" when it has none (for messages).
     virtual std::string NameOf(std::type_index type) const = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "scene/FieldReader.h"
 #include "scene/PngSize.h"
+#include "scene/SceneProblems.h"
 #include "scene/ValueError.h"
 
 namespace SceneFile {
@@ -17,17 +18,27 @@ bool Inside(const fs::path& path, const fs::path& folder) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
-// Runs read(name, value) for each member of a named table, with errors placed at ".table.name".
-template <class Read>
-void ForEachEntry(const SceneNode& assets, const std::string& table, Read read) {
+// Runs read(name, value) for each member of a named table; a problem of one entry is added at
+// ".table.name" and the entry is left to `standIn(name)`.
+template <class Read, class StandIn>
+void ForEachEntry(const SceneNode& assets, const std::string& table, SceneProblems& problems, Read read,
+                  StandIn standIn) {
     const SceneNode* entries = assets.Member(table);
     if (!entries) return;
-    if (!entries->IsObject()) throw ValueError("expected a record of assets by name, found " + entries->Describe(), "." + table);
+    if (!entries->IsObject()) {
+        problems.Add(entries, "", "assets." + table, "expected a record of assets by name, found " + entries->Describe());
+        return;
+    }
     for (const std::string& name : entries->Keys()) {
+        const SceneNode& value = *entries->Member(name);
         try {
-            read(name, *entries->Member(name));
+            read(name, value);
         } catch (const ValueError& e) {
-            throw e.Within("." + table + "." + name);
+            problems.Add(&Locate(value, e.Where()), "", "assets." + table + "." + name + e.Where(), e.what());
+            standIn(name);
+        } catch (const std::exception& e) {
+            problems.Add(&value, "", "assets." + table + "." + name, e.what());
+            standIn(name);
         }
     }
 }
@@ -62,26 +73,51 @@ std::string SceneAssets::FilePath(const std::string& relative) const {
     return real.string();
 }
 
-void SceneAssets::Read(const SceneNode& assets) {
-    if (!assets.IsObject()) throw ValueError("expected a record, found " + assets.Describe());
-    CheckMembers(assets, {"images", "sounds", "curves", "localized"});
-    ForEachEntry(assets, "images", [&](const std::string& name, const SceneNode& value) {
-        const std::string path = FilePath(ReadString(value));
-        const PngSize size = ReadPngSize(path);
-        auto sprite = std::make_shared<Engine::Sprite>();
-        sprite->name = name;
-        sprite->path = path;
-        sprite->width = size.width;
-        sprite->height = size.height;
-        _images[name] = std::move(sprite);
-    });
-    ForEachEntry(assets, "sounds",
-                 [&](const std::string& name, const SceneNode& value) { _sounds[name] = FilePath(ReadString(value)); });
-    ForEachEntry(assets, "curves",
-                 [&](const std::string& name, const SceneNode& value) { _curves[name] = ReadCurveKeys(value); });
-    ForEachEntry(assets, "localized", [&](const std::string& name, const SceneNode& value) {
-        _localized[name] = ReadLocalizedStringList(value);
-    });
+void SceneAssets::Read(const SceneNode& assets, SceneProblems& problems) {
+    if (!assets.IsObject()) {
+        problems.Add(&assets, "", "assets", "expected a record, found " + assets.Describe());
+        return;
+    }
+    try {
+        CheckMembers(assets, {"images", "sounds", "curves", "localized"});
+    } catch (const ValueError& e) {
+        problems.Add(&assets, "", "assets", e.what());
+    }
+    ForEachEntry(
+        assets, "images", problems,
+        [&](const std::string& name, const SceneNode& value) {
+            const std::string path = FilePath(ReadString(value));
+            const PngSize size = ReadPngSize(path);
+            if (_probe) _probe->CheckImage(path);
+            auto sprite = std::make_shared<Engine::Sprite>();
+            sprite->name = name;
+            sprite->path = path;
+            sprite->width = size.width;
+            sprite->height = size.height;
+            _images[name] = std::move(sprite);
+        },
+        [&](const std::string& name) { _images[name] = std::make_shared<Engine::Sprite>(); });
+    ForEachEntry(
+        assets, "sounds", problems,
+        [&](const std::string& name, const SceneNode& value) {
+            const std::string path = FilePath(ReadString(value));
+            if (_probe) _probe->CheckSound(path);
+            _sounds[name] = path;
+        },
+        [&](const std::string& name) { _sounds[name] = std::string(); });
+    ForEachEntry(
+        assets, "curves", problems,
+        [&](const std::string& name, const SceneNode& value) { _curves[name] = ReadCurveKeys(value); },
+        [&](const std::string& name) { _curves[name] = Engine::AnimationCurve(); });
+    ForEachEntry(
+        assets, "localized", problems,
+        [&](const std::string& name, const SceneNode& value) {
+            _localized[name] = ReadLocalizedStringList(value);
+            if (const std::string missing = MissingLanguages(_localized[name]); !missing.empty()) {
+                problems.Add(&value, "", "assets.localized." + name, missing);
+            }
+        },
+        [&](const std::string& name) { _localized[name].clear(); });
 }
 
 Engine::SpritePtr SceneAssets::Image(const std::string& name) const { return Lookup(_images, name, "image"); }

@@ -8,16 +8,23 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Sprite.h"
 #include "language/LocalizedString.h"
+#include "scene/IAssetProbe.h"
 #include "scene/SceneNode.h"
 
 namespace SceneFile {
 
+class SceneProblems;
+
 class SceneAssets {
 public:
-    explicit SceneAssets(std::string assetsDir) : _assetsDir(std::move(assetsDir)) {}
+    // `probe` (may be nullptr) decodes each image and opens each sound.
+    explicit SceneAssets(std::string assetsDir, const IAssetProbe* probe = nullptr)
+        : _assetsDir(std::move(assetsDir)), _probe(probe) {}
 
-    // Reads the "assets" record. Errors are ValueError with where = ".images.logo" and the like.
-    void Read(const SceneNode& assets);
+    // Reads the "assets" record; each bad entry is a problem at field "assets.images.logo" and
+    // the like, and stays in the table as a stand-in so that fields naming it add no problem of
+    // their own (the load fails anyway).
+    void Read(const SceneNode& assets, SceneProblems& problems);
 
     // Each throws ValueError naming the missing asset.
     Engine::SpritePtr Image(const std::string& name) const;
@@ -31,6 +38,7 @@ public:
 
 private:
     std::string _assetsDir;
+    const IAssetProbe* _probe;
     std::map<std::string, Engine::SpritePtr> _images;
     std::map<std::string, std::string> _sounds;
     std::map<std::string, Engine::AnimationCurve> _curves;

@@ -3,21 +3,21 @@
 namespace SceneFile {
 
 namespace {
-std::string Compose(const std::string& file, const std::string& objectPath, const std::string& field,
-                    const std::string& reason) {
-    std::string text = file + ": ";
-    if (!objectPath.empty()) text += "object '" + objectPath + "'";
-    if (!field.empty()) text += std::string(objectPath.empty() ? "" : ", ") + "field '" + field + "'";
-    if (!objectPath.empty() || !field.empty()) text += ": ";
-    return text + reason;
+std::string Compose(const std::vector<SceneProblem>& problems, std::size_t dropped) {
+    std::string text;
+    for (const SceneProblem& p : problems) text += (text.empty() ? "" : "\n") + p.Text();
+    if (dropped > 0) text += "\n... and " + std::to_string(dropped) + " more problems";
+    return text;
 }
 }  // namespace
 
 SceneLoadError::SceneLoadError(std::string file, std::string objectPath, std::string field, std::string reason)
-    : std::runtime_error(Compose(file, objectPath, field, reason)),
-      _file(std::move(file)),
-      _objectPath(std::move(objectPath)),
-      _field(std::move(field)),
-      _reason(std::move(reason)) {}
+    : SceneLoadError(std::vector<SceneProblem>{
+          SceneProblem{std::move(file), {}, 0, 0, std::move(objectPath), std::move(field), std::move(reason)}}) {}
+
+SceneLoadError::SceneLoadError(std::vector<SceneProblem> problems, std::size_t dropped)
+    : std::runtime_error(Compose(problems, dropped)), _problems(std::move(problems)) {
+    if (_problems.empty()) _problems.push_back(SceneProblem{{}, {}, 0, 0, {}, {}, "no problem was named"});
+}
 
 }  // namespace SceneFile

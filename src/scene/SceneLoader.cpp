@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "scene/JsonDocument.h"
 #include "scene/SceneAssets.h"
 #include "scene/SceneLoadError.h"
+#include "scene/SceneProblems.h"
 
 namespace SceneFile {
 
@@ -21,32 +23,27 @@ struct PendingFields {
     const SceneNode* node;
 };
 
-class Loading : public LoadContext {
+// Reads a scene file into a scene. A problem stops only the part it is in (a field, a
+// component, an object and what is below it) and is added to the problems; reading goes on, so
+// that one load names every problem. The caller throws them all at the end.
+class Loading : public LoadContext, private SceneCheckReport {
 public:
-    Loading(const TypeRegistry& types, std::string file, const std::string& assetsDir, Engine::Scene& scene)
-        : _types(types), _file(std::move(file)), _assets(assetsDir), _scene(scene) {}
+    Loading(const TypeRegistry& types, SceneProblems& problems, const std::string& assetsDir,
+            const IAssetProbe* probe, Engine::Scene& scene, Platform::Services* services)
+        : _types(types), _problems(problems), _assets(assetsDir, probe), _scene(scene), _services(services) {}
 
     void Run(const SceneNode& root) {
-        Guard("", "", [&] {
-            if (!root.IsObject()) throw ValueError("a scene file is a record, found " + root.Describe());
-            CheckMembers(root, {"canvas", "assets", "templates", "objects"});
-        });
-        if (const SceneNode* canvas = root.Member("canvas")) {
-            Guard("", "canvas", [&] { _scene.SetCanvasSize(ReadVector2(*canvas)); });
-            if (_scene.CanvasSize().x <= 0 || _scene.CanvasSize().y <= 0) {
-                throw SceneLoadError(_file, "", "canvas", "the canvas size is positive");
-            }
+        if (!root.IsObject()) {
+            _problems.Add(&root, "", "", "a scene file is a record, found " + root.Describe());
+            return;
         }
-        if (const SceneNode* assets = root.Member("assets")) {
-            try {
-                _assets.Read(*assets);
-            } catch (const ValueError& e) {
-                throw SceneLoadError(_file, "", "assets" + e.Where(), e.what());
-            }
-        }
-        BuildList(root.Member("templates"), nullptr, true, "templates");
-        BuildList(root.Member("objects"), nullptr, false, "objects");
+        Guard(root, "", "", [&] { CheckMembers(root, {"canvas", "assets", "templates", "objects"}); });
+        if (const SceneNode* canvas = root.Member("canvas")) ReadCanvas(*canvas);
+        if (const SceneNode* assets = root.Member("assets")) _assets.Read(*assets, _problems);
+        BuildList(root.Member("templates"), nullptr, "", true, "templates");
+        BuildList(root.Member("objects"), nullptr, "", false, "objects");
         for (const PendingFields& p : _pending) FillFields(p);
+        for (const SceneCheck& check : _types.Checks()) check(_scene, *this);
     }
 
     // LoadContext.
@@ -94,87 +91,116 @@ public:
     }
     const TypeRegistry& Types() const override { return _types; }
     std::string NameOf(std::type_index type) const override { return _types.NameOf(type); }
+    Platform::Services* Services() const override { return _services; }
+    void Report(const SceneNode& at, const std::string& reason) const override {
+        _problems.Add(&at, _reading.objectPath, _reading.field, reason);
+    }
 
 private:
+    // What is being read, for problems that readers report without stopping.
+    struct Reading {
+        std::string objectPath;
+        std::string field;
+    };
+
+    // Runs body; a ValueError it throws becomes a problem placed at the value it names below
+    // `node`. Returns whether body ran to its end.
     template <class Body>
-    void Guard(const std::string& objectPath, const std::string& field, Body body) {
+    bool Guard(const SceneNode& node, const std::string& objectPath, const std::string& field, Body body) {
+        _reading = Reading{objectPath, field};
         try {
             body();
+            return true;
         } catch (const ValueError& e) {
-            throw SceneLoadError(_file, objectPath, field + e.Where(), e.what());
+            _problems.Add(&Locate(node, e.Where()), objectPath, field + e.Where(), e.what());
+            return false;
         }
     }
 
-    void BuildList(const SceneNode* list, Engine::GameObject* parent, bool templates, const std::string& where) {
-        if (!list) return;
-        const std::string parentPath = parent ? PathOf(*parent) : std::string();
-        Guard(parentPath, parent ? "children" : where, [&] {
-            if (!list->IsArray()) throw ValueError("expected a list of objects, found " + list->Describe());
+    void ReadCanvas(const SceneNode& canvas) {
+        Guard(canvas, "", "canvas", [&] {
+            const Engine::Vector2 size = ReadVector2(canvas);
+            // Wider than any screen is a slip of the keyboard, and would draw nothing visible.
+            constexpr float Largest = 100000;
+            if (!(size.x > 0 && size.y > 0 && size.x <= Largest && size.y <= Largest)) {
+                throw ValueError("the canvas size is positive and at most 100000 units a side");
+            }
+            _scene.SetCanvasSize(size);
         });
-        for (std::size_t i = 0; i < list->Size(); ++i) Build(list->At(i), parent, templates, where, i);
     }
 
-    static std::string PathOf(const Engine::GameObject& o) {
-        // Templates show as "@Name/child"; scene objects by their path below the root.
-        std::string path = o.Name();
-        const Engine::GameObject* p = o.Parent();
-        for (; p && p->Parent(); p = p->Parent()) path = p->Name() + "/" + path;
-        if (!o.InScene()) return "@" + (p ? p->Name() + "/" + path : path);
-        return path;
+    void BuildList(const SceneNode* list, Engine::GameObject* parent, const std::string& parentPath, bool templates,
+                   const std::string& where) {
+        if (!list) return;
+        if (!Guard(*list, parentPath, parent ? "children" : where, [&] {
+                if (!list->IsArray()) throw ValueError("expected a list of objects, found " + list->Describe());
+            })) {
+            return;
+        }
+        for (std::size_t i = 0; i < list->Size(); ++i) Build(list->At(i), parent, parentPath, templates, where, i);
     }
 
-    void Build(const SceneNode& node, Engine::GameObject* parent, bool templates, const std::string& where,
-               std::size_t index) {
-        const std::string parentPath = parent ? PathOf(*parent) : std::string();
+    // `parentPath` is the parent's path as problems name it (templates "@Box/Child"), made once
+    // per object on the way down.
+    void Build(const SceneNode& node, Engine::GameObject* parent, const std::string& parentPath, bool templates,
+               const std::string& where, std::size_t index) {
         const std::string slot = (parent ? "children" : where) + "[" + std::to_string(index) + "]";
         std::string name;
-        Guard(parentPath, slot, [&] {
+        const bool named = Guard(node, parentPath, slot, [&] {
             if (!node.IsObject()) throw ValueError("expected an object record, found " + node.Describe());
             CheckMembers(node, {"name", "active", "rect", "components", "children"});
             name = ReadString(RequireMember(node, "name"));
             if (name.empty() || name.find_first_of("/:") != std::string::npos || name[0] == '@' || name == "." ||
                 name == "..") {
                 throw ValueError("object names are not empty and hold no '/' or ':' (nor start with '@'), found \"" +
-                                 name + "\"");
+                                     name + "\"");
             }
             const bool taken = parent ? parent->Find(name) != nullptr
                                       : (templates ? _scene.FindTemplate(name) : _scene.Find(name)) != nullptr;
-            if (taken) throw ValueError("a sibling is already named \"" + name + "\"; paths must name one object");
+            if (taken) {
+                throw ValueError("a sibling is already named \"" + name + "\"; paths must name one object");
+            }
         });
+        if (!named) return;
         Engine::GameObject& object =
             templates ? _scene.CreateTemplate(name, parent) : _scene.CreateObject(name, parent);
-        const std::string path = PathOf(object);
+        const std::string path = parentPath.empty() ? (templates ? "@" + name : name) : parentPath + "/" + name;
         if (const SceneNode* active = node.Member("active")) {
-            Guard(path, "active", [&] { object.SetActive(ReadBool(*active)); });
+            Guard(*active, path, "active", [&] { object.SetActive(ReadBool(*active)); });
         }
         if (const SceneNode* rect = node.Member("rect")) ReadRect(*rect, object, path);
         if (const SceneNode* components = node.Member("components")) AddComponents(*components, object, path);
-        BuildList(node.Member("children"), &object, templates, where);
+        BuildList(node.Member("children"), &object, path, templates, where);
     }
 
     void ReadRect(const SceneNode& rect, Engine::GameObject& object, const std::string& path) {
-        Guard(path, "rect", [&] {
-            if (!rect.IsObject()) throw ValueError("expected a record, found " + rect.Describe());
-        });
+        if (!Guard(rect, path, "rect", [&] {
+                if (!rect.IsObject()) throw ValueError("expected a record, found " + rect.Describe());
+            })) {
+            return;
+        }
         const ComponentType& type = _types.RectType();
         for (const std::string& key : rect.Keys()) {
             const FieldEntry* field = type.Field(key);
-            Guard(path, "rect." + key, [&] {
+            const SceneNode& value = *rect.Member(key);
+            Guard(value, path, "rect." + key, [&] {
                 if (!field) throw ValueError("unknown rect field (known: " + type.FieldNames() + ")");
                 _self = &object;
-                field->read(&object.Transform(), *rect.Member(key), *this);
+                field->read(&object.Transform(), value, *this);
             });
         }
     }
 
     void AddComponents(const SceneNode& list, Engine::GameObject& object, const std::string& path) {
-        Guard(path, "components", [&] {
-            if (!list.IsArray()) throw ValueError("expected a list of components, found " + list.Describe());
-        });
+        if (!Guard(list, path, "components", [&] {
+                if (!list.IsArray()) throw ValueError("expected a list of components, found " + list.Describe());
+            })) {
+            return;
+        }
         for (std::size_t i = 0; i < list.Size(); ++i) {
             const SceneNode& c = list.At(i);
             const ComponentType* type = nullptr;
-            Guard(path, "components[" + std::to_string(i) + "]", [&] {
+            Guard(c, path, "components[" + std::to_string(i) + "]", [&] {
                 const std::string typeName = ReadString(RequireMember(c, "type"));
                 type = _types.Find(typeName);
                 if (!type || !type->add) {
@@ -182,7 +208,10 @@ private:
                                      ".type");
                 }
             });
-            _pending.push_back(PendingFields{type, &type->add(object), &object, path, &c});
+            if (!type) continue;
+            Engine::Component& component = type->add(object);
+            _pending.push_back(PendingFields{type, &component, &object, path, &c});
+            _made[&component] = Made{path, &c};
         }
     }
 
@@ -190,20 +219,42 @@ private:
         for (const std::string& key : p.node->Keys()) {
             if (key == "type") continue;
             const FieldEntry* field = p.type->Field(key);
-            Guard(p.objectPath, p.type->name + "." + key, [&] {
+            const SceneNode& value = *p.node->Member(key);
+            Guard(value, p.objectPath, p.type->name + "." + key, [&] {
                 if (!field) throw ValueError("unknown field (" + p.type->name + " has: " + p.type->FieldNames() + ")");
                 _self = p.object;
-                field->read(p.component, *p.node->Member(key), *this);
+                field->read(p.component, value, *this);
             });
         }
     }
 
+    // SceneCheckReport.
+    void Problem(const Engine::Component& component, const std::string& field, const std::string& reason) override {
+        auto it = _made.find(&component);
+        if (it == _made.end()) {
+            _problems.Add(nullptr, "", field, reason);
+            return;
+        }
+        const SceneNode* value = it->second.node->Member(field);
+        const std::string typeName = _types.NameOf(typeid(component));
+        _problems.Add(value ? value : it->second.node, it->second.objectPath, typeName + "." + field, reason);
+    }
+
+    // Where each component the file made came from, for the scene checks' problems.
+    struct Made {
+        std::string objectPath;
+        const SceneNode* node;
+    };
+
     const TypeRegistry& _types;
-    std::string _file;
+    SceneProblems& _problems;
     SceneAssets _assets;
     Engine::Scene& _scene;
+    Platform::Services* _services;
     std::vector<PendingFields> _pending;
+    std::map<const Engine::Component*, Made> _made;
     Engine::GameObject* _self = nullptr;
+    Reading _reading;
 };
 
 }  // namespace
@@ -218,7 +269,9 @@ std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text, co
         throw SceneLoadError(fileName, "", "", e.what());
     }
     auto scene = std::make_unique<Engine::Scene>(services);
-    Loading(_types, fileName, assetsDir, *scene).Run(*root);
+    SceneProblems problems(fileName);
+    Loading(_types, problems, assetsDir, _probe, *scene, services).Run(*root);
+    problems.ThrowIfAny();
     return scene;
 }
 

@@ -4,8 +4,11 @@
 // docs/scene-format.md.
 //
 // Contract:
-// - Loading either returns a complete scene or throws SceneLoadError naming the file, the object
-//   path and the field; nothing of a failed load remains or runs.
+// - Loading either returns a complete scene or throws SceneLoadError listing every problem of the
+//   file, each with its place (line, column, JSON pointer), the object path and the field;
+//   nothing of a failed load remains or runs. The app's start and `addon-app --check` both load
+//   this way, so they refuse a scene with the same messages.
+// - Lists and records nest at most MaxJsonDepth deep (JsonDocument.h).
 // - No component hook runs during loading: the scene is returned not yet created; its first frame
 //   (or Scene::Create) runs the creation hooks.
 // - Fields are filled after the whole tree and all templates exist, so references may point
@@ -16,6 +19,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "scene/IAssetProbe.h"
 #include "scene/TypeRegistry.h"
 
 namespace Platform {
@@ -29,7 +33,9 @@ public:
     static constexpr const char* SceneFileName = "scene.json";
     static constexpr const char* AssetsFolderName = "assets";
 
-    explicit SceneLoader(const TypeRegistry& types) : _types(types) {}
+    // `probe` decodes images and opens sounds of the asset table (nullptr: PNG headers only).
+    explicit SceneLoader(const TypeRegistry& types, const IAssetProbe* probe = nullptr)
+        : _types(types), _probe(probe) {}
 
     std::unique_ptr<Engine::Scene> LoadDirectory(const std::string& sceneDir, Platform::Services* services) const;
     // The same from a scene text; `fileName` is what errors name.
@@ -38,6 +44,7 @@ public:
 
 private:
     const TypeRegistry& _types;
+    const IAssetProbe* _probe;
 };
 
 }  // namespace SceneFile

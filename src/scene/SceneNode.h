@@ -41,6 +41,15 @@ public:
 
     // "a list", "the number 3", "the text \"x\"": what this value is, for messages.
     virtual std::string Describe() const = 0;
+
+    // Where the value sits in its file: a JSON pointer ("/objects/0/name") and the line and
+    // column (from 1) of its first character; line 0 when the value has no place in a file.
+    struct Place {
+        std::string pointer;
+        int line = 0;
+        int column = 0;
+    };
+    virtual Place Where() const { return {}; }
 };
 
 const char* KindName(SceneNode::Kind kind);

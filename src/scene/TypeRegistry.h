@@ -32,6 +32,7 @@
 #include "scene/ComponentType.h"
 #include "scene/FieldReader.h"
 #include "scene/FieldText.h"
+#include "scene/SceneCheck.h"
 #include "scene/Wiring.h"
 
 namespace SceneFile {
@@ -235,6 +236,10 @@ public:
     // ObjectTarget component.
     const ComponentType& ObjectType() const { return _object; }
 
+    // A rule over the whole scene, run after every load (SceneCheck.h).
+    void AddCheck(SceneCheck check) { _checks.push_back(std::move(check)); }
+    const std::vector<SceneCheck>& Checks() const { return _checks; }
+
     const ComponentType* Find(const std::string& name) const;
     std::string NameOf(std::type_index type) const;
     std::string TypeNames() const;
@@ -245,6 +250,7 @@ private:
     std::map<std::string, std::unique_ptr<ComponentType>> _types;
     ComponentType _rect;
     ComponentType _object;
+    std::vector<SceneCheck> _checks;
 };
 
 }  // namespace SceneFile

@@ -72,17 +72,38 @@ TEST_F(AddonLoaderTest, StopLoadingAddonEndsWithAbortAndNoNotice) {
     EXPECT_TRUE(Notices().empty());
 }
 
-TEST_F(AddonLoaderTest, AbortFlagSetWithoutARequestTurnsTheNextConnectionErrorIntoAbort) {
+TEST_F(AddonLoaderTest, CancelWhileNothingDownloadsLeavesTheNextConnectionFailureAlone) {
+    // Cancel with no request ever made, and cancel just after a download ended: neither belongs to
+    // the next download, whose real connection failure shows the no-connection notice.
     loader->StopLoadingAddon();
     loader->AddonLoad("a");
     http.Last()->Fail(HttpResult::ConnectionError, "Couldn't connect");
     Frame();
     loader->AddonLoad("b");
+    http.Last()->Succeed();
+    loader->StopLoadingAddon();  // the transfer has ended; its routine sees it at the next frame
+    Frame();
+    loader->AddonLoad("c");
     http.Last()->Fail(HttpResult::ConnectionError, "Couldn't connect");
     Frame();
-    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.00", "end Abort", "start", "progress 0.00",
-                                    "end ConnectionError"}));
+    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.00", "end ConnectionError", "start", "progress 0.00",
+                                    "end Success", "start", "progress 0.00", "end ConnectionError"}));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"connection/en", "connection/en"}));
+}
+
+TEST_F(AddonLoaderTest, EachAbortedLoadEndsWithAbortWhenLoadsFollowInOneFrame) {
+    // Three loads in one frame: the first two are aborted by the next, the third fails for real.
+    loader->AddonLoad("a");
+    Frame();
+    loader->AddonLoad("b");
+    loader->AddonLoad("c");
+    http.Last()->Fail(HttpResult::ConnectionError, "Couldn't connect");
+    Frame();
+    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.00", "progress 0.00", "start", "progress 0.00", "start",
+                                    "progress 0.00", "end Abort", "end Abort", "end ConnectionError"}));
+    EXPECT_EQ(http.Count(), 3u);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"connection/en"}));
+    EXPECT_FALSE(loader->Worker().IsAddonLoading());
 }
 
 struct OutcomeCase {
@@ -150,15 +171,52 @@ TEST_F(AddonLoaderTest, ReportsOfProtocolErrorsCarryTheErrorTextAndStateName) {
     EXPECT_EQ(report.stackTrace, "ProtocolError");
 }
 
-TEST_F(AddonLoaderTest, SourceIsJoinedAsPlainTextAndStoredUnderItsLastSegment) {
-    loader->serverPath = "https://example.test/addons/";
-    loader->AddonLoad("maps/castle.mcworld");
-    EXPECT_EQ(http.Last()->Location(), "https://example.test/addons//maps/castle.mcworld");
-    EXPECT_EQ(http.Last()->DownloadFile(), DataPath("castle.mcworld"));
+TEST_F(AddonLoaderTest, SourceEscapesEachSegmentOfTheNameAndStoresItUnderItsLastSegmentAsGiven) {
+    struct Case {
+        std::string serverPath, name, location, stored;
+    };
+    const std::vector<Case> cases{
+        // The server path is joined as written (a trailing "/" doubles the separator).
+        {"https://example.test/addons/", "maps/castle.mcworld", "https://example.test/addons//maps/castle.mcworld",
+         "castle.mcworld"},
+        {"https://example.test/addons", "My Pack.mcaddon", "https://example.test/addons/My%20Pack.mcaddon",
+         "My Pack.mcaddon"},
+        {"https://example.test/a", "what?.mcpack", "https://example.test/a/what%3F.mcpack", "what?.mcpack"},
+        {"https://example.test/a", "dir #1/100%.mcaddon", "https://example.test/a/dir%20%231/100%25.mcaddon",
+         "100%.mcaddon"},
+        {"https://example.test/a?x=1", "p+q.mcaddon", "https://example.test/a?x=1/p%2Bq.mcaddon", "p+q.mcaddon"},
+        {"https://example.test/a", "caf\xc3\xa9.mcaddon", "https://example.test/a/caf%C3%A9.mcaddon",
+         "caf\xc3\xa9.mcaddon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loader->serverPath = c.serverPath;
+        loader->AddonLoad(c.name);
+        EXPECT_EQ(http.Last()->Location(), c.location);
+        EXPECT_EQ(http.Last()->DownloadFile(), DataPath(c.stored));
+    }
 
     loader->isLoadFromServer = false;
     loader->AddonLoad("pack.mcaddon");
     EXPECT_EQ(http.Last()->Location(), (dir.Path() / "assets" / "pack.mcaddon").string());
+}
+
+TEST_F(AddonLoaderTest, EveryStoredAddonOpensWhateverItsName) {
+    InstallGame();
+    for (const std::string name : {"pack.mcaddon", "maps/castle.mcworld", "My Pack.mcaddon", "a/b/what?.mcpack"}) {
+        SCOPED_TRACE(name);
+        java.ClearCalls();
+        loader->SetModName(name);
+        loader->AddonLoad();
+        http.Last()->Succeed("add-on bytes");
+        Frame();
+        ASSERT_EQ(rec.Events().back(), "end Success");
+        loader->OpenAddon();
+        const auto calls = java.CallsOf("CallStaticVoid");
+        ASSERT_EQ(calls.size(), 1u) << testing::PrintToString(Notices());
+        EXPECT_EQ(calls[0].args.at(1), http.Last()->DownloadFile());
+        EXPECT_EQ(calls[0].args.at(1), DataPath(std::filesystem::path(name).filename().string()));
+    }
 }
 
 TEST_F(AddonLoaderTest, NameThatNamesNoFileIsRefusedAndNothingIsRequested) {
@@ -183,13 +241,19 @@ TEST_F(AddonLoaderTest, NameThatNamesNoFileIsRefusedAndNothingIsRequested) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "data"));
 }
 
-TEST_F(AddonLoaderTest, EmptyNameFromAssetsEndsAfterStartWithAnUnobservedFailure) {
-    loader->isLoadFromServer = false;
-    loader->AddonLoad();
-    Frame();
-    EXPECT_EQ(rec.Events(), (Events{"start"}));
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[0].find("addonName"), std::string::npos);
+TEST_F(AddonLoaderTest, EmptyNameEndsInUnknownErrorFromTheServerAndFromTheAssets) {
+    for (const bool fromServer : {true, false}) {
+        SCOPED_TRACE(fromServer);
+        rec.Clear();
+        java.ClearCalls();
+        loader->isLoadFromServer = fromServer;
+        loader->AddonLoad();
+        Frame();
+        EXPECT_EQ(rec.Events(), (Events{"start", "end UnknownError"}));
+        EXPECT_EQ(Notices(), (std::vector<std::string>{"unknown/en"}));
+    }
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(http.Count(), 0u);
 }
 
 TEST_F(AddonLoaderTest, NoticeFollowsTheCurrentLanguageWithEnglishFallback) {

@@ -17,7 +17,7 @@ namespace {
 // layout group from the frame's top left. With four children 100 wide and spacing 200 the children
 // sit at x = 0, 300, 600, 900 and the content is 1000 wide.
 struct Carousel {
-    explicit Carousel(int children, float childWidth = 100, float spacing = 200) {
+    explicit Carousel(int children, float childWidth = 100, float spacing = 200, bool withControls = false) {
         auto& t = frame.Transform();
         t.anchorMin = t.anchorMax = {0, 0};
         t.pivot = {0, 0};
@@ -38,6 +38,10 @@ struct Carousel {
         scroll.horizontal = true;
         scroll.vertical = false;
         carousel = &frame.AddComponent<FixedScrollRect>();
+        if (withControls) {
+            carousel->previousControl = &scene.CreateObject("previous");
+            carousel->nextControl = &scene.CreateObject("next");
+        }
         scene.Frame(0);
     }
     float X() const { return content.Transform().anchoredPosition.x; }
@@ -201,4 +205,33 @@ TEST(FixedScrollRect, DragStartStopsAGlide) {
     const float held = k.X();
     k.Frames(5);
     EXPECT_EQ(k.X(), held);
+}
+
+// The previous and next controls show only while there is a position that way: hidden at the
+// first and the last, whichever way the carousel got there.
+TEST(FixedScrollRect, ControlsHideAtTheFirstAndLastPosition) {
+    Carousel c(4, 100, 200, true);  // positions x = 0, -300, -600, -700
+    auto shown = [&] {
+        return std::pair{c.carousel->previousControl->ActiveSelf(), c.carousel->nextControl->ActiveSelf()};
+    };
+    EXPECT_EQ(shown(), std::pair(false, true)) << "at start, on the first position";
+    c.carousel->NextImage();
+    EXPECT_EQ(shown(), std::pair(true, true));
+    c.carousel->SetPage(3);
+    EXPECT_EQ(shown(), std::pair(true, false)) << "on the end position";
+    c.carousel->NextImage();
+    EXPECT_EQ(shown(), std::pair(true, false)) << "next at the end stays there";
+    c.Drag({20, 20, 20});  // nearest is -600, and released moving right: one more back
+    EXPECT_EQ(c.carousel->NowImage(), 1);
+    EXPECT_EQ(shown(), std::pair(true, true));
+    c.carousel->SetPage(0);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    c.carousel->PreviousImage();
+    EXPECT_EQ(shown(), std::pair(false, true));
+}
+
+TEST(FixedScrollRect, OneRestingPlaceHidesBothControls) {
+    Carousel c(0, 100, 200, true);
+    EXPECT_FALSE(c.carousel->previousControl->ActiveSelf());
+    EXPECT_FALSE(c.carousel->nextControl->ActiveSelf());
 }

@@ -108,11 +108,11 @@ TEST_F(SceneModes, FailuresAndTheirStatus) {
              {{Path("missing"), "--headless"}, 2, "no scene directory"},
              {{DemoDir, "--script", Path("bad.script"), "--fast"}, 1, "bad.script:1: no object 'Canvas/Nowhere'"},
              {{DemoDir, "--script", Path("endless.script"), "--fast"}, 1, "endless.script:2: wait takes SECONDS"},
-             {{DemoDir, "--script", Path("broken"), "--fast"}, 1, "broken: is a folder, not a script file"},
+             {{DemoDir, "--script", Path("broken"), "--fast"}, 2, "--script: no readable file"},
              {{DemoDir, "--at", "1"}, 2, "--at needs --screenshot"},
              {{"--screenshot", Path("x.png")}, 2, "--screenshot needs a SCENE_DIR"},
              {{DemoDir, DemoDir}, 2, "one scene directory only"},
-             {{DemoDir, "--phone", "wide"}, 2, "--phone needs WIDTHxHEIGHT"},
+             {{DemoDir, "--phone", "wide"}, 2, "--phone: needs WIDTHxHEIGHT"},
          }) {
         const AppRun r = Run(c.args);
         EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.out << r.err;

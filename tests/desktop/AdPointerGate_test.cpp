@@ -39,6 +39,11 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // SDL's own software renderer, onto a window surface that is no GPU texture either: with no
+        // GPU here the accelerated path runs on Mesa's software GL driver, whose threads
+        // ThreadSanitizer cannot see, and these tests are about input.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         Platform::TestModeAdOptions options;
         options.loadDelaySeconds = 0;
         options.rewardedSeconds = 30;

@@ -155,3 +155,29 @@ TEST(SceneRenderer, BlurLayerSoftensWhatLiesUnderIt) {
     const unsigned soft = Shot(*scene).At(196, 200);
     EXPECT_GT(Rgb(soft) & 0xff, 0x30u) << std::hex << soft;
 }
+
+// A window wider than the phone shows the canvas in the middle and black bands beside it; a side
+// menu waiting beyond the canvas's left edge (as a closed one does) must not show in the band.
+TEST(SceneRenderer, NothingIsDrawnBesideTheCanvas) {
+    Engine::Scene scene(nullptr, {1080, 1920});
+    auto& menu = scene.CreateObject("Menu");
+    menu.Transform().anchorMin = {0, 0};
+    menu.Transform().anchorMax = {0, 1};
+    menu.Transform().pivot = {1, 0.5f};
+    menu.Transform().sizeDelta = {760, 0};
+    menu.AddComponent<Engine::Image>().color = {1, 1, 1, 1};
+    auto& inside = scene.CreateObject("Inside");
+    inside.Transform().anchorMin = inside.Transform().anchorMax = {0, 0.5f};
+    inside.Transform().pivot = {0, 0.5f};
+    inside.Transform().sizeDelta = {200, 200};
+    inside.AddComponent<Engine::Image>().color = {1, 1, 1, 1};
+    TestSupport::TempDir dir;
+    const std::string file = (dir.Path() / "wide.png").string();
+    // 1920 x 1920 pixels: the canvas at scale 1 from x 420 to 1500.
+    Desktop::SceneRenderer().DrawToPng(scene, file, 1920, 1920);
+    const TestSupport::PngImage image(file);
+    for (int x : {10, 200, 400}) {
+        for (int y : {100, 960, 1800}) EXPECT_TRUE(Near(image.Pixel(x, y), 0x000000)) << x << ", " << y;
+    }
+    EXPECT_TRUE(Near(image.Pixel(520, 960), 0xffffff));  // what lies on the canvas is drawn
+}

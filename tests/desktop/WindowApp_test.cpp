@@ -38,8 +38,10 @@ TEST(WindowApp, OpensAndDrawsUnderAVirtualDisplay) {
     ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0) << "xvfb-run is missing: run scripts/setup.sh";
     // Under LeakSanitizer the display's drivers, loaded and unloaded by SDL, leave allocations
     // that no suppression can name (their modules are gone at exit): leaks are not checked for this
-    // one run; the headless runs of the same binary check them.
-    const AppRun run = RunCommand(dir, "LSAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " + App() + " '" + DemoDir +
+    // one run; the headless runs of the same binary check them. The virtual display has no GPU:
+    // SDL's software renderer draws instead of Mesa's software GL driver, whose threads
+    // ThreadSanitizer cannot see (the pixels are the same).
+    const AppRun run = RunCommand(dir, "LSAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 xvfb-run -a -s '-screen 0 1280x1024x24' " + App() + " '" + DemoDir +
                                            "' --phone 1080x1920 --scale 0.4 --quit-after 1 --capture '" + capture + "' --data-dir '" +
                                            (dir.Path() / "data").string() + "'");
     ASSERT_EQ(run.status, 0) << run.out << run.err;

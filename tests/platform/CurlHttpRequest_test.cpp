@@ -169,6 +169,42 @@ TEST(CurlHttpRequest, NoServerIsAConnectionError) {
     EXPECT_FALSE(request->Error().empty());
 }
 
+TEST(CurlHttpRequest, AnAnswerForMemoryStopsAtTheLimitInsteadOfBeingReadWhole) {
+    // Each answer over the limit stalls after it: a request that read on past the limit would end
+    // as a stall (ConnectionError), not at the limit.
+    constexpr size_t kLimit = IHttpRequest::kMaxTextBytes;
+    struct Case {
+        const char* name;
+        Route route;
+        HttpResult result;
+    };
+    Route announced = Route::StallAfter(Body(2 * kLimit), kLimit + kLimit / 2);
+    Route unannounced = Route::StallAfter(Body(2 * kLimit), kLimit + kLimit / 2);
+    unannounced.sendContentLength = false;
+    const std::vector<Case> cases{
+        {"length over the limit", announced, HttpResult::DataProcessingError},
+        {"no length, body over the limit", unannounced, HttpResult::DataProcessingError},
+        {"exactly the limit", Route::Body(Body(kLimit)), HttpResult::Success},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LocalHttpServer server;
+        server.Serve("/keys.json", c.route);
+        CurlHttpClient client(QuickOptions());
+        auto request = client.Get(server.Url("/keys.json"));
+        request->Send();
+        ASSERT_TRUE(WaitDone(*request));
+        EXPECT_EQ(request->State(), c.result) << request->Error();
+        if (c.result == HttpResult::Success) {
+            EXPECT_EQ(request->Text().size(), kLimit);
+        } else {
+            EXPECT_THAT(request->Error(), HasSubstr("longer than 1048576 bytes"));
+            EXPECT_THAT(request->Error(), HasSubstr(server.Url("/keys.json")));
+            EXPECT_EQ(request->Text(), "");
+        }
+    }
+}
+
 // ---- Lifecycle: before Send, abort, destruction, misuse ----
 
 TEST(CurlHttpRequest, BeforeSendItIsInProgressAndNothingIsAsked) {

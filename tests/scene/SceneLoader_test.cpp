@@ -29,7 +29,8 @@ TEST(SceneLoader, BuildsTreeRectsComponentsAndAssets) {
       "canvas": [720, 1280],
       "assets": {"images": {"logo": "images/logo.png"},
                  "curves": {"ease": [{"time": 0, "value": 0}, {"time": 1, "value": 1, "inTangent": 2}]},
-                 "localized": {"hello": [{"language": "English", "item": "Hi"}, {"language": 28, "item": "Oi"}]}},
+                 "localized": {"hello": [{"language": "English", "item": "Hi"}, {"language": 28, "item": "Oi"},
+                                         {"language": "Indonesian", "item": "Hai"}]}},
       "objects": [
         {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
          "children": [
@@ -73,7 +74,7 @@ TEST(SceneLoader, BuildsTreeRectsComponentsAndAssets) {
     EXPECT_EQ(loader.serverPath, "https://files.example");
     EXPECT_TRUE(loader.isLoadFromServer);
     EXPECT_EQ(loader.ModName(), "pack.mcaddon");
-    ASSERT_EQ(loader.connectionErrorMessageBoxLocalizedStrings.size(), 2u);
+    ASSERT_EQ(loader.connectionErrorMessageBoxLocalizedStrings.size(), 3u);
     EXPECT_EQ(loader.connectionErrorMessageBoxLocalizedStrings[1].Language, Language::LanguageId::Portuguese);
     EXPECT_EQ(loader.connectionErrorMessageBoxLocalizedStrings[1].Item, "Oi");
     EXPECT_EQ(Probe::created, 0);

@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 
 namespace Engine {
 
@@ -42,7 +44,48 @@ Rect Dropdown::OptionRect(const Rect& dropdown, int index) {
     return {dropdown.x, dropdown.y - static_cast<float>(index + 1) * dropdown.height, dropdown.width, dropdown.height};
 }
 
-Rect Dropdown::OptionRect(int index) const { return OptionRect(Transform().WorldRect(), index); }
+float Dropdown::FontSize() const {
+    const auto* label = Object().GetComponent<Text>();
+    return label ? label->fontSize : 36;
+}
+
+float Dropdown::Padding() const { return std::min(FontSize() * 0.6f, Transform().WorldRect().width * 0.1f); }
+
+Rect Dropdown::CaptionRect() const {
+    const Rect r = Transform().WorldRect();
+    const float caret = std::min(FontSize() * 0.7f, r.height * 0.4f), pad = Padding();
+    return {r.x + pad, r.y, std::max(0.0f, r.width - 3 * pad - caret), r.height};
+}
+
+Rect Dropdown::ListRect() const {
+    const Rect r = Transform().WorldRect();
+    Text measure;
+    measure.fontSize = FontSize();
+    measure.wrap = false;
+    const float pad = Padding();
+    float width = r.width;
+    for (const OptionData& option : options) {
+        width = std::max(width, TextLayout::PreferredSize(measure, option.text, 0).x + 2 * pad);
+    }
+    float x = r.x;
+    if (const Scene* scene = Object().GetScene(); scene && width > r.width) {
+        const float canvas = scene->CanvasSize().x;
+        if (x + width > canvas) x = std::max(0.0f, canvas - width);
+    }
+    const auto rows = static_cast<float>(options.size());
+    return {x, r.y - rows * r.height, width, rows * r.height};
+}
+
+Rect Dropdown::OptionRect(int index) const {
+    const Rect r = Transform().WorldRect(), list = ListRect();
+    return {list.x, r.y - static_cast<float>(index + 1) * r.height, list.width, r.height};
+}
+
+Rect Dropdown::OptionTextRect(int index) const {
+    const Rect row = OptionRect(index);
+    const float pad = Padding();
+    return {row.x + pad, row.y, std::max(0.0f, row.width - 2 * pad), row.height};
+}
 
 int Dropdown::OptionAt(Vector2 point) const {
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {

@@ -12,8 +12,15 @@
 // The next click anywhere belongs to the open list: a press and release both on option row i
 // select it (Select(i)) and close the list; any other click closes it without a change, a click
 // on the dropdown itself included. Close() shuts the list from code. Row i lies at OptionRect(i):
-// rows of the dropdown's own size stacked right below its rectangle, row 0 on top. A copy made
-// from a template starts closed.
+// rows of the dropdown's height stacked right below its rectangle, row 0 on top, as wide as the
+// dropdown or as the widest option's text needs with its padding, whichever is wider; a list
+// wider than the dropdown that would run past the canvas's right edge ends at that edge instead
+// (and starts at the left edge when even that is too narrow). A copy made from a template starts
+// closed.
+//
+// Texts are measured and drawn in the font size of a Text beside the dropdown (36 without one).
+// The selected option shows in CaptionRect, left of the caret; option i's text in
+// OptionTextRect(i). Drawing and the layout check read the same rectangles.
 #include <string>
 #include <vector>
 
@@ -47,8 +54,14 @@ public:
     bool IsExpanded() const;
     void Close();
     // Row `index` of the open list, in canvas units, from the dropdown's world rectangle.
+    // Rows of the dropdown's own size, for a dropdown rectangle.
     static Rect OptionRect(const Rect& dropdown, int index);
     Rect OptionRect(int index) const;
+    Rect OptionTextRect(int index) const;
+    // The whole open list: every row.
+    Rect ListRect() const;
+    Rect CaptionRect() const;
+    float FontSize() const;
     // The row at `point`, or -1 when it lies on none.
     int OptionAt(Vector2 point) const;
 
@@ -59,6 +72,7 @@ public:
 
 private:
     int Clamp(int index) const;
+    float Padding() const;
     bool TakesInput() const;
     int _value = 0;
 };

@@ -275,6 +275,8 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi) {
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlHttpRequest::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+    // An announced length over the limit ends the transfer before its body is read.
+    if (_fd < 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_options.maxTextBytes));
 
     Outcome aborted{HttpResult::ConnectionError, "Request aborted", nullptr};
     if (curl_multi_add_handle(multi, easy) != CURLM_OK)
@@ -322,6 +324,7 @@ CurlHttpRequest::Outcome CurlHttpRequest::MapCurlCode(CURLcode code,
         case CURLE_ABORTED_BY_CALLBACK:
             return {HttpResult::ConnectionError, "Request aborted", nullptr};
         case CURLE_WRITE_ERROR:
+            if (_tooLarge) return {HttpResult::DataProcessingError, TooLargeText(), nullptr};
             if (_writeErrno != 0) {
                 auto failure =
                     ErrnoFailure(_writeErrno, "Cannot write the download file " + _destination);
@@ -349,6 +352,8 @@ CurlHttpRequest::Outcome CurlHttpRequest::MapCurlCode(CURLcode code,
         case CURLE_HTTP3:
         case CURLE_QUIC_CONNECT_ERROR:
             return {HttpResult::ConnectionError, text, nullptr};
+        case CURLE_FILESIZE_EXCEEDED:
+            return {HttpResult::DataProcessingError, TooLargeText(), nullptr};
         case CURLE_TOO_MANY_REDIRECTS:
             return {HttpResult::ProtocolError,
                     "Redirect limit exceeded (" + std::to_string(_options.maxRedirects) +
@@ -368,6 +373,10 @@ CurlHttpRequest::Outcome CurlHttpRequest::MapCurlCode(CURLcode code,
         default:
             return {HttpResult::DataProcessingError, text, nullptr};
     }
+}
+
+std::string CurlHttpRequest::TooLargeText() const {
+    return "The answer from " + _url + " is longer than " + std::to_string(_options.maxTextBytes) + " bytes";
 }
 
 std::string CurlHttpRequest::LocalPath() const {
@@ -423,6 +432,12 @@ size_t CurlHttpRequest::OnWrite(char* data, size_t size, size_t count, void* sel
     long status = 0;
     curl_easy_getinfo(r._easy, CURLINFO_RESPONSE_CODE, &status);
     if (r._fd < 0) {
+        // Memory holds the limit at most: a longer answer ends here, not after it all arrived.
+        if (total > r._options.maxTextBytes - r._received.size()) {
+            r._tooLarge = true;
+            r._received.clear();
+            return 0;
+        }
         r._received.append(data, total);
         return total;
     }

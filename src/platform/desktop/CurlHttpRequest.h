@@ -19,7 +19,8 @@
 //                      a connection broken off before the announced length, a stall (less than
 //                      lowSpeedLimit bytes/s for lowSpeedTime s), a connect timeout, or Abort()
 //                      (error text "Request aborted").
-//     DataProcessingError  anything else curl reports about the data (bad encoding, ...).
+//     DataProcessingError  a body for memory longer than maxTextBytes ("The answer from <url> is
+//                      longer than <n> bytes"), or anything else curl reports about the data.
 //   If the body could not be written to the download file (or the finished file not be synced or
 //   moved into place), State() throws UnauthorizedAccessError for EACCES/EPERM/EROFS and IoError
 //   for any other errno (ENOSPC, EIO, ...); Error() then holds the same message.
@@ -53,6 +54,8 @@ struct CurlHttpOptions {
     long lowSpeedLimitBytes = 1;
     long lowSpeedTimeSeconds = 30;
     long maxRedirects = 10;
+    // The largest body kept in memory (requests without a download file).
+    std::size_t maxTextBytes = IHttpRequest::kMaxTextBytes;
     // A PEM file of trusted certificates instead of the system's bundle (tests with their own CA).
     std::string caBundlePath;
 };
@@ -93,6 +96,7 @@ private:
     void DiscardTempFile();
     // The local path named by the location, for messages about a local file.
     std::string LocalPath() const;
+    std::string TooLargeText() const;
 
     static size_t OnWrite(char* data, size_t size, size_t count, void* self);
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
@@ -118,6 +122,7 @@ private:
     std::string _statusLine;
     std::string _received;
     int _writeErrno = 0;
+    bool _tooLarge = false;
 
     std::atomic<bool> _abort{false};
     std::atomic<float> _progress{0};

@@ -1,7 +1,7 @@
 #pragma once
 // The screen of the phone that the desktop app pretends to be: its size in pixels and the insets
 // of its notch and system bars, which give the safe area. A setting: the default profile is a
-// 1080 x 2340 phone with a 90 pixel notch at the top.
+// 1080 x 2340 phone with a 90 pixel notch at the top, 360 dp wide.
 #include "platform/IScreen.h"
 
 namespace Platform {
@@ -15,6 +15,8 @@ public:
         int bottomInset = 0;
         int leftInset = 0;
         int rightInset = 0;
+        // The screen's width in dp; 360 is the width of most phones, whatever their pixels.
+        float widthDp = 360;
     };
 
     PhoneProfileScreen() = default;
@@ -27,6 +29,7 @@ public:
                          static_cast<float>(_profile.width - _profile.leftInset - _profile.rightInset),
                          static_cast<float>(_profile.height - _profile.topInset - _profile.bottomInset)};
     }
+    float Density() const override { return static_cast<float>(_profile.width) / _profile.widthDp; }
     void SetProfile(Profile profile) { _profile = profile; }
 
 private:

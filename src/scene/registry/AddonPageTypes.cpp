@@ -60,6 +60,8 @@ void RegisterAddonPageTypes(TypeRegistry& registry) {
     registry.Add<UI::FixedScrollRect>("FixedScrollRect")
         .Field("decelerationRate", &UI::FixedScrollRect::decelerationRate)
         .Field("minLerpedMagnitude", &UI::FixedScrollRect::minLerpedMagnitude)
+        .Field("previousControl", &UI::FixedScrollRect::previousControl)
+        .Field("nextControl", &UI::FixedScrollRect::nextControl)
         .Operation("PreviousImage", [](UI::FixedScrollRect& r) { r.PreviousImage(); })
         .Operation("NextImage", [](UI::FixedScrollRect& r) { r.NextImage(); })
         .Operation("SetPage", &UI::FixedScrollRect::SetPage);

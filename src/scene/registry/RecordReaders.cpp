@@ -180,12 +180,15 @@ Engine::LayoutGroup::Padding ReadPadding(const SceneNode& node) {
 
 Platform::SoundClipPtr ReadSoundClip(const SceneNode& node, const LoadContext& context) {
     if (node.IsNull()) return nullptr;
-    const std::string& path = context.Sound(ReadString(node));
-    // The clip is decoded by the platform's audio of the scene being loaded (reached through the
-    // object whose field this is).
-    Engine::Scene* scene = context.ResolveObject(".").GetScene();
+    const std::string name = ReadString(node);
+    const std::string& path = context.Sound(name);
+    // The clip is decoded by the platform's audio of the scene being loaded. A scene loaded
+    // without one (checked only) plays nothing; an entry of the asset table that was a problem
+    // (no path) was reported there.
+    Platform::Services* services = context.Services();
+    if (!services || path.empty()) return std::make_shared<Platform::SoundClip>(name);
     try {
-        return scene->Services().audio.LoadClip(path);
+        return services->audio.LoadClip(path);
     } catch (const std::exception& e) {
         throw ValueError(std::string("cannot load the sound: ") + e.what());
     }

@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 
 using namespace Engine;
 
@@ -184,3 +186,53 @@ TEST_F(DropdownList, CloseFromCodeOrAnInactiveObjectEndsTheList) {
 }
 
 }  // namespace
+
+// Rows as wide as the longest option needs ("Bahasa Indonesia" in a narrow dropdown), kept on the
+// canvas; short options keep the dropdown's width.
+TEST(DropdownListWidth, RowsFitTheWidestOptionAndStayOnTheCanvas) {
+    struct Case {
+        const char* what;
+        Rect box;
+        std::vector<std::string> texts;
+        bool wider;      // the list is wider than the dropdown
+        bool rightEdge;  // the list ends at the canvas's right edge
+    };
+    const Case cases[] = {
+        {"short options keep the dropdown's width", {300, 700, 400, 100}, {"a", "b"}, false, false},
+        {"a long option widens the list to the right", {100, 700, 200, 100}, {"English", "Bahasa Indonesia"}, true, false},
+        {"near the right edge the list grows to the left", {800, 700, 200, 100}, {"English", "Bahasa Indonesia"}, true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene{nullptr, {1000, 1000}};
+        auto& object = Placed(scene, "dropdown", c.box);
+        object.AddComponent<Text>().fontSize = 36;
+        auto& dropdown = object.AddComponent<Dropdown>();
+        for (const std::string& t : c.texts) dropdown.options.push_back({t, nullptr});
+        Text measure;
+        measure.fontSize = 36;
+        measure.wrap = false;
+        const Rect list = dropdown.ListRect();
+        EXPECT_EQ(list.width > c.box.width, c.wider);
+        EXPECT_GE(list.x, 0);
+        EXPECT_LE(list.x + list.width, 1000.5f);
+        if (c.rightEdge) {
+            EXPECT_FLOAT_EQ(list.x + list.width, 1000);
+        }
+        if (!c.wider) {
+            EXPECT_EQ(list.x, c.box.x);
+        }
+        for (int i = 0; i < static_cast<int>(c.texts.size()); ++i) {
+            const Rect row = dropdown.OptionRect(i), text = dropdown.OptionTextRect(i);
+            EXPECT_EQ(row.width, list.width);
+            EXPECT_FLOAT_EQ(row.y, c.box.y - (i + 1) * c.box.height);
+            EXPECT_GE(text.width + 0.01f, TextLayout::PreferredSize(measure, c.texts[i], 0).x) << c.texts[i];
+            EXPECT_GE(text.x, row.x);
+            EXPECT_LE(text.x + text.width, row.x + row.width);
+        }
+        // Clicks find the rows where they are drawn.
+        const Rect last = dropdown.OptionRect(1);
+        EXPECT_EQ(dropdown.OptionAt({last.x + last.width - 1, last.y + 50}), 1);
+    }
+}

@@ -89,7 +89,8 @@ const char* const kAssets = R"({
   "images": {"shot": "shot.png", "on": "on.png", "off": "off.png"},
   "sounds": {"tap": "tap.wav"},
   "curves": {"ease": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
-  "localized": {"hello": [{"language": "English", "item": "Hi"}, {"language": "Indonesian", "item": "Hai"}]}})";
+  "localized": {"hello": [{"language": "English", "item": "Hi"}, {"language": "Indonesian", "item": "Hai"},
+                         {"language": "Portuguese", "item": "Oi"}]}})";
 
 template <class T>
 T& Get(Engine::GameObject& o) {
@@ -164,7 +165,8 @@ TEST_F(SceneFields, AddonPage) {
     using namespace AddonPageFillIn;
     Check({
         {"Info", R"([{"type": "AddonPageInformation", "modName": "pack.mcaddon",
-                      "description": ["hello", [{"language": "Portuguese", "item": "Oi"}]],
+                      "description": ["hello", [{"language": "Portuguese", "item": "Oi"}, {"language": "English", "item": "Hi"},
+                                               {"language": "Indonesian", "item": "Hai"}]],
                       "supportedVersions": "hello", "images": ["shot", "shot"], "rewardAdType": "Video"}])",
          [](auto& o, auto&) {
              auto& info = Get<SceneFile::AddonPageInformationAsset>(o);
@@ -174,7 +176,7 @@ TEST_F(SceneFields, AddonPage) {
              EXPECT_EQ((*info.Description())[0][1].Item, "Hai");
              EXPECT_EQ((*info.Description())[1][0].Language, Language::LanguageId::Portuguese);
              ASSERT_TRUE(info.SupportedVersions());
-             EXPECT_EQ(info.SupportedVersions()->size(), 2u);
+             EXPECT_EQ(info.SupportedVersions()->size(), 3u);
              ASSERT_TRUE(info.Images());
              ASSERT_EQ(info.Images()->size(), 2u);
              EXPECT_EQ((*info.Images())[1]->width, 16);
@@ -223,14 +225,15 @@ TEST_F(SceneFields, Language) {
                      {"type": "TextLocalization", "OnAwakeLocalizedTexts": "hello"}])",
          [](auto& o, auto&) {
              EXPECT_TRUE(Get<TextAutoSize>(o).isReboundText);
-             ASSERT_EQ(Get<TextLocalization>(o).OnAwakeLocalizedTexts.size(), 2u);
+             ASSERT_EQ(Get<TextLocalization>(o).OnAwakeLocalizedTexts.size(), 3u);
              EXPECT_EQ(Get<TextLocalization>(o).OnAwakeLocalizedTexts[0].Item, "Hi");
          }},
         {"Flag", R"([{"type": "Image"}, {"type": "ImageLocalization",
-                     "localizedImages": [{"language": "English", "item": "on"}, {"language": 28, "item": "off"}]}])",
+                     "localizedImages": [{"language": "English", "item": "on"}, {"language": 28, "item": "off"},
+                                         {"language": "Indonesian", "item": "on"}]}])",
          [](auto& o, auto&) {
              auto& images = Get<ImageLocalization>(o).localizedImages;
-             ASSERT_EQ(images.size(), 2u);
+             ASSERT_EQ(images.size(), 3u);
              EXPECT_EQ(images[1].Language, LanguageId::Portuguese);
              EXPECT_EQ(images[1].Item->name, "off");
          }},
@@ -347,11 +350,11 @@ TEST_F(SceneFields, Pages) {
              auto& m = Get<MessageBoxScripts::OnMessageBoxPresetDataSetter>(o);
              EXPECT_EQ(m.messageBoxPool,
                        &Get<MessageBoxScripts::MessageBoxPool>(At(s, "Ref/MsgPool")));
-             EXPECT_EQ(m.localizedTexts.size(), 2u);
+             EXPECT_EQ(m.localizedTexts.size(), 3u);
              auto& d = Get<DialogueBoxScripts::OnDialogueBoxPresetDataSetter>(o);
              EXPECT_EQ(d.dialogueBoxPool,
                        &Get<DialogueBoxScripts::DialogueBoxPool>(At(s, "Ref/DlgPool")));
-             EXPECT_EQ(d.localizedTexts.size(), 2u);
+             EXPECT_EQ(d.localizedTexts.size(), 3u);
              d.onYesButtonClick.Raise();
              EXPECT_FALSE(Get<Engine::Button>(At(s, "Ref/Button")).interactable);
              d.onNoButtonClick.Raise();

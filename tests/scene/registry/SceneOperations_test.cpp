@@ -53,7 +53,8 @@ std::string SmallApp() {
     return R"({
       "assets": {"images": {"shot": "shot.png"},
                  "curves": {"ease": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
-                 "localized": {"hello": [{"language": "English", "item": "Hi"}, {"language": "Indonesian", "item": "Hai"}]}},
+                 "localized": {"hello": [{"language": "English", "item": "Hi"}, {"language": "Indonesian", "item": "Hai"},
+                                        {"language": "Portuguese", "item": "Oi"}]}},
       "templates": [
         {"name": "Paragraph", "components": [{"type": "Text"}, {"type": "TextAutoSize"}, {"type": "TextLocalization"}]},
         {"name": "Shot", "components": [{"type": "Image"}, {"type": "ImageController"}]},

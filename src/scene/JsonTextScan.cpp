@@ -1,0 +1,120 @@
+#include "scene/JsonTextScan.h"
+
+#include <algorithm>
+
+namespace SceneFile {
+
+namespace {
+
+// The offset just past the string that starts at `at` (a '"').
+std::size_t SkipString(const std::string& text, std::size_t at) {
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') ++i;
+        else if (text[i] == '"') return i + 1;
+    }
+    return text.size();
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::size_t SkipSpace(const std::string& text, std::size_t at) {
+    while (at < text.size() && IsSpace(text[at])) ++at;
+    return at;
+}
+
+}  // namespace
+
+std::size_t FirstTooDeep(const std::string& text, int maxDepth) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            i = SkipString(text, i) - 1;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return i;
+        } else if (c == ']' || c == '}') {
+            depth = std::max(0, depth - 1);
+        }
+    }
+    return std::string::npos;
+}
+
+std::vector<std::size_t> ValueOffsets(const std::string& text) {
+    std::vector<std::size_t> out;
+    std::vector<char> open;  // '[' or '{' of each list or record we are in
+    std::size_t at = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;  // the parser skips a UTF-8 byte order mark
+    // Before a value: inside a record, first its key and ':'.
+    auto keyThenValue = [&]() -> bool {
+        at = SkipSpace(text, at);
+        if (!open.empty() && open.back() == '{') {
+            if (at >= text.size() || text[at] != '"') return false;
+            at = SkipSpace(text, SkipString(text, at));
+            if (at >= text.size() || text[at] != ':') return false;
+            at = SkipSpace(text, at + 1);
+        }
+        return at < text.size();
+    };
+    at = SkipSpace(text, at);
+    bool expectValue = at < text.size();
+    while (at < text.size()) {
+        if (expectValue) {
+            out.push_back(at);
+            const char c = text[at];
+            if (c == '[' || c == '{') {
+                open.push_back(c);
+                at = SkipSpace(text, at + 1);
+                const char close = c == '[' ? ']' : '}';
+                if (at < text.size() && text[at] == close) {
+                    open.pop_back();
+                    ++at;
+                    expectValue = false;
+                } else if (!keyThenValue()) {
+                    break;
+                }
+                continue;
+            }
+            if (c == '"') {
+                at = SkipString(text, at);
+            } else {
+                while (at < text.size() && !IsSpace(text[at]) && text[at] != ',' && text[at] != ']' &&
+                       text[at] != '}') {
+                    ++at;
+                }
+            }
+            expectValue = false;
+            continue;
+        }
+        // After a value: a comma and the next one, or the end of the list or record.
+        at = SkipSpace(text, at);
+        if (at >= text.size() || open.empty()) break;
+        if (text[at] == ',') {
+            ++at;
+            if (!keyThenValue()) break;
+            expectValue = true;
+        } else if (text[at] == ']' || text[at] == '}') {
+            open.pop_back();
+            ++at;
+        } else {
+            break;
+        }
+    }
+    return out;
+}
+
+TextLines::TextLines(const std::string& text) {
+    _starts.push_back(0);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') _starts.push_back(i + 1);
+    }
+}
+
+int TextLines::Line(std::size_t offset) const {
+    return static_cast<int>(std::upper_bound(_starts.begin(), _starts.end(), offset) - _starts.begin());
+}
+
+int TextLines::Column(std::size_t offset) const {
+    return static_cast<int>(offset - _starts[static_cast<std::size_t>(Line(offset) - 1)]) + 1;
+}
+
+}  // namespace SceneFile

@@ -1,0 +1,30 @@
+#pragma once
+// Plain scans over a JSON text that the parser does not offer: how deep it nests (before parsing,
+// so that deep text never reaches code that recurses) and where each value starts (after a
+// successful parse, so that every value can name its line and column). Both are loops over the
+// text, never recursive.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace SceneFile {
+
+// The offset of the first "[" or "{" that opens level maxDepth + 1 (strings skipped), or npos.
+std::size_t FirstTooDeep(const std::string& text, int maxDepth);
+
+// The offset of the first character of every value of a valid JSON text, in document order (a
+// list or record before its items, items in file order). Stops early on text that is not JSON.
+std::vector<std::size_t> ValueOffsets(const std::string& text);
+
+// Line and column (from 1, columns counted in bytes) of offsets of one text.
+class TextLines {
+public:
+    explicit TextLines(const std::string& text);
+    int Line(std::size_t offset) const;
+    int Column(std::size_t offset) const;
+
+private:
+    std::vector<std::size_t> _starts;  // offset of each line's first character
+};
+
+}  // namespace SceneFile

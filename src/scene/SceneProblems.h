@@ -1,0 +1,57 @@
+#pragma once
+// Every problem found while a scene file is read, each with its place, so that an author hears
+// of all of them at once. The loader adds to one collector as it goes on past each problem, and
+// throws SceneLoadError with the whole list at the end.
+//
+// A problem reads
+//   FILE:LINE:COLUMN: POINTER: object 'PATH', field 'FIELD': REASON
+// with the parts that do not apply left out (a problem of the asset table names no object).
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "scene/SceneNode.h"
+
+namespace SceneFile {
+
+struct SceneProblem {
+    std::string file;
+    std::string pointer;  // JSON pointer of the value, "" for the whole file
+    int line = 0;         // 0: no place in the text (the file is missing, or not JSON)
+    int column = 0;
+    std::string objectPath;
+    std::string field;
+    std::string reason;
+
+    std::string Text() const;
+};
+
+class SceneProblems {
+public:
+    // More than this many are counted, not kept: a broken file should not print a book.
+    static constexpr std::size_t MaxKept = 200;
+
+    explicit SceneProblems(std::string file) : _file(std::move(file)) {}
+
+    // A problem at value `at` (nullptr: no place in the file).
+    void Add(const SceneNode* at, std::string objectPath, std::string field, std::string reason);
+
+    bool Empty() const { return _problems.empty(); }
+    const std::vector<SceneProblem>& All() const { return _problems; }
+    std::size_t Count() const { return _problems.size() + _dropped; }
+    const std::string& File() const { return _file; }
+
+    // Throws SceneLoadError with every problem, when there is one.
+    void ThrowIfAny() const;
+
+private:
+    std::string _file;
+    std::vector<SceneProblem> _problems;
+    std::size_t _dropped = 0;
+};
+
+// The value that `where` ("[2].object", ".images.logo") names below `base`; the deepest one
+// that exists when the path leaves the file (a member that is missing).
+const SceneNode& Locate(const SceneNode& base, const std::string& where);
+
+}  // namespace SceneFile

@@ -1,0 +1,96 @@
+// The command line of addon-app: help, version, and every bad option refused at start with a
+// message that names the option and the value.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/AppProcess.h"
+#include "support/TempDir.h"
+
+using namespace TestSupport;
+
+namespace {
+
+constexpr const char* Demo = ADDON_SOURCE_DIR "/examples/demo";
+
+class CommandLine : public ::testing::Test {
+protected:
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(CommandLine, HelpIsGroupedAndVersionIsTheProjects) {
+    const AppProcess::Exit help = RunAppToEnd({"--help"}, dir.Path());
+    EXPECT_EQ(help.status, 0);
+    std::size_t at = 0;
+    for (const char* heading : {"Usage: addon-app", "Modes:", "Scene and data:", "Network:", "Test-mode ads:", "Timing:"}) {
+        const std::size_t found = help.out.find(heading, at);
+        EXPECT_NE(found, std::string::npos) << heading << " (in this order)\n" << help.out;
+        if (found != std::string::npos) at = found;
+    }
+    // Each option is listed once, under its group, with its value name.
+    for (const char* line : {"  --server URL ", "  --headless ", "  --ad-fill-rate F ", "  --fast ", "  --version "})
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    EXPECT_EQ(help.out.find("\n}\n"), std::string::npos);
+
+    const AppProcess::Exit version = RunAppToEnd({"--version"}, dir.Path());
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("addon-app ") + ADDON_APP_VERSION + "\n");
+    EXPECT_EQ(version.err, "");
+}
+
+TEST_F(CommandLine, BadOptionsExitWithStatus2NamingTheOptionAndTheValue) {
+    std::filesystem::create_directories(dir.Path() / "readonly");
+    const std::string missingFolder = (dir.Path() / "nowhere" / "x.png").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--headless", "--server", "example.com/files/"}, "--server: needs an address with the scheme http, "
+                                                                "https or file"},
+             {{"--headless", "--server", "example.com/files/"}, "got 'example.com/files/'"},
+             {{"--headless", "--server", "ftp://127.0.0.1/files"}, "got 'ftp://127.0.0.1/files'"},
+             {{"--headless", "--server", "http:///files"}, "got 'http:///files'"},
+             {{"--headless", "--server"}, "--server"},
+             {{"--headless", "--frame-time", "-1"}, "--frame-time: needs a positive number, got '-1'"},
+             {{"--headless", "--frame-time", "nan"}, "--frame-time: needs a positive number, got 'nan'"},
+             {{"--headless", "--timeout", "inf"}, "--timeout: needs a positive number, got 'inf'"},
+             {{"--headless", "--stall-seconds", "1.5"}, "--stall-seconds: needs a whole number of seconds"},
+             {{"--headless", "--ad-fill-rate", "2"}, "--ad-fill-rate: needs a number from 0 to 1, got '2'"},
+             {{"--headless", "--review-outcome", "maybe"}, "--review-outcome: is success, request-fails or "
+                                                           "launch-fails, got 'maybe'"},
+             {{Demo, "--phone", "2340x1080"}, "--phone: is landscape"},
+             {{Demo, "--phone", "99x200"}, "--phone: needs WIDTHxHEIGHT in pixels (100 to 8192), got '99x200'"},
+             {{Demo, "--screenshot", "x.png", "--scale", "0.0001"}, "--scale 0.0001 makes the 1080x2340 phone 0x0 "
+                                                                    "pixels"},
+             {{Demo, "--screenshot", "x.png", "--scale", "40"}, "--scale 40 makes the 1080x2340 phone"},
+             {{Demo, "--screenshot", missingFolder}, "--screenshot: cannot write '" + missingFolder + "'"},
+             {{Demo, "--script", "no-such.script"}, "--script: no readable file 'no-such.script'"},
+             {{"--headless", "--assets-dir", "no-such-dir"}, "--assets-dir: no directory 'no-such-dir'"},
+             {{"--headless", "--quit-after", "1"}, "--quit-after is for the window"},
+             {{"--headless", "--bogus"}, "unknown option '--bogus'"},
+             {{}, "no mode given"},
+         }) {
+        const AppProcess::Exit r = RunAppToEnd(c.args, dir.Path());
+        EXPECT_EQ(r.status, 2) << c.message << "\n" << r.out << r.err;
+        EXPECT_NE(r.err.find("addon-app: " + (c.message.starts_with("got") ? std::string() : c.message)),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        // Refused before anything ran: no log line, no data written.
+        EXPECT_EQ(r.out, "") << c.message;
+    }
+}
+
+TEST_F(CommandLine, ServerAddressesThatAreGood) {
+    // A good address gets past the check (and the run then fails to connect, quickly).
+    for (const std::string server : {"http://127.0.0.1:1/files/", "https://127.0.0.1:1", "file:///nonexistent"}) {
+        const AppProcess::Exit r = RunAppToEnd({"--headless", "--fast", "--no-progress", "--server", server, "--data-dir",
+                                                (dir.Path() / "data").string()},
+                                               dir.Path());
+        EXPECT_EQ(r.status, 1) << server << "\n" << r.err;
+        EXPECT_NE(r.out.find("AddonLoadResult: "), std::string::npos) << server << "\n" << r.out;
+    }
+}

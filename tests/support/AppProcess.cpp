@@ -1,0 +1,103 @@
+#include "support/AppProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+#include "support/Files.h"
+
+extern char** environ;
+
+namespace TestSupport {
+
+AppProcess::AppProcess(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
+                       const std::filesystem::path& workDir, const std::map<std::string, std::string>& environment)
+    : _out(outputDir / "stdout"), _err(outputDir / "stderr") {
+    std::vector<std::string> argStrings{ADDON_APP_BINARY};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStrings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const auto eq = entry.find('=');
+        if (eq != std::string::npos) env[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    for (const auto& [name, value] : environment) env[name] = value;
+    std::vector<std::string> envStrings;
+    for (const auto& [name, value] : env) envStrings.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (auto& e : envStrings) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, _out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+    const int failed = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) throw std::runtime_error(std::string("cannot start addon-app: ") + std::strerror(failed));
+}
+
+AppProcess::~AppProcess() {
+    if (_pid > 0) {
+        kill(_pid, SIGKILL);
+        waitpid(_pid, nullptr, 0);
+    }
+}
+
+void AppProcess::Signal(int signal) const {
+    if (_pid > 0) kill(_pid, signal);
+}
+
+bool AppProcess::Running() {
+    if (_pid <= 0) return false;
+    // Looks without reaping, so that Wait still gets the status.
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+AppProcess::Exit AppProcess::Wait(std::chrono::milliseconds limit) {
+    Exit exit;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int raw = 0;
+    while (_pid > 0) {
+        const pid_t done = waitpid(_pid, &raw, WNOHANG);
+        if (done == _pid) {
+            _pid = -1;
+            if (WIFEXITED(raw)) exit.status = WEXITSTATUS(raw);
+            if (WIFSIGNALED(raw)) exit.signal = WTERMSIG(raw);
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
+            _pid = -1;
+            exit.signal = SIGKILL;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    exit.out = ReadFile(_out.string());
+    exit.err = ReadFile(_err.string());
+    return exit;
+}
+
+std::string AppProcess::OutputSoFar() const { return ReadFile(_out.string()); }
+
+AppProcess::Exit RunAppToEnd(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
+                             const std::filesystem::path& workDir) {
+    return AppProcess(args, outputDir, workDir).Wait();
+}
+
+}  // namespace TestSupport
