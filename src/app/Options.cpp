@@ -166,6 +166,8 @@ void DeclareOptions(CLI::App& cli, Options& o) {
     cli.add_option("--capture", o.capture, "window: write the last frame shown to a PNG file when it closes")
         ->type_name("FILE")->check(WritableFile)->group(ModesGroup);
     cli.add_flag("--open", o.open, "after a successful install, open the file with the game")->group(ModesGroup);
+    cli.add_flag("--list-objects", o.listObjects, "print every object's path and its components, and exit")
+        ->group(ModesGroup);
 
     cli.add_option("SCENE_DIR", o.sceneDir, "scene.json and its assets folder (default: the built-in demo scene)")
         ->type_name("")->group(SceneGroup);
@@ -237,6 +239,7 @@ void CheckTogether(const CLI::App& cli, Options& o) {
     if (o.atGiven && o.screenshot.empty()) throw OptionsError("--at needs --screenshot FILE");
     if (ModeOf(o) == Mode::Window && o.sceneDir.empty())
         throw OptionsError("no mode given: give a SCENE_DIR for the window, or --headless (see --help)");
+    if (o.listObjects && o.sceneDir.empty()) throw OptionsError("--list-objects needs a SCENE_DIR");
     if (!o.screenshot.empty() && o.sceneDir.empty())
         throw OptionsError("--screenshot needs a SCENE_DIR: the built-in scene draws nothing");
     if (ModeOf(o) != Mode::Window) {
@@ -315,6 +318,7 @@ void Describe(CLI::App& cli, Options& o) {
 Mode ModeOf(const Options& o) {
     if (o.help) return Mode::Help;
     if (o.version) return Mode::Version;
+    if (o.listObjects) return Mode::ListObjects;
     if (o.headless || !o.screenshot.empty() || !o.script.empty()) return Mode::Headless;
     return Mode::Window;
 }

@@ -26,6 +26,7 @@ struct Options {
     std::string capture;        // window: PNG file that receives the last frame shown
     bool help = false;
     bool version = false;
+    bool listObjects = false;   // print every object's path and its components, then exit
     std::string dataDir;     // empty: the platform default
     std::string assetsDir;   // empty: the platform default
     std::string deviceRoot;  // empty: the platform default
@@ -55,7 +56,7 @@ struct Options {
 };
 
 // How the options say to run.
-enum class Mode { Window, Headless, Help, Version };
+enum class Mode { Window, Headless, Help, Version, ListObjects };
 Mode ModeOf(const Options& options);
 
 // A command line that cannot run; the message names the option and the value.

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "app/ObjectList.h"
 #include "app/Options.h"
 #include "app/WindowRunner.h"
 #include "platform/Errors.h"
+#include "scene/SceneLoader.h"
+#include "scene/registry/BuiltInTypes.h"
 
 int main(int argc, char** argv) {
     App::Options options;
@@ -26,6 +29,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (App::ModeOf(options) == App::Mode::ListObjects) {
+            // Loaded for no platform: nothing plays, nothing is written.
+            const auto scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(options.sceneDir, nullptr);
+            std::fputs(App::ObjectList(*scene, SceneFile::BuiltInTypes()).c_str(), stdout);
+            return 0;
+        }
         if (App::ModeOf(options) == App::Mode::Window) return App::RunWindow(options);
         return App::RunHeadless(options);
     } catch (const Platform::CorruptStoreError& e) {

@@ -84,6 +84,18 @@ get Canvas/Page/Title Text.fontSize
     EXPECT_EQ(r.out.find("Text.fontSize"), std::string::npos) << "the script ran on after its failed expect";
 }
 
+TEST_F(SceneModes, ListObjectsPrintsEveryPathWithItsComponents) {
+    const AppRun r = Run({DemoDir, "--list-objects"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out.rfind("AddonLoader: AddonLoader\nCanvas: Image\nCanvas/Page\nCanvas/Page/Title: Text\n", 0), 0u)
+        << r.out;
+    EXPECT_NE(r.out.find("\nCanvas/Page/OpenButton: Image, Button\nCanvas/Page/OpenButton/Label: Text\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("ObjectTarget"), std::string::npos) << "the loader's own parts are not the file's";
+    EXPECT_EQ(Run({"--list-objects"}).status, 2);
+}
+
 TEST_F(SceneModes, ScreenshotAtATime) {
     const AppRun r = Run({DemoDir, "--screenshot", Path("shot.png"), "--at", "0.5", "--fast", "--phone", "720x1600",
                           "--scale", "0.5"});
