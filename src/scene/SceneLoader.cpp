@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "scene/JsonDocument.h"
+#include "scene/SceneExpansion.h"
 #include "scene/SceneAssets.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneProblems.h"
@@ -270,7 +271,8 @@ std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text, co
     }
     auto scene = std::make_unique<Engine::Scene>(services);
     SceneProblems problems(fileName);
-    Loading(_types, problems, assetsDir, _probe, *scene, services).Run(*root);
+    const ExpandedScene expanded(*root, fileName, problems);  // values, strings files, template copies
+    Loading(_types, problems, assetsDir, _probe, *scene, services).Run(expanded.Root());
     problems.ThrowIfAny();
     return scene;
 }
