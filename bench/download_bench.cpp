@@ -29,6 +29,7 @@
 #include "platform/desktop/DesktopFileSystem.h"
 #include "platform/desktop/DesktopJavaBridge.h"
 #include "platform/desktop/JsonLinesErrorReporter.h"
+#include "platform/desktop/LibzipArchiveReader.h"
 #include "platform/fake/InMemorySettingsStore.h"
 
 extern char** environ;
@@ -116,7 +117,9 @@ OurFigures FrameLoopDownload(const std::string& url, const fs::path& dataDir) {
     Platform::JsonLinesErrorReporter reporter(dataDir.string());
     Platform::DesktopJavaBridge java(log);
     Platform::DesktopDevice device;
+    Platform::LibzipArchiveReader archives;
     Platform::Services services{settings, http, files, log, reporter, java, device};
+    services.archives = &archives;
     Engine::Scene scene(&services);
     AddonLoad::AddonLoaderOnDevice worker(services);
     std::optional<AddonLoad::AddonLoadResult> result;

@@ -3,8 +3,10 @@
 //
 // Checked against nlohmann-json's document parser as a second opinion:
 // - a text that was read is one JSON object, and each of the six members that it holds as a
-//   string (once) came out with that value; members it lacks came out empty;
-// - a JSON object within the reader's limits whose wanted members are all strings is read.
+//   string (once) came out with that value; members it lacks came out empty; members it holds
+//   as anything else (once) came out with the fallback's value and are named as bad;
+// - a JSON object within the reader's limits is read.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -69,9 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {"NativeAdId", &AdmobKeys::NativeAdId},
     };
 
+    static const AdmobKeys fallback{"v0", "a0", "b0", "i0", "r0", "n0"};
     std::optional<AdmobKeys> keys;
+    std::vector<std::string> bad;
     try {
-        keys = AdmobKeys::FromJson(reader, text);
+        keys = AdmobKeys::FromJson(reader, text, fallback, &bad);
     } catch (const Platform::JsonReadError&) {
     } catch (const std::exception& e) {
         Fail(std::string("reading raised something other than JsonReadError: ") + e.what());
@@ -84,21 +88,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (document.is_discarded() || !document.is_object()) Fail("a text that is no JSON object was read");
         for (const auto& [name, field] : fields) {
             const auto member = document.find(name);
+            const bool named = std::find(bad.begin(), bad.end(), name) != bad.end();
             if (member == document.end()) {
                 if (!((*keys).*field).empty()) Fail(std::string("a missing member came out filled: ") + name);
+                if (named) Fail(std::string("a missing member was named bad: ") + name);
             } else if (counter.counts[name] == 1) {
-                if (!member->is_string()) Fail(std::string("a member that is no string was read: ") + name);
-                if (member->get<std::string>() != (*keys).*field)
-                    Fail(std::string("a member came out with another value: ") + name);
+                if (member->is_string()) {
+                    if (named) Fail(std::string("a text member was named bad: ") + name);
+                    if (member->get<std::string>() != (*keys).*field)
+                        Fail(std::string("a member came out with another value: ") + name);
+                } else {
+                    if (!named) Fail(std::string("a member that is no string was not named bad: ") + name);
+                    if ((*keys).*field != fallback.*field)
+                        Fail(std::string("a member that is no string lost the fallback: ") + name);
+                }
             }
         }
-    } else if (!document.is_discarded() && document.is_object() && Depth(document) <= 64) {
-        bool allStrings = true;
-        for (const auto& [name, field] : fields) {
-            const auto member = document.find(name);
-            if (member != document.end() && !member->is_string()) allStrings = false;
-        }
-        if (allStrings) Fail("a JSON object whose wanted members are strings was refused");
+    } else if (!document.is_discarded() && document.is_object() && Depth(document) <= 64 && size <= (1u << 20)) {
+        Fail("a JSON object within the limits was refused");
     }
     return 0;
 }

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev
+  libsqlite3-dev libcurl4-openssl-dev libssl-dev libzip-dev nlohmann-json3-dev libcli11-dev
   libsdl2-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core
   python3 curl nginx openssl xvfb xauth
   openjdk-17-jdk-headless

@@ -1,5 +1,6 @@
 #include "addon_load/AddonLoader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -12,6 +13,10 @@
 namespace AddonLoad {
 
 void AddonLoader::OnCreate() {
+    if (modSize < 0) throw std::invalid_argument("modSize must be 0 (not given) or the file's size in bytes");
+    const bool hex = std::all_of(modSha256.begin(), modSha256.end(), [](unsigned char c) { return std::isxdigit(c); });
+    if (!modSha256.empty() && (modSha256.size() != 64 || !hex))
+        throw std::invalid_argument("modSha256 must be 64 hexadecimal digits, not '" + modSha256 + "'");
     _addonLoaderOnDevice = std::make_shared<AddonLoaderOnDevice>(Services());
     _mineNotInstallMessageBox = std::make_shared<UI::MessageBox>(mineNotInstallMessageBoxLocalizedStrings);
     _noAccsesMessageBox = std::make_shared<UI::MessageBox>(noAccsesMessageBoxLocalizedStrings);
@@ -44,8 +49,11 @@ Engine::Routine AddonLoader::Load(std::string addonName) {
     const std::string source =
         isLoadFromServer ? ServerLocation(serverPath, addonName)
                          : Platform::IFileSystem::Combine(Services().files.StreamingAssetsPath(), addonName);
+    AddonLoaderOnDevice::ExpectedFile expected;
+    if (modSize > 0) expected.size = static_cast<std::uint64_t>(modSize);
+    expected.sha256 = modSha256;
     const AddonLoadResult result = co_await _addonLoaderOnDevice->BeginDownloadingAddon(
-        source, StoredFileName(addonName), OnModProgressUpdate.Snapshot());
+        source, StoredFileName(addonName), std::move(expected), OnModProgressUpdate.Snapshot());
     OnModLoadEnd.Raise(result);
 }
 

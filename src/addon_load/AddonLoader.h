@@ -33,6 +33,11 @@ public:
     std::vector<Language::LocalizedString> unknownErrorMessageBoxLocalizedStrings;
     std::string serverPath;  // without a trailing "/"
     bool isLoadFromServer = true;
+    // The add-on file's size in bytes and SHA-256 (64 hex digits), when the author gives them (0
+    // and "": not given): a downloaded file that differs is not kept and the load ends in
+    // UnknownError.
+    int modSize = 0;
+    std::string modSha256;
 
     Engine::SceneEvent<> OnModLoadStart;
     Engine::Event<float> OnModProgressUpdate;
@@ -49,6 +54,9 @@ public:
     void OpenAddon();
 
     const AddonLoaderOnDevice& Worker() const { return *_addonLoaderOnDevice; }
+    // Bytes of the current load so far and in all (0: not known yet).
+    std::uint64_t ReceivedBytes() const { return _addonLoaderOnDevice ? _addonLoaderOnDevice->ReceivedBytes() : 0; }
+    std::uint64_t TotalBytes() const { return _addonLoaderOnDevice ? _addonLoaderOnDevice->TotalBytes() : 0; }
     void RemapReferences(const Engine::CloneMap& map) override;
 
     // The server address of an add-on: serverPath, "/" and the name with every byte that is not

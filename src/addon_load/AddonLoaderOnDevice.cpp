@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "addon_load/AddonFileCheck.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
 
@@ -13,7 +14,17 @@ namespace {
 constexpr std::size_t kMaxFileName = 255;
 }  // namespace
 
-AddonLoaderOnDevice::AddonLoaderOnDevice(Platform::Services& services) : _services(services) {}
+AddonLoaderOnDevice::AddonLoaderOnDevice(Platform::Services& services) : _services(services) {
+    // A download the app was killed in leaves its partial file; one that cannot be resumed goes.
+    try {
+        _services.http.RemoveLeftovers(_services.files.PersistentDataPath());
+    } catch (const std::exception& e) {
+        _services.log.Error(std::string("Leftover downloads could not be removed: ") + e.what());
+    }
+}
+
+std::uint64_t AddonLoaderOnDevice::ReceivedBytes() const { return _webRequest ? _webRequest->ReceivedBytes() : 0; }
+std::uint64_t AddonLoaderOnDevice::TotalBytes() const { return _webRequest ? _webRequest->TotalBytes() : 0; }
 
 bool AddonLoaderOnDevice::IsAddonLoading() const { return _webRequest && !_webRequest->IsDone(); }
 
@@ -31,8 +42,16 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::st
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
                                                                          std::string fileName, Progress progress) {
+    co_return co_await BeginDownloadingAddon(std::move(pathToLoadFrom), std::move(fileName), ExpectedFile{},
+                                             std::move(progress));
+}
+
+Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
+                                                                         std::string fileName, ExpectedFile expected,
+                                                                         Progress progress) {
     try {
-        co_return co_await Download(std::move(pathToLoadFrom), std::move(fileName), std::move(progress));
+        co_return co_await Download(std::move(pathToLoadFrom), std::move(fileName), std::move(expected),
+                                    std::move(progress));
     } catch (const Platform::IoError& e) {
         _services.reporter.ReportException(e, Platform::StackTraceText(e));
         co_return AddonLoadResult::DiskIsFull;
@@ -45,7 +64,7 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::st
 }
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLoadFrom, std::string fileName,
-                                                            Progress progress) {
+                                                            ExpectedFile expected, Progress progress) {
     // The operating system and curl read a location only up to a NUL byte: one that holds it
     // names another source, and another destination (the data directory itself for "dir/\0x").
     if (pathToLoadFrom.find('\0') != std::string::npos || fileName.find('\0') != std::string::npos) {
@@ -61,11 +80,18 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLo
     }
     const std::string destination =
         Platform::IFileSystem::Combine(_services.files.PersistentDataPath(), fileName);
-    co_return co_await BeginDownloadingContent(std::move(pathToLoadFrom), destination, std::move(progress));
+    Platform::DownloadCheck check{expected.size, expected.sha256, {}};
+    if (AddonFileCheck::IsGameFile(fileName)) {
+        const AddonFileCheck content(_services.archives ? *_services.archives : Platform::Unconfigured::Archives());
+        check.content = [content, fileName](const Platform::ReceivedFile& file) { content.Check(fileName, file); };
+    }
+    co_return co_await BeginDownloadingContent(std::move(pathToLoadFrom), destination, std::move(check),
+                                               std::move(progress));
 }
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingContent(std::string urlToDownloadFrom,
                                                                            std::string urlToDownloadTo,
+                                                                           Platform::DownloadCheck check,
                                                                            Progress progress) {
     std::shared_ptr<Platform::IHttpRequest> request = _services.http.Get(urlToDownloadFrom);
     _webRequest = request;
@@ -77,6 +103,7 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingContent(std::
         ~AbortMark() { marks.erase(request); }
     } mark{_abortedRequests, request.get()};
     request->SetDownloadFile(urlToDownloadTo);
+    request->SetDownloadCheck(std::move(check));
     request->Send();
     while (request->State() == HttpResult::InProgress) {
         if (progress) progress(request->DownloadProgress());

@@ -8,9 +8,15 @@
 // was meant for: AbortRequest marks the running transfer, if any, and only that transfer reports
 // Abort when it ends in the connection-error state. An AbortRequest while nothing runs changes
 // nothing, so a later real connection failure still ends as ConnectionError.
+// Before a load may end in Success the file is checked (AddonFileCheck.h for the game's kinds, and
+// the size and SHA-256 when they are given); a file that fails ends in UnknownError and is not
+// kept. On creation the worker has the platform remove what earlier downloads left in the data
+// directory that no later download can go on with.
 // Main thread only; the transfer itself runs inside the platform's HTTP request.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -20,6 +26,7 @@
 namespace Platform {
 struct Services;
 class IHttpRequest;
+struct DownloadCheck;
 }  // namespace Platform
 
 namespace AddonLoad {
@@ -27,6 +34,11 @@ namespace AddonLoad {
 class AddonLoaderOnDevice {
 public:
     using Progress = std::function<void(float)>;
+    // What the scene says of the file; empty fields are not checked.
+    struct ExpectedFile {
+        std::optional<std::uint64_t> size;
+        std::string sha256;
+    };
 
     explicit AddonLoaderOnDevice(Platform::Services& services);
 
@@ -39,16 +51,25 @@ public:
     // escaping); a name that names no file ends in UnknownError without a request.
     Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom, std::string fileName,
                                                         Progress progress);
+    Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom, std::string fileName,
+                                                        ExpectedFile expected, Progress progress);
     // Aborts the current transfer, if any, and marks the abort.
     void AbortRequest();
+
+    // Bytes of the current (or latest) download so far and in all; 0 before any, and the total
+    // also while the server has not said it.
+    std::uint64_t ReceivedBytes() const;
+    std::uint64_t TotalBytes() const;
 
     // The latest request, kept after it ended (tests and diagnostics).
     const std::shared_ptr<Platform::IHttpRequest>& WebRequest() const { return _webRequest; }
 
 private:
     Engine::Task<AddonLoadResult> BeginDownloadingContent(std::string urlToDownloadFrom,
-                                                          std::string urlToDownloadTo, Progress progress);
-    Engine::Task<AddonLoadResult> Download(std::string pathToLoadFrom, std::string fileName, Progress progress);
+                                                          std::string urlToDownloadTo, Platform::DownloadCheck check,
+                                                          Progress progress);
+    Engine::Task<AddonLoadResult> Download(std::string pathToLoadFrom, std::string fileName, ExpectedFile expected,
+                                           Progress progress);
 
     Platform::Services& _services;
     std::shared_ptr<Platform::IHttpRequest> _webRequest;

@@ -1,5 +1,6 @@
 #include "addon_page/FillerInAddonPage.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "addon_load/AddonLoader.h"
@@ -18,6 +19,21 @@ T& PlaceCopy(Engine::Scene& scene, const T* prefab, Engine::RectTransform* conta
     if (!prefab || !container) throw std::logic_error(std::string("FillerInAddonPage: no template or container for ") + what);
     Engine::GameObject& copy = scene.Instantiate(prefab->Object(), container->Owner());
     return copy.RequireComponent<T>(what);
+}
+
+// The first entry of each language, in list order; the languages named again.
+std::vector<Language::LocalizedString> FirstOfEachLanguage(const std::vector<Language::LocalizedString>& list,
+                                                           std::string& repeated) {
+    std::vector<Language::LocalizedString> out;
+    for (const Language::LocalizedString& entry : list) {
+        const bool seen = std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.Language == entry.Language; });
+        if (!seen) {
+            out.push_back(entry);
+        } else {
+            repeated += std::string(repeated.empty() ? "" : ", ") + Language::ToString(entry.Language);
+        }
+    }
+    return out;
 }
 
 Engine::RectTransform* RemapRect(const Engine::CloneMap& map, Engine::RectTransform* rect) {
@@ -48,9 +64,33 @@ void FillerInAddonPage::RemapReferences(const Engine::CloneMap& map) {
 void FillerInAddonPage::SetInformationToAddonPage(const AddonPageInformation& info) {
     if (!AddonLoader) throw std::logic_error("FillerInAddonPage on '" + Object().Path() + "' has no AddonLoader");
     AddonLoader->SetModName(info.ModName());
+    _problems.clear();
     SetDescriptionTexts(info.Description());
     SetSupportedVersionsText(info.SupportedVersions());
     SetImages(info.Images());
+    if (_problems.empty()) return;
+    std::string message = "FillerInAddonPage on '" + Object().Path() + "' filled the page but for: ";
+    for (std::size_t i = 0; i < _problems.size(); ++i) message += (i ? "; " : "") + _problems[i];
+    _problems.clear();
+    throw std::invalid_argument(message);
+}
+
+void FillerInAddonPage::ApplyTexts(Language::TextLocalization& text, const std::vector<Language::LocalizedString>& list,
+                                   const std::string& what) {
+    std::string repeated;
+    const std::vector<Language::LocalizedString> usable = FirstOfEachLanguage(list, repeated);
+    if (!repeated.empty()) _problems.push_back(what + " names " + repeated + " again (the first entry counts)");
+    // A copy that has not started yet applies its start list when it starts: the usable part, so
+    // that it does not fail a second time over the same repeat, or what it had when even that part
+    // cannot be shown.
+    std::vector<Language::LocalizedString> before = std::move(text.OnAwakeLocalizedTexts);
+    text.OnAwakeLocalizedTexts = usable;
+    try {
+        text.SetLocalizedTexts(usable);
+    } catch (const std::exception& e) {
+        text.OnAwakeLocalizedTexts = std::move(before);
+        _problems.push_back(what + ": " + e.what());
+    }
 }
 
 void FillerInAddonPage::SetDescriptionTexts(
@@ -62,9 +102,7 @@ void FillerInAddonPage::SetDescriptionTexts(
             &PlaceCopy(GetScene(), descriptionTextPrefab, descriptionTextContainer, "TextLocalization"));
     }
     for (std::size_t i = 0; i < n; ++i) {
-        Language::TextLocalization& text = *_descriptionTextsOnScene[i];
-        text.OnAwakeLocalizedTexts = (*descriptionTexts)[i];
-        text.SetLocalizedTexts((*descriptionTexts)[i]);
+        ApplyTexts(*_descriptionTextsOnScene[i], (*descriptionTexts)[i], "description paragraph " + std::to_string(i));
     }
 }
 
@@ -77,8 +115,7 @@ void FillerInAddonPage::SetSupportedVersionsText(
     }
     // A new copy would show the list when it starts; applying it now also refreshes a versions text
     // that an earlier fill already shows.
-    _supportedVersionsTextOnScene->OnAwakeLocalizedTexts = *supportedVersionsText;
-    _supportedVersionsTextOnScene->SetLocalizedTexts(*supportedVersionsText);
+    ApplyTexts(*_supportedVersionsTextOnScene, *supportedVersionsText, "supportedVersions");
 }
 
 void FillerInAddonPage::SetImages(const std::optional<std::vector<Engine::SpritePtr>>& images) {

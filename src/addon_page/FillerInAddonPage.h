@@ -8,9 +8,15 @@
 // The supported-versions text is applied at once on every fill, so a later fill also refreshes a
 // versions text that is already shown.
 //
-// Failures stop the fill at the failing step, after the earlier steps took effect: no loader
+// A text list that a text component cannot take whole does not stop the fill: a language named
+// again is dropped (the first entry of each language counts), a list that has no text for the
+// current language nor for English leaves that component's text as it was, and the rest of the
+// page is filled. The fill then ends with one std::invalid_argument naming every bad list.
+//
+// Failures that stop the fill at the failing step, after the earlier steps took effect: no loader
 // (std::logic_error, before anything changes), an absent description or image list
 // (std::invalid_argument). An absent supported-versions list leaves the versions text as it is.
+#include <string>
 #include <vector>
 
 #include "addon_page/AddonPageInformation.h"
@@ -56,6 +62,12 @@ private:
     void SetDescriptionTexts(const std::optional<std::vector<AddonPageInformation::Paragraph>>& descriptionTexts);
     void SetSupportedVersionsText(const std::optional<std::vector<Language::LocalizedString>>& supportedVersionsText);
     void SetImages(const std::optional<std::vector<Engine::SpritePtr>>& images);
+    // Hands a text component a list (its start list too), noting what it could not take.
+    void ApplyTexts(Language::TextLocalization& text, const std::vector<Language::LocalizedString>& list,
+                    const std::string& what);
+
+    // What the fill under way could not take, one entry per bad list.
+    std::vector<std::string> _problems;
 
     std::vector<Language::TextLocalization*> _descriptionTextsOnScene;
     std::vector<ImageController*> _imagesOnScene;

@@ -35,6 +35,8 @@ Platform::ConsoleLog::Options LogOptions(const std::string& dataDir, TerminalPro
 Platform::CurlHttpOptions HttpOptions(const Options& o) {
     Platform::CurlHttpOptions options;
     options.lowSpeedTimeSeconds = o.stallSeconds;
+    // The window's install has the same overall bound as the headless run's.
+    options.maxTransferSeconds = static_cast<long>(o.timeout);
     return options;
 }
 
@@ -104,6 +106,8 @@ AppPlatform::AppPlatform(const Options& options)
       _services{_settings, _http, _files, _log,     _reporter, _java,
                 _device,   *_audio, _review, _browser, _appInfo,  _screen} {
     _ads->AddTo(_services);
+    _services.text = &_text;
+    _services.archives = &_archives;
     Engine::UnobservedFailures::SetLog(&_log);
     Language::NowLanguage::Bind(_settings, _device);
     UI::NativeMessageBoxShowerWrapper::Bind(_java, _log);

@@ -11,6 +11,7 @@
 
 #include "app/Options.h"
 #include "app/TerminalProgressBar.h"
+#include "desktop/PangoTextMeasurer.h"
 #include "desktop/Toasts.h"
 #include "platform/Services.h"
 #include "platform/desktop/ConfiguredAppInfo.h"
@@ -18,11 +19,12 @@
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFileSystem.h"
+#include "platform/desktop/LibzipArchiveReader.h"
 #include "platform/desktop/DesktopJavaBridge.h"
 #include "platform/desktop/DesktopReviewService.h"
 #include "platform/desktop/JsonLinesErrorReporter.h"
 #include "platform/desktop/PhoneProfileScreen.h"
-#include "platform/desktop/SdlAudio.h"
+#include "desktop/SdlAudio.h"
 #include "platform/desktop/SqliteSettingsStore.h"
 #include "platform/desktop/TestModeAdSdks.h"
 #include "platform/desktop/XdgOpenBrowser.h"
@@ -71,6 +73,7 @@ private:
     Platform::ConsoleLog _log;
     Platform::SqliteSettingsStore _settings;
     Platform::CurlHttpClient _http;
+    Platform::LibzipArchiveReader _archives;
     Platform::JsonLinesErrorReporter _reporter;
     Platform::DesktopJavaBridge _java;
     Platform::DesktopDevice _device;
@@ -80,6 +83,7 @@ private:
     Platform::ConfiguredAppInfo _appInfo;
     Platform::PhoneProfileScreen _screen;
     std::unique_ptr<Platform::TestModeAdSdks> _ads;
+    Desktop::PangoTextMeasurer _text;
     Platform::Services _services;
     Desktop::Toasts _toasts;
     double _now = 0;

@@ -2,6 +2,7 @@
 
 #include "addon_load/AddonLoader.h"
 #include "app/DemoScene.h"
+#include "desktop/DesktopAssetProbe.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
 
@@ -19,7 +20,9 @@ std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Servi
         scene = std::make_unique<Engine::Scene>(&services);
         BuildDemoScene(*scene, options.serverPath);
     } else {
-        scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(options.sceneDir, &services);
+        // The same load as --check: a scene with a problem is refused with the same messages.
+        const Desktop::DesktopAssetProbe probe;
+        scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe).LoadDirectory(options.sceneDir, &services);
         if (AddonLoad::AddonLoader* loader = FindLoader(*scene); loader && !options.serverPath.empty()) {
             loader->serverPath = options.serverPath;
             loader->isLoadFromServer = true;

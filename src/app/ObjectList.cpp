@@ -1,8 +1,11 @@
 #include "app/ObjectList.h"
 
+#include <cstdio>
 #include <typeinfo>
 
 #include "scene/ObjectTarget.h"
+#include "scene/SceneLoader.h"
+#include "scene/registry/BuiltInTypes.h"
 
 namespace App {
 
@@ -30,6 +33,12 @@ std::string ObjectList(const Engine::Scene& scene, const SceneFile::TypeRegistry
     const Engine::GameObject& root = scene.Root();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) List(root.Child(i), root.Child(i).Name(), types, out);
     return out;
+}
+
+int RunListObjects(const Options& options) {
+    const auto scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(options.sceneDir, nullptr);
+    std::fputs(ObjectList(*scene, SceneFile::BuiltInTypes()).c_str(), stdout);
+    return 0;
 }
 
 }  // namespace App

@@ -168,6 +168,14 @@ void DeclareOptions(CLI::App& cli, Options& o) {
     cli.add_flag("--open", o.open, "after a successful install, open the file with the game")->group(ModesGroup);
     cli.add_flag("--list-objects", o.listObjects, "print every object's path and its components, and exit")
         ->group(ModesGroup);
+    cli.add_flag("--check", o.check, "load SCENE_DIR without running it and list every problem with its place\n"
+                                     "(exit 0 when there is none, 1 with the list)")
+        ->group(ModesGroup);
+    cli.add_flag("--list-types", o.listTypes, "print every component type of scene files with its fields and\n"
+                                              "operations")
+        ->group(ModesGroup);
+    cli.add_option("--format", o.typesFormat, "of --list-types: text (default) or markdown (docs/components.md)")
+        ->type_name("X")->check(CLI::IsMember({"text", "markdown"}))->group(ModesGroup);
 
     cli.add_option("SCENE_DIR", o.sceneDir, "scene.json and its assets folder (default: the built-in demo scene)")
         ->type_name("")->group(SceneGroup);
@@ -237,9 +245,19 @@ void CheckTogether(const CLI::App& cli, Options& o) {
     o.atGiven = cli.count("--at") > 0;
     o.addonGiven = cli.count("--addon") > 0;
     if (o.atGiven && o.screenshot.empty()) throw OptionsError("--at needs --screenshot FILE");
+    if (cli.count("--format") > 0 && !o.listTypes) throw OptionsError("--format is for --list-types");
+    if (o.check && o.sceneDir.empty()) throw OptionsError("--check needs a SCENE_DIR");
+    if (o.listObjects && o.sceneDir.empty()) throw OptionsError("--list-objects needs a SCENE_DIR");
+    if (o.check || o.listTypes) {
+        for (const char* other : {"--headless", "--screenshot", "--script"}) {
+            if (cli.count(other) > 0)
+                throw OptionsError(std::string(o.check ? "--check" : "--list-types") + " runs no scene; leave out " + other);
+        }
+        if (o.check && o.listTypes) throw OptionsError("--check and --list-types are two runs; give one");
+        return;
+    }
     if (ModeOf(o) == Mode::Window && o.sceneDir.empty())
         throw OptionsError("no mode given: give a SCENE_DIR for the window, or --headless (see --help)");
-    if (o.listObjects && o.sceneDir.empty()) throw OptionsError("--list-objects needs a SCENE_DIR");
     if (!o.screenshot.empty() && o.sceneDir.empty())
         throw OptionsError("--screenshot needs a SCENE_DIR: the built-in scene draws nothing");
     if (ModeOf(o) != Mode::Window) {
@@ -274,6 +292,8 @@ public:
         return R"(addon-app: presents one add-on for the game and installs it.
 
 Usage: addon-app SCENE_DIR [options]                      the window
+       addon-app --check SCENE_DIR                        lists every problem of a scene
+       addon-app --list-types [--format markdown]         the component types of scene files
        addon-app [SCENE_DIR] --headless [options]         no window; installs the add-on
        addon-app [SCENE_DIR] --script FILE [options]      no window; runs a script of actions
        addon-app SCENE_DIR --screenshot FILE [--at SECONDS] [options]
@@ -318,6 +338,8 @@ void Describe(CLI::App& cli, Options& o) {
 Mode ModeOf(const Options& o) {
     if (o.help) return Mode::Help;
     if (o.version) return Mode::Version;
+    if (o.listTypes) return Mode::ListTypes;
+    if (o.check) return Mode::Check;
     if (o.listObjects) return Mode::ListObjects;
     if (o.headless || !o.screenshot.empty() || !o.script.empty()) return Mode::Headless;
     return Mode::Window;

@@ -26,7 +26,10 @@ struct Options {
     std::string capture;        // window: PNG file that receives the last frame shown
     bool help = false;
     bool version = false;
-    bool listObjects = false;   // print every object's path and its components, then exit
+    bool listObjects = false;         // print every object's path and its components, then exit
+    bool check = false;               // load SCENE_DIR, report every problem, run nothing
+    bool listTypes = false;           // print the reference of component types
+    std::string typesFormat = "text";  // of --list-types: text | markdown
     std::string dataDir;     // empty: the platform default
     std::string assetsDir;   // empty: the platform default
     std::string deviceRoot;  // empty: the platform default
@@ -56,7 +59,7 @@ struct Options {
 };
 
 // How the options say to run.
-enum class Mode { Window, Headless, Help, Version, ListObjects };
+enum class Mode { Window, Headless, Help, Version, Check, ListTypes, ListObjects };
 Mode ModeOf(const Options& options);
 
 // A command line that cannot run; the message names the option and the value.

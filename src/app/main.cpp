@@ -7,10 +7,10 @@
 #include "app/HeadlessRunner.h"
 #include "app/ObjectList.h"
 #include "app/Options.h"
+#include "app/SceneTools.h"
 #include "app/WindowRunner.h"
 #include "platform/Errors.h"
-#include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "scene/SceneLoadError.h"
 
 int main(int argc, char** argv) {
     App::Options options;
@@ -29,14 +29,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        if (App::ModeOf(options) == App::Mode::ListObjects) {
-            // Loaded for no platform: nothing plays, nothing is written.
-            const auto scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(options.sceneDir, nullptr);
-            std::fputs(App::ObjectList(*scene, SceneFile::BuiltInTypes()).c_str(), stdout);
-            return 0;
-        }
+        if (App::ModeOf(options) == App::Mode::ListTypes) return App::RunListTypes(options);
+        if (App::ModeOf(options) == App::Mode::Check) return App::RunCheck(options);
+        if (App::ModeOf(options) == App::Mode::ListObjects) return App::RunListObjects(options);
         if (App::ModeOf(options) == App::Mode::Window) return App::RunWindow(options);
         return App::RunHeadless(options);
+    } catch (const SceneFile::SceneLoadError& e) {
+        // The same lines as --check prints.
+        App::PrintProblems(e, stderr);
+        return 2;
     } catch (const Platform::CorruptStoreError& e) {
         std::fprintf(stderr, "addon-app: %s Move it aside to start with default settings.\n", e.what());
         return 2;

@@ -26,6 +26,8 @@ public:
     virtual ~Component() = default;
 
     GameObject& Object() const;
+    // False for a component made on its own (e.g. a label used only to measure a text).
+    bool IsAttached() const { return _object != nullptr; }
     RectTransform& Transform() const;
     Scene& GetScene() const;
     Platform::Services& Services() const;

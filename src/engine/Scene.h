@@ -45,6 +45,7 @@ public:
 
     // The platform; an error when the scene was made without one.
     Platform::Services& Services() const;
+    bool HasServices() const { return _services != nullptr; }
     GameObject& Root() { return *_root; }
     const GameObject& Root() const { return *_root; }
     Time& GetTime() { return _time; }

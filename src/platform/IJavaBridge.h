@@ -32,8 +32,9 @@ public:
     // Releases a handle early (a local reference); using it afterwards is an error.
     virtual void Release(const JavaHandle& handle) = 0;
 
-    // Where the engine's Java player class keeps the current activity.
-    std::string playerClass = "com.unity3d.player.UnityPlayer";
+    // Where the app's Java glue class (its activity side, see docs/android.md) keeps the current
+    // activity.
+    std::string playerClass = "org.addonapp.glue.AppGlue";
     std::string activityField = "currentActivity";
 };
 

@@ -10,6 +10,7 @@
 #include "platform/IJsonRecordReader.h"
 #include "platform/ILog.h"
 #include "platform/ISettingsStore.h"
+#include "platform/ITextMeasurer.h"
 #include "platform/IUnityAdsSdk.h"
 #include "platform/UnconfiguredServices.h"
 
@@ -34,6 +35,12 @@ struct Services {
     IAdmobSdk* admob = nullptr;
     IUnityAdsSdk* unityAds = nullptr;
     IJsonRecordReader* json = nullptr;
+    // How labels measure text; when none is given they measure in fixed metrics (see
+    // engine/ui/TextLayout.h).
+    ITextMeasurer* text = nullptr;
+    // Looks into downloaded add-on archives before they are kept (addon_load/AddonFileCheck.h);
+    // without one, a file of the game's kinds cannot be checked and its load fails saying so.
+    IArchiveReader* archives = nullptr;
 };
 
 }  // namespace Platform

@@ -34,6 +34,13 @@ struct NoScreen : IScreen {
     float Density() const override { Missing("screen"); }
 };
 
+struct NoArchives : IArchiveReader {
+    std::vector<std::string> EntryNames(const std::string&) const override { Missing("archive reader"); }
+    std::string ReadEntry(const std::string&, const std::string&, std::size_t) const override {
+        Missing("archive reader");
+    }
+};
+
 }  // namespace
 
 IAudio& Audio() {
@@ -54,6 +61,10 @@ IAppInfo& AppInfo() {
 }
 IScreen& Screen() {
     static NoScreen instance;
+    return instance;
+}
+IArchiveReader& Archives() {
+    static NoArchives instance;
     return instance;
 }
 

@@ -3,6 +3,7 @@
 // std::logic_error naming the service, so a missing service is a clear error and never a crash.
 // They let platforms built before a service existed keep compiling.
 #include "platform/IAppInfo.h"
+#include "platform/IArchiveReader.h"
 #include "platform/IAudio.h"
 #include "platform/IBrowser.h"
 #include "platform/IReviewService.h"
@@ -15,5 +16,6 @@ IReviewService& Review();
 IBrowser& Browser();
 IAppInfo& AppInfo();
 IScreen& Screen();
+IArchiveReader& Archives();
 
 }  // namespace Platform::Unconfigured

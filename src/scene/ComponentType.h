@@ -25,7 +25,13 @@ namespace SceneFile {
 struct FieldEntry {
     std::string name;
     std::function<void(void* target, const SceneNode& value, LoadContext& context)> read;
-    // The field's current value as text (FieldText.h); empty for a field that cannot be read back.
+    // For the reference of types: what the field is for (one line), the kind of value the file
+    // gives ("number", "component Button"), and the value a new component starts with ("" when
+    // it has no short text, or is not known).
+    std::string meaning;
+    std::function<std::string(const std::function<std::string(std::type_index)>& typeName)> kind;
+    std::function<std::string()> startValue;
+    // The field's current value as text for scripts (ReadBack.h); empty when it cannot be read back.
     std::function<std::string(const void* target)> show;
 };
 
@@ -35,16 +41,21 @@ using StateEntry = std::function<std::string(const Engine::Component& target)>;
 struct OperationEntry {
     ArgKind argument = ArgKind::None;
     std::function<void(Engine::Component& target, const Argument& argument)> call;
+    std::string meaning;
 };
 
 struct EventEntry {
     // Adds a handler that passes each raise, its argument as text ("" without one), to `sink`.
     std::function<void(Engine::Component& target, std::function<void(const std::string&)> sink)> watch;
+    ArgKind argument = ArgKind::None;
+    std::string meaning;
+    bool wired = false;  // also a scene field (a list of calls); else watchable only
 };
 
 class ComponentType {
 public:
     std::string name;
+    std::string meaning;  // what the type is for, one line
     std::type_index type = typeid(void);
     // Empty for records that are not components (the rectangle transform).
     std::function<Engine::Component&(Engine::GameObject&)> add;

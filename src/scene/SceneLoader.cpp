@@ -241,6 +241,11 @@ private:
         _problems.Add(value ? value : it->second.node, it->second.objectPath, typeName + "." + field, reason);
     }
 
+    std::string ObjectPath(const Engine::Component& component) const override {
+        auto it = _made.find(&component);
+        return it == _made.end() ? component.Object().Path() : it->second.objectPath;
+    }
+
     // Where each component the file made came from, for the scene checks' problems.
     struct Made {
         std::string objectPath;

@@ -6,12 +6,16 @@ namespace SceneFile {
 
 TypeRegistry::TypeRegistry() {
     _rect.name = "RectTransform";
+    _rect.meaning = "every object's rectangle: the \"rect\" record of an object";
     _rect.type = typeid(Engine::RectTransform);
     _object.name = "GameObject";
+    _object.meaning = "the object itself: wiring and scripts call its operations as \"SetActive\"";
     _object.type = typeid(Engine::GameObject);
-    _object.operations.emplace("SetActive", OperationEntry{ArgKind::Bool, [](Engine::Component& t, const Argument& a) {
+    _object.operations.emplace("SetActive", OperationEntry{ArgKind::Bool,
+                                                           [](Engine::Component& t, const Argument& a) {
                                                                t.Object().SetActive(std::get<bool>(a));
-                                                           }});
+                                                           },
+                                                           "shows (true) or hides (false) the object and what is below it"});
 }
 
 ComponentType& TypeRegistry::NewType(const std::string& name, std::type_index type) {
@@ -33,6 +37,12 @@ const ComponentType* TypeRegistry::Find(const std::string& name) const {
     if (name == _object.name) return &_object;
     auto it = _types.find(name);
     return it == _types.end() ? nullptr : it->second.get();
+}
+
+std::vector<const ComponentType*> TypeRegistry::Types() const {
+    std::vector<const ComponentType*> out;
+    for (const auto& [name, t] : _types) out.push_back(t.get());
+    return out;
 }
 
 std::string TypeRegistry::NameOf(std::type_index type) const {

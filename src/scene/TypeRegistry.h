@@ -2,16 +2,19 @@
 // The component types that scene files may use, each with its scene fields, operations and
 // events, registered once per type with a TypeBuilder:
 //
-//   registry.Add<Engine::Image>("Image")
-//       .Field("color", &Engine::Image::color)             // reader picked by the member's type
-//       .Property("fillAmount", &Engine::Image::SetFillAmount)
-//       .Enum("fillMethod", &Engine::Image::fillMethod, {{"Horizontal", FillMethod::Horizontal}, ...})
-//       .Event("OnClick", &Engine::Button::OnClick)        // wiring field, and watchable
-//       .Operation("SetFillAmount", &Engine::Image::SetFillAmount)
-//       .State("isPlaying", [](const Engine::ParticleSystem& p) { return p.IsPlaying(); });
+//   registry.Add<Engine::Image>("Image", "a picture, a plain colour or a filled bar")
+//       .Field("color", &Engine::Image::color, "tint")     // reader picked by the member's type
+//       .Property("fillAmount", &Engine::Image::SetFillAmount, "share shown, 0..1")
+//       .Enum("fillMethod", &Engine::Image::fillMethod, {{"Horizontal", FillMethod::Horizontal}, ...}, "...")
+//       .Event("OnClick", &Engine::Button::OnClick, "raised by a tap") // wiring field, and watchable
+//       .Operation("SetFillAmount", &Engine::Image::SetFillAmount, "sets the share shown");
 //
-// Fields read back as text for scripts (FieldText.h): a Field by its member, a Property by the
-// getter given with it, an Enum by its name; a State is a value scripts may read and no field.
+// Fields read back as text for scripts (`get`, `expect`; ReadBack.h): a Field by its member, a
+// Property when registered with its getter too, an Enum by its name. State(name, getter) adds a
+// value scripts may read that is no field ("ParticleSystem.isPlaying").
+//
+// The last text of each line is its one-line meaning: the reference of types that authors read
+// (`addon-app --list-types`, docs/components.md) is made from these declarations.
 //
 // Names are unique: a second type or member of the same name is a programming error
 // (std::logic_error). "type" is not a field name, the loader reads it. See docs/scene-format.md.
@@ -30,8 +33,9 @@
 #include "engine/RectTransform.h"
 #include "scene/Argument.h"
 #include "scene/ComponentType.h"
+#include "scene/FieldDescription.h"
 #include "scene/FieldReader.h"
-#include "scene/FieldText.h"
+#include "scene/ReadBack.h"
 #include "scene/SceneCheck.h"
 #include "scene/Wiring.h"
 
@@ -43,6 +47,18 @@ using EnumNames = std::vector<std::pair<std::string, E>>;
 // Reads an enumeration by name (or by its number); unknown names list the known ones.
 int ReadEnumValue(const SceneNode& node, const std::vector<std::pair<std::string, int>>& names);
 
+// The value of `member` in a new T (a rectangle: that of a new object), for the reference.
+template <class T, class M, class C>
+const M& StartValue(M C::*member, std::unique_ptr<Engine::GameObject>& holder, std::unique_ptr<T>& fresh) {
+    if constexpr (std::is_same_v<T, Engine::RectTransform>) {
+        holder = std::make_unique<Engine::GameObject>("", nullptr, false);
+        return holder->Transform().*member;
+    } else {
+        fresh = std::make_unique<T>();
+        return (*fresh).*member;
+    }
+}
+
 template <class T>
 class TypeBuilder {
 public:
@@ -51,30 +67,36 @@ public:
     // C is T or a base of it (fields of Graphic on an Image).
     template <class M, class C>
         requires std::is_base_of_v<C, T>
-    TypeBuilder& Field(const std::string& name, M C::*member) {
+    TypeBuilder& Field(const std::string& name, M C::*member, const std::string& meaning = {}) {
         Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
             target.*member = FieldReader<M>::Read(v, c);
         });
-        if constexpr (HasFieldText<M>) {
-            ShowLast([member](const T& t) { return FieldText<M>::Show(t.*member); });
+        if constexpr (HasReadBack<M>) {
+            ShowLast([member](const T& t) { return ReadBack<M>::Show(t.*member); });
         }
-        return *this;
+        return Describe(meaning, &FieldKind<M>::Name, [member] {
+            std::unique_ptr<Engine::GameObject> holder;
+            std::unique_ptr<T> fresh;
+            return FieldValueText<M>::Show(StartValue(member, holder, fresh));
+        });
     }
 
     // A field written through a setter (so that the type's own rules, like clamping, apply).
     template <class V, class C>
         requires std::is_base_of_v<C, T>
-    TypeBuilder& Property(const std::string& name, void (C::*setter)(V)) {
-        return Add(name, [setter](T& target, const SceneNode& v, LoadContext& c) {
+    TypeBuilder& Property(const std::string& name, void (C::*setter)(V), const std::string& meaning = {}) {
+        Add(name, [setter](T& target, const SceneNode& v, LoadContext& c) {
             (target.*setter)(FieldReader<std::remove_cvref_t<V>>::Read(v, c));
         });
+        return Describe(meaning, &FieldKind<std::remove_cvref_t<V>>::Name, {});
     }
     // The same, read back through a getter.
     template <class V, class C, class G, class D>
         requires std::is_base_of_v<C, T> && std::is_base_of_v<D, T>
-    TypeBuilder& Property(const std::string& name, void (C::*setter)(V), G (D::*getter)() const) {
-        Property(name, setter);
-        ShowLast([getter](const T& t) { return FieldText<std::remove_cvref_t<G>>::Show((t.*getter)()); });
+    TypeBuilder& Property(const std::string& name, void (C::*setter)(V), G (D::*getter)() const,
+                          const std::string& meaning = {}) {
+        Property(name, setter, meaning);
+        ShowLast([getter](const T& t) { return ReadBack<std::remove_cvref_t<G>>::Show((t.*getter)()); });
         return *this;
     }
 
@@ -86,16 +108,21 @@ public:
         }
         _type.states[name] = [get](const Engine::Component& c) {
             using V = std::remove_cvref_t<decltype(get(static_cast<const T&>(c)))>;
-            return std::string(FieldText<V>::Show(get(static_cast<const T&>(c))));
+            return std::string(ReadBack<V>::Show(get(static_cast<const T&>(c))));
         };
         return *this;
     }
 
     template <class E, class C>
         requires std::is_base_of_v<C, T>
-    TypeBuilder& Enum(const std::string& name, E C::*member, const EnumNames<E>& names) {
+    TypeBuilder& Enum(const std::string& name, E C::*member, const EnumNames<E>& names,
+                      const std::string& meaning = {}) {
         std::vector<std::pair<std::string, int>> table;
-        for (const auto& [n, e] : names) table.emplace_back(n, static_cast<int>(e));
+        std::string known;
+        for (const auto& [n, e] : names) {
+            table.emplace_back(n, static_cast<int>(e));
+            known += (known.empty() ? "" : ", ") + n;
+        }
         Add(name, [member, table](T& target, const SceneNode& v, LoadContext&) {
             target.*member = static_cast<E>(ReadEnumValue(v, table));
         });
@@ -105,13 +132,23 @@ public:
             }
             return std::to_string(static_cast<int>(t.*member));
         });
-        return *this;
+        return Describe(
+            meaning, [known](const TypeNamer&) { return "one of " + known; },
+            [member, table] {
+                std::unique_ptr<Engine::GameObject> holder;
+                std::unique_ptr<T> fresh;
+                const int start = static_cast<int>(StartValue(member, holder, fresh));
+                for (const auto& [n, value] : table) {
+                    if (value == start) return ShowText(n);
+                }
+                return std::to_string(start);
+            });
     }
 
     // A scene event: its field is the wiring list, and scripts may watch it. `format` turns the
     // argument into the text a watch prints (default: as an operation argument prints).
     template <class... Args>
-    TypeBuilder& Event(const std::string& name, Engine::SceneEvent<Args...> T::*member,
+    TypeBuilder& Event(const std::string& name, Engine::SceneEvent<Args...> T::*member, const std::string& meaning = {},
                        std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
         static_assert(sizeof...(Args) <= 1, "scene events carry zero arguments or one");
         constexpr ArgKind kind = EventKind<Args...>();
@@ -129,39 +166,51 @@ public:
                 });
             }
         });
-        return Watchable(name, member, std::move(format));
+        Describe(
+            meaning,
+            [](const TypeNamer&) {
+                return kind == ArgKind::None ? std::string("list of calls")
+                                             : std::string("list of calls, given ") + ArgKindName(kind) + " argument";
+            },
+            [] { return std::string("[]"); });
+        Watchable(name, member, meaning, std::move(format));
+        _type.events[name].wired = true;
+        return *this;
     }
 
     // An event added to in code only: scripts may watch it; it is no scene field.
     template <class... Args>
-    TypeBuilder& Watchable(const std::string& name, Engine::Event<Args...> T::*member,
+    TypeBuilder& Watchable(const std::string& name, Engine::Event<Args...> T::*member, const std::string& meaning = {},
                            std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
-        return AddWatch<Args...>(name, [member](T& t) -> Engine::Event<Args...>& { return t.*member; },
+        return AddWatch<Args...>(name, [member](T& t) -> Engine::Event<Args...>& { return t.*member; }, meaning,
                                  std::move(format));
     }
     template <class... Args>
     TypeBuilder& Watchable(const std::string& name, Engine::SceneEvent<Args...> T::*member,
+                           const std::string& meaning = {},
                            std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
-        return AddWatch<Args...>(name, [member](T& t) -> Engine::Event<Args...>& { return t.*member; },
+        return AddWatch<Args...>(name, [member](T& t) -> Engine::Event<Args...>& { return t.*member; }, meaning,
                                  std::move(format));
     }
 
     // An operation without argument, for wiring and scripts.
-    TypeBuilder& Operation(const std::string& name, std::function<void(T&)> call) {
-        return AddOperation(name, ArgKind::None,
-                            [call](Engine::Component& c, const Argument&) { call(static_cast<T&>(c)); });
+    TypeBuilder& Operation(const std::string& name, std::function<void(T&)> call, const std::string& meaning = {}) {
+        return AddOperation(
+            name, ArgKind::None, [call](Engine::Component& c, const Argument&) { call(static_cast<T&>(c)); }, meaning);
     }
     // An operation with one argument of type V.
     template <class V>
-    TypeBuilder& OperationWith(const std::string& name, std::function<void(T&, V)> call) {
-        return AddOperation(name, ArgTraitsOf<V>::Kind, [call](Engine::Component& c, const Argument& a) {
-            call(static_cast<T&>(c), ArgTraitsOf<V>::From(a));
-        });
+    TypeBuilder& OperationWith(const std::string& name, std::function<void(T&, V)> call,
+                               const std::string& meaning = {}) {
+        return AddOperation(
+            name, ArgTraitsOf<V>::Kind,
+            [call](Engine::Component& c, const Argument& a) { call(static_cast<T&>(c), ArgTraitsOf<V>::From(a)); },
+            meaning);
     }
     template <class V, class C>
         requires std::is_base_of_v<C, T>
-    TypeBuilder& Operation(const std::string& name, void (C::*method)(V)) {
-        return OperationWith<V>(name, [method](T& t, V v) { (t.*method)(v); });
+    TypeBuilder& Operation(const std::string& name, void (C::*method)(V), const std::string& meaning = {}) {
+        return OperationWith<V>(name, [method](T& t, V v) { (t.*method)(v); }, meaning);
     }
 
 private:
@@ -179,13 +228,31 @@ private:
     template <class... Args>
     TypeBuilder& AddWatch(const std::string& name,
                           std::type_identity_t<std::function<Engine::Event<Args...>&(T&)>> event,
-                          std::type_identity_t<std::function<std::string(Args...)>> format) {
+                          const std::string& meaning, std::type_identity_t<std::function<std::string(Args...)>> format) {
         if (_type.events.count(name)) throw std::logic_error(_type.name + ": event '" + name + "' registered twice");
-        _type.events[name].watch = [event, format](Engine::Component& c, std::function<void(const std::string&)> sink) {
+        EventEntry& entry = _type.events[name];
+        entry.watch = [event, format](Engine::Component& c, std::function<void(const std::string&)> sink) {
             event(static_cast<T&>(c)).Add([sink, format](Args... a) {
                 sink(format ? format(a...) : ToText(ToArgument(a...)));
             });
         };
+        entry.argument = EventKind<Args...>();
+        entry.meaning = meaning;
+        return *this;
+    }
+
+    // Gives the field added last its read-back.
+    void ShowLast(std::function<std::string(const T&)> show) {
+        _type.fields.back().show = [show](const void* target) { return show(*static_cast<const T*>(target)); };
+    }
+
+    // The reference's view of the field added last.
+    TypeBuilder& Describe(const std::string& meaning, std::function<std::string(const TypeNamer&)> kind,
+                          std::function<std::string()> startValue) {
+        FieldEntry& field = _type.fields.back();
+        field.meaning = meaning;
+        field.kind = std::move(kind);
+        field.startValue = std::move(startValue);
         return *this;
     }
 
@@ -195,20 +262,16 @@ private:
         }
         _type.fields.push_back(FieldEntry{name, [read](void* target, const SceneNode& v, LoadContext& c) {
                                               read(*static_cast<T*>(target), v, c);
-                                          },
-                                          {}});
+                                          }});
         return *this;
     }
-    // Gives the field added last its read-back.
-    void ShowLast(std::function<std::string(const T&)> show) {
-        _type.fields.back().show = [show](const void* target) { return show(*static_cast<const T*>(target)); };
-    }
     TypeBuilder& AddOperation(const std::string& name, ArgKind kind,
-                              std::function<void(Engine::Component&, const Argument&)> call) {
+                              std::function<void(Engine::Component&, const Argument&)> call,
+                              const std::string& meaning) {
         if (_type.Operation(name, kind)) {
             throw std::logic_error(_type.name + ": operation '" + name + "' registered twice");
         }
-        _type.operations.emplace(name, OperationEntry{kind, std::move(call)});
+        _type.operations.emplace(name, OperationEntry{kind, std::move(call), meaning});
         return *this;
     }
 
@@ -219,10 +282,12 @@ class TypeRegistry {
 public:
     TypeRegistry();
 
+    // `meaning`: what the type is for, in one line.
     template <class T>
-    TypeBuilder<T> Add(const std::string& name) {
+    TypeBuilder<T> Add(const std::string& name, const std::string& meaning = {}) {
         static_assert(std::is_base_of_v<Engine::Component, T>, "scene types are components");
         ComponentType& type = NewType(name, typeid(T));
+        type.meaning = meaning;
         type.add = [](Engine::GameObject& o) -> Engine::Component& { return o.AddComponent<T>(); };
         type.find = [](const Engine::GameObject& o) -> Engine::Component* { return o.GetComponent<T>(); };
         return TypeBuilder<T>(type);
@@ -241,6 +306,8 @@ public:
     const std::vector<SceneCheck>& Checks() const { return _checks; }
 
     const ComponentType* Find(const std::string& name) const;
+    // Every registered component type, by name.
+    std::vector<const ComponentType*> Types() const;
     std::string NameOf(std::type_index type) const;
     std::string TypeNames() const;
 

@@ -17,6 +17,7 @@
 #include "support/FakePlatform.h"
 #include "support/Files.h"
 #include "support/LocalHttpServer.h"
+#include "support/ZipArchives.h"
 
 using namespace TestSupport;
 using Route = LocalHttpServer::Route;
@@ -35,6 +36,7 @@ struct RealApp {
         services = std::make_unique<Platform::Services>(Platform::Services{
             platform.settings, platform.Http(), files ? *files : platform.files, platform.log,
             platform.reporter, platform.java, platform.device});
+        services->archives = &platform.archives;
         BindSingletons(*services);
         scene = std::make_unique<Engine::Scene>(services.get());
         loader = &AddLoaderWithNotices(*scene, serverPath);
@@ -77,7 +79,7 @@ std::string Body(std::size_t size) {
 
 TEST(AddonLoaderEndToEnd, InstallsFromServerWithRisingProgressAndOpensIt) {
     LocalHttpServer server;
-    const std::string body = Body(3 * 1024 * 1024);
+    const std::string body = AddonArchive(3 * 1024 * 1024);
     server.Serve("/addons/pack.mcaddon", Route::Trickle(body, 256 * 1024, std::chrono::milliseconds(5)));
     RealApp app(server.Url("/addons"));
     std::vector<float> progress;
@@ -107,11 +109,11 @@ TEST(AddonLoaderEndToEnd, InstallsFromServerWithRisingProgressAndOpensIt) {
 TEST(AddonLoaderEndToEnd, InstallsFromThePackagedAssets) {
     RealApp app("");
     app.loader->isLoadFromServer = false;
-    app.platform.WriteAsset("packs/pack.mcaddon", "packaged bytes");
+    app.platform.WriteAsset("packs/pack.mcaddon", AddonArchive());
     app.loader->AddonLoad("packs/pack.mcaddon");
     ASSERT_TRUE(app.RunUntilEnded());
     EXPECT_EQ(app.results.at(0), AddonLoadResult::Success);
-    EXPECT_EQ(ReadFile(app.platform.DataPath("pack.mcaddon")), "packaged bytes");
+    EXPECT_EQ(ReadFile(app.platform.DataPath("pack.mcaddon")), AddonArchive());
 }
 
 TEST(AddonLoaderEndToEnd, ServerErrorsEndInUnknownErrorWithOneLogLineAndOneReport) {
@@ -163,7 +165,7 @@ TEST(AddonLoaderEndToEnd, RefusedAndDroppedConnectionsEndInConnectionErrorWithou
 TEST(AddonLoaderEndToEnd, NewLoadDuringAStalledOneAbortsItThenEndsWithItsOwnResult) {
     LocalHttpServer server;
     server.Serve("/a/old.mcaddon", Route::StallAfter(Body(512 * 1024), 32 * 1024));
-    server.Serve("/a/new.mcaddon", Route::Body("new bytes"));
+    server.Serve("/a/new.mcaddon", Route::Body(AddonArchive()));
     RealApp app(server.Url("/a"));
     app.loader->AddonLoad("old.mcaddon");
     ASSERT_TRUE(server.WaitForRequests("/a/old.mcaddon", 1));

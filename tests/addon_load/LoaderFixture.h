@@ -13,6 +13,7 @@
 #include "language/NowLanguage.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopFileSystem.h"
+#include "platform/desktop/LibzipArchiveReader.h"
 #include "platform/fake/FakeDevice.h"
 #include "platform/fake/FakeHttpClient.h"
 #include "platform/fake/FakeJavaBridge.h"
@@ -62,6 +63,7 @@ protected:
     explicit LoaderTest(bool withProgress = true) : _withProgress(withProgress) {}
 
     void SetUp() override {
+        services.archives = &archives;
         BindSingletons(services);
         Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
             failures.push_back(Engine::UnobservedFailures::Describe(e));
@@ -104,6 +106,7 @@ protected:
     Platform::RecordingErrorReporter reporter;
     Platform::FakeJavaBridge java;
     Platform::FakeDevice device{10};
+    Platform::LibzipArchiveReader archives;
     Platform::Services services{settings, http, files, log, reporter, java, device};
     Engine::Scene scene{&services};
     AddonLoader* loader = nullptr;

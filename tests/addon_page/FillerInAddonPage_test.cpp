@@ -161,3 +161,40 @@ TEST_F(FillerTest, AbsentListsStopTheFillAfterTheStepsBeforeThem) {
     EXPECT_EQ(loader->ModName(), "c");
     EXPECT_EQ(ParagraphTexts()[0], "after");
 }
+
+TEST_F(FillerTest, ABadTextListIsReportedOnceAndTheRestOfThePageIsFilled) {
+    std::vector<std::string> unobserved;
+    Engine::UnobservedFailures::SetHandler(
+        [&](std::exception_ptr e, std::string_view) { unobserved.push_back(Engine::UnobservedFailures::Describe(e)); });
+    auto info = Record("castle", {Para("one", "um"), {{LanguageId::Indonesian, "hanya"}}}, {Shot("a", 10, 10), Shot("b", 10, 10)});
+    info.supportedVersions = std::vector<LocalizedString>{{LanguageId::English, "1.20"},
+                                                          {LanguageId::Portuguese, "1.20 pt"},
+                                                          {LanguageId::English, "again"}};
+    try {
+        filler->SetInformationToAddonPage(info);
+        ADD_FAILURE() << "the bad lists were not reported";
+    } catch (const std::invalid_argument& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("supportedVersions names English again"), std::string::npos) << what;
+        EXPECT_NE(what.find("description paragraph 1"), std::string::npos) << what;
+        EXPECT_EQ(what.find("description paragraph 0"), std::string::npos) << what;
+    }
+    // The screenshots are there, the versions text shows its first English entry, the good
+    // paragraph its text and the paragraph without English keeps the template's.
+    ASSERT_EQ(shots.ChildCount(), 2u);
+    EXPECT_EQ(shots.Child(1).GetComponent<Engine::Image>()->sprite->name, "b");
+    ASSERT_EQ(versions.ChildCount(), 1u);
+    EXPECT_EQ(Shown(versions.Child(0)), "1.20");
+    EXPECT_EQ(ParagraphTexts()[0], "one");
+    // The copies start without failing again over the repeat, and follow the language.
+    scene.Frame(0);
+    Language::NowLanguage::Instance().SetLanguage(LanguageId::Portuguese);
+    EXPECT_EQ(Shown(versions.Child(0)), "1.20 pt");
+    EXPECT_EQ(ParagraphTexts()[0], "um");
+    EXPECT_EQ(ParagraphTexts()[1], "template text");
+    EXPECT_TRUE(unobserved.empty()) << unobserved.front();
+    Engine::UnobservedFailures::SetHandler({});
+
+    // A later good fill reports nothing.
+    EXPECT_NO_THROW(filler->SetInformationToAddonPage(Record("next", {Para("two", "dois")}, {Shot("c", 10, 10)})));
+}

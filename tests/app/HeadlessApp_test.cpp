@@ -8,6 +8,7 @@
 #include "support/Files.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
+#include "support/ZipArchives.h"
 
 using namespace TestSupport;
 
@@ -74,18 +75,18 @@ TEST_F(HeadlessApp, HelpAndBadArguments) {
 
 TEST_F(HeadlessApp, InstallsFromServerAndOpensWithTheGameInstalled) {
     LocalHttpServer server;
-    server.Serve("/files/pack.mcaddon", LocalHttpServer::Route::Body("pack bytes"));
+    server.Serve("/files/pack.mcaddon", LocalHttpServer::Route::Body(AddonArchive()));
     InstallGame();
     AppRun r = RunApp(dir, Args({"--server", server.Url("/files"), "--addon", "pack.mcaddon", "--open"}));
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos) << r.out;
     const std::string stored = (dir.Path() / "data" / "pack.mcaddon").string();
-    EXPECT_EQ(ReadFile(stored), "pack bytes");
+    EXPECT_EQ(ReadFile(stored), AddonArchive());
     EXPECT_EQ(ReadFile((dir.Path() / "opened").string()), stored);
 }
 
 TEST_F(HeadlessApp, InstallsFromAssetsAndShowsNotInstalledWithoutTheGame) {
-    WriteFile((dir.Path() / "assets" / "demo.mcaddon").string(), "demo");
+    WriteFile((dir.Path() / "assets" / "demo.mcaddon").string(), AddonArchive());
     AppRun r = RunApp(dir, Args({"--addon", "demo.mcaddon", "--open"}));
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos);

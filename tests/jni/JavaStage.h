@@ -1,7 +1,7 @@
 #pragma once
 // The test's side of the Java stand-ins (class jnitest.Stage), reached through plain JNI rather
 // than through the bridge under test: the calls the stand-ins recorded, failures to inject, the
-// activity the player class holds, and a garbage collection.
+// activity the glue class holds, and a garbage collection.
 #include <jni.h>
 
 #include <optional>

@@ -33,7 +33,7 @@ public:
     // For the tables of cases below.
     JavaHandle Target() { return bridge.FindClass("jnitest.Target"); }
     JavaHandle Activity() {
-        JavaHandle player = bridge.FindClass("com.unity3d.player.UnityPlayer");
+        JavaHandle player = bridge.FindClass("org.addonapp.glue.AppGlue");
         JavaHandle activity = bridge.GetStaticObjectField(player, "currentActivity");
         bridge.Release(player);
         return activity;

@@ -1,5 +1,5 @@
 // The two plugin wrappers and the loader's open operation, unchanged, over the JNI bridge and the
-// Java stand-ins of the player class and the plugins.
+// Java stand-ins of the glue class and the plugins.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,10 +68,10 @@ struct BrokenSetUp {
 };
 
 const std::vector<BrokenSetUp> brokenPlayerLookups = {
-    {"missing player class",
-     [](auto& j) { j.playerClass = "com.unity3d.player.Missing"; },
-     [](auto& j) { j.playerClass = "com.unity3d.player.UnityPlayer"; },
-     {"java.lang.NoClassDefFoundError", "com/unity3d/player/Missing"}},
+    {"missing glue class",
+     [](auto& j) { j.playerClass = "org.addonapp.glue.Missing"; },
+     [](auto& j) { j.playerClass = "org.addonapp.glue.AppGlue"; },
+     {"java.lang.NoClassDefFoundError", "org/addonapp/glue/Missing"}},
     {"missing activity field",
      [](auto& j) { j.activityField = "absentActivity"; },
      [](auto& j) { j.activityField = "currentActivity"; },
@@ -189,14 +189,14 @@ TEST_F(OpenAddonOverJni, PluginFailureShowsTheUnknownErrorNoticeAndIsReportedOnc
         {"plugin throws",
          [](auto&) { JniTest::FailAt("ContentOpener.OpenContent", "no app opens it"); },
          "java.lang.IllegalStateException: no app opens it"},
-        // The notice plugin is already made, so only the opener's lookup of the player class fails.
+        // The notice plugin is already made, so only the opener's lookup of the glue class fails.
         {"missing class",
          [](auto& t) {
              NativeMessageBoxShowerWrapper::Show("warm-up");
              JniTest::TakeCalls();
-             t.java.playerClass = "com.unity3d.player.Missing";
+             t.java.playerClass = "org.addonapp.glue.Missing";
          },
-         "java.lang.NoClassDefFoundError: com/unity3d/player/Missing"},
+         "java.lang.NoClassDefFoundError: org/addonapp/glue/Missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +217,7 @@ TEST_F(OpenAddonOverJni, PluginFailureShowsTheUnknownErrorNoticeAndIsReportedOnc
         EXPECT_EQ(reports[0].type, "Platform::JavaError");
         ExpectHolds(reports[0].message, {c.javaMessage});
         EXPECT_EQ(reports[0].condition, "Platform::JavaError: " + reports[0].message);
-        java.playerClass = "com.unity3d.player.UnityPlayer";
+        java.playerClass = "org.addonapp.glue.AppGlue";
         JniTest::FailAt("ContentOpener.OpenContent", std::nullopt);
     }
 }

@@ -73,8 +73,8 @@ TEST(DesktopJavaBridge, ClassNamesMayUseSlashesAndThePlayerClassIsConfigurable) 
     b.bridge->activityField = "activity";
     JavaHandle player = b.bridge->FindClass("org.example.Player");
     EXPECT_NO_THROW(b.bridge->GetStaticObjectField(player, "activity"));
-    ExpectJavaError([&] { b.bridge->FindClass("com.unity3d.player.UnityPlayer"); },
-                    "java.lang.ClassNotFoundException: com.unity3d.player.UnityPlayer");
+    ExpectJavaError([&] { b.bridge->FindClass("org.addonapp.glue.AppGlue"); },
+                    "java.lang.ClassNotFoundException: org.addonapp.glue.AppGlue");
 }
 
 TEST(DesktopJavaBridge, MisuseFailsAsJavaWould) {

@@ -25,9 +25,9 @@ TEST(FakeJavaBridge, RecordsEveryCallWithItsArguments) {
     EXPECT_THAT(
         java.Calls(),
         ElementsAre(
-            Call{"FindClass", "com.unity3d.player.UnityPlayer", "", {}},
-            Call{"GetStaticObjectField", "com.unity3d.player.UnityPlayer", "currentActivity", {}},
-            Call{"Release", "com.unity3d.player.UnityPlayer", "", {}},
+            Call{"FindClass", "org.addonapp.glue.AppGlue", "", {}},
+            Call{"GetStaticObjectField", "org.addonapp.glue.AppGlue", "currentActivity", {}},
+            Call{"Release", "org.addonapp.glue.AppGlue", "", {}},
             Call{"FindClass", "com.orlaquin.unity.MessageBox", "", {}},
             Call{
                 "NewObject", "com.orlaquin.unity.MessageBox", "<init>", {"<android.app.Activity>"}},

@@ -24,6 +24,7 @@
 #include "support/FakePlatform.h"
 #include "support/Files.h"
 #include "support/LocalHttpServer.h"
+#include "support/ZipArchives.h"
 
 using namespace std::chrono_literals;
 using namespace TestSupport;
@@ -66,6 +67,8 @@ struct Expected {
     const char* notice;     // the notice text, or nullptr for none
     const char* errorLine;  // the start of the log's error line, or nullptr for no error line
     bool reported;          // one error report
+    // The partial file and its resume record stay (a break from a server that offers ranges).
+    bool keepsResumable = false;
 };
 
 // What a headless run must have done; "" when it did, else what was wrong (for use in a child
@@ -94,7 +97,14 @@ std::string CheckRun(const HeadlessAppProcess::Run& run, const std::string& data
     const std::string reportText = fs::exists(reports) ? ReadFile(reports) : "";
     const auto reportCount = std::count(reportText.begin(), reportText.end(), '\n');
     expect(reportCount == (e.reported ? 1 : 0), std::to_string(reportCount) + " error reports");
-    expect(PartialFiles(dataDir).empty(), "a partial file remains");
+    std::size_t records = 0;
+    for (const auto& name : ListDirectory(dataDir)) records += name.ends_with(".resume");
+    if (e.keepsResumable) {
+        expect(PartialFiles(dataDir).size() == 1 && records == 1, "no resumable partial file and record");
+    } else {
+        expect(PartialFiles(dataDir).empty(), "a partial file remains");
+        expect(records == 0, "a resume record remains");
+    }
     expect(fs::exists(dataDir + "/pack.mcaddon") && ReadFile(dataDir + "/pack.mcaddon") == kEarlier,
            "the add-on stored earlier was lost or changed");
     if (!wrong.empty()) wrong += "\nstdout:\n" + run.out + "stderr:\n" + run.err;
@@ -155,7 +165,7 @@ TEST(FaultMatrix, ServerAnswersThatEndTheInstall) {
 TEST(FaultMatrix, TheSameServerDeliversWhenNothingGoesWrong) {
     // The counterpart of every case here: the same nginx, the same app, the file arrives.
     NginxServer nginx({.locations = "", .tls = false});
-    nginx.AddFile("files/pack.mcaddon", Body(256 * 1024));
+    nginx.AddFile("files/pack.mcaddon", AddonArchive(256 * 1024));
     TempDir dir;
     const std::string data = (dir.Path() / "data").string();
     StoreEarlier(data);
@@ -163,13 +173,14 @@ TEST(FaultMatrix, TheSameServerDeliversWhenNothingGoesWrong) {
         {"--server", nginx.Url("/files"), "--addon", "pack.mcaddon"}, data);
     EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("AddonLoadResult: Success\n"), std::string::npos) << run.out;
-    EXPECT_EQ(ReadFile(data + "/pack.mcaddon"), Body(256 * 1024));
+    EXPECT_EQ(ReadFile(data + "/pack.mcaddon"), AddonArchive(256 * 1024));
     EXPECT_TRUE(PartialFiles(data).empty());
 }
 
-TEST(FaultMatrix, ServerKilledMidTransferEndsInConnectionError) {
+TEST(FaultMatrix, ServerKilledMidTransferEndsInConnectionErrorAndKeepsWhatCanResume) {
+    // nginx offers ranges with an ETag for its files: the part received waits for the next install.
     NginxServer nginx({.locations = "location /slow/ { limit_rate 256k; }", .tls = false});
-    nginx.AddFile("slow/pack.mcaddon", Body(16 << 20));
+    nginx.AddFile("slow/pack.mcaddon", AddonArchive(16 << 20));
     TempDir dir;
     const std::string data = (dir.Path() / "data").string();
     StoreEarlier(data);
@@ -178,7 +189,7 @@ TEST(FaultMatrix, ServerKilledMidTransferEndsInConnectionError) {
     ASSERT_TRUE(app.WaitForPartialFile()) << "the transfer never started";
     nginx.Kill();
     const auto run = app.Wait();
-    EXPECT_EQ(CheckRun(run, data, {"ConnectionError", kNoConnection, nullptr, false}), "");
+    EXPECT_EQ(CheckRun(run, data, {"ConnectionError", kNoConnection, nullptr, false, true}), "");
     EXPECT_LT(run.took, 10s);
 }
 
@@ -235,6 +246,7 @@ struct LoaderOverCurl {
                                                      (platform.root.Path() / "device").string()}),
           services{platform.settings, platform.Http(), files,          platform.log,
                    platform.reporter, platform.java,   platform.device} {
+        services.archives = &platform.archives;
         BindSingletons(services);
         scene = std::make_unique<Engine::Scene>(&services);
         loader = &AddLoaderWithNotices(*scene, serverPath);
@@ -320,7 +332,7 @@ TEST(FaultMatrix, AbortDuringTheDownloadKeepsTheEarlierFile) {
 TEST(FaultMatrix, SecondInstallDuringTheDownloadAbortsTheFirstAndStoresTheWholeFile) {
     // Fast enough to finish in about a second, slow enough to be caught in the middle.
     NginxServer nginx({.locations = "location /slow/ { limit_rate 2m; }", .tls = false});
-    const std::string body = Body(2 << 20);
+    const std::string body = AddonArchive(2 << 20);
     nginx.AddFile("slow/pack.mcaddon", body);
     TempDir dir;
     const std::string data = (dir.Path() / "data").string();

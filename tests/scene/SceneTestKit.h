@@ -11,7 +11,7 @@
 #include "scene/SceneLoader.h"
 #include "scene/TypeRegistry.h"
 #include "support/Files.h"
-#include "support/PngFiles.h"
+#include "support/SolidPng.h"
 #include "support/TempDir.h"
 
 namespace SceneTests {

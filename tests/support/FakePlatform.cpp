@@ -31,7 +31,9 @@ Platform::IHttpClient& FakePlatform::Http() {
 }
 
 Platform::Services FakePlatform::Services() {
-    return Platform::Services{settings, Http(), files, log, reporter, java, device, audio, review, browser, appInfo, screen};
+    Platform::Services services{settings, Http(), files, log, reporter, java, device, audio, review, browser, appInfo, screen};
+    services.archives = &archives;
+    return services;
 }
 
 std::string FakePlatform::DataPath(const std::string& name) const {

@@ -15,6 +15,7 @@
 
 #include "platform/Services.h"
 #include "platform/desktop/CurlHttpClient.h"
+#include "platform/desktop/LibzipArchiveReader.h"
 #include "platform/desktop/DesktopFileSystem.h"
 #include "platform/desktop/ConfiguredAppInfo.h"
 #include "platform/desktop/PhoneProfileScreen.h"
@@ -58,6 +59,7 @@ struct FakePlatform {
     Platform::RecordingLog log;
     Platform::RecordingErrorReporter reporter;
     Platform::FakeJavaBridge java;
+    Platform::LibzipArchiveReader archives;
     Platform::FakeDevice device;
     Platform::FakeAudio audio;
     Platform::FakeReviewService review;

@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -20,6 +22,8 @@ const char* Reason(int status) {
             return "OK";
         case 204:
             return "No Content";
+        case 206:
+            return "Partial Content";
         case 301:
             return "Moved Permanently";
         case 302:
@@ -142,6 +146,27 @@ std::string LocalHttpServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(_port) + path;
 }
 
+std::vector<std::string> LocalHttpServer::RequestHeads(const std::string& path) const {
+    std::lock_guard lock(_mutex);
+    const auto it = _heads.find(path);
+    return it == _heads.end() ? std::vector<std::string>{} : it->second;
+}
+
+namespace {
+// The value of a request header, "" when absent (names compared without case).
+std::string HeaderValue(const std::string& head, const std::string& name) {
+    std::string lower = head;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string key = "\r\n" + name + ":";
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto at = lower.find(key);
+    if (at == std::string::npos) return {};
+    const auto start = head.find_first_not_of(' ', at + key.size());
+    const auto end = head.find("\r\n", start);
+    return head.substr(start, end - start);
+}
+}  // namespace
+
 int LocalHttpServer::RequestCount(const std::string& path) const {
     std::lock_guard lock(_mutex);
     const auto it = _counts.find(path);
@@ -219,13 +244,31 @@ void LocalHttpServer::ServeConnection(int fd) {
     {
         std::lock_guard lock(_mutex);
         ++_counts[path];
+        _heads[path].push_back(request.substr(0, request.find("\r\n\r\n")));
         const auto it = _routes.find(path);
         route = it != _routes.end() ? it->second : Route::Status(404, "not found\n");
     }
     _requestSeen.notify_all();
 
+    std::string extra;
+    if (route.ranges) {
+        extra += "Accept-Ranges: bytes\r\n";
+        if (!route.etag.empty()) extra += "ETag: " + route.etag + "\r\n";
+        if (!route.lastModified.empty()) extra += "Last-Modified: " + route.lastModified + "\r\n";
+        const std::string range = HeaderValue(request, "Range");
+        const std::string ifRange = HeaderValue(request, "If-Range");
+        unsigned long long from = 0;
+        const bool sameFile = ifRange.empty() || ifRange == route.etag || ifRange == route.lastModified;
+        if (route.status == 200 && sameFile && std::sscanf(range.c_str(), "bytes=%llu-", &from) == 1 &&
+            from < route.body.size()) {
+            extra += "Content-Range: bytes " + std::to_string(from) + "-" + std::to_string(route.body.size() - 1) +
+                     "/" + std::to_string(route.body.size()) + "\r\n";
+            route.body = route.body.substr(from);
+            route.status = 206;
+        }
+    }
     std::string head = "HTTP/1.1 " + std::to_string(route.status) + " " + Reason(route.status) +
-                       "\r\nConnection: close\r\n";
+                       "\r\nConnection: close\r\n" + extra;
     if (route.sendContentLength)
         head += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
     if (!route.location.empty()) head += "Location: " + route.location + "\r\n";

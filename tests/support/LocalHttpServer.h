@@ -5,7 +5,7 @@
 //
 // Routes say what a path answers: a body with or without Content-Length, a status with a body, a
 // redirect, a connection dropped after N body bytes, a stall after N bytes (until the client hangs
-// up or the server stops), a body trickled in chunks with pauses. Requests are counted per path
+// up or the server stops), a body trickled in chunks with pauses, ranges with validators. Requests are counted per path
 // (the query string is not part of the path).
 //
 // Stop() (also run by the destructor) wakes every waiting connection, closes it and joins all
@@ -39,6 +39,12 @@ public:
         size_t trickleChunk = 0;
         std::chrono::milliseconds trickleDelay{0};
         std::vector<std::pair<std::string, std::string>> headers;
+        // Ranges on offer: "Accept-Ranges: bytes" and these validators are sent, and a request
+        // "Range: bytes=N-" is answered 206 from byte N, unless its If-Range differs from the
+        // validator (then 200 with the whole body, as a server whose file changed).
+        bool ranges = false;
+        std::string etag;
+        std::string lastModified;
 
         static Route Body(std::string body);
         static Route BodyWithoutLength(std::string body);
@@ -63,6 +69,8 @@ public:
     // "http://127.0.0.1:<port><path>"
     std::string Url(const std::string& path) const;
     int RequestCount(const std::string& path) const;
+    // The head of each request to the path (request line and headers), in order.
+    std::vector<std::string> RequestHeads(const std::string& path) const;
     // Waits until the path has had at least n requests; false after the timeout.
     bool WaitForRequests(const std::string& path, int n,
                          std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
@@ -88,6 +96,7 @@ private:
     mutable std::condition_variable _requestSeen;
     std::map<std::string, Route> _routes;
     std::map<std::string, int> _counts;
+    std::map<std::string, std::vector<std::string>> _heads;
     std::vector<std::thread> _connections;
 };
 

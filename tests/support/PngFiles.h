@@ -1,11 +1,11 @@
 #pragma once
-// Real PNG files for tests, written through Cairo: a solid colour of a given size.
+// Reading real PNG files in tests, through Cairo (desktop tests only); writing them is SolidPng's.
 #include <string>
 #include <vector>
 
-namespace TestSupport {
+#include "support/SolidPng.h"
 
-void WriteSolidPng(const std::string& path, int width, int height, unsigned rgba);
+namespace TestSupport {
 
 // The colour of one pixel of a PNG file as 0xRRGGBBAA (not premultiplied); (0, 0) is top left.
 unsigned PngPixel(const std::string& path, int x, int y);

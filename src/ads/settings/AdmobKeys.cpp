@@ -1,5 +1,6 @@
 #include "ads/settings/AdmobKeys.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ads/SdkAccess.h"
@@ -7,18 +8,39 @@
 
 namespace AD::Settings {
 
-AdmobKeys AdmobKeys::FromJson(const Platform::IJsonRecordReader& reader, std::string_view json) {
-    const auto fields =
-        reader.ReadStringFields(json, {"Version", "AppId", "BannerId", "InterstitialAdId", "RewardedAdId", "NativeAdId"});
-    auto field = [&fields](const char* name) {
-        auto it = fields.find(name);
-        return it == fields.end() ? std::string() : it->second;
-    };
-    return AdmobKeys{field("Version"),          field("AppId"),        field("BannerId"),
-                     field("InterstitialAdId"), field("RewardedAdId"), field("NativeAdId")};
+namespace {
+using Member = std::string AdmobKeys::*;
+constexpr Member kMembers[] = {&AdmobKeys::Version,          &AdmobKeys::AppId,        &AdmobKeys::BannerId,
+                               &AdmobKeys::InterstitialAdId, &AdmobKeys::RewardedAdId, &AdmobKeys::NativeAdId};
+}  // namespace
+
+const std::vector<std::string>& AdmobKeys::MemberNames() {
+    static const std::vector<std::string> names{"Version",          "AppId",        "BannerId",
+                                                "InterstitialAdId", "RewardedAdId", "NativeAdId"};
+    return names;
 }
 
-Engine::Task<std::optional<AdmobKeys>> AdmobKeys::DownloadConfigInternal(Platform::Services& services, std::string url) {
+AdmobKeys AdmobKeys::FromJson(const Platform::IJsonRecordReader& reader, std::string_view json,
+                              const AdmobKeys& fallback, std::vector<std::string>* badMembers) {
+    const Platform::IJsonRecordReader::Record record = reader.ReadStringFields(json, MemberNames());
+    auto isBad = [&record](const std::string& name) {
+        return std::find(record.notStrings.begin(), record.notStrings.end(), name) != record.notStrings.end();
+    };
+    AdmobKeys keys;
+    for (std::size_t i = 0; i < MemberNames().size(); ++i) {
+        const std::string& name = MemberNames()[i];
+        if (isBad(name)) {
+            keys.*kMembers[i] = fallback.*kMembers[i];
+            if (badMembers) badMembers->push_back(name);
+        } else if (auto it = record.fields.find(name); it != record.fields.end()) {
+            keys.*kMembers[i] = it->second;
+        }
+    }
+    return keys;
+}
+
+Engine::Task<std::optional<AdmobKeys>> AdmobKeys::DownloadConfigInternal(Platform::Services& services, std::string url,
+                                                                         AdmobKeys fallback) {
     std::shared_ptr<Platform::IHttpRequest> request;
     try {
         request = services.http.Get(url);
@@ -31,7 +53,14 @@ Engine::Task<std::optional<AdmobKeys>> AdmobKeys::DownloadConfigInternal(Platfor
     while (!request->IsDone()) co_await Engine::NextFrame{};
 
     if (request->State() == Platform::HttpResult::Success) {
-        co_return FromJson(JsonReader(services), request->Text());
+        std::vector<std::string> bad;
+        AdmobKeys keys = FromJson(JsonReader(services), request->Text(), fallback, &bad);
+        if (!bad.empty()) {
+            std::string names;
+            for (const auto& name : bad) names += (names.empty() ? "" : ", ") + name;
+            services.log.Error("DownloadConfigError: members that hold no text, built-in values kept: " + names);
+        }
+        co_return keys;
     }
     services.log.Error("DownloadConfigError: " + request->Error());
     co_return std::nullopt;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Routine.h"
 
@@ -24,14 +25,22 @@ struct AdmobKeys {
 
     bool operator==(const AdmobKeys&) const = default;
 
-    // Reads a keys document: members missing from it stay empty, others are ignored. A document
-    // that cannot be read raises the reader's JsonReadError.
-    static AdmobKeys FromJson(const Platform::IJsonRecordReader& reader, std::string_view json);
+    // The six member names, in field order.
+    static const std::vector<std::string>& MemberNames();
+
+    // Reads a keys document: members missing from it stay empty, others are ignored. A member
+    // that holds no text (a number, null...) keeps the value of `fallback` and is named in
+    // `badMembers` (in field order). A document that cannot be read at all raises the reader's
+    // JsonReadError.
+    static AdmobKeys FromJson(const Platform::IJsonRecordReader& reader, std::string_view json,
+                              const AdmobKeys& fallback = {}, std::vector<std::string>* badMembers = nullptr);
 
     // Fetches the document at url into memory, polling once per frame. Gives the record, or none
     // after writing "DownloadConfigError: <error>" when the request failed; a body that cannot be
-    // read ends the task with the reader's error.
-    static Engine::Task<std::optional<AdmobKeys>> DownloadConfigInternal(Platform::Services& services, std::string url);
+    // read ends the task with the reader's error. Members that hold no text keep the value of
+    // `fallback`, and one error line names them.
+    static Engine::Task<std::optional<AdmobKeys>> DownloadConfigInternal(Platform::Services& services, std::string url,
+                                                                         AdmobKeys fallback = {});
 };
 
 }  // namespace AD::Settings

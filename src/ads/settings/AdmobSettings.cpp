@@ -32,7 +32,8 @@ Platform::AdmobAdRequest AdmobSettings::GetBuildedRequest() const {
 
 Engine::Task<void> AdmobSettings::LoadActualKeys() {
     if (!IsEnabled()) co_return;
-    auto keys = co_await AdmobKeys::DownloadConfigInternal(_services, _configUrl);
+    // A member of the document that holds no text keeps its built-in value.
+    auto keys = co_await AdmobKeys::DownloadConfigInternal(_services, _configUrl, _actualAdmobKeys);
     if (keys) _actualAdmobKeys = std::move(*keys);
     OnLoadActualKeysEnd.Raise(_actualAdmobKeys);
 }

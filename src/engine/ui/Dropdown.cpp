@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "platform/ITextMeasurer.h"
 
 namespace Engine {
 
@@ -59,13 +60,14 @@ Rect Dropdown::CaptionRect() const {
 
 Rect Dropdown::ListRect() const {
     const Rect r = Transform().WorldRect();
-    Text measure;
-    measure.fontSize = FontSize();
-    measure.wrap = false;
+    Platform::TextStyle style;
+    style.fontSize = FontSize();
+    style.wrap = false;
+    Platform::ITextMeasurer& measurer = TextLayout::MeasurerFor(Object().GetScene());
     const float pad = Padding();
     float width = r.width;
     for (const OptionData& option : options) {
-        width = std::max(width, TextLayout::PreferredSize(measure, option.text, 0).x + 2 * pad);
+        width = std::max(width, measurer.Measure(style, TextLayout::Parse(option.text).display, 0).width + 2 * pad);
     }
     float x = r.x;
     if (const Scene* scene = Object().GetScene(); scene && width > r.width) {

@@ -1,19 +1,14 @@
 #include "engine/ui/TextLayout.h"
 
-#include <pango/pangocairo.h>
-
-#include <cmath>
-#include <memory>
-#include <stdexcept>
-
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/ui/Text.h"
+#include "platform/FixedMetricsTextMeasurer.h"
+#include "platform/Services.h"
 
 namespace Engine {
 
 namespace {
-
-constexpr const char* FontFamily = "DejaVu Sans";
 
 // Parses the tag that starts at `at` (which holds '<'). On success gives the link identifier and
 // the position after '>'.
@@ -39,42 +34,29 @@ bool ParseOpenTag(std::string_view s, std::size_t at, std::string& id, std::size
     return true;
 }
 
-struct LayoutDeleter {
-    void operator()(PangoLayout* layout) const { g_object_unref(layout); }
-};
-using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
-
-PangoContext& SharedContext() {
-    // One context for the process; fontconfig's font cache behind it is loaded once.
-    static PangoContext* context = [] {
-        PangoFontMap* map = pango_cairo_font_map_get_default();
-        if (!map) throw std::runtime_error("text layout: no Pango font map");
-        return pango_font_map_create_context(map);
-    }();
-    return *context;
+Platform::TextStyle StyleOf(const Text& label) {
+    Platform::TextStyle style;
+    style.fontSize = label.fontSize;
+    style.wrap = label.wrap;
+    switch (label.alignment) {
+        case Text::Align::Left: style.alignment = Platform::TextAlign::Left; break;
+        case Text::Align::Center: style.alignment = Platform::TextAlign::Center; break;
+        case Text::Align::Right: style.alignment = Platform::TextAlign::Right; break;
+    }
+    return style;
 }
 
-LayoutPtr MakeLayout(const Text& label, std::string_view text, float width) {
-    LayoutPtr layout(pango_layout_new(&SharedContext()));
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, FontFamily);
-    pango_font_description_set_absolute_size(font, static_cast<double>(label.fontSize) * PANGO_SCALE);
-    pango_layout_set_font_description(layout.get(), font);
-    pango_font_description_free(font);
-    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-    if (label.wrap && width > 0) {
-        pango_layout_set_width(layout.get(), static_cast<int>(std::lround(width * PANGO_SCALE)));
-        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    }
-    switch (label.alignment) {
-        case Text::Align::Left: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_LEFT); break;
-        case Text::Align::Center: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER); break;
-        case Text::Align::Right: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT); break;
-    }
-    return layout;
+// The scene's measurer; fixed metrics for a scene without one (or without platform services).
+Platform::ITextMeasurer& MeasurerOf(const Text& label) {
+    return TextLayout::MeasurerFor(label.IsAttached() ? label.Object().GetScene() : nullptr);
 }
 
 }  // namespace
+
+Platform::ITextMeasurer& TextLayout::MeasurerFor(const Scene* scene) {
+    if (scene && scene->HasServices() && scene->Services().text) return *scene->Services().text;
+    return Platform::FixedMetricsTextMeasurer::Shared();
+}
 
 ParsedText TextLayout::Parse(std::string_view s) {
     constexpr std::string_view close = "</link>";
@@ -108,35 +90,27 @@ ParsedText TextLayout::Parse(std::string_view s) {
 }
 
 Vector2 TextLayout::PreferredSize(const Text& label, std::string_view text, float width) {
-    const ParsedText parsed = Parse(text);
-    LayoutPtr layout = MakeLayout(label, parsed.display, width);
-    PangoRectangle logical{};
-    pango_layout_get_extents(layout.get(), nullptr, &logical);
-    return {static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE};
+    const Platform::TextExtent extent = MeasurerOf(label).Measure(StyleOf(label), Parse(text).display, width);
+    return {extent.width, extent.height};
 }
 
 int TextLayout::LineCount(const Text& label, std::string_view text, float width) {
-    const ParsedText parsed = Parse(text);
-    LayoutPtr layout = MakeLayout(label, parsed.display, width);
-    return pango_layout_get_line_count(layout.get());
+    return MeasurerOf(label).Measure(StyleOf(label), Parse(text).display, width).lines;
 }
 
 int TextLayout::FindIntersectingLink(const Text& label, Vector2 point) {
     const ParsedText parsed = Parse(label.text);
     if (parsed.links.empty()) return -1;
     const Rect rect = label.Object().Transform().WorldRect();
-    LayoutPtr layout = MakeLayout(label, parsed.display, rect.width);
+    Platform::ITextMeasurer& measurer = MeasurerOf(label);
+    const Platform::TextStyle style = StyleOf(label);
     // Canvas y grows upwards; the layout's grows downwards from where its lines begin.
-    int layoutWidth = 0, layoutHeight = 0;
-    pango_layout_get_size(layout.get(), &layoutWidth, &layoutHeight);
-    const double top = label.TopOffset(static_cast<float>(layoutHeight) / PANGO_SCALE, rect.height);
-    const double x = point.x - rect.x;
-    const double y = (rect.y + rect.height) - point.y - top;
-    int index = 0;
-    int trailing = 0;
-    const gboolean inside = pango_layout_xy_to_index(layout.get(), static_cast<int>(std::lround(x * PANGO_SCALE)),
-                                                     static_cast<int>(std::lround(y * PANGO_SCALE)), &index, &trailing);
-    if (!inside) return -1;
+    const float laidOutHeight = measurer.Measure(style, parsed.display, rect.width).height;
+    const float top = label.TopOffset(laidOutHeight, rect.height);
+    const float x = point.x - rect.x;
+    const float y = (rect.y + rect.height) - point.y - top;
+    const int index = measurer.IndexAt(style, parsed.display, rect.width, x, y);
+    if (index < 0) return -1;
     const auto byte = static_cast<std::size_t>(index);
     for (std::size_t i = 0; i < parsed.links.size(); ++i) {
         if (byte >= parsed.links[i].start && byte < parsed.links[i].end) return static_cast<int>(i);

@@ -1,6 +1,7 @@
 #pragma once
-// Text layout of labels, on Pango with the fonts that fontconfig finds: the preferred size of a
-// text at a width, and the link under a point.
+// Text layout of labels: the preferred size of a text at a width, and the link under a point.
+// Measuring goes through the scene's text measurer (Platform::Services::text; Pango on the
+// desktop); a scene without one measures in fixed metrics (Platform::FixedMetricsTextMeasurer).
 //
 // Link markup for scene authors. A label's text is plain text, shown as written, except for links:
 //
@@ -23,8 +24,13 @@
 
 #include "engine/Vector2.h"
 
+namespace Platform {
+class ITextMeasurer;
+}
+
 namespace Engine {
 
+class Scene;
 class Text;
 
 struct TextLink {
@@ -42,6 +48,9 @@ struct ParsedText {
 
 class TextLayout {
 public:
+    // The measurer of a scene: its platform's, or fixed metrics when it has none (or no scene).
+    static Platform::ITextMeasurer& MeasurerFor(const Scene* scene);
+
     // Splits a label text into the shown text and its links.
     static ParsedText Parse(std::string_view markup);
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/CurlHttpClient.h"
 
+#include "platform/desktop/PartialFiles.h"
+
 namespace Platform {
 
 CurlHttpClient::CurlHttpClient(CurlHttpOptions options) : _options(std::move(options)) {}
@@ -7,5 +9,7 @@ CurlHttpClient::CurlHttpClient(CurlHttpOptions options) : _options(std::move(opt
 std::shared_ptr<IHttpRequest> CurlHttpClient::Get(const std::string& location) {
     return std::make_shared<CurlHttpRequest>(location, _options);
 }
+
+void CurlHttpClient::RemoveLeftovers(const std::string& directory) { PartialFiles::RemoveStale(directory); }
 
 }  // namespace Platform

@@ -10,10 +10,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/Errors.h"
+#include "platform/desktop/PartialFiles.h"
+#include "platform/desktop/Sha256.h"
 
 namespace Platform {
 namespace {
@@ -103,6 +106,37 @@ std::string ParentDirectory(const std::string& path) {
     return pos == 0 ? "/" : path.substr(0, pos);
 }
 
+std::string Trimmed(std::string text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    return text.substr(start);
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string FormatBytes(std::uint64_t bytes) { return std::to_string(bytes) + " bytes"; }
+
+// "bytes 100-199/1000": the first byte and the full length (0 when "*").
+bool ParseContentRange(const std::string& value, std::uint64_t& first, std::uint64_t& length) {
+    unsigned long long a = 0, b = 0, total = 0;
+    if (std::sscanf(value.c_str(), "bytes %llu-%llu/%llu", &a, &b, &total) == 3) {
+        first = a;
+        length = total;
+        return true;
+    }
+    if (std::sscanf(value.c_str(), "bytes %llu-%llu/*", &a, &b) == 2) {
+        first = a;
+        length = 0;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string CurlHttpRequest::LocationToUrl(const std::string& location) {
@@ -121,40 +155,37 @@ CurlHttpRequest::CurlHttpRequest(const std::string& location, CurlHttpOptions op
 }
 
 CurlHttpRequest::~CurlHttpRequest() {
-    Abort();
+    Stop(true);
     if (_thread.joinable()) _thread.join();
-    DiscardTempFile();
+    if (_fd >= 0) ::close(_fd);
+    if (!_sent && !_partPath.empty()) PartialFiles::Remove(_partPath);
 }
 
 void CurlHttpRequest::SetDownloadFile(const std::string& path) {
     if (_sent) throw std::logic_error("CurlHttpRequest: SetDownloadFile after Send");
-    DiscardTempFile();
+    if (_fd >= 0) ::close(_fd);
+    if (!_partPath.empty()) PartialFiles::Remove(_partPath);
+    _fd = -1;
+    _partPath.clear();
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         throw IoError("Cannot download to " + path + ": it is a directory");
-    // The temporary name adds 12 bytes to the file name; a name near the 255-byte limit of a
-    // file name is cut short in it, so that any destination that can exist can be downloaded to.
-    constexpr std::size_t kNameMax = 255;
-    constexpr std::string_view kSuffix = ".XXXXXX.part";
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t nameKept = std::min(path.size() - nameStart, kNameMax - kSuffix.size());
-    std::string templ = path.substr(0, nameStart + nameKept) + std::string(kSuffix);
+    std::string templ = PartialFiles::PartTemplate(path);
     std::vector<char> buf(templ.begin(), templ.end());
     buf.push_back('\0');
     const int fd = ::mkostemps(buf.data(), 5, O_CLOEXEC);
     if (fd < 0)
         std::rethrow_exception(ErrnoFailure(errno, "Cannot create the download file " + path));
     _destination = path;
-    _tempPath = buf.data();
+    _partPath = buf.data();
+    _recordPath = PartialFiles::RecordPathOf(_partPath);
     _fd = fd;
 }
 
-void CurlHttpRequest::DiscardTempFile() {
-    if (_fd >= 0) ::close(_fd);
-    if (!_tempPath.empty()) ::unlink(_tempPath.c_str());
-    _fd = -1;
-    _tempPath.clear();
+void CurlHttpRequest::SetDownloadCheck(DownloadCheck check) {
+    if (_sent) throw std::logic_error("CurlHttpRequest: SetDownloadCheck after Send");
+    _check = std::move(check);
+    _check.sha256 = Lower(_check.sha256);
 }
 
 void CurlHttpRequest::Send() {
@@ -179,6 +210,8 @@ bool CurlHttpRequest::IsDone() const {
 }
 
 float CurlHttpRequest::DownloadProgress() const { return _progress.load(); }
+std::uint64_t CurlHttpRequest::ReceivedBytes() const { return _receivedBytes.load(); }
+std::uint64_t CurlHttpRequest::TotalBytes() const { return _totalBytes.load(); }
 
 std::string CurlHttpRequest::Error() const {
     std::lock_guard lock(_mutex);
@@ -195,24 +228,28 @@ long CurlHttpRequest::ResponseCode() const {
     return _responseCode;
 }
 
-void CurlHttpRequest::Abort() {
-    std::lock_guard lock(_mutex);
-    if (_outcome.result != HttpResult::InProgress || _outcome.failure) return;
-    _abort = true;
-    if (!_sent) {
-        // Nothing runs yet: the request ends here, and Send will start nothing.
+void CurlHttpRequest::Abort() { Stop(false); }
+
+void CurlHttpRequest::Stop(bool keepResumable) {
+    {
+        std::lock_guard lock(_mutex);
+        if (_outcome.result != HttpResult::InProgress || _outcome.failure || _committing) return;
+        _keepResumable = keepResumable;
+        _abort = true;
+        // The request is over for its caller now, not when the thread notices: the next look at
+        // State() sees ConnectionError.
         _outcome.result = HttpResult::ConnectionError;
         _outcome.error = "Request aborted";
-        DiscardTempFile();
-        return;
+        if (_multi) curl_multi_wakeup(_multi);
     }
-    // The request is over for its caller now, not when the thread notices: the next look at
-    // State() sees ConnectionError, and the partial file is gone (the thread only closes it).
-    _outcome.result = HttpResult::ConnectionError;
-    _outcome.error = "Request aborted";
-    if (!_tempPath.empty()) ::unlink(_tempPath.c_str());
-    _tempPath.clear();
-    if (_multi) curl_multi_wakeup(_multi);
+    if (keepResumable) return;  // the thread keeps or removes the partial file as after a break
+    // The user's cancel: the partial file and its record go at once (the names are this request's
+    // alone; the thread removes them again when it ends, in case it was making them just now).
+    if (!_partPath.empty()) PartialFiles::Remove(_partPath);
+    if (!_sent && _fd >= 0) {
+        ::close(_fd);
+        _fd = -1;
+    }
 }
 
 // ---- The transfer thread ----
@@ -227,7 +264,18 @@ void CurlHttpRequest::Run() {
         outcome.error = "Cannot create a curl handle";
     } else {
         _easy = easy;
-        outcome = Transfer(easy, multi);
+        std::string validator;
+        std::uint64_t from = 0;
+        if (_fd >= 0) {
+            _hash = std::make_unique<Sha256>();
+            from = AdoptPartial(validator);
+        }
+        outcome = Transfer(easy, multi, from, validator);
+        if (_retryWithoutRange && !_abort && StartOver()) {
+            curl_multi_remove_handle(multi, easy);
+            curl_easy_reset(easy);
+            outcome = Transfer(easy, multi, 0, {});
+        }
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
     }
     {
@@ -240,17 +288,95 @@ void CurlHttpRequest::Run() {
     _easy = nullptr;
 
     FinishFile(outcome);
+    Publish(std::move(outcome), responseCode);
+}
 
+void CurlHttpRequest::Publish(Outcome outcome, long responseCode) {
     std::lock_guard lock(_mutex);
     _responseCode = responseCode;
+    _committing = false;
     if (_abort) return;  // Abort already ended the request; its outcome stands.
     if (outcome.result == HttpResult::Success && !outcome.failure) _progress = 1.0f;
-    if (_destination.empty()) _body = std::move(_received);
+    if (_destination.empty() && outcome.result == HttpResult::Success) _body = std::move(_received);
     _outcome = std::move(outcome);
 }
 
-CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi) {
+std::uint64_t CurlHttpRequest::AdoptPartial(std::string& validator) {
+    validator.clear();
+    std::optional<PartialFiles::ResumeRecord> adopted;
+    for (const std::string& part : PartialFiles::PartsOf(_destination, _partPath)) {
+        // Only the newest usable one is taken; every other partial file of this name goes.
+        const auto record = adopted ? std::nullopt : PartialFiles::ReadRecord(PartialFiles::RecordPathOf(part));
+        if (!record || record->url != _url || !PartialFiles::YoungEnough(part) ||
+            ::rename(part.c_str(), _partPath.c_str()) != 0) {
+            PartialFiles::Remove(part);
+            continue;
+        }
+        ::unlink(PartialFiles::RecordPathOf(part).c_str());
+        // The path now names the adopted file; this request's own empty one is gone with it.
+        const int fd = ::open(_partPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            _writeErrno = errno;
+            return 0;
+        }
+        ::close(_fd);
+        _fd = fd;
+        adopted = record;
+    }
+    if (!adopted) return 0;
+    // The bytes kept are hashed once here; the rest is hashed as it arrives.
+    struct stat st {};
+    std::uint64_t done = 0;
+    bool ok = ::fstat(_fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) <= adopted->length;
+    std::vector<char> buffer(ok ? 1 << 20 : 0);
+    while (ok && done < static_cast<std::uint64_t>(st.st_size)) {
+        const ssize_t n = ::read(_fd, buffer.data(), buffer.size());
+        if (n <= 0) ok = false;
+        else {
+            _hash->Update(buffer.data(), static_cast<std::size_t>(n));
+            done += static_cast<std::uint64_t>(n);
+        }
+    }
+    if (!ok || done == 0 || ::lseek(_fd, 0, SEEK_END) != static_cast<off_t>(done)) {
+        if (::ftruncate(_fd, 0) != 0 || ::lseek(_fd, 0, SEEK_SET) != 0) _writeErrno = errno;
+        _hash->Reset();
+        return 0;
+    }
+    validator = (adopted->isETag ? "E" : "L") + adopted->validator;
+    _written = _writebackFrom = done;
+    _receivedBytes = done;
+    _totalBytes = adopted->length;
+    _progress = static_cast<float>(static_cast<double>(done) / static_cast<double>(adopted->length));
+    return done;
+}
+
+bool CurlHttpRequest::StartOver() {
+    if (_fd < 0) return false;
+    if (::ftruncate(_fd, 0) != 0 || ::lseek(_fd, 0, SEEK_SET) != 0) {
+        _writeErrno = errno;
+        return false;
+    }
+    ::unlink(_recordPath.c_str());
+    _hash->Reset();
+    _written = _writebackFrom = 0;
+    _receivedBytes = 0;
+    _totalBytes = 0;
+    _progress = 0;
+    _bodyStarted = false;
+    _resumable = false;
+    _retryWithoutRange = false;
+    _refusal.clear();
+    return true;
+}
+
+CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi, std::uint64_t from,
+                                                   const std::string& validator) {
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    _answer = {};
+    _bodyStarted = false;
+    _askedFrom = from;
+    _askedValidator = validator.empty() ? std::string() : validator.substr(1);
+    _askedIsETag = !validator.empty() && validator.front() == 'E';
     curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -259,6 +385,7 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi) {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, _options.connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, _options.lowSpeedLimitBytes);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, _options.lowSpeedTimeSeconds);
+    if (_options.maxTransferSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, _options.maxTransferSeconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
@@ -275,8 +402,27 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi) {
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlHttpRequest::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-    // An announced length over the limit ends the transfer before its body is read.
-    if (_fd < 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_options.maxTextBytes));
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, &curl_slist_free_all);
+    auto addHeader = [&headers](const std::string& line) {
+        curl_slist* list = curl_slist_append(headers.get(), line.c_str());
+        if (list) {
+            headers.release();
+            headers.reset(list);
+        }
+    };
+    const std::string range = std::to_string(from) + "-";
+    if (_fd >= 0) {
+        // The file as the server keeps it: its length, ranges and hash are of those bytes.
+        addHeader("Accept-Encoding: identity");
+        if (from > 0) {
+            curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());
+            addHeader("If-Range: " + _askedValidator);
+        }
+    } else {
+        // An announced length over the limit ends the transfer before its body is read.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_options.maxTextBytes));
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
 
     Outcome aborted{HttpResult::ConnectionError, "Request aborted", nullptr};
     if (curl_multi_add_handle(multi, easy) != CURLM_OK)
@@ -306,14 +452,19 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi) {
         }
     }
     if (!finished) return {HttpResult::DataProcessingError, "The transfer did not finish", nullptr};
-    if (code != CURLE_OK) return MapCurlCode(code, errorBuffer);
-
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (from > 0 && status == 416) {
+        // The range is past the end: the file changed under the same validator.
+        _retryWithoutRange = true;
+        return {HttpResult::DataProcessingError, "The server refused the range", nullptr};
+    }
+    if (code != CURLE_OK) return MapCurlCode(code, errorBuffer);
     if (status >= 400) {
-        std::string line = _statusLine.empty() ? "HTTP " + std::to_string(status) : _statusLine;
+        std::string line = _answer.statusLine.empty() ? "HTTP " + std::to_string(status) : _answer.statusLine;
         return {HttpResult::ProtocolError, line, nullptr};
     }
+    if (_fd >= 0 && !_bodyStarted && !StartBody()) return {HttpResult::DataProcessingError, _refusal, nullptr};
     return {HttpResult::Success, {}, nullptr};
 }
 
@@ -325,12 +476,15 @@ CurlHttpRequest::Outcome CurlHttpRequest::MapCurlCode(CURLcode code,
             return {HttpResult::ConnectionError, "Request aborted", nullptr};
         case CURLE_WRITE_ERROR:
             if (_tooLarge) return {HttpResult::DataProcessingError, TooLargeText(), nullptr};
+            if (!_refusal.empty()) return {HttpResult::DataProcessingError, _refusal, nullptr};
             if (_writeErrno != 0) {
                 auto failure =
                     ErrnoFailure(_writeErrno, "Cannot write the download file " + _destination);
                 return {HttpResult::DataProcessingError, MessageOf(failure), failure};
             }
             return {HttpResult::DataProcessingError, text, nullptr};
+        case CURLE_FILESIZE_EXCEEDED:
+            return {HttpResult::DataProcessingError, TooLargeText(), nullptr};
         case CURLE_COULDNT_RESOLVE_PROXY:
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_CONNECT:
@@ -352,8 +506,6 @@ CurlHttpRequest::Outcome CurlHttpRequest::MapCurlCode(CURLcode code,
         case CURLE_HTTP3:
         case CURLE_QUIC_CONNECT_ERROR:
             return {HttpResult::ConnectionError, text, nullptr};
-        case CURLE_FILESIZE_EXCEEDED:
-            return {HttpResult::DataProcessingError, TooLargeText(), nullptr};
         case CURLE_TOO_MANY_REDIRECTS:
             return {HttpResult::ProtocolError,
                     "Redirect limit exceeded (" + std::to_string(_options.maxRedirects) +
@@ -387,11 +539,85 @@ std::string CurlHttpRequest::LocalPath() const {
     return PercentDecode(slash == std::string::npos ? rest : rest.substr(slash));
 }
 
+// The first bytes of a file answer (or its end, for an empty one): decides whether the body goes
+// on from the partial file, starts over or is refused, and whether a break could resume.
+bool CurlHttpRequest::StartBody() {
+    _bodyStarted = true;
+    if (_writeErrno != 0) return false;  // the partial file could not be taken over
+    long status = 0;
+    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    const std::string encoding = Lower(_answer.contentEncoding);
+    if (!encoding.empty() && encoding != "identity") {
+        _refusal = "The server sent the file compressed (Content-Encoding: " + _answer.contentEncoding +
+                   ") though it was asked for the file as stored: " + _url;
+        return false;
+    }
+    std::uint64_t length = 0;
+    if (_askedFrom > 0 && status == 206) {
+        std::uint64_t first = 0;
+        const std::string& validator = _askedIsETag ? _answer.etag : _answer.lastModified;
+        if (!ParseContentRange(_answer.contentRange, first, length) || first != _askedFrom ||
+            validator != _askedValidator) {
+            // Part of another file, or from elsewhere: ask again for the whole file.
+            _retryWithoutRange = true;
+            _refusal = "The server answered the range with another part or another file";
+            return false;
+        }
+    } else {
+        if (_written > 0 && !StartOver()) return false;  // the range was ignored: the whole body comes
+        curl_off_t announced = -1;
+        curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        length = announced > 0 ? static_cast<std::uint64_t>(announced) : 0;
+    }
+    _totalBytes = length;
+    if (_check.size && length > 0 && length != *_check.size) {
+        _refusal = "The file is " + FormatBytes(length) + ", the add-on " + FormatBytes(*_check.size) + ": " + _url;
+        return false;
+    }
+    // A strong ETag, or else a date, and ranges on offer: a break can be taken up where it was.
+    const bool strongETag = !_answer.etag.empty() && !_answer.etag.starts_with("W/");
+    _resumable = _answer.acceptRanges && length > 0 && (strongETag || !_answer.lastModified.empty()) &&
+                 (status == 200 || status == 206);
+    if (_resumable) {
+        PartialFiles::ResumeRecord record{_url, strongETag ? _answer.etag : _answer.lastModified, strongETag, length};
+        _resumable = PartialFiles::WriteRecord(_recordPath, record);
+    } else {
+        ::unlink(_recordPath.c_str());
+    }
+    return true;
+}
+
+CurlHttpRequest::Outcome CurlHttpRequest::CheckFile() {
+    auto refused = [this](const std::string& reason) {
+        return Outcome{HttpResult::DataProcessingError, reason + ": " + _url, nullptr};
+    };
+    if (_check.size && _written != *_check.size)
+        return refused("The file is " + FormatBytes(_written) + ", the add-on " + FormatBytes(*_check.size));
+    if (!_check.sha256.empty()) {
+        const std::string digest = _hash->HexDigest();
+        if (digest != _check.sha256)
+            return refused("The file's SHA-256 is " + digest + ", the add-on's " + _check.sha256);
+    }
+    if (_check.content) {
+        try {
+            _check.content(ReceivedFile{_partPath, _answer.contentType, _written});
+        } catch (const std::exception& e) {
+            return refused(e.what());
+        }
+    }
+    return {HttpResult::Success, {}, nullptr};
+}
+
 void CurlHttpRequest::FinishFile(Outcome& outcome) {
-    if (_fd < 0) return;
-    if (outcome.result != HttpResult::Success || outcome.failure || _abort) {
-        std::lock_guard lock(_mutex);
-        DiscardTempFile();
+    if (_partPath.empty()) return;
+    const bool success = outcome.result == HttpResult::Success && !outcome.failure && !_abort;
+    if (!success) {
+        if (_fd >= 0) ::close(_fd);
+        _fd = -1;
+        // A break that the server lets us take up keeps the partial file; the user's cancel and
+        // every other failure remove it.
+        const bool broken = _abort ? _keepResumable.load() : outcome.result == HttpResult::ConnectionError;
+        if (!(broken && _resumable && _written > 0)) PartialFiles::Remove(_partPath);
         return;
     }
     std::exception_ptr failure;
@@ -403,20 +629,32 @@ void CurlHttpRequest::FinishFile(Outcome& outcome) {
     if (::close(_fd) != 0 && !failure)
         failure = ErrnoFailure(errno, "Cannot close the download file " + _destination);
     _fd = -1;
-    std::lock_guard lock(_mutex);
-    if (_abort) {
-        // Aborted while the file was being synced: it never takes the destination's place.
-        DiscardTempFile();
-        return;
-    }
-    if (!failure && ::rename(_tempPath.c_str(), _destination.c_str()) != 0)
-        failure = ErrnoFailure(errno, "Cannot move the download into place at " + _destination);
     if (failure) {
-        DiscardTempFile();
+        PartialFiles::Remove(_partPath);
         outcome = {HttpResult::DataProcessingError, MessageOf(failure), failure};
         return;
     }
-    _tempPath.clear();
+    outcome = CheckFile();
+    if (outcome.result != HttpResult::Success) {
+        PartialFiles::Remove(_partPath);
+        return;
+    }
+    {
+        // From here on an abort comes too late: the checked file takes its place.
+        std::lock_guard lock(_mutex);
+        if (!_abort) _committing = true;
+    }
+    if (!_committing) {
+        PartialFiles::Remove(_partPath);
+        return;
+    }
+    ::unlink(_recordPath.c_str());
+    if (::rename(_partPath.c_str(), _destination.c_str()) != 0) {
+        failure = ErrnoFailure(errno, "Cannot move the download into place at " + _destination);
+        PartialFiles::Remove(_partPath);
+        outcome = {HttpResult::DataProcessingError, MessageOf(failure), failure};
+        return;
+    }
     // The rename is durable once the directory is synced; without it a crash could lose the file.
     const int dir =
         ::open(ParentDirectory(_destination).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -442,6 +680,11 @@ size_t CurlHttpRequest::OnWrite(char* data, size_t size, size_t count, void* sel
         return total;
     }
     if (status >= 400) return total;  // an error page is not the file asked for
+    if (!r._bodyStarted && !r.StartBody()) return 0;
+    if (r._check.size && r._written + total > *r._check.size) {
+        r._refusal = "The file is longer than the add-on's " + FormatBytes(*r._check.size) + ": " + r._url;
+        return 0;
+    }
     size_t done = 0;
     while (done < total) {
         const ssize_t n = ::write(r._fd, data + done, total - done);
@@ -452,11 +695,17 @@ size_t CurlHttpRequest::OnWrite(char* data, size_t size, size_t count, void* sel
         }
         done += static_cast<size_t>(n);
     }
+    r._hash->Update(data, total);
+    r._written += total;
+    r._receivedBytes = r._written;
+    const std::uint64_t length = r._totalBytes.load();
+    if (length > 0)
+        r._progress = static_cast<float>(std::clamp(static_cast<double>(r._written) / static_cast<double>(length), 0.0, 1.0));
     // Start writing the body to disk while it arrives, so that the sync before the file is moved
     // into place has little left to do.
-    r._written += static_cast<off_t>(total);
-    if (r._written - r._writebackFrom >= kWritebackWindow) {
-        ::sync_file_range(r._fd, r._writebackFrom, r._written - r._writebackFrom, SYNC_FILE_RANGE_WRITE);
+    if (r._written - r._writebackFrom >= static_cast<std::uint64_t>(kWritebackWindow)) {
+        ::sync_file_range(r._fd, static_cast<off_t>(r._writebackFrom), static_cast<off_t>(r._written - r._writebackFrom),
+                          SYNC_FILE_RANGE_WRITE);
         r._writebackFrom = r._written;
     }
     return total;
@@ -465,12 +714,22 @@ size_t CurlHttpRequest::OnWrite(char* data, size_t size, size_t count, void* sel
 size_t CurlHttpRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
     auto& r = *static_cast<CurlHttpRequest*>(self);
     const size_t total = size * count;
-    std::string line(data, total);
+    const std::string line(data, total);
     if (line.rfind("HTTP/", 0) == 0) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
-            line.pop_back();
-        r._statusLine = line;
+        r._answer = {};
+        r._answer.statusLine = Trimmed(line);
+        return total;
     }
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) return total;
+    const std::string name = Lower(line.substr(0, colon));
+    const std::string value = Trimmed(line.substr(colon + 1));
+    if (name == "content-type") r._answer.contentType = value;
+    else if (name == "content-encoding") r._answer.contentEncoding = value;
+    else if (name == "etag") r._answer.etag = value;
+    else if (name == "last-modified") r._answer.lastModified = value;
+    else if (name == "content-range") r._answer.contentRange = value;
+    else if (name == "accept-ranges") r._answer.acceptRanges = Lower(value) == "bytes";
     return total;
 }
 
@@ -478,7 +737,9 @@ int CurlHttpRequest::OnProgress(void* self, curl_off_t total, curl_off_t now, cu
                                 curl_off_t) {
     auto& r = *static_cast<CurlHttpRequest*>(self);
     if (r._abort) return 1;
-    if (total > 0) {
+    // A file request counts its own bytes (a resumed one holds more than this answer); one into
+    // memory follows curl.
+    if (r._fd < 0 && total > 0) {
         const double fraction = static_cast<double>(now) / static_cast<double>(total);
         r._progress = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
     }

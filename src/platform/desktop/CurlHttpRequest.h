@@ -3,12 +3,15 @@
 // platform/IHttpRequest.h holds in full. What this implementation adds to it:
 //
 // - Threads. Send() starts the transfer thread; every getter reads state that the thread publishes
-//   under a mutex (progress through an atomic), so the caller may poll from its frame at any rate
-//   and never paces the transfer. Abort() sets a flag and wakes the thread out of its socket wait,
-//   so it ends within milliseconds, also while the server sends nothing. The destructor aborts and
-//   joins. Calling SetDownloadFile after Send, or Send twice, is misuse (std::logic_error).
+//   under a mutex (progress and byte counts through atomics). The thread never holds the mutex
+//   across disk work (writes, fsync, rename, the check of the finished file): it does that work
+//   first and publishes after, so a getter never waits on the disk. Abort() sets a flag and wakes
+//   the thread out of its socket wait, so it ends within milliseconds, also while the server sends
+//   nothing. The destructor stops the transfer as a broken-off one (a resumable partial file stays)
+//   and joins. Calling SetDownloadFile after Send, or Send twice, is misuse (std::logic_error).
 // - Results:
-//     Success          the body arrived whole (status below 400, or a local file read).
+//     Success          the body arrived whole (status below 400, or a local file read) and passed
+//                      its check.
 //     ProtocolError    the server answered, but with an error: status >= 400 (error text is the
 //                      status line, "HTTP/1.1 404 Not Found"); a redirect loop or more than
 //                      maxRedirects redirects ("Redirect limit exceeded ..."); a redirect to a
@@ -16,20 +19,29 @@
 //                      or an unreadable one ("Cannot read file: <path>"). A missing packaged asset
 //                      is a broken app, not a broken network, so it is not a ConnectionError.
 //     ConnectionError  no connection, TLS failure (including a certificate that does not verify),
-//                      a connection broken off before the announced length, a stall (less than
-//                      lowSpeedLimit bytes/s for lowSpeedTime s), a connect timeout, or Abort()
-//                      (error text "Request aborted").
-//     DataProcessingError  a body for memory longer than maxTextBytes ("The answer from <url> is
-//                      longer than <n> bytes"), or anything else curl reports about the data.
+//                      a connection broken off before the announced length, a slow transfer (less
+//                      than lowSpeedLimitBytes per second for lowSpeedTimeSeconds), a connect
+//                      timeout, the overall bound maxTransferSeconds, or Abort() ("Request aborted").
+//     DataProcessingError  a file that failed its check (size, SHA-256, content; the error text is
+//                      the reason and the address), a compressed answer to a file request, a body
+//                      for memory longer than maxTextBytes ("The answer from <url> is longer than
+//                      <n> bytes"), or anything else curl reports about the data.
 //   If the body could not be written to the download file (or the finished file not be synced or
 //   moved into place), State() throws UnauthorizedAccessError for EACCES/EPERM/EROFS and IoError
 //   for any other errno (ENOSPC, EIO, ...); Error() then holds the same message.
-// - Download file: SetDownloadFile(dest) at once creates "<dest>.XXXXXX.part" (mode 0600) beside
-//   dest, or throws (UnauthorizedAccessError / IoError; IoError also when dest's directory is
-//   missing or dest is a directory). On Success the temp file is fsync'ed and renamed onto dest; in
-//   every other case it is deleted and dest is left as it was. Error bodies (status >= 400) are
-//   never written to the file.
-// - Progress: bytes received / Content-Length, clamped to 0..1; 0 while the length is unknown;
+// - Download file: SetDownloadFile(dest) at once creates a partial file beside dest (see
+//   PartialFiles.h for names and records), or throws (UnauthorizedAccessError / IoError; IoError
+//   also when dest's directory is missing or dest is a directory). On Success the partial file is
+//   fsync'ed, checked and renamed onto dest, and the directory synced; in every other case it is
+//   deleted and dest is left as it was, except for a resumable break. Error bodies (status >= 400)
+//   are never written to the file.
+// - Resume: the request takes over the newest usable partial file of the same destination and
+//   source (the others go), hashes the bytes already there and asks for the rest with
+//   "Range: bytes=N-" and "If-Range: <validator>". An answer 206 from N with the same validator
+//   goes on from there; an answer 200 (the server ignored the range, or the file changed) starts
+//   over within the same transfer; a 206 with another validator or start, or a 416, starts over
+//   with a second request without a range.
+// - Progress: bytes in the file / the full length, clamped to 0..1; 0 while the length is unknown;
 //   1 after Success.
 // - Locations: http:// and https:// (peer and host verified, default CA bundle unless
 //   caBundlePath is set), file:// URLs, and absolute paths, which become file:// URLs with every
@@ -40,6 +52,7 @@
 
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -48,11 +61,16 @@
 
 namespace Platform {
 
+class Sha256;
+
 struct CurlHttpOptions {
     long connectTimeoutSeconds = 30;
-    // A transfer slower than lowSpeedLimitBytes per second for lowSpeedTimeSeconds is a stall.
-    long lowSpeedLimitBytes = 1;
+    // A transfer slower than lowSpeedLimitBytes per second for lowSpeedTimeSeconds has stalled
+    // (as curl's --speed-limit and --speed-time).
+    long lowSpeedLimitBytes = 1024;
     long lowSpeedTimeSeconds = 30;
+    // The longest a whole transfer may take; 0: no bound.
+    long maxTransferSeconds = 0;
     long maxRedirects = 10;
     // The largest body kept in memory (requests without a download file).
     std::size_t maxTextBytes = IHttpRequest::kMaxTextBytes;
@@ -68,10 +86,13 @@ public:
     CurlHttpRequest& operator=(const CurlHttpRequest&) = delete;
 
     void SetDownloadFile(const std::string& path) override;
+    void SetDownloadCheck(DownloadCheck check) override;
     void Send() override;
     HttpResult State() const override;
     bool IsDone() const override;
     float DownloadProgress() const override;
+    std::uint64_t ReceivedBytes() const override;
+    std::uint64_t TotalBytes() const override;
     std::string Error() const override;
     std::string Text() const override;
     long ResponseCode() const override;
@@ -88,12 +109,28 @@ private:
         std::string error;
         std::exception_ptr failure;
     };
+    // What the answer being received says (reset at each status line: redirects, a second try).
+    struct Answer {
+        std::string statusLine;
+        std::string contentType;
+        std::string contentEncoding;
+        std::string etag;
+        std::string lastModified;
+        std::string contentRange;
+        bool acceptRanges = false;
+    };
 
     void Run();
-    Outcome Transfer(CURL* easy, CURLM* multi);
+    void Stop(bool keepResumable);
+    Outcome Transfer(CURL* easy, CURLM* multi, std::uint64_t from, const std::string& validator);
     Outcome MapCurlCode(CURLcode code, const char* errorBuffer) const;
+    // Takes over a usable partial file of an earlier request; the bytes it holds (0: none).
+    std::uint64_t AdoptPartial(std::string& validator);
+    bool StartBody();
+    bool StartOver();
     void FinishFile(Outcome& outcome);
-    void DiscardTempFile();
+    Outcome CheckFile();
+    void Publish(Outcome outcome, long responseCode);
     // The local path named by the location, for messages about a local file.
     std::string LocalPath() const;
     std::string TooLargeText() const;
@@ -107,28 +144,44 @@ private:
     const CurlHttpOptions _options;
 
     // Caller's thread before Send; then the transfer thread's alone (the thread start orders it).
+    // The two paths never change once set, and no other request uses them.
     std::string _destination;
-    std::string _tempPath;
+    std::string _partPath;
+    std::string _recordPath;
+    DownloadCheck _check;
     int _fd = -1;
-    // Bytes written to the file, and where the writeback not yet started begins.
-    static constexpr off_t kWritebackWindow = 8 << 20;
-    off_t _written = 0;
-    off_t _writebackFrom = 0;
     bool _sent = false;
     std::thread _thread;
 
     // Transfer thread only.
     CURL* _easy = nullptr;
-    std::string _statusLine;
+    Answer _answer;
     std::string _received;
+    std::unique_ptr<Sha256> _hash;
+    // Bytes in the partial file, where the writeback not yet started begins, and the first byte
+    // asked for of this answer.
+    static constexpr off_t kWritebackWindow = 8 << 20;
+    std::uint64_t _written = 0;
+    std::uint64_t _writebackFrom = 0;
+    std::uint64_t _askedFrom = 0;
+    std::string _askedValidator;
+    bool _askedIsETag = false;
+    bool _bodyStarted = false;
+    bool _resumable = false;
+    bool _retryWithoutRange = false;
+    std::string _refusal;  // why the transfer was stopped from the write callback
     int _writeErrno = 0;
     bool _tooLarge = false;
 
     std::atomic<bool> _abort{false};
+    std::atomic<bool> _keepResumable{false};  // set with _abort when the request is destroyed
     std::atomic<float> _progress{0};
+    std::atomic<std::uint64_t> _receivedBytes{0};
+    std::atomic<std::uint64_t> _totalBytes{0};
 
-    mutable std::mutex _mutex;  // guards everything below
+    mutable std::mutex _mutex;  // guards everything below; never held across disk work
     CURLM* _multi = nullptr;    // set while the transfer thread can be woken
+    bool _committing = false;   // the checked file is being moved into place
     Outcome _outcome;
     std::string _body;
     long _responseCode = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Native stand-ins, on the desktop, for the three Java classes the app calls:
 //
-//   <playerClass> (default com.unity3d.player.UnityPlayer)
+//   <playerClass> (default org.addonapp.glue.AppGlue)
 //       static field <activityField> (default "currentActivity"): the activity.
 //   com.orlaquin.unity.MessageBox
 //       constructor (activity); void Show(String text): passes the text to the notice sink

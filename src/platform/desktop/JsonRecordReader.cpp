@@ -9,13 +9,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Keeps the wanted string members of the top-level object and stops at the first thing that
-// breaks the contract, remembering why.
+// Keeps the wanted string members of the top-level object, notes the wanted ones that hold
+// anything else, and stops at the first thing that breaks the contract, remembering why.
 class RecordSax : public nlohmann::json_sax<Json> {
 public:
     RecordSax(const std::vector<std::string>& names, std::size_t maxDepth) : _names(names), _maxDepth(maxDepth) {}
 
-    IJsonRecordReader::Fields fields;
+    IJsonRecordReader::Record record;
     std::string problem;
 
     bool null() override { return Scalar("null"); }
@@ -27,7 +27,7 @@ public:
 
     bool string(string_t& value) override {
         if (_depth == 0) return Fail("the document is a string, not an object");
-        if (_wanted) fields[*_wanted] = value;
+        if (_wanted && !IsNoted(*_wanted)) record.fields[*_wanted] = value;
         _wanted.reset();
         return true;
     }
@@ -57,15 +57,28 @@ public:
 private:
     bool Scalar(const char* what) {
         if (_depth == 0) return Fail(std::string("the document is ") + what + ", not an object");
-        if (_wanted) return Fail("member \"" + *_wanted + "\" is " + what + ", not a string");
+        NoteNotString();
         return true;
     }
 
     bool Open(const char* what, bool isObject) {
-        if (_depth == 0 && !isObject) return Fail("the document is an array, not an object");
-        if (_wanted) return Fail("member \"" + *_wanted + "\" is " + what + ", not a string");
+        if (_depth == 0 && !isObject) return Fail(std::string("the document is ") + what + ", not an object");
+        // The value of a wanted member: noted, and its content skipped (its keys are not the record's).
+        NoteNotString();
         if (++_depth > _maxDepth) return Fail("nested deeper than " + std::to_string(_maxDepth) + " levels");
         return true;
+    }
+
+    // A wanted member that holds no string, also when the same name held one earlier.
+    void NoteNotString() {
+        if (!_wanted) return;
+        record.fields.erase(*_wanted);
+        if (!IsNoted(*_wanted)) record.notStrings.push_back(*_wanted);
+        _wanted.reset();
+    }
+
+    bool IsNoted(const std::string& name) const {
+        return std::find(record.notStrings.begin(), record.notStrings.end(), name) != record.notStrings.end();
     }
 
     bool Fail(std::string why) {
@@ -81,7 +94,7 @@ private:
 
 }  // namespace
 
-IJsonRecordReader::Fields JsonRecordReader::ReadStringFields(std::string_view json,
+IJsonRecordReader::Record JsonRecordReader::ReadStringFields(std::string_view json,
                                                             const std::vector<std::string>& names) const {
     if (json.size() > _limits.maxBytes) {
         throw JsonReadError("JSON record of " + std::to_string(json.size()) + " bytes is over the limit of " +
@@ -92,7 +105,7 @@ IJsonRecordReader::Fields JsonRecordReader::ReadStringFields(std::string_view js
     if (!Json::sax_parse(json.begin(), json.end(), &sax, nlohmann::detail::input_format_t::json, true)) {
         throw JsonReadError("cannot read JSON record: " + (sax.problem.empty() ? "malformed" : sax.problem));
     }
-    return std::move(sax.fields);
+    return std::move(sax.record);
 }
 
 }  // namespace Platform

@@ -18,7 +18,7 @@ struct JsonRecordReaderLimits {
 class JsonRecordReader : public IJsonRecordReader {
 public:
     explicit JsonRecordReader(JsonRecordReaderLimits limits = {}) : _limits(limits) {}
-    Fields ReadStringFields(std::string_view json, const std::vector<std::string>& names) const override;
+    Record ReadStringFields(std::string_view json, const std::vector<std::string>& names) const override;
 
 private:
     JsonRecordReaderLimits _limits;

@@ -28,4 +28,14 @@ size_t FakeHttpClient::Count() const {
     return _requests.size();
 }
 
+void FakeHttpClient::RemoveLeftovers(const std::string& directory) {
+    std::lock_guard lock(_mutex);
+    _leftoverDirectories.push_back(directory);
+}
+
+std::vector<std::string> FakeHttpClient::LeftoverDirectories() const {
+    std::lock_guard lock(_mutex);
+    return _leftoverDirectories;
+}
+
 }  // namespace Platform

@@ -5,6 +5,7 @@
 // throw) sets OnCreate, which runs on each new request before Get returns it.
 #include <functional>
 #include <memory>
+#include <string>
 #include <mutex>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace Platform {
 class FakeHttpClient : public IHttpClient {
 public:
     std::shared_ptr<IHttpRequest> Get(const std::string& location) override;
+    // Records the directory; removes nothing.
+    void RemoveLeftovers(const std::string& directory) override;
+    std::vector<std::string> LeftoverDirectories() const;
 
     std::vector<std::shared_ptr<FakeHttpRequest>> Requests() const;
     // The most recent request; throws std::logic_error when none was made.
@@ -27,6 +31,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::vector<std::shared_ptr<FakeHttpRequest>> _requests;
+    std::vector<std::string> _leftoverDirectories;
 };
 
 }  // namespace Platform

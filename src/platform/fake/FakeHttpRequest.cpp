@@ -35,6 +35,26 @@ float FakeHttpRequest::DownloadProgress() const {
     return _progress;
 }
 
+std::uint64_t FakeHttpRequest::ReceivedBytes() const {
+    std::lock_guard lock(_mutex);
+    return _receivedBytes;
+}
+
+std::uint64_t FakeHttpRequest::TotalBytes() const {
+    std::lock_guard lock(_mutex);
+    return _totalBytes;
+}
+
+void FakeHttpRequest::SetDownloadCheck(DownloadCheck check) {
+    std::lock_guard lock(_mutex);
+    _check = std::move(check);
+}
+
+DownloadCheck FakeHttpRequest::Check() const {
+    std::lock_guard lock(_mutex);
+    return _check;
+}
+
 std::string FakeHttpRequest::Error() const {
     std::lock_guard lock(_mutex);
     return _error;
@@ -82,6 +102,12 @@ void FakeHttpRequest::SetState(HttpResult state) {
 void FakeHttpRequest::SetProgress(float progress) {
     std::lock_guard lock(_mutex);
     _progress = progress;
+}
+
+void FakeHttpRequest::SetBytes(std::uint64_t received, std::uint64_t total) {
+    std::lock_guard lock(_mutex);
+    _receivedBytes = received;
+    _totalBytes = total;
 }
 
 void FakeHttpRequest::SetError(std::string error) {

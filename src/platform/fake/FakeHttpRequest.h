@@ -19,10 +19,14 @@ public:
 
     // IHttpRequest
     void SetDownloadFile(const std::string& path) override;
+    // Kept for the test to read; the fake applies no check.
+    void SetDownloadCheck(DownloadCheck check) override;
     void Send() override;
     HttpResult State() const override;
     bool IsDone() const override;
     float DownloadProgress() const override;
+    std::uint64_t ReceivedBytes() const override;
+    std::uint64_t TotalBytes() const override;
     std::string Error() const override;
     std::string Text() const override;
     long ResponseCode() const override;
@@ -31,12 +35,14 @@ public:
     // What the code under test did.
     const std::string& Location() const { return _location; }
     std::string DownloadFile() const;
+    DownloadCheck Check() const;
     int SendCount() const;
     int AbortCount() const;
 
     // Scripting.
     void SetState(HttpResult state);
     void SetProgress(float progress);
+    void SetBytes(std::uint64_t received, std::uint64_t total);
     void SetError(std::string error);
     void SetText(std::string text);
     void SetResponseCode(long code);
@@ -59,6 +65,9 @@ private:
     int _abortCount = 0;
     HttpResult _state = HttpResult::InProgress;
     float _progress = 0;
+    std::uint64_t _receivedBytes = 0;
+    std::uint64_t _totalBytes = 0;
+    DownloadCheck _check;
     std::string _error;
     std::string _text;
     long _responseCode = 0;

@@ -4,6 +4,20 @@
 
 namespace Platform::Jni {
 
+namespace {
+
+// The JDK's jni.h declares AttachCurrentThread with void**, Android's with JNIEnv**.
+template <typename Vm>
+jint AttachCurrentThread(Vm& vm, JNIEnv** env) {
+    if constexpr (requires { vm.AttachCurrentThread(env, nullptr); }) {
+        return vm.AttachCurrentThread(env, nullptr);
+    } else {
+        return vm.AttachCurrentThread(reinterpret_cast<void**>(env), nullptr);
+    }
+}
+
+}  // namespace
+
 JniObject::~JniObject() {
     if (!_ref) return;
     JNIEnv* env = nullptr;
@@ -11,7 +25,7 @@ JniObject::~JniObject() {
     if (state == JNI_OK) {
         env->DeleteGlobalRef(_ref);
     } else if (state == JNI_EDETACHED &&
-               _vm.AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK) {
+               AttachCurrentThread(_vm, &env) == JNI_OK) {
         env->DeleteGlobalRef(_ref);
         _vm.DetachCurrentThread();
     }

@@ -25,46 +25,77 @@ const AddonPageFillIn::AddonPageInformation& InformationAt(const Engine::Scene& 
     return object->RequireComponent<AddonPageInformationAsset>("AddonPageInformation");
 }
 
+// The add-on's file name is written twice: on its page (what the page describes) and in the
+// loader (what is downloaded and opened). Two different names install another add-on than the
+// page shows, so they must agree.
+void CheckAddonNamesAgree(const Engine::Scene& scene, SceneCheckReport& report) {
+    std::vector<const AddonPageInformationAsset*> pages;
+    scene.Root().GetComponentsInChildren(pages);
+    std::vector<const AddonLoad::AddonLoader*> loaders;
+    scene.Root().GetComponentsInChildren(loaders);
+    for (const AddonPageInformationAsset* page : pages) {
+        for (const AddonLoad::AddonLoader* loader : loaders) {
+            // A loader without a name of its own takes the page's when the page is filled.
+            if (page->modName.empty() || loader->ModName().empty() || page->modName == loader->ModName()) continue;
+            report.Problem(*page, "modName",
+                           "the add-on is \"" + page->modName + "\" here but \"" + loader->ModName() +
+                               "\" in AddonLoader.ModName of '" + report.ObjectPath(*loader) +
+                               "'; write the same file name in both");
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterAddonPageTypes(TypeRegistry& registry) {
     using namespace AddonPageFillIn;
     using Record = AddonPageInformation;
 
-    registry.Add<AddonPageInformationAsset>("AddonPageInformation")
-        .Field("modName", &Record::modName)
-        .Field("description", &Record::description)
-        .Field("supportedVersions", &Record::supportedVersions)
-        .Field("images", &Record::images)
-        .Enum("rewardAdType", &Record::rewardAdType,
-              {{"Inter", RewardAdType::Inter}, {"Video", RewardAdType::Video}});
+    registry.AddCheck(CheckAddonNamesAgree);
+    registry.Add<AddonPageInformationAsset>("AddonPageInformation",
+                                            "the add-on's description record, which the page filler shows")
+        .Field("modName", &Record::modName, "the add-on's file name; the same as AddonLoader.ModName")
+        .Field("description", &Record::description, "the description, one localized text a paragraph")
+        .Field("supportedVersions", &Record::supportedVersions, "the game versions it works with, localized")
+        .Field("images", &Record::images, "the carousel's screenshots, in order")
+        .Enum("rewardAdType", &Record::rewardAdType, {{"Inter", RewardAdType::Inter}, {"Video", RewardAdType::Video}},
+              "the ad that gates the install: an interstitial or a rewarded video");
 
-    registry.Add<FillerInAddonPage>("FillerInAddonPage")
-        .Field("descriptionTextPrefab", &FillerInAddonPage::descriptionTextPrefab)
-        .Field("descriptionTextContainer", &FillerInAddonPage::descriptionTextContainer)
-        .Field("supportedVersionsTextPrefab", &FillerInAddonPage::supportedVersionsTextPrefab)
-        .Field("supportedVersionsTextContainer", &FillerInAddonPage::supportedVersionsTextContainer)
-        .Field("imagePrefab", &FillerInAddonPage::imagePrefab)
-        .Field("imageContainer", &FillerInAddonPage::imageContainer)
-        .Field("AddonLoader", &FillerInAddonPage::AddonLoader)
+    registry.Add<FillerInAddonPage>("FillerInAddonPage", "fills the add-on page from an AddonPageInformation record")
+        .Field("descriptionTextPrefab", &FillerInAddonPage::descriptionTextPrefab,
+               "template copied for each description paragraph")
+        .Field("descriptionTextContainer", &FillerInAddonPage::descriptionTextContainer,
+               "where the paragraph copies go")
+        .Field("supportedVersionsTextPrefab", &FillerInAddonPage::supportedVersionsTextPrefab,
+               "template copied for the supported versions")
+        .Field("supportedVersionsTextContainer", &FillerInAddonPage::supportedVersionsTextContainer,
+               "where the versions copy goes")
+        .Field("imagePrefab", &FillerInAddonPage::imagePrefab, "template copied for each screenshot")
+        .Field("imageContainer", &FillerInAddonPage::imageContainer, "where the screenshot copies go")
+        .Field("AddonLoader", &FillerInAddonPage::AddonLoader, "the loader that is given the record's modName")
         .OperationWith<std::string>(
-            "SetInformationToAddonPage", [](FillerInAddonPage& f, std::string path) {
+            "SetInformationToAddonPage",
+            [](FillerInAddonPage& f, std::string path) {
                 f.SetInformationToAddonPage(InformationAt(f.GetScene(), path));
-            });
+            },
+            "fills the page from the record on the object at that path");
 
-    registry.Add<ImageController>("ImageController")
-        .Field("neededWidth", &ImageController::neededWidth)
-        .Field("neededHeight", &ImageController::neededHeight)
-        .Operation("SetAutoSize", [](ImageController& c) { c.SetAutoSize(); });
+    registry.Add<ImageController>("ImageController", "shows a picture fitted inside a box, keeping its proportions")
+        .Field("neededWidth", &ImageController::neededWidth, "width of the box")
+        .Field("neededHeight", &ImageController::neededHeight, "height of the box")
+        .Operation("SetAutoSize", [](ImageController& c) { c.SetAutoSize(); }, "fits the rectangle to the picture");
 
-    registry.Add<UI::FixedScrollRect>("FixedScrollRect")
-        .Field("decelerationRate", &UI::FixedScrollRect::decelerationRate)
-        .Field("minLerpedMagnitude", &UI::FixedScrollRect::minLerpedMagnitude)
-        .Field("previousControl", &UI::FixedScrollRect::previousControl)
-        .Field("nextControl", &UI::FixedScrollRect::nextControl)
-        .Operation("PreviousImage", [](UI::FixedScrollRect& r) { r.PreviousImage(); })
-        .Operation("NextImage", [](UI::FixedScrollRect& r) { r.NextImage(); })
-        .Operation("SetPage", &UI::FixedScrollRect::SetPage);
+    registry.Add<UI::FixedScrollRect>("FixedScrollRect", "a carousel that comes to rest on one child at a time")
+        .Field("decelerationRate", &UI::FixedScrollRect::decelerationRate,
+               "share of the remaining way covered per second of the glide")
+        .Field("minLerpedMagnitude", &UI::FixedScrollRect::minLerpedMagnitude,
+               "squared distance below which the glide snaps onto its target")
+        .Field("previousControl", &UI::FixedScrollRect::previousControl,
+               "control shown only while there is a previous picture")
+        .Field("nextControl", &UI::FixedScrollRect::nextControl, "control shown only while there is a next picture")
+        .Operation("PreviousImage", [](UI::FixedScrollRect& r) { r.PreviousImage(); }, "glides one picture back")
+        .Operation("NextImage", [](UI::FixedScrollRect& r) { r.NextImage(); }, "glides one picture on")
+        .Operation("SetPage", &UI::FixedScrollRect::SetPage, "jumps to the picture of that index");
 }
 
 }  // namespace SceneFile

@@ -12,43 +12,46 @@ namespace SceneFile {
 
 void RegisterAdsTypes(TypeRegistry& registry) {
     using AD::Settings::AdSettings;
-    registry.Add<AdSettings>("AdSettings")
-        .Field("AdmobTestConfigUrl", &AdSettings::AdmobTestConfigUrl)
-        .Field("isTestAds", &AdSettings::isTestAds)
-        .Field("interAdCoolDown", &AdSettings::interAdCoolDown)
-        .Field("videoAdCoolDown", &AdSettings::videoAdCoolDown)
-        .Field("isAdmobEnabled", &AdSettings::isAdmobEnabled)
-        .Field("configUrl", &AdSettings::configUrl)
-        .Field("defaultKeys", &AdSettings::defaultKeys)
-        .Field("isUnityAdsEnabled", &AdSettings::isUnityAdsEnabled)
-        .Field("gameId", &AdSettings::gameId);
+    registry.Add<AdSettings>("AdSettings", "the advertising configuration; created before every other ad component")
+        .Field("AdmobTestConfigUrl", &AdSettings::AdmobTestConfigUrl,
+               "base address of the AdMob keys document in test mode (its path is /tsste.json)")
+        .Field("isTestAds", &AdSettings::isTestAds, "run both networks in test mode")
+        .Field("interAdCoolDown", &AdSettings::interAdCoolDown, "seconds after an interstitial before the next")
+        .Field("videoAdCoolDown", &AdSettings::videoAdCoolDown, "seconds after a rewarded video before the next")
+        .Field("isAdmobEnabled", &AdSettings::isAdmobEnabled, "use AdMob")
+        .Field("configUrl", &AdSettings::configUrl, "address of the AdMob keys document")
+        .Field("defaultKeys", &AdSettings::defaultKeys, "AdMob keys used when the document cannot be had")
+        .Field("isUnityAdsEnabled", &AdSettings::isUnityAdsEnabled, "use Unity Ads")
+        .Field("gameId", &AdSettings::gameId, "the Unity Ads game id");
 
     // Shows without a result handler: for scripts and plain controls (the install button uses
     // AdsRunner, which goes on with the load).
     using AD::AdsController;
-    registry.Add<AdsController>("AdsController")
-        .Field("adSettings", &AdsController::adSettings)
-        .Field("nativeGameObjects", &AdsController::nativeGameObjects)
-        .Operation("StartLoadingAds", [](AdsController& a) { a.StartLoadingAds(); })
-        .Operation("ShowInterAd", [](AdsController& a) { a.ShowInterAd({}); })
-        .Operation("ShowVideoAd", [](AdsController& a) { a.ShowVideoAd({}); });
+    registry.Add<AdsController>("AdsController", "loads and shows the ads of both networks, with mediation")
+        .Field("adSettings", &AdsController::adSettings, "the scene's AdSettings")
+        .Field("nativeGameObjects", &AdsController::nativeGameObjects, "the native ad slots of the pages")
+        .Operation("StartLoadingAds", [](AdsController& a) { a.StartLoadingAds(); }, "starts loading every ad")
+        .Operation("ShowInterAd", [](AdsController& a) { a.ShowInterAd({}); }, "shows an interstitial when one is loaded")
+        .Operation("ShowVideoAd", [](AdsController& a) { a.ShowVideoAd({}); },
+                   "shows a rewarded video when one is loaded");
 
     using AD::AdsRunner;
-    registry.Add<AdsRunner>("AdsRunner")
-        .Field("adsController", &AdsRunner::adsController)
-        .Field("addonLoader", &AdsRunner::addonLoader)
-        .Operation("ShowInterAdWithRewardAction",
-                   [](AdsRunner& r) { r.ShowInterAdWithRewardAction(); })
-        .Operation("ShowVideoAdWithRewardAction",
-                   [](AdsRunner& r) { r.ShowVideoAdWithRewardAction(); });
+    registry.Add<AdsRunner>("AdsRunner", "the install button's ad gate: shows an ad, then starts the load")
+        .Field("adsController", &AdsRunner::adsController, "the scene's AdsController")
+        .Field("addonLoader", &AdsRunner::addonLoader, "the loader started after the ad")
+        .Operation("ShowInterAdWithRewardAction", [](AdsRunner& r) { r.ShowInterAdWithRewardAction(); },
+                   "an interstitial, then the load")
+        .Operation("ShowVideoAdWithRewardAction", [](AdsRunner& r) { r.ShowVideoAdWithRewardAction(); },
+                   "a rewarded video, then the load when it was watched");
 
     using AD::UI::AdsToggleDefaultState;
-    registry.Add<AdsToggleDefaultState>("AdsToggleDefaultState")
+    registry.Add<AdsToggleDefaultState>("AdsToggleDefaultState",
+                                        "a consent toggle: writes its state as one network's personalisation choice")
         .Enum("mediator", &AdsToggleDefaultState::mediator,
-              {{"Admob", AD::AdsMediator::Admob}, {"UnityAds", AD::AdsMediator::UnityAds}})
-        .Field("adSettings", &AdsToggleDefaultState::adSettings)
-        .Operation("ApplyToggleStateToAds",
-                   [](AdsToggleDefaultState& t) { t.ApplyToggleStateToAds(); });
+              {{"Admob", AD::AdsMediator::Admob}, {"UnityAds", AD::AdsMediator::UnityAds}}, "the network it answers for")
+        .Field("adSettings", &AdsToggleDefaultState::adSettings, "the scene's AdSettings")
+        .Operation("ApplyToggleStateToAds", [](AdsToggleDefaultState& t) { t.ApplyToggleStateToAds(); },
+                   "stores the toggle's state as the network's choice");
 }
 
 }  // namespace SceneFile

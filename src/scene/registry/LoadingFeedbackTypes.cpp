@@ -14,21 +14,23 @@ void RegisterLoadingFeedbackTypes(TypeRegistry& registry) {
     using namespace UI::AddonLoading;
     using AddonLoad::AddonLoadResult;
 
-    registry.Add<AddonLoaderLoadingBar>("AddonLoaderLoadingBar")
-        .Field("addonLoader", &AddonLoaderLoadingBar::addonLoader);
-    registry.Add<AddonLoaderLoadingText>("AddonLoaderLoadingText")
-        .Field("addonLoader", &AddonLoaderLoadingText::addonLoader);
+    registry.Add<AddonLoaderLoadingBar>("AddonLoaderLoadingBar", "fills its image with the download's progress")
+        .Field("addonLoader", &AddonLoaderLoadingBar::addonLoader, "the loader it follows");
+    registry.Add<AddonLoaderLoadingText>("AddonLoaderLoadingText", "shows the download's progress in percent")
+        .Field("addonLoader", &AddonLoaderLoadingText::addonLoader, "the loader it follows");
 
-    registry.Add<SetActiveOnAddonLoad>("SetActiveOnAddonLoad")
-        .Field("allowResults", &SetActiveOnAddonLoad::allowResults)
-        .Field("isActive", &SetActiveOnAddonLoad::isActive)
-        .Operation("SetActiveIfResultAllow", &SetActiveOnAddonLoad::SetActiveIfResultAllow);
+    registry.Add<SetActiveOnAddonLoad>("SetActiveOnAddonLoad", "shows or hides its object when a load ends")
+        .Field("allowResults", &SetActiveOnAddonLoad::allowResults, "the results it reacts to")
+        .Field("isActive", &SetActiveOnAddonLoad::isActive, "shown (true) or hidden (false) for those results")
+        .Operation("SetActiveIfResultAllow", &SetActiveOnAddonLoad::SetActiveIfResultAllow,
+                   "wired to AddonLoader.OnModLoadEnd");
 
-    registry.Add<SetInteractableOnAddonLoad>("SetInteractableOnAddonLoad")
-        .Field("allowResults", &SetInteractableOnAddonLoad::allowResults)
-        .Field("interactable", &SetInteractableOnAddonLoad::interactable)
-        .Operation("SetInteractableIfResultAllow",
-                   &SetInteractableOnAddonLoad::SetInteractableIfResultAllow);
+    registry.Add<SetInteractableOnAddonLoad>("SetInteractableOnAddonLoad",
+                                             "turns its button on or off when a load ends")
+        .Field("allowResults", &SetInteractableOnAddonLoad::allowResults, "the results it reacts to")
+        .Field("interactable", &SetInteractableOnAddonLoad::interactable, "on or off for those results")
+        .Operation("SetInteractableIfResultAllow", &SetInteractableOnAddonLoad::SetInteractableIfResultAllow,
+                   "wired to AddonLoader.OnModLoadEnd");
 }
 
 }  // namespace SceneFile

@@ -15,52 +15,51 @@ namespace SceneFile {
 void RegisterMoreEngineTypes(TypeRegistry& registry) {
     using namespace Engine;
 
-    // "isOn" is the state the toggle starts with; it raises nothing.
-    registry.Add<Toggle>("Toggle")
-        .Field("interactable", &Toggle::interactable)
-        .Property("isOn", &Toggle::SetIsOnWithoutNotify, &Toggle::IsOn)
-        .Event("OnValueChanged", &Toggle::OnValueChanged)
-        .Operation("Click", [](Toggle& t) { t.Click(); })
-        .Operation("SetIsOn", &Toggle::SetIsOn);
+    registry.Add<Toggle>("Toggle", "a switch that is on or off")
+        .Field("interactable", &Toggle::interactable, "takes taps")
+        .Property("isOn", &Toggle::SetIsOnWithoutNotify, &Toggle::IsOn, "the state it starts with (raises nothing)")
+        .Event("OnValueChanged", &Toggle::OnValueChanged, "raised with the new state when it changes")
+        .Operation("Click", [](Toggle& t) { t.Click(); }, "as a tap: turns it over")
+        .Operation("SetIsOn", &Toggle::SetIsOn, "sets the state (raises OnValueChanged when it changes)");
 
-    // "value" is the option selected at the start; it raises nothing.
-    registry.Add<Dropdown>("Dropdown")
-        .Field("options", &Dropdown::options)
-        .Field("interactable", &Dropdown::interactable)
-        .Property("value", &Dropdown::SetValueWithoutNotify, &Dropdown::Value)
-        .Event("OnValueChanged", &Dropdown::OnValueChanged)
-        .Operation("Select", &Dropdown::Select)
-        .Operation("SetValue", &Dropdown::SetValue);
+    registry.Add<Dropdown>("Dropdown", "a list of options of which one is chosen")
+        .Field("options", &Dropdown::options, "the options, in order")
+        .Field("interactable", &Dropdown::interactable, "takes taps")
+        .Property("value", &Dropdown::SetValueWithoutNotify, &Dropdown::Value, "the option chosen at the start (raises nothing)")
+        .Event("OnValueChanged", &Dropdown::OnValueChanged, "raised with the new option's index")
+        .Operation("Select", &Dropdown::Select, "as a user's choice of the option of that index")
+        .Operation("SetValue", &Dropdown::SetValue, "chooses the option of that index");
 
-    registry.Add<ScrollRect>("ScrollRect")
-        .Field("content", &ScrollRect::content)
-        .Field("horizontal", &ScrollRect::horizontal)
-        .Field("vertical", &ScrollRect::vertical);
+    registry.Add<ScrollRect>("ScrollRect", "a view whose content is dragged")
+        .Field("content", &ScrollRect::content, "the object that moves")
+        .Field("horizontal", &ScrollRect::horizontal, "drags across")
+        .Field("vertical", &ScrollRect::vertical, "drags up and down");
 
-    registry.Add<LayoutGroup>("LayoutGroup")
+    registry.Add<LayoutGroup>("LayoutGroup", "places its active children in a row or a column")
         .Enum("direction", &LayoutGroup::direction,
-              {{"Horizontal", LayoutGroup::Direction::Horizontal},
-               {"Vertical", LayoutGroup::Direction::Vertical}})
-        .Field("spacing", &LayoutGroup::spacing)
-        .Field("padding", &LayoutGroup::padding)
-        .Field("fitContentSize", &LayoutGroup::fitContentSize)
-        .Operation("Rebuild", [](LayoutGroup& g) { g.Rebuild(); });
+              {{"Horizontal", LayoutGroup::Direction::Horizontal}, {"Vertical", LayoutGroup::Direction::Vertical}},
+              "a row or a column")
+        .Field("spacing", &LayoutGroup::spacing, "units between children")
+        .Field("padding", &LayoutGroup::padding, "units inside each edge")
+        .Field("fitContentSize", &LayoutGroup::fitContentSize, "grows its own rectangle to what the children need")
+        .Operation("Rebuild", [](LayoutGroup& g) { g.Rebuild(); }, "places the children now");
 
-    registry.Add<Camera>("Camera")
-        .Field("position", &Camera::position)
-        .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("nearClipPlane", &Camera::nearClipPlane);
+    registry.Add<Camera>("Camera", "the orthographic camera through which taps find the world")
+        .Field("position", &Camera::position, "where it stands")
+        .Field("orthographicSize", &Camera::orthographicSize, "half the canvas height in world units")
+        .Field("nearClipPlane", &Camera::nearClipPlane, "distance of the nearest plane it sees");
 
-    registry.Add<ParticleSystem>("ParticleSystem")
-        .Field("duration", &ParticleSystem::duration)
-        .Field("loop", &ParticleSystem::loop)
-        .Field("position", &ParticleSystem::position)
-        .Watchable("OnParticleSystemStopped", &ParticleSystem::OnParticleSystemStopped)
+    registry.Add<ParticleSystem>("ParticleSystem", "a particle effect")
+        .Field("duration", &ParticleSystem::duration, "seconds one play lasts")
+        .Field("loop", &ParticleSystem::loop, "plays again and again")
+        .Field("position", &ParticleSystem::position, "where it plays, in the world")
+        .Watchable("OnParticleSystemStopped", &ParticleSystem::OnParticleSystemStopped, "raised when it stops")
         .State("isPlaying", [](const ParticleSystem& p) { return p.IsPlaying(); })
-        .Operation("Play", [](ParticleSystem& p) { p.Play(); })
-        .Operation("Stop", [](ParticleSystem& p) { p.Stop(); });
+        .Operation("Play", [](ParticleSystem& p) { p.Play(); }, "starts it")
+        .Operation("Stop", [](ParticleSystem& p) { p.Stop(); }, "stops it");
 
-    registry.Add<AudioSource>("AudioSource").Field("volume", &AudioSource::volume);
+    registry.Add<AudioSource>("AudioSource", "plays sounds for its object")
+        .Field("volume", &AudioSource::volume, "loudness, 0..1, times the app's volume");
 }
 
 }  // namespace SceneFile

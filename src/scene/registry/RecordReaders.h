@@ -31,6 +31,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/LayoutGroup.h"
 #include "platform/IAudio.h"
+#include "scene/FieldDescription.h"
 #include "scene/FieldReader.h"
 #include "ui/animations/AnchoredPositionAnimationParameters.h"
 #include "ui/animations/CanvasGroupAnimationParametes.h"
@@ -146,6 +147,44 @@ template <>
 struct FieldReader<Platform::SoundClipPtr> {
     static Platform::SoundClipPtr Read(const SceneNode& node, const LoadContext& c) {
         return ReadSoundClip(node, c);
+    }
+};
+
+// How the reference of types names these records' values.
+#define SCENE_FILE_RECORD_KIND(Type, Text)                         \
+    template <>                                                    \
+    struct FieldKind<Type> {                                       \
+        static std::string Name(const TypeNamer&) { return Text; } \
+    }
+SCENE_FILE_RECORD_KIND(Engine::Vector3, "[x, y, z]");
+SCENE_FILE_RECORD_KIND(AddonLoad::AddonLoadResult,
+                       "load result: Success, DiskIsFull, UnknownError, NoAccess, ConnectionError or Abort");
+SCENE_FILE_RECORD_KIND(AD::IAdsController*, "component AdsController");
+SCENE_FILE_RECORD_KIND(AD::Settings::AdmobKeys,
+                       "AdMob keys {Version, AppId, BannerId, InterstitialAdId, RewardedAdId, NativeAdId}");
+SCENE_FILE_RECORD_KIND(AD::Admob::NativeComponentsContainer,
+                       "native ad slot {NativeAd, AdvertiserText, BodyText, HeadlineText, ButtonText, IconTexture, "
+                       "ImageTexture, AdChoicesLogoTexture}");
+SCENE_FILE_RECORD_KIND(UI::Animations::PositionAnimations::AnchoredPositionAnimationParametersPtr,
+                       "slides {showAnimationParameters, hideAnimationParameters} or null");
+SCENE_FILE_RECORD_KIND(UI::Animations::AlphaAnimations::CanvasGroupAnimationParametesPtr,
+                       "fades {showAnimationParameters, hideAnimationParameters} or null");
+SCENE_FILE_RECORD_KIND(Engine::Dropdown::OptionData, "option: a text, or {text, image}");
+SCENE_FILE_RECORD_KIND(Engine::LayoutGroup::Padding, "{left, right, top, bottom}");
+SCENE_FILE_RECORD_KIND(Platform::SoundClipPtr, "sound or null");
+#undef SCENE_FILE_RECORD_KIND
+
+template <>
+struct FieldValueText<Engine::Vector3> {
+    static std::string Show(const Engine::Vector3& v) {
+        return "[" + ShowNumber(v.x) + ", " + ShowNumber(v.y) + ", " + ShowNumber(v.z) + "]";
+    }
+};
+template <>
+struct FieldValueText<Engine::LayoutGroup::Padding> {
+    static std::string Show(const Engine::LayoutGroup::Padding& p) {
+        return "{\"left\": " + ShowNumber(p.left) + ", \"right\": " + ShowNumber(p.right) + ", \"top\": " +
+               ShowNumber(p.top) + ", \"bottom\": " + ShowNumber(p.bottom) + "}";
     }
 };
 

@@ -18,28 +18,45 @@ Engine::Button& Require(Engine::Button* button, const char* field, const Engine:
 void DialogueBox::Initialize() {
     if (_isInitialized) return;
     UIOverlayPage::Initialize();
-    Require(yesButton, "yesButton", *this).OnClick.Add([this] {
-        Pages().HideLastState();
-        OnYesButtonClickInvoke();
-    });
-    Require(noButton, "noButton", *this).OnClick.Add([this] {
-        Pages().HideLastState();
-        OnNoButtonClickInvoke();
-    });
+    Require(yesButton, "yesButton", *this).OnClick.Add([this] { OnYesButtonClickInvoke(); });
+    Require(noButton, "noButton", *this).OnClick.Add([this] { OnNoButtonClickInvoke(); });
     Require(background, "background", *this).OnClick.Add([this] { Pages().HideLastState(); });
 }
 
-void DialogueBox::OnYesButtonClickInvoke() {
-    OnYesButtonClick.Raise();
-    OnYesButtonClick.Clear();
+void DialogueBox::OnYesButtonClickInvoke() { Answer(OnYesButtonClick); }
+
+void DialogueBox::OnNoButtonClickInvoke() { Answer(OnNoButtonClick); }
+
+void DialogueBox::Answer(const Engine::Event<>& answer) {
+    // The handlers are taken before the pop: a pop that completes at once ends the showing and
+    // hands the box back to its pool, where the next caller may already add its own.
+    const Engine::Event<>::Handler handlers = answer.Snapshot();
+    ForgetAnswers();
+    Pages().HideLastState();
+    if (handlers) handlers();
 }
 
-void DialogueBox::OnNoButtonClickInvoke() {
-    OnNoButtonClick.Raise();
+void DialogueBox::ForgetAnswers() {
+    OnYesButtonClick.Clear();
     OnNoButtonClick.Clear();
 }
 
+bool DialogueBox::Show() {
+    if (UIOverlayPage::Show()) return true;
+    if (!Pages().Contains(this)) {
+        // Not shown at all: the handlers added for this showing go, and so does the box, to its pool.
+        ForgetAnswers();
+        if (DialogueBoxPool) DialogueBoxPool->AddFreeDialogueBox(this);
+    }
+    return false;
+}
+
+void DialogueBox::OnPageStackEnter() {
+    if (DialogueBoxPool) DialogueBoxPool->RemoveFreeDialogueBox(this);
+}
+
 void DialogueBox::OnPageStackExit() {
+    ForgetAnswers();
     if (DialogueBoxPool) DialogueBoxPool->AddFreeDialogueBox(this);
 }
 

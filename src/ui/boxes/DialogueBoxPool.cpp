@@ -1,5 +1,6 @@
 #include "ui/boxes/DialogueBoxPool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/CloneMap.h"
@@ -34,6 +35,14 @@ DialogueBox* DialogueBoxPool::GetFreeDialogueBox() {
     return box;
 }
 
-void DialogueBoxPool::AddFreeDialogueBox(DialogueBox* box) { _freeDialogueBoxes.push_back(box); }
+void DialogueBoxPool::AddFreeDialogueBox(DialogueBox* box) {
+    if (!box) throw std::invalid_argument("AddFreeDialogueBox: box is null");
+    box->ForgetAnswers();
+    if (std::find(_freeDialogueBoxes.begin(), _freeDialogueBoxes.end(), box) == _freeDialogueBoxes.end()) {
+        _freeDialogueBoxes.push_back(box);
+    }
+}
+
+void DialogueBoxPool::RemoveFreeDialogueBox(DialogueBox* box) { std::erase(_freeDialogueBoxes, box); }
 
 }  // namespace UI::UIStates::DialogueBoxScripts

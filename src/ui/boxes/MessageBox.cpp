@@ -22,6 +22,16 @@ void MessageBox::Initialize() {
     Require(background, "background", *this).OnClick.Add([this] { Pages().HideLastState(); });
 }
 
+bool MessageBox::Show() {
+    if (UIOverlayPage::Show()) return true;
+    if (MessageBoxPool && !Pages().Contains(this)) MessageBoxPool->AddFreeMessageBoxPool(this);
+    return false;
+}
+
+void MessageBox::OnPageStackEnter() {
+    if (MessageBoxPool) MessageBoxPool->RemoveFreeMessageBox(this);
+}
+
 void MessageBox::OnPageStackExit() {
     if (MessageBoxPool) MessageBoxPool->AddFreeMessageBoxPool(this);
 }

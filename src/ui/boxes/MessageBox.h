@@ -6,8 +6,10 @@
 // Contract:
 // - Initialize (once) wires okButton and background to HideLastState of the box's stack; a
 //   missing button fails it with std::logic_error naming the box.
-// - OnPageStackExit puts the box at the back of its pool's queue (a box without a pool keeps to
-//   itself). Its hide may still be running then; showing it again ends that hide first.
+// - Show: a push the stack refuses hands a box that is not on the stack back to its pool.
+// - OnPageStackEnter takes the box out of its pool's queue (a shown box is never free);
+//   OnPageStackExit puts it at the back (a box without a pool keeps to itself). Its hide may still
+//   be running then; showing it again ends that hide first.
 #include "engine/ui/Button.h"
 #include "language/TextLocalization.h"
 #include "ui/pages/UIOverlayPage.h"
@@ -27,6 +29,8 @@ public:
     Language::TextLocalization* Text() const { return text; }
 
     void Initialize() override;
+    bool Show() override;
+    void OnPageStackEnter() override;
     void OnPageStackExit() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 };

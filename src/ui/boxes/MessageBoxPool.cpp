@@ -1,5 +1,6 @@
 #include "ui/boxes/MessageBoxPool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/CloneMap.h"
@@ -34,6 +35,13 @@ MessageBox* MessageBoxPool::GetFreeMessageBox() {
     return box;
 }
 
-void MessageBoxPool::AddFreeMessageBoxPool(MessageBox* box) { _freeMessageBoxes.push_back(box); }
+void MessageBoxPool::AddFreeMessageBoxPool(MessageBox* box) {
+    if (!box) throw std::invalid_argument("AddFreeMessageBoxPool: box is null");
+    if (std::find(_freeMessageBoxes.begin(), _freeMessageBoxes.end(), box) == _freeMessageBoxes.end()) {
+        _freeMessageBoxes.push_back(box);
+    }
+}
+
+void MessageBoxPool::RemoveFreeMessageBox(MessageBox* box) { std::erase(_freeMessageBoxes, box); }
 
 }  // namespace UI::UIStates::MessageBoxScripts

@@ -6,9 +6,10 @@
 // - GetFreeMessageBox takes the box that has been free longest; when none is free it first makes
 //   one from messageBoxPrefab as a child of the pool's object (keeping the template's layout),
 //   initializes it and attaches it to uiPagesController and to this pool.
-// - AddFreeMessageBoxPool puts a box at the back of the queue.
-// - Boxes are never destroyed; the pool holds as many as were ever open at once (plus boxes whose
-//   push was refused, which never come back).
+// - AddFreeMessageBoxPool puts a box at the back of the queue (once: a box already free stays
+//   where it is); RemoveFreeMessageBox takes a box out of the queue wherever it is.
+// - Boxes are never destroyed; the pool holds as many as were ever open at once. A box whose push
+//   was refused comes back (MessageBox::Show).
 #include <deque>
 
 #include "engine/Component.h"
@@ -32,6 +33,7 @@ public:
 
     MessageBox* GetFreeMessageBox();
     void AddFreeMessageBoxPool(MessageBox* box);
+    void RemoveFreeMessageBox(MessageBox* box);
     std::size_t FreeCount() const { return _freeMessageBoxes.size(); }
 
     void RemapReferences(const Engine::CloneMap& map) override;

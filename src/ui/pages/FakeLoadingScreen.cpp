@@ -8,6 +8,7 @@
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/Services.h"
 #include "ui/animations/BasePageAnimator.h"
 #include "ui/pages/UIPagesController.h"
 
@@ -60,13 +61,25 @@ Engine::Routine FakeLoadingScreen::WaitInterAd() {
     Engine::WaitForSeconds wait{cyclesDelay};
     while (true) {
         if (secondPassed >= waitingTimeout || Ads().IsInterAdLoaded()) {
-            Pages().HideLastState();
+            if (Pages().HideLastState()) co_return;
+            // A screen that stayed here would stay for good: nothing else pops it.
+            Services().log.Info("FakeLoadingScreen: the page stack refused to leave the loading screen of '" +
+                                Object().Path() + "'; trying again every frame");
+            do {
+                co_await Engine::NextFrame{};
+                if (!IsTopPage()) co_return;
+            } while (!Pages().HideLastState());
             co_return;
         }
         secondPassed += cyclesDelay;
         UpdateLoadingBar(secondPassed / waitingTimeout);
         co_await wait;
     }
+}
+
+bool FakeLoadingScreen::IsTopPage() const {
+    const auto& stack = Pages().pageStack;
+    return !stack.empty() && stack.back() == this;
 }
 
 void FakeLoadingScreen::UpdateLoadingBar(float percentage) {

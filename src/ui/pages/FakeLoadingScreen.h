@@ -9,9 +9,12 @@
 //   WaitInterAd routine on this page's object (dropped when the object goes inactive). A push by
 //   ShowPage shows the screen but starts neither.
 // - WaitInterAd checks at once, then after every wait of cyclesDelay seconds (scaled time; the
-//   length is read when the routine starts): it leaves (HideLastState, whether or not the stack
-//   carries it out) when secondPassed >= waitingTimeout or an interstitial is loaded; otherwise it
-//   adds cyclesDelay to secondPassed and sends the bar to secondPassed / waitingTimeout.
+//   length is read when the routine starts): it leaves (HideLastState) when secondPassed >=
+//   waitingTimeout or an interstitial is loaded; otherwise it adds cyclesDelay to secondPassed and
+//   sends the bar to secondPassed / waitingTimeout.
+// - Leaving always ends on the page below: a pop the stack refuses (a page still animating) is
+//   logged once ("FakeLoadingScreen: ...") and tried again every frame while the screen is the top
+//   page. When something else moves the stack meanwhile, the retries stop.
 // - Sending the bar starts two standalone 1-second tweens eased by animationChangeCurve: the fill
 //   amount, and the rotation to percentage * 180 degrees the shortest way. Earlier ones are not
 //   stopped; overlapping tweens end with the later call's values.
@@ -59,6 +62,7 @@ protected:
 private:
     void UpdateLoadingBar(float percentage);
     Engine::Routine WaitInterAd();
+    bool IsTopPage() const;
     AD::IAdsController& Ads() const;
 
     std::unique_ptr<PercentTextController> _percentTextController;

@@ -29,7 +29,7 @@ void UIBasePage::PlayShowAnimation() { Animator().Show(); }
 
 void UIBasePage::PlayHideAnimation() { Animator().Hide(); }
 
-void UIBasePage::Show() { Pages().ShowPage(this); }
+bool UIBasePage::Show() { return Pages().ShowPage(this); }
 
 UI::UIStates::UIPagesController& UIBasePage::Pages() const {
     if (!UIPagesController) throw std::logic_error("page '" + Object().Path() + "' belongs to no UIPagesController");

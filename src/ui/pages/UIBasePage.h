@@ -9,7 +9,7 @@
 //   with std::logic_error naming the object.
 // - CanPlayAnimation: the animator is not playing. PlayShowAnimation / PlayHideAnimation: the
 //   animator's Show / Hide (overridable: the way a neighbouring page moves this one).
-// - Show pushes this page on its own UIPagesController.
+// - Show pushes this page on its own UIPagesController and tells whether the stack took it.
 // - OnPageStackEnter / OnPageStackExit run right after the push / the pop; nothing here.
 #include "engine/Component.h"
 
@@ -35,7 +35,7 @@ public:
     virtual void PlayHideAnimation();
     virtual void CurrentPageShow(UIBasePage* previousPage) = 0;
     virtual void CurrentPageHide(UIBasePage* previousPage) = 0;
-    virtual void Show();
+    virtual bool Show();
     virtual void OnPageStackEnter() {}
     virtual void OnPageStackExit() {}
 

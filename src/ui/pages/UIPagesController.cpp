@@ -36,28 +36,33 @@ void UIPagesController::OnFrame() {
     HideLastState();
 }
 
-void UIPagesController::ShowPage(UIBasePage* pageToShow) {
+bool UIPagesController::ShowPage(UIBasePage* pageToShow) {
     if (!pageToShow) throw std::invalid_argument("ShowPage: pageToShow is null");
     UIBasePage* previousPage = pageStack.empty() ? nullptr : pageStack.back();
-    if (previousPage == pageToShow) return;
-    if (!pageToShow->CanPlayAnimation()) return;
-    if (previousPage && !previousPage->CanPlayAnimation()) return;
+    if (previousPage == pageToShow) return false;
+    if (!pageToShow->CanPlayAnimation()) return false;
+    if (previousPage && !previousPage->CanPlayAnimation()) return false;
     pageToShow->CurrentPageShow(previousPage);
     pageStack.push_back(pageToShow);
     pageToShow->OnPageStackEnter();
+    return true;
+}
+
+bool UIPagesController::Contains(const UIBasePage* page) const {
+    return std::find(pageStack.begin(), pageStack.end(), page) != pageStack.end();
 }
 
 bool UIPagesController::StillAt(const UIBasePage* page, std::size_t index) const {
     return index < pageStack.size() && pageStack[index] == page;
 }
 
-void UIPagesController::HideLastState() {
+bool UIPagesController::HideLastState() {
     const std::size_t n = pageStack.size();
     if (n == 0) throw std::out_of_range("HideLastState: the page stack is empty");
     UIBasePage* lastState = pageStack[n - 1];
     UIBasePage* previousLastState = n >= 2 ? pageStack[n - 2] : nullptr;
-    if (!lastState->CanPlayAnimation()) return;
-    if (previousLastState && !previousLastState->CanPlayAnimation()) return;
+    if (!lastState->CanPlayAnimation()) return false;
+    if (previousLastState && !previousLastState->CanPlayAnimation()) return false;
 
     // The completion step runs once, with the pages and the index noted here.
     auto done = std::make_shared<bool>(false);
@@ -76,9 +81,10 @@ void UIPagesController::HideLastState() {
     };
     if (!lastState->IsShowInterAdOnHide()) {
         rewardAction(AD::AdsResult::NotReady);
-        return;
+        return true;
     }
     Ads().ShowInterAd(rewardAction);
+    return true;
 }
 
 }  // namespace UI::UIStates

@@ -9,7 +9,9 @@
 //   shows nothing.
 // - The animation guard: a push or pop is refused, silently, while the page pushed or popped or
 //   the page under it reports !CanPlayAnimation. Pushing the page already on top is refused too;
-//   a page lower in the stack may be pushed again and then stands in it twice.
+//   a page lower in the stack may be pushed again and then stands in it twice. Nothing is shown
+//   or logged for a refusal; ShowPage and HideLastState only tell their caller (false), so that
+//   whoever must see an operation through (a pooled box, the loading screen) can.
 // - A pop of a page with showInterAdOnHide asks the ads controller for an interstitial and is
 //   completed when the ads layer calls back (whatever the result); otherwise at once. Until then
 //   the page stays on the stack. A completion that finds the stack changed under it (its page no
@@ -34,8 +36,11 @@ public:
     AD::IAdsController* adsController = nullptr;
     std::vector<UIBasePage*> pageStack;
 
-    void ShowPage(UIBasePage* pageToShow);
-    void HideLastState();
+    // True when the page was pushed.
+    bool ShowPage(UIBasePage* pageToShow);
+    // True when the pop was taken: done, or waiting for the ads layer to call back.
+    bool HideLastState();
+    bool Contains(const UIBasePage* page) const;
 
     void RemapReferences(const Engine::CloneMap& map) override;
 

@@ -46,17 +46,40 @@ TEST(AdmobKeysDocument, RefusesWhatIsNoRecordOfTexts) {
         R"("BannerId")",
         "42",
         "null",
-        R"({"BannerId":5})",
-        R"({"BannerId":null})",
-        R"({"BannerId":{"v":"b"}})",
-        R"({"BannerId":["b"]})",
-        R"({"BannerId":true})",
         deep,
         huge,
     };
     for (const std::string& json : cases) {
         EXPECT_THROW(AdmobKeys::FromJson(reader, json), Platform::JsonReadError) << json.substr(0, 40);
     }
+}
+
+TEST(AdmobKeysDocument, MembersThatHoldNoTextKeepTheFallbackAndAreNamed) {
+    Platform::JsonRecordReader reader;
+    const AdmobKeys fallback{"v0", "app0", "banner0", "inter0", "rewarded0", "native0"};
+    struct Case {
+        const char* json;
+        AdmobKeys keys;
+        std::vector<std::string> bad;
+    };
+    const Case cases[] = {
+        {R"({"BannerId":5,"InterstitialAdId":"i"})", {"", "", "banner0", "i", "", ""}, {"BannerId"}},
+        {R"({"Version":null,"BannerId":"b"})", {"v0", "", "b", "", "", ""}, {"Version"}},
+        {R"({"NativeAdId":{"v":"n","BannerId":"inner"},"AppId":true})", {"", "app0", "", "", "", "native0"},
+         {"AppId", "NativeAdId"}},
+        {R"({"RewardedAdId":["r",{"x":[1]}],"BannerId":"b"})", {"", "", "b", "", "rewarded0", ""}, {"RewardedAdId"}},
+        // A name given twice counts as bad when it ever holds anything but text.
+        {R"({"BannerId":"b","BannerId":1.5})", {"", "", "banner0", "", "", ""}, {"BannerId"}},
+        {R"({"BannerId":false,"BannerId":"b"})", {"", "", "banner0", "", "", ""}, {"BannerId"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> bad;
+        EXPECT_EQ(AdmobKeys::FromJson(reader, c.json, fallback, &bad), c.keys) << c.json;
+        EXPECT_EQ(bad, c.bad) << c.json;
+    }
+    std::vector<std::string> none;
+    AdmobKeys::FromJson(reader, kFullDocument, fallback, &none);
+    EXPECT_TRUE(none.empty());
 }
 
 // Fetches over curl from a local server; the AdMob SDK fake sees what the controller initialises.
@@ -174,7 +197,7 @@ TEST_F(KeysFetch, AFailedRequestLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
 }
 
 TEST_F(KeysFetch, ABodyThatCannotBeReadEndsTheLoadWithItsErrorAndAdmobStaysOff) {
-    const std::string bodies[] = {"<html>busy</html>", R"({"BannerId":7})",
+    const std::string bodies[] = {"<html>busy</html>", R"(["BannerId","b"])",
                                   R"({"Extra":)" + std::string(5000, '[') + std::string(5000, ']') + "}"};
     for (const std::string& body : bodies) {
         SCOPED_TRACE(body.substr(0, 30));
@@ -195,6 +218,22 @@ TEST_F(KeysFetch, ABodyThatCannotBeReadEndsTheLoadWithItsErrorAndAdmobStaysOff) 
         ASSERT_EQ(w.failures.failures.size(), 1u);
         EXPECT_NE(w.failures.failures[0].find("JSON"), std::string::npos) << w.failures.failures[0];
     }
+}
+
+TEST_F(KeysFetch, MembersThatHoldNoTextKeepTheirBuiltInValuesAndAdmobStarts) {
+    server.Serve("/keys.json", LocalHttpServer::Route::Body(R"({"Version":2,"BannerId":"b","InterstitialAdId":null})"));
+    Start({});
+    AwaitEnd();
+    const AdmobKeys mixed{"v0", "", "b", "inter0", "", ""};
+    EXPECT_EQ(raised, std::vector<AdmobKeys>{mixed});
+    EXPECT_EQ(world.settings->AdmobSettings().ActualAdmobKeys(), mixed);
+    EXPECT_EQ(world.admob.InitializeCalls(), 1);
+    ASSERT_EQ(world.admob.Interstitials().size(), 1u);
+    EXPECT_EQ(world.admob.Interstitials()[0]->unitId, "inter0");
+    EXPECT_EQ(DownloadErrors(),
+              std::vector<std::string>{"DownloadConfigError: members that hold no text, built-in values kept: Version, "
+                                       "InterstitialAdId"});
+    EXPECT_TRUE(world.failures.failures.empty());
 }
 
 TEST_F(KeysFetch, PollsTheRequestOncePerFrameAndRaisesOnTheMainThread) {

@@ -74,7 +74,7 @@ std::string SmallApp() {
         {"name": "Ads", "components": [{"type": "AdSettings", "gameId": "g", "defaultKeys": {"BannerId": "b",
                                           "InterstitialAdId": "i", "RewardedAdId": "r", "NativeAdId": "n"}},
                                        {"type": "AdsController", "adSettings": "Ads"}]},
-        {"name": "Loader", "components": [{"type": "AddonLoader", "ModName": "first.mcaddon"}]},
+        {"name": "Loader", "components": [{"type": "AddonLoader"}]},
         {"name": "Info", "components": [{"type": "AddonPageInformation", "modName": "pack.mcaddon",
                                          "description": ["hello", "hello"], "supportedVersions": "hello", "images": ["shot"]}]},
         {"name": "Pages", "components": [{"type": "UIPagesController", "adsController": "Ads", "pageStack": ["Main"]}]},

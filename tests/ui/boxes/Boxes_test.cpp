@@ -186,28 +186,82 @@ TEST_F(BoxesTest, WithAnInterstitialTheAnswerRunsBeforeThePopCompletes) {
     EXPECT_EQ(dialogues->FreeCount(), 1u);
 }
 
-TEST_F(BoxesTest, ClosingByTheBackKeyOrTheBackdropGivesNoAnswerAndLeftHandlersStayWithTheBox) {
+TEST_F(BoxesTest, AnAnswerRunsOnlyTheHandlersOfTheShowingItAnswersOnce) {
+    // Earlier showings of the same pooled box end in every way but a yes; then one showing is
+    // answered yes: its own yes handler runs, once, and nothing of the earlier showings.
+    struct Ending {
+        const char* name;
+        std::function<void(UIBasePage&)> end;
+    };
+    const Ending endings[] = {
+        {"back key", [this](UIBasePage&) {
+             scene.GetInput().PressBack();
+             scene.Frame(0);
+         }},
+        {"backdrop", [](UIBasePage& box) { ButtonOf(box, "Background").Click(); }},
+        {"no", [](UIBasePage& box) { ButtonOf(box, "No").Click(); }},
+        {"popped by a control", [this](UIBasePage&) { pages->HideLastState(); }},
+    };
     dialoguePreset->ShowDialogueBoxWithPresetData();
     auto* box = dynamic_cast<DialogueBox*>(pages->pageStack.back());
+    ASSERT_NE(box, nullptr);
     Settle();
-    scene.GetInput().PressBack();
-    scene.Frame(0);
-    EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        ending.end(*box);
+        Settle();
+        EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
+        EXPECT_TRUE(box->OnYesButtonClick.Empty());
+        EXPECT_TRUE(box->OnNoButtonClick.Empty());
+        dialoguePreset->ShowDialogueBoxWithPresetData();  // the same box again
+        ASSERT_EQ(pages->pageStack.back(), box);
+        Settle();
+    }
+    rec.Clear();
+    ButtonOf(*box, "Yes").Click();
+    EXPECT_EQ(rec.Events(), (Events{"yes, stack 1"}));
+    EXPECT_TRUE(box->OnNoButtonClick.Empty());  // the answered showing's no handler went too
     Settle();
-    dialoguePreset->ShowDialogueBoxWithPresetData();  // the same box, a second pair of handlers
-    ASSERT_EQ(pages->pageStack.back(), box);
-    Settle();
-    ButtonOf(*box, "Background").Click();
-    EXPECT_EQ(dialogues->FreeCount(), 1u);
-    Settle();
+    // A box handed back to its pool by a caller of its own carries nothing into the next showing.
+    auto* taken = dialogues->GetFreeDialogueBox();
+    taken->OnYesButtonClick.Add([this] { rec.Record("abandoned caller"); });
+    dialogues->AddFreeDialogueBox(taken);
     rec.Clear();
     dialoguePreset->ShowDialogueBoxWithPresetData();
     Settle();
+    ButtonOf(*box, "Yes").Click();
+    EXPECT_EQ(rec.Events(), (Events{"yes, stack 1"}));
+}
+
+TEST_F(BoxesTest, AnAnswerWhosePopIsRefusedRunsOnceAndTheBoxThenOnlyCloses) {
+    dialoguePreset->ShowDialogueBoxWithPresetData();
+    auto* box = pages->pageStack.back();
+    Settle();
+    home->Object().GetComponent<UI::Animations::BasePageAnimator>()->Show();  // home animates
+    ButtonOf(*box, "Yes").Click();
+    EXPECT_EQ(rec.Events().back(), "yes, stack 2");  // answered, though the box stays up
+    Settle();
+    rec.Clear();
     ButtonOf(*box, "No").Click();
-    // The two pairs left from the unanswered showings run beside the new one.
-    EXPECT_EQ(rec.Events(), (Events{"no", "no", "no"}));
-    EXPECT_EQ(box->OnYesButtonClick.Count(), 3u);
-    EXPECT_TRUE(box->OnNoButtonClick.Empty());
+    EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
+    EXPECT_EQ(std::count(rec.Events().begin(), rec.Events().end(), "no"), 0);
+}
+
+TEST_F(BoxesTest, ABoxCoveredByAPageAnswersForItsShowingWhenRevealed) {
+    auto& cover = MakeSimplePage(scene, "cover", 0.5f);
+    cover.UIPagesController = pages;
+    scene.Frame(0);
+    dialoguePreset->ShowDialogueBoxWithPresetData();
+    auto* box = pages->pageStack.back();
+    Settle();
+    cover.Show();
+    Settle();
+    pages->HideLastState();  // the cover goes, the box shows again
+    Settle();
+    ASSERT_EQ(pages->pageStack.back(), box);
+    ButtonOf(*box, "Yes").Click();
+    EXPECT_EQ(rec.Events().back(), "yes, stack 1");
+    EXPECT_EQ(std::count(rec.Events().begin(), rec.Events().end(), "yes, stack 1"), 1);
 }
 
 TEST_F(BoxesTest, ABoxReopenedWhileItsHideRunsEndsTheHideFirst) {
@@ -240,12 +294,39 @@ TEST_F(BoxesTest, BoxesOfBothKindsStackInOrderAndTheBackKeyClosesTheUpperFirst) 
     EXPECT_TRUE(std::find(rec.Events().begin(), rec.Events().end(), "no") == rec.Events().end());
 }
 
-TEST_F(BoxesTest, ABoxWhosePushIsRefusedIsLostToThePool) {
+TEST_F(BoxesTest, ABoxWhosePushIsRefusedGoesBackToItsPoolWithoutItsHandlers) {
     home->Object().GetComponent<UI::Animations::BasePageAnimator>()->Show();  // home animates
     messagePreset->ShowMessageBoxWithPresetData();
+    dialoguePreset->ShowDialogueBoxWithPresetData();
     EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
-    EXPECT_EQ(messages->FreeCount(), 0u);
+    EXPECT_EQ(messages->FreeCount(), 1u);
+    ASSERT_EQ(dialogues->FreeCount(), 1u);
     Settle();
     messagePreset->ShowMessageBoxWithPresetData();
-    EXPECT_EQ(messages->Object().ChildCount(), 2u);  // a new box was made
+    dialoguePreset->ShowDialogueBoxWithPresetData();
+    EXPECT_EQ(messages->Object().ChildCount(), 2u);  // one box of each kind, reused
+    EXPECT_EQ(messages->FreeCount(), 0u);
+    EXPECT_EQ(dialogues->FreeCount(), 0u);
+    auto* dialogue = dynamic_cast<DialogueBox*>(pages->pageStack.back());
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_EQ(dialogue->OnYesButtonClick.Count(), 1u);  // only this showing's
+    Settle();
+    ButtonOf(*dialogue, "Yes").Click();
+    EXPECT_EQ(std::count(rec.Events().begin(), rec.Events().end(), "yes, stack 2"), 1);
+}
+
+TEST_F(BoxesTest, AShownBoxIsNeverFreeAndAFreeBoxIsQueuedOnce) {
+    // A caller of its own takes a box, is refused, and shows the same box again later.
+    auto* box = messages->GetFreeMessageBox();
+    home->Object().GetComponent<UI::Animations::BasePageAnimator>()->Show();
+    EXPECT_FALSE(box->Show());
+    EXPECT_EQ(messages->FreeCount(), 1u);
+    messages->AddFreeMessageBoxPool(box);
+    EXPECT_EQ(messages->FreeCount(), 1u);
+    Settle();
+    EXPECT_TRUE(box->Show());
+    EXPECT_EQ(messages->FreeCount(), 0u);
+    EXPECT_FALSE(box->Show());  // already on top: refused, and it stays on the stack
+    EXPECT_EQ(messages->FreeCount(), 0u);
+    EXPECT_NE(messages->GetFreeMessageBox(), box);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/FakePlatform.h"
 #include "ui/PageTestKit.h"
 
 using namespace PageTestKit;
@@ -42,7 +43,17 @@ protected:
         while (scene.GetTime().Now() < t - 1e-6) scene.Frame(step);
     }
 
-    Scene scene{nullptr};
+    std::vector<std::string> ScreenLines() const {
+        std::vector<std::string> out;
+        for (const auto& line : platform.log.Lines()) {
+            if (line.rfind("FakeLoadingScreen: ", 0) == 0) out.push_back(line);
+        }
+        return out;
+    }
+
+    TestSupport::FakePlatform platform;
+    Platform::Services services = platform.Services();
+    Scene scene{&services};
     EventRecorder rec;
     AdsDouble ads;
     UIBasePage* home = nullptr;
@@ -135,17 +146,38 @@ TEST_F(FakeLoadingScreenTest, ADelayThatDoesNotDivideTheTimeoutOvershootsAtTheLa
     EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
 }
 
-TEST_F(FakeLoadingScreenTest, ARefusedPopEndsTheWaitAllTheSame) {
+TEST_F(FakeLoadingScreenTest, ARefusedPopIsLoggedAndTriedAgainUntilTheScreenLeaves) {
     Build();
     scene.Frame(0);
     // home is animating (someone plays it) when the check at 1 s pops: the pop is refused.
     RunUntil(0.5);
     home->Object().GetComponent<UI::Animations::BasePageAnimator>()->Hide();
     ads.interLoaded = true;
-    RunUntil(1);
+    scene.Frame(0.5f);
     EXPECT_EQ(pages->pageStack.size(), 2u);
+    ASSERT_EQ(ScreenLines().size(), 1u);
+    EXPECT_NE(ScreenLines()[0].find("refused"), std::string::npos) << ScreenLines()[0];
+    scene.Frame(0.25f);  // home's hide has ended: the next try is taken
+    EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
+    EXPECT_EQ(ads.showInterCalls, 1);
     RunUntil(10);
-    EXPECT_EQ(pages->pageStack.size(), 2u);  // nothing else pops it
+    EXPECT_EQ(ScreenLines().size(), 1u);  // one line for the whole refusal
+    EXPECT_EQ(ads.showInterCalls, 1);
+}
+
+TEST_F(FakeLoadingScreenTest, RetriesStopWhenAPageIsPushedOverTheScreen) {
+    Build();
+    auto& box = MakeOverlayPage(scene, "box", 0.5f);
+    box.UIPagesController = pages;
+    scene.Frame(0);
+    RunUntil(0.5);
+    home->Object().GetComponent<UI::Animations::BasePageAnimator>()->Hide();
+    ads.interLoaded = true;
+    scene.Frame(0.5f);  // refused at 1 s
+    ASSERT_EQ(ScreenLines().size(), 1u);
+    box.Show();
+    RunUntil(10);
+    EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home, loading, &box}));  // the box is not popped
     EXPECT_EQ(ads.showInterCalls, 0);
 }
 

@@ -42,12 +42,12 @@ public final class Stage {
         }
     }
 
-    /** Puts a new activity of that name in the player class; null leaves it without one. */
+    /** Puts a new activity of that name in the glue class; null leaves it without one. */
     public static synchronized void SetActivity(String name) {
-        com.unity3d.player.UnityPlayer.currentActivity = name == null ? null : new TestActivity(name);
+        org.addonapp.glue.AppGlue.currentActivity = name == null ? null : new TestActivity(name);
     }
 
-    /** Forgets the calls and failures and puts a fresh activity named "main" in the player class. */
+    /** Forgets the calls and failures and puts a fresh activity named "main" in the glue class. */
     public static synchronized void Reset() {
         calls.clear();
         failures.clear();

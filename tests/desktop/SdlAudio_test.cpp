@@ -1,5 +1,5 @@
 // The desktop audio behind the mute switch, on SDL's dummy driver (plays into nothing).
-#include "platform/desktop/SdlAudio.h"
+#include "desktop/SdlAudio.h"
 
 #include <gtest/gtest.h>
 

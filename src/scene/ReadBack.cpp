@@ -1,4 +1,4 @@
-#include "scene/FieldText.h"
+#include "scene/ReadBack.h"
 
 #include <cmath>
 #include <cstdio>
@@ -21,10 +21,10 @@ std::string Shortest(N value) {
 int Byte(float part) { return static_cast<int>(std::lround(std::fmin(1.0f, std::fmax(0.0f, part)) * 255)); }
 }  // namespace
 
-std::string ShowNumber(double value) { return Shortest(value); }
-std::string ShowFloat(float value) { return Shortest(value); }
+std::string ReadBackNumber(double value) { return Shortest(value); }
+std::string ReadBackFloat(float value) { return Shortest(value); }
 
-std::string ShowColor(const Engine::Color& c) {
+std::string ReadBackColor(const Engine::Color& c) {
     char text[16];
     if (Byte(c.a) == 255) {
         std::snprintf(text, sizeof text, "#%02x%02x%02x", Byte(c.r), Byte(c.g), Byte(c.b));
@@ -34,15 +34,15 @@ std::string ShowColor(const Engine::Color& c) {
     return text;
 }
 
-std::string ShowCurve(const Engine::AnimationCurve& curve) {
+std::string ReadBackCurve(const Engine::AnimationCurve& curve) {
     std::string out = "[";
     for (const Engine::Keyframe& k : curve.Keys()) {
-        out += std::string(out.size() > 1 ? ", " : "") + "(" + ShowFloat(k.time) + ", " + ShowFloat(k.value) + ")";
+        out += std::string(out.size() > 1 ? ", " : "") + "(" + ReadBackFloat(k.time) + ", " + ReadBackFloat(k.value) + ")";
     }
     return out + "]";
 }
 
-std::string ShowObjectPath(const Engine::GameObject* object) {
+std::string ReadBackPath(const Engine::GameObject* object) {
     if (!object) return "null";
     // Below the root, as scripts and scene files name objects.
     std::string path = object->Name();
@@ -50,13 +50,13 @@ std::string ShowObjectPath(const Engine::GameObject* object) {
     return path;
 }
 
-std::string ShowLocalized(const std::vector<Language::LocalizedString>& list) {
+std::string ReadBackLocalized(const std::vector<Language::LocalizedString>& list) {
     std::string out = "[";
     for (const auto& e : list) out += std::string(out.size() > 1 ? ", " : "") + Language::ToString(e.Language) + ": " + e.Item;
     return out + "]";
 }
 
-std::string ShowLocalized(const std::vector<Language::LocalizedSprite>& list) {
+std::string ReadBackLocalized(const std::vector<Language::LocalizedSprite>& list) {
     std::string out = "[";
     for (const auto& e : list) {
         out += std::string(out.size() > 1 ? ", " : "") + Language::ToString(e.Language) + ": " +

@@ -1,0 +1,106 @@
+#include "addon_load/AddonFileCheck.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/IArchiveReader.h"
+
+namespace AddonLoad {
+namespace {
+
+enum class Kind { Pack, Addon, World, Template };
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::optional<Kind> KindOf(const std::string& fileName) {
+    const std::string name = Lower(fileName);
+    if (name.ends_with(".mcpack")) return Kind::Pack;
+    if (name.ends_with(".mcaddon")) return Kind::Addon;
+    if (name.ends_with(".mcworld")) return Kind::World;
+    if (name.ends_with(".mctemplate")) return Kind::Template;
+    return std::nullopt;
+}
+
+// "manifest.json" or "Folder/manifest.json": the folder part ("" or "Folder/"), if the entry is
+// that file at most `depth` folders deep.
+std::optional<std::string> FolderOf(const std::string& entry, const std::string& file, int depth) {
+    if (entry == file) return std::string();
+    if (!entry.ends_with("/" + file)) return std::nullopt;
+    const std::string folder = entry.substr(0, entry.size() - file.size());
+    if (std::count(folder.begin(), folder.end(), '/') > depth) return std::nullopt;
+    return folder;
+}
+
+// The first entry that is `file` at most `depth` folders deep.
+std::optional<std::string> Find(const std::vector<std::string>& entries, const std::string& file, int depth) {
+    for (const auto& entry : entries)
+        if (FolderOf(entry, file, depth)) return entry;
+    return std::nullopt;
+}
+
+std::string NotAnArchive(const Platform::ReceivedFile& file, const std::string& reason) {
+    const std::string type = Lower(file.contentType.substr(0, file.contentType.find(';')));
+    if (type == "text/html" || type == "application/xhtml+xml")
+        return "the server sent a web page (" + type + "), not the add-on";
+    if (type.starts_with("text/")) return "the server sent text (" + type + "), not the add-on";
+    return "the file is not a readable zip archive (" + reason + ")";
+}
+
+}  // namespace
+
+bool AddonFileCheck::IsGameFile(const std::string& fileName) { return KindOf(fileName).has_value(); }
+
+void AddonFileCheck::Check(const std::string& fileName, const Platform::ReceivedFile& file) const {
+    const auto kind = KindOf(fileName);
+    if (!kind) return;
+    std::vector<std::string> entries;
+    try {
+        entries = _archives.EntryNames(file.path);
+    } catch (const Platform::ArchiveError& e) {
+        throw std::runtime_error(NotAnArchive(file, e.what()));
+    }
+    std::optional<std::string> proof;
+    switch (*kind) {
+        case Kind::Pack:
+            proof = Find(entries, "manifest.json", 1);
+            if (!proof) throw std::runtime_error("the pack holds no manifest.json");
+            break;
+        case Kind::World:
+            proof = Find(entries, "level.dat", 1);
+            if (!proof) throw std::runtime_error("the world holds no level.dat");
+            break;
+        case Kind::Template:
+            for (const auto& entry : entries) {
+                const auto folder = FolderOf(entry, "level.dat", 1);
+                if (folder && std::find(entries.begin(), entries.end(), *folder + "manifest.json") != entries.end()) {
+                    proof = *folder + "manifest.json";
+                    break;
+                }
+            }
+            if (!proof) throw std::runtime_error("the world template holds no level.dat beside a manifest.json");
+            break;
+        case Kind::Addon: {
+            const auto nested = std::find_if(entries.begin(), entries.end(), [](const std::string& entry) {
+                return !entry.empty() && entry.back() != '/' && KindOf(entry) && *KindOf(entry) != Kind::Addon;
+            });
+            proof = Find(entries, "manifest.json", 1);
+            if (!proof && nested == entries.end())
+                throw std::runtime_error("the add-on holds no pack (no .mcpack entry and no manifest.json)");
+            if (!proof) return;  // a nested pack is taken by its name: reading it would mean unpacking it
+            break;
+        }
+    }
+    try {
+        _archives.ReadEntry(file.path, *proof, kMaxProofBytes);
+    } catch (const Platform::ArchiveError& e) {
+        throw std::runtime_error(std::string("the archive is damaged: ") + e.what());
+    }
+}
+
+}  // namespace AddonLoad

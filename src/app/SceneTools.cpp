@@ -1,0 +1,40 @@
+#include "app/SceneTools.h"
+
+#include <string>
+
+#include "desktop/DesktopAssetProbe.h"
+#include "scene/SceneLoadError.h"
+#include "scene/SceneLoader.h"
+#include "scene/TypeReference.h"
+#include "scene/registry/BuiltInTypes.h"
+
+namespace App {
+
+void PrintProblems(const SceneFile::SceneLoadError& error, std::FILE* to) {
+    std::fputs(error.what(), to);
+    const std::size_t count = error.Problems().size();
+    std::fprintf(to, "\n%s: %zu problem%s\n", error.File().c_str(), count, count == 1 ? "" : "s");
+    std::fflush(to);
+}
+
+int RunCheck(const Options& options) {
+    // No platform: nothing is played, stored or fetched; images are decoded and sounds opened.
+    const Desktop::DesktopAssetProbe probe;
+    try {
+        SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe).LoadDirectory(options.sceneDir, nullptr);
+    } catch (const SceneFile::SceneLoadError& e) {
+        PrintProblems(e, stdout);
+        return 1;
+    }
+    std::printf("%s: no problems\n", options.sceneDir.c_str());
+    return 0;
+}
+
+int RunListTypes(const Options& options) {
+    const auto format =
+        options.typesFormat == "markdown" ? SceneFile::ReferenceFormat::Markdown : SceneFile::ReferenceFormat::Text;
+    std::fputs(SceneFile::TypeReference(SceneFile::BuiltInTypes(), format).c_str(), stdout);
+    return 0;
+}
+
+}  // namespace App

@@ -1,0 +1,23 @@
+#pragma once
+// The runs for scene authors that play no scene: --check (load a scene directory and list every
+// problem with its place) and --list-types (the reference of component types).
+#include <cstdio>
+
+#include "app/Options.h"
+
+namespace SceneFile {
+class SceneLoadError;
+}
+
+namespace App {
+
+// 0 when the scene loads without a problem, 1 when it has some (listed on stdout).
+int RunCheck(const Options& options);
+// Prints the reference in the --format asked for; 0.
+int RunListTypes(const Options& options);
+
+// One line per problem, then how many there are: what --check prints and what a start that
+// refuses the scene prints.
+void PrintProblems(const SceneFile::SceneLoadError& error, std::FILE* to);
+
+}  // namespace App

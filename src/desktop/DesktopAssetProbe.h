@@ -1,0 +1,15 @@
+#pragma once
+// The scene loader's check of asset files on the desktop: an image decodes with Cairo (as the
+// renderer will draw it) and a sound opens with SDL (as the audio will play it). Needs no window
+// and no sound device.
+#include "scene/IAssetProbe.h"
+
+namespace Desktop {
+
+class DesktopAssetProbe : public SceneFile::IAssetProbe {
+public:
+    void CheckImage(const std::string& path) const override;
+    void CheckSound(const std::string& path) const override;
+};
+
+}  // namespace Desktop

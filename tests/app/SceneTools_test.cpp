@@ -1,0 +1,134 @@
+// The runs for scene authors: --check lists every problem of a scene with its place, the app's
+// start refuses the same scene with the same lines, every scene of the repository passes, and
+// --list-types is the reference that docs/components.md holds.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "scene/registry/BuiltInTypes.h"
+#include "support/AppProcess.h"
+#include "support/Files.h"
+#include "support/PngFiles.h"
+#include "support/TempDir.h"
+
+using namespace TestSupport;
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every scene directory of the repository (a folder with a scene.json) outside the build trees.
+std::vector<fs::path> RepositoryScenes() {
+    std::vector<fs::path> scenes;
+    const fs::path source(ADDON_SOURCE_DIR);
+    for (const char* top : {"examples", "tests", "docs", "bench"}) {
+        if (!fs::is_directory(source / top)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(source / top)) {
+            if (entry.path().filename() == "scene.json") scenes.push_back(entry.path().parent_path());
+        }
+    }
+    return scenes;
+}
+
+}  // namespace
+
+TEST(SceneTools, EverySceneOfTheRepositoryChecksClean) {
+    TempDir dir;
+    const std::vector<fs::path> scenes = RepositoryScenes();
+    ASSERT_GE(scenes.size(), 2u) << "the demo and the test fixture at least";
+    for (const fs::path& scene : scenes) {
+        const AppProcess::Exit r = RunAppToEnd({"--check", scene.string()}, dir.Path());
+        EXPECT_EQ(r.status, 0) << scene << "\n" << r.out << r.err;
+        EXPECT_THAT(r.out, HasSubstr("no problems")) << scene;
+    }
+}
+
+TEST(SceneTools, ABrokenSceneIsListedByCheckAndRefusedAtStartWithTheSameLines) {
+    TempDir dir;
+    const fs::path scene = dir.Path() / "scene";
+    fs::create_directories(scene / "assets");
+    WriteSolidPng((scene / "assets" / "logo.png").string(), 8, 8, 0xff0000ff);
+    WriteFile((scene / "scene.json").string(),
+              "{\n"
+              "  \"assets\": {\"images\": {\"logo\": \"logo.png\", \"shot\": \"shots/gone.png\"}},\n"
+              "  \"objects\": [\n"
+              "    {\"name\": \"Logo\", \"components\": [{\"type\": \"Image\", \"sprite\": \"logo\", \"colour\": \"#fff\"}]},\n"
+              "    {\"name\": \"Bar\", \"components\": [{\"type\": \"AddonLoaderLoadingBar\", \"addonLoader\": \"Loader\"}]}\n"
+              "  ]\n"
+              "}\n");
+    const std::string file = (scene / "scene.json").string();
+    const std::vector<std::string> expected = {
+        file + ":2:53: /assets/images/shot: field 'assets.images.shot': asset file \"shots/gone.png\" not found",
+        file + ":4:83: /objects/0/components/0/colour: object 'Logo', field 'Image.colour': unknown field",
+        file + ":5:85: /objects/1/components/0/addonLoader: object 'Bar', field 'AddonLoaderLoadingBar.addonLoader': "
+               "no object 'Loader'",
+    };
+
+    const AppProcess::Exit check = RunAppToEnd({"--check", scene.string()}, dir.Path());
+    EXPECT_EQ(check.status, 1) << check.err;
+    for (const std::string& line : expected) EXPECT_THAT(check.out, HasSubstr(line));
+    EXPECT_THAT(check.out, HasSubstr(file + ": 3 problems"));
+
+    // Every mode loads the scene the same way before it runs anything.
+    for (const std::vector<std::string>& start :
+         {std::vector<std::string>{scene.string(), "--screenshot", (dir.Path() / "x.png").string()},
+          std::vector<std::string>{scene.string(), "--headless", "--fast", "--data-dir", (dir.Path() / "data").string()}}) {
+        const AppProcess::Exit run = RunAppToEnd(start, dir.Path());
+        EXPECT_EQ(run.status, 2) << start[1];
+        for (const std::string& line : expected) EXPECT_THAT(run.err, HasSubstr(line)) << start[1];
+        EXPECT_FALSE(fs::exists(dir.Path() / "x.png"));
+    }
+}
+
+TEST(SceneTools, ListTypesCoversTheRegistryAndTheDocsAreItsMarkdown) {
+    TempDir dir;
+    const AppProcess::Exit text = RunAppToEnd({"--list-types"}, dir.Path());
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const SceneFile::ComponentType* type : SceneFile::BuiltInTypes().Types()) {
+        EXPECT_THAT(text.out, HasSubstr("\n" + type->name + ": " + type->meaning + "\n"));
+        for (const SceneFile::FieldEntry& field : type->fields) {
+            EXPECT_THAT(text.out, HasSubstr("    " + field.name + " ")) << type->name;
+        }
+        for (const auto& [name, operation] : type->operations) {
+            EXPECT_THAT(text.out, HasSubstr("    " + name)) << type->name;
+        }
+    }
+
+    const AppProcess::Exit markdown = RunAppToEnd({"--list-types", "--format", "markdown"}, dir.Path());
+    ASSERT_EQ(markdown.status, 0) << markdown.err;
+    EXPECT_EQ(markdown.out, ReadAll(fs::path(ADDON_SOURCE_DIR) / "docs" / "components.md"))
+        << "docs/components.md is out of date: build, then run\n"
+           "  addon-app --list-types --format markdown > docs/components.md";
+}
+
+TEST(SceneTools, OptionsThatDoNotFit) {
+    TempDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--check"}, "--check needs a SCENE_DIR"},
+             {{"--list-types", "--format", "html"}, "--format"},
+             {{ADDON_SOURCE_DIR "/examples/demo", "--format", "markdown"}, "--format is for --list-types"},
+             {{"--check", ADDON_SOURCE_DIR "/examples/demo", "--headless"}, "leave out --headless"},
+         }) {
+        const AppProcess::Exit r = RunAppToEnd(c.args, dir.Path());
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_THAT(r.err, HasSubstr(c.message));
+    }
+    // A directory that is no scene is a problem of the check, not of the command line.
+    const AppProcess::Exit missing = RunAppToEnd({"--check", (dir.Path() / "nowhere").string()}, dir.Path());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.out, HasSubstr("no scene directory"));
+}

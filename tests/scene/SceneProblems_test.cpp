@@ -1,0 +1,215 @@
+// A broken scene names every problem at once, each at its place in the file; text nested without
+// bound, numbers out of range, texts missing a language and two add-on names that disagree are
+// problems too.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scene/JsonDocument.h"
+#include "scene/JsonTextScan.h"
+#include "scene/SceneLoadError.h"
+#include "scene/SceneTestKit.h"
+#include "scene/registry/BuiltInTypes.h"
+
+using namespace SceneTests;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::vector<SceneFile::SceneProblem> ProblemsOf(const SceneDir& dir, const std::string& text,
+                                                const SceneFile::TypeRegistry& types = TestTypes()) {
+    dir.WriteScene(text);
+    try {
+        SceneFile::SceneLoader(types).LoadDirectory(dir.Dir().string(), nullptr);
+    } catch (const SceneFile::SceneLoadError& e) {
+        return e.Problems();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(SceneProblems, EveryProblemOfAFileAtOnceEachAtItsLineColumnAndPointer) {
+    SceneDir dir;
+    Probe::created = 0;
+    // Line by line, so that the expected places are plain to read.
+    const std::string text =
+        "{\n"                                                                          // 1
+        "  \"assets\": {\"images\": {\"logo\": \"images/gone.png\"}},\n"               // 2
+        "  \"objects\": [\n"                                                           // 3
+        "    {\"name\": \"Canvas\", \"components\": [\n"                               // 4
+        "      {\"type\": \"Image\", \"colr\": \"#ffffff\", \"sprite\": \"logo\"},\n"  // 5
+        "      {\"type\": \"Probe\", \"other\": \"Canvas/Nope\", \"number\": 3}\n"     // 6
+        "    ]}\n"
+        "  ]\n"
+        "}\n";
+    const auto problems = ProblemsOf(dir, text);
+    ASSERT_EQ(problems.size(), 3u);
+    struct Expected {
+        std::string pointer;
+        int line, column;
+        std::string field, reason;
+    };
+    const Expected expected[] = {
+        {"/assets/images/logo", 2, 33, "assets.images.logo", "not found"},
+        {"/objects/0/components/0/colr", 5, 33, "Image.colr", "unknown field"},
+        {"/objects/0/components/1/other", 6, 34, "Probe.other", "no object 'Canvas/Nope'"},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(problems[i].Text());
+        EXPECT_EQ(problems[i].pointer, expected[i].pointer);
+        EXPECT_EQ(problems[i].line, expected[i].line);
+        EXPECT_EQ(problems[i].column, expected[i].column);
+        EXPECT_EQ(problems[i].field, expected[i].field);
+        EXPECT_THAT(problems[i].reason, HasSubstr(expected[i].reason));
+        EXPECT_EQ(problems[i].file, (dir.Dir() / "scene.json").string());
+    }
+    EXPECT_THAT(problems[1].Text(),
+                HasSubstr("scene.json:5:33: /objects/0/components/0/colr: object 'Canvas', field 'Image.colr': "));
+    // The good parts around the problems were read (the number after the bad reference), and
+    // nothing of the failed load ran.
+    EXPECT_EQ(Probe::created, 0);
+}
+
+TEST(SceneProblems, PlacesReachIntoListsRecordsAndEscapedNames) {
+    const std::string text = "\xEF\xBB\xBF{\"a/b\": [1, {\"t~\": \"x]\\\"[\"}, [ ]], \"c\": {\"d\": [true, null]}}";
+    const auto root = SceneFile::ParseJson(text);
+    struct Case {
+        std::string where;  // below the root, as readers name it
+        std::string pointer;
+        int column;
+    };
+    for (const Case& c : {Case{"", "", 4}, Case{".a/b", "/a~1b", 12}, Case{".a/b[1].t~", "/a~1b/1/t~0", 23},
+                          Case{".a/b[2]", "/a~1b/2", 33}, Case{".c.d[1]", "/c/d/1", 57},
+                          Case{".c.d[7]", "/c/d", 50}}) {
+        SCOPED_TRACE(c.where);
+        const SceneFile::SceneNode::Place place = SceneFile::Locate(*root, c.where).Where();
+        EXPECT_EQ(place.pointer, c.pointer);
+        EXPECT_EQ(place.line, 1);
+        EXPECT_EQ(place.column, c.column);
+    }
+}
+
+// Each of these once crashed the reader (a stack overflow from recursion per level) or took
+// minutes (object paths rebuilt at each level): the text is refused before it is read, naming
+// where it gets too deep.
+TEST(SceneProblems, NestingPastTheLimitIsRefusedAtItsPlace) {
+    SceneDir dir;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string place;
+    };
+    std::string deepChildren = R"({"objects": [)";
+    for (int i = 0; i < 5000; ++i) deepChildren += R"({"name": "A", "children": [)";
+    for (int i = 0; i < 5000; ++i) deepChildren += "]}";
+    deepChildren += "]}";
+    const Case cases[] = {
+        {"20 KB of nested lists", std::string(20000, '[') + std::string(20000, ']'), "line 1, column 129"},
+        {"5000 levels of children", deepChildren, "line 1, column"},
+        {"deep and broken", "{\"objects\":\n" + std::string(300, '['), "line 2, column 128"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto problems = ProblemsOf(dir, c.text);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_THAT(problems[0].reason, HasSubstr("deeper than 128 levels at " + c.place));
+    }
+    EXPECT_EQ(SceneFile::FirstTooDeep("[\"[[[[\", [[]]]", 3), std::string::npos) << "brackets in strings count";
+}
+
+TEST(SceneProblems, ATreeJustWithinTheLimitLoadsWithItsPaths) {
+    SceneDir dir;
+    constexpr int Levels = 60;  // two nesting levels an object, beside the file's own three
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < Levels; ++i) text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    text += R"({"name": "Leaf", "components": [{"type": "Probe", "number": "x"}]})";
+    for (int i = 0; i < Levels; ++i) text += "]}";
+    text += "]}";
+    const auto problems = ProblemsOf(dir, text);
+    ASSERT_EQ(problems.size(), 1u);
+    std::string path;
+    for (int i = 0; i < Levels; ++i) path += "L" + std::to_string(i) + "/";
+    EXPECT_EQ(problems[0].objectPath, path + "Leaf");
+    EXPECT_EQ(problems[0].field, "Probe.number");
+}
+
+TEST(SceneProblems, NumbersOutOfRangeAreRefused) {
+    SceneDir dir;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string field, reason;
+    };
+    const Case cases[] = {
+        // Became infinity and drew a blank screen.
+        {"canvas past float", R"({"canvas": [1e308, 1920]})", "canvas[0]", "out of range"},
+        {"canvas beyond any screen", R"({"canvas": [200000, 1920]})", "canvas", "at most 100000"},
+        {"canvas of no size", R"({"canvas": [1080, 0]})", "canvas", "positive"},
+        {"number field past float", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "ratio": -1e39}]}]})",
+         "Probe.ratio", "out of range"},
+        {"rect past float", R"({"objects": [{"name": "A", "rect": {"sizeDelta": [1, 1e300]}}]})", "rect.sizeDelta[1]",
+         "out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto problems = ProblemsOf(dir, c.text);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].field, c.field);
+        EXPECT_THAT(problems[0].reason, HasSubstr(c.reason));
+    }
+}
+
+TEST(SceneProblems, ALocalizedTextNeedsEveryOfferedLanguage) {
+    SceneDir dir;
+    const auto problems = ProblemsOf(dir, R"({
+      "assets": {"localized": {"full": [{"language": "English", "item": "Hi"}, {"language": "Portuguese", "item": "Oi"},
+                                        {"language": "Indonesian", "item": "Hai"}],
+                               "half": [{"language": "English", "item": "Hi"}]}},
+      "objects": [{"name": "Loader", "components": [{"type": "AddonLoader",
+        "diskIsFullMessageBoxLocalizedStrings": "full",
+        "noAccsesMessageBoxLocalizedStrings": [{"language": "English", "item": "No"},
+                                               {"language": "Indonesian", "item": "Tidak"}],
+        "unknownErrorMessageBoxLocalizedStrings": []}]}]})");
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].field, "assets.localized.half");
+    EXPECT_THAT(problems[0].reason, HasSubstr("no item for Portuguese, Indonesian"));
+    EXPECT_EQ(problems[1].field, "AddonLoader.noAccsesMessageBoxLocalizedStrings");
+    EXPECT_THAT(problems[1].reason, HasSubstr("no item for Portuguese"));
+    EXPECT_EQ(problems[1].line, 7);
+}
+
+TEST(SceneProblems, TheAddonNameOnItsPageAndInItsLoaderAgree) {
+    SceneDir dir;
+    auto scene = [](const std::string& pageName, const std::string& loaderName) {
+        return R"({"objects": [{"name": "Info", "components": [{"type": "AddonPageInformation", "modName": ")" +
+               pageName + R"("}]}, {"name": "Canvas", "children": [{"name": "Loader", "components": [
+               {"type": "AddonLoader", "ModName": ")" + loaderName + R"("}]}]}]})";
+    };
+    EXPECT_TRUE(ProblemsOf(dir, scene("pack.mcaddon", "pack.mcaddon"), SceneFile::BuiltInTypes()).empty());
+    // A loader without a name takes the page's when the page is filled.
+    EXPECT_TRUE(ProblemsOf(dir, scene("pack.mcaddon", ""), SceneFile::BuiltInTypes()).empty());
+    const auto problems = ProblemsOf(dir, scene("pack.mcaddon", "other.mcaddon"), SceneFile::BuiltInTypes());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].objectPath, "Info");
+    EXPECT_EQ(problems[0].field, "AddonPageInformation.modName");
+    EXPECT_EQ(problems[0].pointer, "/objects/0/components/0/modName");
+    EXPECT_THAT(problems[0].reason, HasSubstr("\"pack.mcaddon\" here but \"other.mcaddon\" in AddonLoader.ModName of "
+                                              "'Canvas/Loader'"));
+}
+
+TEST(SceneProblems, AFloodOfProblemsIsCountedNotPrinted) {
+    SceneDir dir;
+    std::string text = R"({"objects": [{"name": "A", "components": [)";
+    for (int i = 0; i < 500; ++i) text += std::string(i ? "," : "") + R"({"type": "Nope"})";
+    text += "]}]}";
+    dir.WriteScene(text);
+    try {
+        SceneFile::SceneLoader(TestTypes()).LoadDirectory(dir.Dir().string(), nullptr);
+        FAIL() << "loaded";
+    } catch (const SceneFile::SceneLoadError& e) {
+        EXPECT_EQ(e.Problems().size(), SceneFile::SceneProblems::MaxKept);
+        EXPECT_THAT(e.what(), HasSubstr("... and 300 more problems"));
+    }
+}
