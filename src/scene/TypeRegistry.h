@@ -260,9 +260,10 @@ private:
         if (name == "type" || _type.Field(name)) {
             throw std::logic_error(_type.name + ": field name '" + name + "' is taken");
         }
-        _type.fields.push_back(FieldEntry{name, [read](void* target, const SceneNode& v, LoadContext& c) {
-                                              read(*static_cast<T*>(target), v, c);
-                                          }});
+        FieldEntry entry;
+        entry.name = name;
+        entry.read = [read](void* target, const SceneNode& v, LoadContext& c) { read(*static_cast<T*>(target), v, c); };
+        _type.fields.push_back(std::move(entry));
         return *this;
     }
     TypeBuilder& AddOperation(const std::string& name, ArgKind kind,
