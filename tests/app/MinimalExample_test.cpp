@@ -1,6 +1,7 @@
-// examples/minimal, the least scene an author writes for a working app, as an author runs it:
-// its check is clean, and its first run played headless goes through consent, an install
-// behind an interstitial with the bar filled, and the open button handing the file to the game.
+// examples/minimal, the least scene an author writes for a working app, as an author runs it
+// (its check is one of every repository scene's, SceneTools_test.cpp): its first run played
+// headless goes through consent, an install behind an interstitial with the bar filled, and the
+// open button handing the file to the game.
 // The test ads take wall-clock time (their SDK threads), so the run is paced in real time.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -32,11 +33,8 @@ AppRun App(const TempDir& dir, const std::string& arguments) {
 
 }  // namespace
 
-TEST(MinimalExample, ChecksCleanAndItsFirstRunInstallsBehindAnAdAndOpens) {
+TEST(MinimalExample, ItsFirstRunInstallsBehindAnAdAndOpens) {
     TempDir dir;
-    const AppRun check = App(dir, "--check");
-    EXPECT_EQ(check.status, 0) << check.log;
-
     const auto path = [&](const std::string& name) { return (dir.Path() / name).string(); };
     std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
     WriteFile(path("opener.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + path("opened") + "'\n");
