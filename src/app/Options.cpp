@@ -168,6 +168,9 @@ void DeclareOptions(CLI::App& cli, Options& o) {
     cli.add_flag("--open", o.open, "after a successful install, open the file with the game")->group(ModesGroup);
     cli.add_flag("--list-objects", o.listObjects, "print every object's path and its components, and exit")
         ->group(ModesGroup);
+    cli.add_flag("--watch", o.watch, "window: reload the scene when a file of SCENE_DIR changes; an edit with\n"
+                                      "problems keeps the last good scene and shows them")
+        ->group(ModesGroup);
     cli.add_flag("--check", o.check, "load SCENE_DIR without running it and list every problem with its place\n"
                                      "(exit 0 when there is none, 1 with the list)")
         ->group(ModesGroup);
@@ -248,6 +251,8 @@ void CheckTogether(const CLI::App& cli, Options& o) {
     if (cli.count("--format") > 0 && !o.listTypes) throw OptionsError("--format is for --list-types");
     if (o.check && o.sceneDir.empty()) throw OptionsError("--check needs a SCENE_DIR");
     if (o.listObjects && o.sceneDir.empty()) throw OptionsError("--list-objects needs a SCENE_DIR");
+    if (o.watch && (o.sceneDir.empty() || o.headless || !o.screenshot.empty() || !o.script.empty() || o.listObjects))
+        throw OptionsError("--watch is for the window: give a SCENE_DIR and no other mode");
     if (o.check || o.listTypes) {
         for (const char* other : {"--headless", "--screenshot", "--script"}) {
             if (cli.count(other) > 0)
@@ -304,6 +309,8 @@ directory unless --assets-dir says otherwise.
 
 The window mode opens an SDL window shaped like the phone (--phone), draws the scene and takes
 the mouse or touch as the finger and Escape as the back key. Native notices show as toasts.
+With --watch it loads the scene anew when a file of SCENE_DIR changes (an edit with problems
+keeps the last good scene and shows them).
 
 Screenshot mode runs the scene headless for SECONDS of frame time (default 0: after the first
 frame), draws that frame into the PNG FILE and exits; it needs no display.

@@ -27,6 +27,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool listObjects = false;         // print every object's path and its components, then exit
+    bool watch = false;               // window: reload the scene when a file of its folder changes
     bool check = false;               // load SCENE_DIR, report every problem, run nothing
     bool listTypes = false;           // print the reference of component types
     std::string typesFormat = "text";  // of --list-types: text | markdown

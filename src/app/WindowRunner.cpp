@@ -1,12 +1,134 @@
 #include "app/WindowRunner.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "app/AppPlatform.h"
 #include "app/AppScene.h"
+#include "app/FolderWatch.h"
+#include "desktop/DesktopAssetProbe.h"
 #include "desktop/WindowApp.h"
+#include "scene/SceneLoadError.h"
+#include "scene/SceneLoader.h"
+#include "scene/registry/BuiltInTypes.h"
 
 namespace App {
+
+namespace {
+
+// One start of the app in the window: its platform, its scene and the attachment between them,
+// ended in that order (the ad SDKs stop, the scene goes, then what it used).
+struct Session {
+    std::unique_ptr<AppPlatform> platform;
+    std::unique_ptr<Engine::Scene> scene;
+    std::optional<AppPlatform::SceneAttachment> attached;
+
+    ~Session() {
+        attached.reset();
+        scene.reset();
+        platform.reset();
+    }
+};
+
+// Starts the app on the scene directory; with `problems` given, a scene that does not load is
+// left empty (nothing but the problems to show) and its problems returned there.
+std::unique_ptr<Session> Start(const Options& options, std::optional<SceneFile::SceneLoadError>* problems = nullptr) {
+    auto session = std::make_unique<Session>();
+    session->platform = std::make_unique<AppPlatform>(options);
+    try {
+        session->scene = MakeScene(options, session->platform->Services());
+    } catch (const SceneFile::SceneLoadError& e) {
+        if (!problems) throw;
+        problems->emplace(e);
+        session->scene = std::make_unique<Engine::Scene>(&session->platform->Services());
+    }
+    session->attached.emplace(session->platform->AttachScene(*session->scene));
+    return session;
+}
+
+// The lines a broken scene shows in the window: how many problems, then the first few, with the
+// scene folder left out of the file names.
+std::vector<std::string> ProblemLines(const SceneFile::SceneLoadError& error, const std::string& sceneDir,
+                                      bool keptScene) {
+    constexpr std::size_t Shown = 4;
+    const auto& problems = error.Problems();
+    std::vector<std::string> lines{std::to_string(problems.size()) + " problem" + (problems.size() == 1 ? "" : "s") +
+                                   (keptScene ? " in the edit; the last good scene stays" : "; fix them to see the scene")};
+    const std::string prefix = (std::filesystem::path(sceneDir) / "").string();
+    for (std::size_t i = 0; i < problems.size() && i < Shown; ++i) {
+        std::string text = problems[i].Text();
+        if (text.starts_with(prefix)) text = text.substr(prefix.size());
+        lines.push_back(text);
+    }
+    if (problems.size() > Shown) lines.push_back("and " + std::to_string(problems.size() - Shown) + " more (--check lists all)");
+    return lines;
+}
+
+// --watch: the scene is loaded anew when a file of its folder changes. An edit that loads replaces
+// the running app by a fresh start of it (new platform, the same data directory and window); one
+// that does not keeps what runs and pins its problems on screen.
+class LivePreview {
+public:
+    LivePreview(const Options& options, Desktop::WindowApp& window) : _options(options), _window(window), _watch(options.sceneDir) {
+        std::optional<SceneFile::SceneLoadError> problems;
+        _session = Start(_options, &problems);
+        _good = !problems;
+        if (problems) Show(*problems);
+        _window.ShowTestAds(_session->platform->Ads());
+    }
+
+    AppPlatform& Platform() { return *_session->platform; }
+
+    // Called before each frame: what to show, after a reload that the last frame asked for.
+    Desktop::WindowApp::Content Content() {
+        if (_reloadDue) Reload();
+        return {*_session->scene, _session->platform->Toasts()};
+    }
+    // Called after each frame: looks at the folder about twice a second.
+    void AfterFrame(double now) {
+        _session->platform->SetNow(now);
+        if (++_frames % 30 == 0 && _watch.Poll()) _reloadDue = true;
+    }
+
+private:
+    void Reload() {
+        _reloadDue = false;
+        // The edit is loaded as --check loads it before anything of the running app is touched.
+        const Desktop::DesktopAssetProbe probe;
+        try {
+            SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe).LoadDirectory(_options.sceneDir, nullptr);
+        } catch (const SceneFile::SceneLoadError& e) {
+            Show(e);
+            return;
+        }
+        _session.reset();
+        std::optional<SceneFile::SceneLoadError> problems;  // only if the folder changed again meanwhile
+        _session = Start(_options, &problems);
+        _good = !problems;
+        _window.ShowTestAds(_session->platform->Ads());
+        if (problems) {
+            Show(*problems);
+        } else {
+            _session->platform->Log().Info("Scene reloaded: " + _options.sceneDir);
+        }
+    }
+
+    void Show(const SceneFile::SceneLoadError& e) {
+        _session->platform->Log().Error("Scene not reloaded: " + std::to_string(e.Problems().size()) + " problem(s)\n" +
+                                        e.what());
+        _session->platform->Toasts().Pin(ProblemLines(e, _options.sceneDir, _good));
+    }
+
+    const Options& _options;
+    Desktop::WindowApp& _window;
+    FolderWatch _watch;
+    std::unique_ptr<Session> _session;
+    bool _good = false;  // what runs is a scene that loaded
+    bool _reloadDue = false;
+    long _frames = 0;
+};
+
+}  // namespace
 
 int RunWindow(const Options& options) {
     Desktop::WindowSettings settings;
@@ -31,12 +153,19 @@ int RunWindow(const Options& options) {
                      e.what());
         return 2;
     }
-    AppPlatform platform(options);
-    shown = &platform;
-    window->ShowTestAds(platform.Ads());
-    std::unique_ptr<Engine::Scene> scene = MakeScene(options, platform.Services());
-    const AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
-    const long frames = window->Run(*scene, platform.Toasts(), [&](double now) { platform.SetNow(now); });
+    if (options.watch) {
+        LivePreview preview(options, *window);
+        shown = &preview.Platform();
+        const long frames = window->Run([&] { return preview.Content(); }, [&](double now) { preview.AfterFrame(now); });
+        preview.Platform().Log().Info("Window closed after " + std::to_string(frames) + " frames");
+        return 0;
+    }
+    const std::unique_ptr<Session> session = Start(options);
+    shown = session->platform.get();
+    window->ShowTestAds(session->platform->Ads());
+    AppPlatform& platform = *session->platform;
+    const long frames =
+        window->Run(*session->scene, platform.Toasts(), [&](double now) { platform.SetNow(now); });
     platform.Log().Info("Window closed after " + std::to_string(frames) + " frames");
     return 0;
 }

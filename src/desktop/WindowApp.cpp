@@ -185,6 +185,10 @@ bool WindowApp::Step(Engine::Scene& scene, Toasts& toasts, float frameTime,
 }
 
 long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<void(double)>& onFrame) {
+    return Run([&] { return Content{scene, toasts}; }, onFrame);
+}
+
+long WindowApp::Run(const std::function<Content()>& content, const std::function<void(double)>& onFrame) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const auto started = last;
@@ -194,7 +198,8 @@ long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<vo
         const auto now = Clock::now();
         const double delta = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
         last = now;
-        running = Step(scene, toasts, static_cast<float>(delta), onFrame);
+        const Content shown = content();
+        running = Step(shown.scene, shown.toasts, static_cast<float>(delta), onFrame);
         ++frames;
         if (_settings.quitAfter > 0 && std::chrono::duration<double>(now - started).count() >= _settings.quitAfter) {
             running = false;
@@ -204,7 +209,10 @@ long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<vo
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
         if (left > 0) SDL_Delay(static_cast<Uint32>(left));
     }
-    if (!_settings.capture.empty()) Present(scene, toasts, true);
+    if (!_settings.capture.empty()) {
+        const Content shown = content();
+        Present(shown.scene, shown.toasts, true);
+    }
     return frames;
 }
 
