@@ -4,11 +4,15 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libcurl4-openssl-dev libssl-dev libzip-dev nlohmann-json3-dev libcli11-dev
+  libsqlite3-dev libcurl4-openssl-dev libssl-dev libzip-dev zlib1g-dev nlohmann-json3-dev libcli11-dev
   libsdl2-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core
   python3 curl nginx openssl xvfb xauth
   openjdk-17-jdk-headless
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev
+  android-libnativehelper-dev
+  g++-aarch64-linux-gnu qemu-user-static
+  libcurl4-openssl-dev:arm64 libsqlite3-dev:arm64 zlib1g-dev:arm64 libstdc++6:arm64
+  libzip-dev:arm64 libssl-dev:arm64
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -18,6 +22,10 @@ if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  # The arm64 build links curl, SQLite and zlib from Debian's arm64 (multiarch) packages.
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $sudo_cmd dpkg --add-architecture arm64
+  fi
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
 fi

@@ -104,7 +104,9 @@ void AddonLoader::OpenAddon() {
             _fileDeletedOrMovedMessageBox->Show();
             return;
         }
-        if (services.files.DirectoryExists(GameDataDirectory)) {
+        // The package manager's answer on Android (another app's data directory is hidden there
+        // since Android 11); the data directory under the device root on the desktop.
+        if (services.device.IsAppInstalled("com.mojang.minecraftpe")) {
             AndroidContentOpenerWrapper::OpenContent(path);
         } else {
             _mineNotInstallMessageBox->Show();

@@ -97,9 +97,10 @@ AppPlatform::AppPlatform(const Options& options)
                 };
                 return java;
             }()),
+      _device(_files),
       _audio(OpenAudio(options, _log)),
       _review(_log, ReviewOutcome(options.reviewOutcome)),
-      _browser(_log),
+      _browser(_log, options.browser),
       _appInfo(options.packageId),
       _screen(Phone(options)),
       _ads(Platform::MakeTestModeAdSdks(AdOptions(options, _log))),

@@ -17,6 +17,9 @@ void LanguageDropdown::OnCreate() {
         {LanguageId::French, "Français"},     {LanguageId::German, "Deutsch"},
         {LanguageId::Polish, "Polska"},       {LanguageId::Spanish, "Español"},
     };
+    // The options are the languages and nothing else: an option left in the dropdown by the scene
+    // would stand before them and show and pick a language other than the one it names.
+    _dropdown->options.clear();
     for (LanguageId language : NowLanguage::Instance().PossibleLanguages()) {
         _dropdown->options.push_back({_dropdownItemsLocalization.at(language), nullptr});
     }

@@ -2,7 +2,8 @@
 // The control through which the user picks the interface language: fills the dropdown on its own
 // object with one option per offered language, named in that language, keeps the selection equal
 // to the current language and sets the current language when the user picks an option.
-// Option i always stands for entry i of NowLanguage's PossibleLanguages.
+// Option i always stands for entry i of NowLanguage's PossibleLanguages: options that the dropdown
+// brings from the scene are replaced.
 #include <string>
 #include <unordered_map>
 

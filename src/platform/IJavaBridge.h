@@ -29,6 +29,9 @@ public:
                                 const std::vector<JavaArg>& args) = 0;
     virtual void CallVoid(const JavaHandle& obj, const std::string& method,
                           const std::vector<JavaArg>& args) = 0;
+    // A static method that returns boolean; one that returns anything else is a JavaError.
+    virtual bool CallStaticBoolean(const JavaHandle& cls, const std::string& method,
+                                   const std::vector<JavaArg>& args) = 0;
     // Releases a handle early (a local reference); using it afterwards is an error.
     virtual void Release(const JavaHandle& handle) = 0;
 

@@ -1,5 +1,6 @@
 #include "scene/JsonDocument.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -149,11 +150,15 @@ private:
 }  // namespace
 
 std::unique_ptr<SceneNode> ParseJson(const std::string& text) {
+    TextLines lines(text);
+    auto errorAt = [&lines](const std::string& message, std::size_t offset) {
+        if (offset == std::string::npos) return JsonTextError(message, 0, 0);
+        return JsonTextError(message, lines.Line(offset), lines.Column(offset));
+    };
     if (const std::size_t deep = FirstTooDeep(text, MaxJsonDepth); deep != std::string::npos) {
-        const TextLines lines(text);
-        throw ValueError("lists and records nest deeper than " + std::to_string(MaxJsonDepth) +
-                         " levels at line " + std::to_string(lines.Line(deep)) + ", column " +
-                         std::to_string(lines.Column(deep)) + "; flatten the scene there");
+        throw errorAt("lists and records nest deeper than " + std::to_string(MaxJsonDepth) +
+                          " levels here; flatten the scene (templates and references help)",
+                      deep);
     }
     auto document = std::make_unique<Json>();
     // The JSON library keeps one of two members of the same name; a scene file with both is a
@@ -179,10 +184,19 @@ std::unique_ptr<SceneNode> ParseJson(const std::string& text) {
         std::string what = e.what();
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without its tag.
         if (const auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
-        throw ValueError("not valid JSON: " + what);
+        std::size_t offset = std::string::npos;
+        if (const auto* parse = dynamic_cast<const Json::parse_error*>(&e); parse && parse->byte > 0) {
+            offset = std::min<std::size_t>(parse->byte - 1, text.empty() ? 0 : text.size() - 1);
+        }
+        throw errorAt("not valid JSON: " + what, offset);
     }
-    if (!duplicate.empty()) throw ValueError("member \"" + duplicate + "\" appears twice in one record");
-    auto source = std::make_unique<Source>(Source{TextLines(text), ValueOffsets(text), 0});
+    ValuePlaces places = ScanValues(text);
+    if (!duplicate.empty()) {
+        // The parser keeps one of the two; where the second stands is the scan's to say (unless
+        // the two are written differently, "a" and "\u0061").
+        throw errorAt("member \"" + duplicate + "\" appears twice in one record", places.repeatedKey);
+    }
+    auto source = std::make_unique<Source>(Source{std::move(lines), std::move(places.values), 0});
     return std::make_unique<JsonRoot>(std::move(document), std::move(source));
 }
 

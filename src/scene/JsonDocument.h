@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scene/SceneNode.h"
+#include "scene/ValueError.h"
 
 namespace SceneFile {
 
@@ -15,8 +16,20 @@ namespace SceneFile {
 // so that no reader recurses without bound.
 inline constexpr int MaxJsonDepth = 128;
 
-// Throws ValueError with the parser's message (which names the line and column) when the text is
-// not JSON, nests deeper than MaxJsonDepth, or when a record names a member twice.
+// Text that is not a scene file's JSON, with where it goes wrong (line 0: not known).
+class JsonTextError : public ValueError {
+public:
+    JsonTextError(const std::string& message, int line, int column)
+        : ValueError(message), _line(line), _column(column) {}
+    int Line() const { return _line; }
+    int Column() const { return _column; }
+
+private:
+    int _line, _column;
+};
+
+// Throws JsonTextError when the text is not JSON, nests deeper than MaxJsonDepth, or when a
+// record names a member twice.
 std::unique_ptr<SceneNode> ParseJson(const std::string& text);
 
 }  // namespace SceneFile

@@ -1,6 +1,7 @@
 #include "scene/JsonTextScan.h"
 
 #include <algorithm>
+#include <set>
 
 namespace SceneFile {
 
@@ -39,9 +40,11 @@ std::size_t FirstTooDeep(const std::string& text, int maxDepth) {
     return std::string::npos;
 }
 
-std::vector<std::size_t> ValueOffsets(const std::string& text) {
-    std::vector<std::size_t> out;
-    std::vector<char> open;  // '[' or '{' of each list or record we are in
+ValuePlaces ScanValues(const std::string& text) {
+    ValuePlaces places;
+    std::vector<std::size_t>& out = places.values;
+    std::vector<char> open;                   // '[' or '{' of each list or record we are in
+    std::vector<std::set<std::string>> keys;  // the member names (as written) of each
     std::size_t at = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;  // the parser skips a UTF-8 byte order mark
     // Before a value: inside a record, first its key and ':'.
@@ -49,7 +52,11 @@ std::vector<std::size_t> ValueOffsets(const std::string& text) {
         at = SkipSpace(text, at);
         if (!open.empty() && open.back() == '{') {
             if (at >= text.size() || text[at] != '"') return false;
-            at = SkipSpace(text, SkipString(text, at));
+            const std::size_t keyEnd = SkipString(text, at);
+            if (!keys.back().insert(text.substr(at, keyEnd - at)).second && places.repeatedKey == std::string::npos) {
+                places.repeatedKey = at;
+            }
+            at = SkipSpace(text, keyEnd);
             if (at >= text.size() || text[at] != ':') return false;
             at = SkipSpace(text, at + 1);
         }
@@ -63,10 +70,12 @@ std::vector<std::size_t> ValueOffsets(const std::string& text) {
             const char c = text[at];
             if (c == '[' || c == '{') {
                 open.push_back(c);
+                keys.emplace_back();
                 at = SkipSpace(text, at + 1);
                 const char close = c == '[' ? ']' : '}';
                 if (at < text.size() && text[at] == close) {
                     open.pop_back();
+                    keys.pop_back();
                     ++at;
                     expectValue = false;
                 } else if (!keyThenValue()) {
@@ -94,12 +103,13 @@ std::vector<std::size_t> ValueOffsets(const std::string& text) {
             expectValue = true;
         } else if (text[at] == ']' || text[at] == '}') {
             open.pop_back();
+            keys.pop_back();
             ++at;
         } else {
             break;
         }
     }
-    return out;
+    return places;
 }
 
 TextLines::TextLines(const std::string& text) {

@@ -12,9 +12,14 @@ namespace SceneFile {
 // The offset of the first "[" or "{" that opens level maxDepth + 1 (strings skipped), or npos.
 std::size_t FirstTooDeep(const std::string& text, int maxDepth);
 
-// The offset of the first character of every value of a valid JSON text, in document order (a
-// list or record before its items, items in file order). Stops early on text that is not JSON.
-std::vector<std::size_t> ValueOffsets(const std::string& text);
+// Where the values of a valid JSON text start, in document order (a list or record before its
+// items, items in file order), and the first member name that a record repeats (as written; npos
+// when none does). Stops early on text that is not JSON.
+struct ValuePlaces {
+    std::vector<std::size_t> values;
+    std::size_t repeatedKey = std::string::npos;
+};
+ValuePlaces ScanValues(const std::string& text);
 
 // Line and column (from 1, columns counted in bytes) of offsets of one text.
 class TextLines {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <tuple>
 #include <sstream>
 
 #include "scene/JsonDocument.h"
@@ -156,8 +158,8 @@ private:
                 throw ValueError("object names are not empty and hold no '/' or ':' (nor start with '@'), found \"" +
                                      name + "\"");
             }
-            const bool taken = parent ? parent->Find(name) != nullptr
-                                      : (templates ? _scene.FindTemplate(name) : _scene.Find(name)) != nullptr;
+            // Looked up in a set rather than among the siblings, so that wide scenes load in linear time.
+            const bool taken = !_names.emplace(parent, templates, name).second;
             if (taken) {
                 throw ValueError("a sibling is already named \"" + name + "\"; paths must name one object");
             }
@@ -259,6 +261,7 @@ private:
     Platform::Services* _services;
     std::vector<PendingFields> _pending;
     std::map<const Engine::Component*, Made> _made;
+    std::set<std::tuple<const Engine::GameObject*, bool, std::string>> _names;  // parent, template, name
     Engine::GameObject* _self = nullptr;
     Reading _reading;
 };
@@ -271,8 +274,8 @@ std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text, co
     std::unique_ptr<SceneNode> root;
     try {
         root = ParseJson(text);
-    } catch (const ValueError& e) {
-        throw SceneLoadError(fileName, "", "", e.what());
+    } catch (const JsonTextError& e) {
+        throw SceneLoadError({SceneProblem{fileName, "", e.Line(), e.Column(), "", "", e.what()}});
     }
     auto scene = std::make_unique<Engine::Scene>(services);
     SceneProblems problems(fileName);

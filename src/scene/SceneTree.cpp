@@ -179,17 +179,23 @@ std::string TreeNode::Dump() const {
         }
         case Kind::Array: {
             std::string out = "[";
-            for (std::size_t i = 0; i < _items.size(); ++i) out += (i ? "," : "") + _items[i]->Dump();
-            return out + "]";
+            for (std::size_t i = 0; i < _items.size(); ++i) {
+                if (i) out += ',';
+                out += _items[i]->Dump();
+            }
+            out += ']';
+            return out;
         }
         case Kind::Object: {
             std::string out = "{";
             for (std::size_t i = 0; i < _items.size(); ++i) {
-                if (i) out += ",";
+                if (i) out += ',';
                 Quote(_keys[i], out);
-                out += ":" + _items[i]->Dump();
+                out += ':';
+                out += _items[i]->Dump();
             }
-            return out + "}";
+            out += '}';
+            return out;
         }
     }
     return {};

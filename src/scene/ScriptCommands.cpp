@@ -5,6 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+
 namespace SceneFile::Script {
 
 namespace {
@@ -93,6 +96,32 @@ void Tap(Context& c) {
     c.hooks.step();
 }
 
+void TapLink(Context& c) {
+    const auto& w = c.command.words;
+    const long index = w.size() == 3 ? Count(w[2], "N", 0, 100000) : 0;
+    c.Centre(w[1]);  // active, else the command fails
+    // Link N counts the links of the texts at PATH and below it, in drawing order (a page's
+    // paragraphs are copies of one template and share a name).
+    std::vector<Engine::Text*> labels;
+    c.Object(w[1]).GetComponentsInChildren(labels, false);
+    long left = index;
+    Engine::Vector2 at;
+    bool found = false;
+    for (Engine::Text* label : labels) {
+        const long count = static_cast<long>(Engine::TextLayout::Parse(label->text).links.size());
+        if (left < count) {
+            found = Engine::TextLayout::LinkPoint(*label, static_cast<int>(left), at);
+            break;
+        }
+        left -= count;
+    }
+    if (!found) c.Fail("no link " + std::to_string(index) + " is shown at or below '" + w[1] + "'");
+    c.scene.GetInput().PointerDown(at);
+    c.hooks.step();
+    c.scene.GetInput().PointerUp(at);
+    c.hooks.step();
+}
+
 void Drag(Context& c) {
     const auto& w = c.command.words;
     const Engine::Vector2 from = c.Centre(w[1]);
@@ -173,6 +202,18 @@ std::vector<CommandSpec> MakeCommands() {
          },
          Wait},
         {"tap", "PATH", "press and release at the centre of the object's rectangle", 1, 1, path, Tap},
+        {"tap-link", "PATH [N]", "press and release on link N (0) of the texts at PATH and below, in drawing order", 1,
+         2,
+         [](const SceneScript::Command& c) {
+             if (c.words.size() == 3) {
+                 try {
+                     Count(c.words[2], "N", 0, 100000);
+                 } catch (const std::invalid_argument&) {
+                     throw std::invalid_argument("tap-link takes PATH [N]");
+                 }
+             }
+         },
+         TapLink},
         {"drag", "PATH DX DY [FRAMES]", "press at its centre, move by DX, DY over FRAMES frames (10), release", 3, 4,
          [](const SceneScript::Command& c) {
              Number(c.words[2], "DX");

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "platform/Services.h"
+#include "utils/LinkOpener.h"
 
 namespace Utils {
 
@@ -15,7 +16,7 @@ void LinkInText::OnPointerClick(const Engine::PointerEventData& data) {
     const int linkIndex = Engine::TextLayout::FindIntersectingLink(*textMessage, data.position);
     if (linkIndex == -1) return;
     const Engine::ParsedText parsed = Engine::TextLayout::Parse(textMessage->text);
-    Services().browser.OpenUrl(parsed.links.at(static_cast<std::size_t>(linkIndex)).id);
+    LinkOpener::Open(Services(), parsed.links.at(static_cast<std::size_t>(linkIndex)).id);
 }
 
 }  // namespace Utils

@@ -1,6 +1,7 @@
 #pragma once
 // Makes the links in its object's text label clickable: a click on a link opens the link's
-// identifier in the system browser, as it is. The label marks links as TextLayout describes
+// identifier in the system browser, as it is, when it is a link the app opens (LinkOpener::Open
+// says which; others are an error line in the log). The label marks links as TextLayout describes
 // (<link="https://...">shown text</link>) and must take pointer input (raycastTarget on).
 #include "engine/Component.h"
 #include "engine/input/PointerHandlers.h"

@@ -1,9 +1,18 @@
 #include "utils/LinkOpener.h"
 
+#include "platform/LinkAddress.h"
 #include "platform/Services.h"
 
 namespace Utils {
 
-void LinkOpener::OpenLink(const std::string& link) { Services().browser.OpenUrl(link); }
+void LinkOpener::OpenLink(const std::string& link) { Open(Services(), link); }
+
+void LinkOpener::Open(Platform::Services& services, const std::string& link) {
+    if (!Platform::IsOpenableLinkAddress(link)) {
+        services.log.Error("Link not opened: '" + link + "' is no http, https, mailto or market address");
+        return;
+    }
+    services.browser.OpenUrl(link);
+}
 
 }  // namespace Utils

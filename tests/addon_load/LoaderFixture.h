@@ -93,8 +93,9 @@ protected:
         return out;
     }
     std::string DataPath(const std::string& name) const { return (dir.Path() / "data" / name).string(); }
-    void InstallGame() const {
+    void InstallGame() {
         std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
+        device.SetAppInstalled("com.mojang.minecraftpe", true);
     }
 
     TempDir dir;

@@ -58,17 +58,18 @@ quit
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << log;
 
     // Start-up: the ads start when the loading screen shows (after the consent page), the AdMob
-    // keys fetch ends (here with the built-in keys, on stderr) and both networks request their
-    // ads; the first banner to load is shown.
-    const std::size_t keys = Find(log, "DownloadConfigError: ");
+    // keys come from the test document in the demo's assets (the path every app in test mode
+    // takes, here from file://) and both networks request their ads; the first banner to load is
+    // shown.
+    EXPECT_EQ(Find(log, "DownloadConfigError"), std::string::npos) << log;
     const std::size_t unityBanner = Find(log, "Banner load start");
     const std::size_t banner = Find(log, "Test banner shown: ");
-    ASSERT_NE(keys, std::string::npos) << log;
     ASSERT_NE(unityBanner, std::string::npos) << log;
     ASSERT_NE(banner, std::string::npos) << log;
-    // The loading screen leaves with an interstitial, then the install shows another.
-    const std::size_t firstAd = Find(log, "Test ad shown: Admob Interstitial");
-    const std::size_t secondAd = Find(log, "Test ad shown: Admob Interstitial", firstAd + 1);
+    // The loading screen leaves with an interstitial of the test document's unit, then the
+    // install shows another.
+    const std::size_t firstAd = Find(log, "Test ad shown: Admob Interstitial tsste-interstitial");
+    const std::size_t secondAd = Find(log, "Test ad shown: Admob Interstitial tsste-interstitial", firstAd + 1);
     const std::size_t firstStart = Find(log, "event AddonLoader AddonLoader.OnModLoadStart");
     const std::size_t firstEnd = Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success");
     ASSERT_NE(firstAd, std::string::npos) << log;
@@ -84,18 +85,21 @@ quit
 
     EXPECT_EQ(ReadFile(path("opened")), path("data") + "/demo-addon.mcaddon");
 
-    // What the app handed the ad SDKs, as their test modes log it: AdMob's personalisation was
-    // refused on the consent page (every request carries npa=1), Unity Ads' was given.
-    for (const char* line : {"Unity Ads test mode: metadata \"gdpr\": consent=true",
-                             "Unity Ads test mode: metadata \"privacy\": consent=true",
+    // What the app handed the ad SDKs, as their test modes log it: the consent page's toggles
+    // start off, and the script turned AdMob's on, so every AdMob request carries npa=0 (ads may
+    // be personalised) and Unity Ads hears no consent. The test-mode keys are those of the
+    // demo's packaged tsste.json.
+    for (const char* line : {"Unity Ads test mode: metadata \"gdpr\": consent=false",
+                             "Unity Ads test mode: metadata \"privacy\": consent=false",
                              "Unity Ads test mode: initialize game \"demo-game\", test mode on",
                              "Unity Ads test mode: load placement \"Interstitial_Android\"",
                              "Unity Ads test mode: load placement \"Rewarded_Android\"",
-                             "AdMob test mode: load banner unit \"test-banner\", extras: npa=1",
-                             "AdMob test mode: load interstitial unit \"test-interstitial\", extras: npa=1",
-                             "AdMob test mode: load rewarded unit \"test-rewarded\", extras: npa=1",
-                             "AdMob test mode: load native unit \"test-native\", extras: npa=1"}) {
+                             "AdMob test mode: load banner unit \"tsste-banner\", extras: npa=0",
+                             "AdMob test mode: load interstitial unit \"tsste-interstitial\", extras: npa=0",
+                             "AdMob test mode: load rewarded unit \"tsste-rewarded\", extras: npa=0",
+                             "AdMob test mode: load native unit \"tsste-native\", extras: npa=0"}) {
         EXPECT_NE(Find(log, line), std::string::npos) << line << "\n" << log;
     }
-    EXPECT_EQ(Find(log, "npa=0"), std::string::npos) << log;
+    EXPECT_EQ(Find(log, "npa=1"), std::string::npos) << log;
+    EXPECT_EQ(Find(log, "consent=true"), std::string::npos) << log;
 }

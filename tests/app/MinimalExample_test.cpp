@@ -43,13 +43,14 @@ TEST(MinimalExample, ItsFirstRunInstallsBehindAnAdAndOpens) {
                                  "' --device-root '" + path("device") + "' --opener '" + path("opener.sh") +
                                  "' --ad-load-delay 0.2 --ad-auto-close 0.4 --no-progress");
     ASSERT_EQ(run.status, 0) << run.log;
-    const std::size_t ad = run.log.find("Test ad shown: Admob Interstitial test-interstitial");
+    const std::size_t ad = run.log.find("Test ad shown: Admob Interstitial tsste-interstitial");
     const std::size_t end = run.log.find("event AddonLoader AddonLoader.OnModLoadEnd Success");
     ASSERT_NE(ad, std::string::npos) << run.log;
     ASSERT_NE(end, std::string::npos) << run.log;
     EXPECT_LT(ad, end) << "the install waits for the ad";
-    // No consent was given: every AdMob request asks for ads that are not personalised.
-    EXPECT_NE(run.log.find("AdMob test mode: load interstitial unit \"test-interstitial\", extras: npa=1"),
+    // No consent was given: every AdMob request asks for ads that are not personalised. The
+    // test-mode keys are those of the example's packaged tsste.json.
+    EXPECT_NE(run.log.find("AdMob test mode: load interstitial unit \"tsste-interstitial\", extras: npa=1"),
               std::string::npos)
         << run.log;
     EXPECT_EQ(ReadFile(path("opened")), path("data") + "/my-addon.mcaddon");

@@ -86,6 +86,13 @@ void SetActivity(std::optional<std::string> name) {
     CallStage("SetActivity", "(Ljava/lang/String;)V", TextOrNull(frame.env(), name), nullptr, 1);
 }
 
+void SetAppInstalled(const std::string& packageName, bool installed) {
+    Frame frame;
+    JNIEnv& env = frame.env();
+    CallStage("SetInstalled", "(Ljava/lang/String;Ljava/lang/String;)V", TextOrNull(env, packageName),
+              TextOrNull(env, installed ? std::optional<std::string>("yes") : std::nullopt), 2);
+}
+
 void ResetStage() { CallStage("Reset", "()V", nullptr, nullptr, 0); }
 
 bool CollectedAfterGc(jweak object) {

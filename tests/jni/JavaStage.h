@@ -15,9 +15,11 @@ std::vector<std::string> TakeCalls();
 // From now on the member named by where ("MessageBox.<init>", "MessageBox.Show",
 // "ContentOpener.OpenContent") throws IllegalStateException(message); nullopt stops that.
 void FailAt(const std::string& where, std::optional<std::string> message);
-// A new activity of that name in the player's currentActivity; nullopt leaves it null.
+// A new activity of that name in the glue class's currentActivity; nullopt leaves it null.
 void SetActivity(std::optional<std::string> name);
-// No calls, no failures, an activity named "main".
+// Whether the glue's stand-in package manager knows the package.
+void SetAppInstalled(const std::string& packageName, bool installed);
+// No calls, no failures, no installed packages, an activity named "main".
 void ResetStage();
 // Runs the collector until the weakly held object is gone (true) or a few rounds have passed.
 bool CollectedAfterGc(jweak object);

@@ -58,19 +58,24 @@ struct LanguagePage {
 
 }  // namespace
 
-TEST_F(LocalizedScene, DropdownOffersTheThreeLanguagesNamedInThemselvesAfterExistingOptions) {
+TEST_F(LocalizedScene, DropdownOffersOnlyTheThreeLanguagesNamedInThemselves) {
     Now().SetLanguage(LanguageId::Indonesian);
     auto& picker = scene.CreateObject("picker");
     auto& dropdown = picker.AddComponent<Engine::Dropdown>();
     dropdown.options.push_back({"Choose", nullptr});
     auto& component = picker.AddComponent<Language::LanguageDropdown>();
     scene.Create();
-    EXPECT_EQ(OptionTexts(dropdown), (std::vector<std::string>{"Choose", "English", "Português", "Bahasa Indonesia"}));
+    // An option the scene left in the dropdown is replaced: it would shift every option off its
+    // language.
+    EXPECT_EQ(OptionTexts(dropdown), (std::vector<std::string>{"English", "Português", "Bahasa Indonesia"}));
     EXPECT_EQ(component.DropdownItemsLocalization().size(), 8u);
     EXPECT_EQ(component.DropdownItemsLocalization().at(LanguageId::Russian), "Русский");
     Frame();
-    // Option i is language i of the offered list, whatever else the dropdown holds.
+    // Option i is language i of the offered list, and shows its name.
     EXPECT_EQ(dropdown.Value(), 2);
+    EXPECT_EQ(dropdown.options[static_cast<std::size_t>(dropdown.Value())].text, "Bahasa Indonesia");
+    dropdown.Select(1);
+    EXPECT_EQ(Now().Language(), LanguageId::Portuguese);
 }
 
 TEST_F(LocalizedScene, PickingAnOptionSetsTheLanguageAndChangesFollowTheSelection) {

@@ -1,5 +1,11 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/desktop/DesktopFileSystem.h"
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -48,3 +54,17 @@ TEST(DesktopDevice, TheFirstSetVariableDecides) {
 }
 
 }  // namespace
+
+TEST(DesktopDevice, AnAppIsInstalledWhenItsDataDirectoryExistsUnderTheDeviceRoot) {
+    TestSupport::TempDir root;
+    const Platform::DesktopFileSystem files(Platform::DesktopFileSystem::Options{
+        (root.Path() / "data").string(), (root.Path() / "assets").string(), (root.Path() / "device").string()});
+    const DesktopDevice device(files);
+    EXPECT_FALSE(device.IsAppInstalled("com.mojang.minecraftpe"));
+    std::filesystem::create_directories(root.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
+    EXPECT_TRUE(device.IsAppInstalled("com.mojang.minecraftpe"));
+    EXPECT_FALSE(device.IsAppInstalled("com.mojang"));  // a prefix is another package
+
+    const DesktopDevice withoutFiles([](const char*) -> const char* { return nullptr; });
+    EXPECT_THROW(withoutFiles.IsAppInstalled("com.mojang.minecraftpe"), std::logic_error);
+}

@@ -349,3 +349,37 @@ TEST(FaultMatrix, SecondInstallDuringTheDownloadAbortsTheFirstAndStoresTheWholeF
     EXPECT_EQ(ReadFile(data + "/pack.mcaddon"), body);
     EXPECT_EQ(ListDirectory(data), (std::vector<std::string>{"pack.mcaddon"}));
 }
+
+TEST(FaultMatrix, AKilledDownloadIsTakenUpByTheNextInstallAndLeavesNoPartialFile) {
+    TempDir logs;
+    NginxServer nginx({.locations = "location /slow/ { limit_rate 1m; access_log " + logs.Str() + "/access.log; }",
+                       .tls = false});
+    const std::string body = AddonArchive(4 << 20);
+    nginx.AddFile("slow/pack.mcaddon", body);
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    StoreEarlier(data);
+    const std::vector<std::string> args{"--server", nginx.Url("/slow"), "--addon", "pack.mcaddon"};
+    {
+        HeadlessAppProcess app(args, data);
+        ASSERT_TRUE(app.WaitForPartialFile());
+        std::this_thread::sleep_for(500ms);
+        const auto killed = app.Wait(1ms);  // SIGKILL, as the system ends an app in the background
+        EXPECT_EQ(killed.exitStatus, -1);
+    }
+    ASSERT_EQ(PartialFiles(data).size(), 1u) << "the killed download left its partial file";
+    const std::size_t kept = fs::file_size(data + "/" + PartialFiles(data).front());
+    EXPECT_GT(kept, 0u);
+
+    const auto run = HeadlessAppProcess::RunToEnd(args, data);
+    EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("AddonLoadResult: Success\n"), std::string::npos) << run.out;
+    EXPECT_TRUE(ReadFile(data + "/pack.mcaddon") == body) << "not byte-identical";
+    for (const auto& name : ListDirectory(data)) {
+        EXPECT_FALSE(name.ends_with(".part") || name.ends_with(".resume")) << name << " remains";
+    }
+    const std::string access = ReadFile(logs.Str() + "/access.log");
+    EXPECT_NE(access.find("\"GET /slow/pack.mcaddon HTTP/1.1\" 206 " + std::to_string(body.size() - kept)),
+              std::string::npos)
+        << "the rest was asked for with a range:\n" << access;
+}

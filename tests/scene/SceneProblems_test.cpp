@@ -99,24 +99,52 @@ TEST(SceneProblems, NestingPastTheLimitIsRefusedAtItsPlace) {
     struct Case {
         const char* what;
         std::string text;
-        std::string place;
+        int line, column;
     };
     std::string deepChildren = R"({"objects": [)";
     for (int i = 0; i < 5000; ++i) deepChildren += R"({"name": "A", "children": [)";
     for (int i = 0; i < 5000; ++i) deepChildren += "]}";
     deepChildren += "]}";
     const Case cases[] = {
-        {"20 KB of nested lists", std::string(20000, '[') + std::string(20000, ']'), "line 1, column 129"},
-        {"5000 levels of children", deepChildren, "line 1, column"},
-        {"deep and broken", "{\"objects\":\n" + std::string(300, '['), "line 2, column 128"},
+        {"20 KB of nested lists", std::string(20000, '[') + std::string(20000, ']'), 1, 129},
+        // The root record and the objects list, then two levels an object (27 characters each,
+        // from column 14): object 63 (from 0) opens level 129.
+        {"5000 levels of children", deepChildren, 1, 14 + 63 * 27},
+        {"deep and broken", "{\"objects\":\n" + std::string(300, '['), 2, 128},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto problems = ProblemsOf(dir, c.text);
         ASSERT_EQ(problems.size(), 1u);
-        EXPECT_THAT(problems[0].reason, HasSubstr("deeper than 128 levels at " + c.place));
+        EXPECT_THAT(problems[0].reason, HasSubstr("nest deeper than 128 levels here"));
+        EXPECT_EQ(problems[0].line, c.line);
+        EXPECT_EQ(problems[0].column, c.column);
     }
     EXPECT_EQ(SceneFile::FirstTooDeep("[\"[[[[\", [[]]]", 3), std::string::npos) << "brackets in strings count";
+}
+
+TEST(SceneProblems, TextThatIsNoSceneJsonNamesItsLineAndColumn) {
+    SceneDir dir;
+    struct Case {
+        const char* what;
+        std::string text;
+        int line, column;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a missing comma", "{\n  \"objects\": [\n    {\"name\": \"A\"} {\"name\": \"B\"}\n  ]\n}\n", 3, 19,
+         "not valid JSON"},
+        {"a member twice", "{\"objects\": [{\"name\": \"A\",\n  \"active\": true, \"name\": \"B\"}]}", 2, 19,
+         "\"name\" appears twice in one record"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto problems = ProblemsOf(dir, c.text);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_THAT(problems[0].reason, HasSubstr(c.reason));
+        EXPECT_EQ(problems[0].line, c.line);
+        EXPECT_EQ(problems[0].column, c.column);
+    }
 }
 
 TEST(SceneProblems, ATreeJustWithinTheLimitLoadsWithItsPaths) {

@@ -104,13 +104,15 @@ TEST(SceneScript, ErrorsNameTheLine) {
              {"await Probe Probe.OnNumber 1e308\n", "test.script:1: await: the await limit lies from 0 to 86400"},
              {"pick Under -1\n", "test.script:1: pick: INDEX is a whole number from 0"},
              {"call Probe SetNumber 1\n", "test.script:1: call: expected Type.Name, found 'SetNumber'"},
-             {"jump\n", "unknown command 'jump' (known: wait, tap, drag, back, pick, toggle, call, watch, await, get, "
-                         "expect, screenshot, quit)"},
+             {"jump\n", "unknown command 'jump' (known: wait, tap, tap-link, drag, back, pick, toggle, call, watch, await, "
+                         "get, expect, screenshot, quit)"},
              // An operation that raises ends the script at its line.
              {"wait 1 frames\ncall Probe Probe.Throw boom\n", "test.script:2: call failed: boom"},
              {"get Probe Probe.nothing\n", "test.script:1: Probe has no field or state 'nothing' (it has: number"},
              {"get Probe GameObject.name\n", "GameObject has activeSelf and activeInHierarchy to read"},
              {"expect Probe Probe.number 3\n", "test.script:1: expected Probe Probe.number to read \"3\", it reads \"0\""},
+             {"tap-link Probe\n", "no link 0 is shown at or below 'Probe'"},
+             {"tap-link Probe next\n", "test.script:1: tap-link takes PATH [N]"},
          }) {
         try {
             RunScript(*scene, c.script);
@@ -200,7 +202,7 @@ TEST(SceneScript, AFolderOrAMissingFileIsNoScript) {
 
 TEST(SceneScript, TheCommandListNamesEveryCommandWithItsWords) {
     const std::string list = SceneScript::CommandList();
-    for (const char* usage : {"wait SECONDS | N frames", "tap PATH", "drag PATH DX DY [FRAMES]", "back", "pick PATH INDEX",
+    for (const char* usage : {"wait SECONDS | N frames", "tap PATH", "tap-link PATH [N]", "drag PATH DX DY [FRAMES]", "back", "pick PATH INDEX",
                               "toggle PATH", "call PATH Type.Operation [ARG]", "watch PATH Type.Event",
                               "await PATH Type.Event [SECONDS]", "get PATH Type.field", "expect PATH Type.field VALUE",
                               "screenshot FILE", "quit"}) {

@@ -51,6 +51,7 @@ std::string FakePlatform::WriteAsset(const std::string& name, const std::string&
 
 void FakePlatform::InstallGame() {
     std::filesystem::create_directories(files.DeviceRoot() + kGameDirectory);
+    device.SetAppInstalled(kGamePackage, true);
 }
 
 }  // namespace TestSupport

@@ -34,6 +34,7 @@ namespace TestSupport {
 
 struct FakePlatform {
     enum class HttpKind { Fake, Curl };
+    static constexpr const char* kGamePackage = "com.mojang.minecraftpe";
     static constexpr const char* kGameDirectory =
         "/storage/emulated/0/Android/data/com.mojang.minecraftpe";
 
@@ -48,7 +49,8 @@ struct FakePlatform {
     std::string DataPath(const std::string& name) const;
     // Writes a packaged asset and returns its absolute path.
     std::string WriteAsset(const std::string& name, const std::string& content);
-    // Makes the game's data directory exist on the mapped device storage.
+    // Makes the game installed: its data directory on the mapped device storage, and the device's
+    // answer for its package.
     void InstallGame();
 
     TempDir root;

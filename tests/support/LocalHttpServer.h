@@ -43,6 +43,8 @@ public:
         // "Range: bytes=N-" is answered 206 from byte N, unless its If-Range differs from the
         // validator (then 200 with the whole body, as a server whose file changed).
         bool ranges = false;
+        // Answer a range with 206 whatever its If-Range says (a server that gets it wrong).
+        bool ignoresIfRange = false;
         std::string etag;
         std::string lastModified;
 

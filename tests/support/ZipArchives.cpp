@@ -27,6 +27,8 @@ std::string MakeZip(const std::vector<ZipEntry>& entries) {
             zip_discard(archive);
             throw std::runtime_error("MakeZip: cannot add " + entry.name);
         }
+        // A fixed time, so that the same entries always make the same bytes.
+        zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 1700000000, 0);
         if (entry.stored) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     }
     if (zip_close(archive) != 0) {

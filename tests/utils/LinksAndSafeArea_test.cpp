@@ -60,10 +60,31 @@ TEST_F(LinksTest, ClickOnALinkOpensItsIdentifierAndPlainTextOpensNothing) {
               (std::vector<std::string>{"https://example.com/privacy", "https://example.com/terms?a=1&b=2"}));
 }
 
-TEST_F(LinksTest, LinkOpenerPassesTheAddressAsItIs) {
+TEST_F(LinksTest, OnlyLinksOfTheSchemesTheAppOpensReachTheBrowserAsTheyAre) {
     auto& opener = scene.CreateObject("button").AddComponent<Utils::LinkOpener>();
-    opener.OpenLink("not even a url; $(rm -rf ~)");
-    EXPECT_EQ(platform.browser.Opened(), (std::vector<std::string>{"not even a url; $(rm -rf ~)"}));
+    const std::vector<std::string> opened = {
+        "https://example.com/a?b=1&c=$(x)", "http://example.com", "HTTPS://EXAMPLE.COM/",
+        "mailto:author@example.com",         "market://details?id=com.example.addonpage",
+    };
+    const std::string refused[] = {
+        "--help",  "-https://example.com", "not even a url; $(rm -rf ~)", "example.com/page", "file:///etc/passwd",
+        "javascript:alert(1)", "intent://x#Intent;end", "https:", "",
+    };
+    for (const auto& address : opened) opener.OpenLink(address);
+    for (const auto& address : refused) opener.OpenLink(address);
+    EXPECT_EQ(platform.browser.Opened(), opened);
+    EXPECT_EQ(platform.log.Errors().size(), std::size(refused));
+    ASSERT_FALSE(platform.log.Errors().empty());
+    EXPECT_EQ(platform.log.Errors()[0], "Link not opened: '--help' is no http, https, mailto or market address");
+}
+
+TEST_F(LinksTest, ALinkInTextThatIsNoOpenableAddressOpensNothing) {
+    label->text = "Read <link=\"--version\">terms</link>.";
+    scene.Frame(0);
+    Click({(XOf("Read ") + XOf("Read terms")) / 2, LineMiddle()});
+    EXPECT_TRUE(platform.browser.Opened().empty());
+    ASSERT_EQ(platform.log.Errors().size(), 1u);
+    EXPECT_NE(platform.log.Errors()[0].find("--version"), std::string::npos);
 }
 
 TEST(XdgOpenBrowser, AddressReachesTheProgramAsOneArgumentWithoutAShell) {
@@ -80,6 +101,14 @@ TEST(XdgOpenBrowser, AddressReachesTheProgramAsOneArgumentWithoutAShell) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_EQ(TestSupport::ReadFile(record), "1\n" + url + "\n");
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "pwned"));
+
+    // An address that the program would read as an option never reaches it.
+    std::filesystem::remove(record);
+    EXPECT_THROW((void)browser.Launch("--version"), std::invalid_argument);
+    browser.OpenUrl("-https://example.com");  // logged, not thrown
+    EXPECT_FALSE(std::filesystem::exists(record));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("-https://example.com"), std::string::npos) << log.Errors()[0];
 
     Platform::XdgOpenBrowser missing(log, (dir.Path() / "no-such-program").string());
     EXPECT_THROW((void)missing.Launch("https://example.com"), std::runtime_error);

@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "platform/Services.h"
+
 namespace AD::Settings {
 
 AdSettings::AdSettings(const AdSettings& other)
     : ComponentOf(other),
-      AdmobTestConfigUrl(other.AdmobTestConfigUrl),
+      AdmobTestConfigBase(other.AdmobTestConfigBase),
       isTestAds(other.isTestAds),
       interAdCoolDown(other.interAdCoolDown),
       videoAdCoolDown(other.videoAdCoolDown),
@@ -16,9 +18,15 @@ AdSettings::AdSettings(const AdSettings& other)
       isUnityAdsEnabled(other.isUnityAdsEnabled),
       gameId(other.gameId) {}
 
+std::string AdSettings::AdmobTestConfigUrl() const {
+    std::string base = AdmobTestConfigBase.empty() ? Services().files.StreamingAssetsPath() : AdmobTestConfigBase;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + AdmobTestConfigPath;
+}
+
 void AdSettings::OnCreate() {
     _admobSettings = std::make_unique<Settings::AdmobSettings>(Services(), isAdmobEnabled,
-                                                               isTestAds ? AdmobTestConfigUrl : configUrl, defaultKeys);
+                                                               isTestAds ? AdmobTestConfigUrl() : configUrl, defaultKeys);
     _unityAdsSettings = std::make_unique<Settings::UnityAdsSettings>(Services(), isUnityAdsEnabled, gameId);
 }
 

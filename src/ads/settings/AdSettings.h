@@ -14,9 +14,12 @@ namespace AD::Settings {
 
 class AdSettings : public Engine::ComponentOf<AdSettings> {
 public:
-    // Where the keys come from in test mode. A setting, so that no host is built into the app;
-    // the path of the test document is "/tsste.json".
-    std::string AdmobTestConfigUrl = "https://ad-keys.invalid/tsste.json";
+    // The path of the test ad-keys document, which test mode fetches under AdmobTestConfigBase.
+    static constexpr const char* AdmobTestConfigPath = "/tsste.json";
+    // Where the test document lies: an http(s):// or file:// base that the path is appended to.
+    // Empty (the default) means the app's packaged assets, so that test mode reads a file that
+    // comes with the app and asks no host outside the machine.
+    std::string AdmobTestConfigBase;
 
     // Scene data.
     bool isTestAds = false;
@@ -33,6 +36,8 @@ public:
     AdSettings(const AdSettings& other);
 
     bool IsTestAds() const { return isTestAds; }
+    // AdmobTestConfigBase (or the packaged assets) followed by AdmobTestConfigPath.
+    std::string AdmobTestConfigUrl() const;
     float InterAdCoolDown() const { return interAdCoolDown; }
     float VideoAdCoolDown() const { return videoAdCoolDown; }
     // Both are errors before this component's creation.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ads/SdkAccess.h"
+#include "platform/IJsonRecordReader.h"
 #include "platform/Services.h"
 
 namespace AD::Settings {
@@ -54,7 +55,15 @@ Engine::Task<std::optional<AdmobKeys>> AdmobKeys::DownloadConfigInternal(Platfor
 
     if (request->State() == Platform::HttpResult::Success) {
         std::vector<std::string> bad;
-        AdmobKeys keys = FromJson(JsonReader(services), request->Text(), fallback, &bad);
+        AdmobKeys keys;
+        try {
+            keys = FromJson(JsonReader(services), request->Text(), fallback, &bad);
+        } catch (const Platform::JsonReadError& e) {
+            // A body that is no keys document (a portal's page, a cut-off answer) fails like a
+            // failed request: the built-in keys stay and AdMob still starts.
+            services.log.Error(std::string("DownloadConfigError: ") + e.what());
+            co_return std::nullopt;
+        }
         if (!bad.empty()) {
             std::string names;
             for (const auto& name : bad) names += (names.empty() ? "" : ", ") + name;

@@ -36,8 +36,8 @@ struct AdmobKeys {
                               const AdmobKeys& fallback = {}, std::vector<std::string>* badMembers = nullptr);
 
     // Fetches the document at url into memory, polling once per frame. Gives the record, or none
-    // after writing "DownloadConfigError: <error>" when the request failed; a body that cannot be
-    // read ends the task with the reader's error. Members that hold no text keep the value of
+    // after writing "DownloadConfigError: <error>" when the request failed or its body cannot be
+    // read as a keys document (the reader's error). Members that hold no text keep the value of
     // `fallback`, and one error line names them.
     static Engine::Task<std::optional<AdmobKeys>> DownloadConfigInternal(Platform::Services& services, std::string url,
                                                                          AdmobKeys fallback = {});

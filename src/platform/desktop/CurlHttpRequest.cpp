@@ -180,6 +180,9 @@ void CurlHttpRequest::SetDownloadFile(const std::string& path) {
     _partPath = buf.data();
     _recordPath = PartialFiles::RecordPathOf(_partPath);
     _fd = fd;
+    // Taking over a broken download is a few renames and looks at metadata; its bytes are hashed
+    // on the transfer thread. Done here so that the first progress already counts them.
+    _resumeFrom = AdoptPartial(_resumeValidator);
 }
 
 void CurlHttpRequest::SetDownloadCheck(DownloadCheck check) {
@@ -264,13 +267,8 @@ void CurlHttpRequest::Run() {
         outcome.error = "Cannot create a curl handle";
     } else {
         _easy = easy;
-        std::string validator;
-        std::uint64_t from = 0;
-        if (_fd >= 0) {
-            _hash = std::make_unique<Sha256>();
-            from = AdoptPartial(validator);
-        }
-        outcome = Transfer(easy, multi, from, validator);
+        if (_fd >= 0 && !HashKeptBytes()) _resumeFrom = 0;
+        outcome = Transfer(easy, multi, _resumeFrom, _resumeFrom > 0 ? _resumeValidator : std::string());
         if (_retryWithoutRange && !_abort && StartOver()) {
             curl_multi_remove_handle(multi, easy);
             curl_easy_reset(easy);
@@ -323,31 +321,39 @@ std::uint64_t CurlHttpRequest::AdoptPartial(std::string& validator) {
         _fd = fd;
         adopted = record;
     }
-    if (!adopted) return 0;
-    // The bytes kept are hashed once here; the rest is hashed as it arrives.
     struct stat st {};
+    if (!adopted || ::fstat(_fd, &st) != 0 || st.st_size == 0 ||
+        static_cast<std::uint64_t>(st.st_size) > adopted->length) {
+        if (adopted && ::ftruncate(_fd, 0) != 0) _writeErrno = errno;
+        return 0;
+    }
+    const auto kept = static_cast<std::uint64_t>(st.st_size);
+    validator = (adopted->isETag ? "E" : "L") + adopted->validator;
+    _written = _writebackFrom = kept;
+    _receivedBytes = kept;
+    _totalBytes = adopted->length;
+    _progress = static_cast<float>(static_cast<double>(kept) / static_cast<double>(adopted->length));
+    return kept;
+}
+
+bool CurlHttpRequest::HashKeptBytes() {
+    _hash = std::make_unique<Sha256>();
+    if (_resumeFrom == 0) return true;
+    // The bytes kept are hashed once here; the rest is hashed as it arrives.
+    std::vector<char> buffer(1 << 20);
     std::uint64_t done = 0;
-    bool ok = ::fstat(_fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) <= adopted->length;
-    std::vector<char> buffer(ok ? 1 << 20 : 0);
-    while (ok && done < static_cast<std::uint64_t>(st.st_size)) {
-        const ssize_t n = ::read(_fd, buffer.data(), buffer.size());
+    bool ok = ::lseek(_fd, 0, SEEK_SET) == 0;
+    while (ok && done < _resumeFrom) {
+        const ssize_t n = ::read(_fd, buffer.data(), std::min<std::uint64_t>(buffer.size(), _resumeFrom - done));
         if (n <= 0) ok = false;
         else {
             _hash->Update(buffer.data(), static_cast<std::size_t>(n));
             done += static_cast<std::uint64_t>(n);
         }
     }
-    if (!ok || done == 0 || ::lseek(_fd, 0, SEEK_END) != static_cast<off_t>(done)) {
-        if (::ftruncate(_fd, 0) != 0 || ::lseek(_fd, 0, SEEK_SET) != 0) _writeErrno = errno;
-        _hash->Reset();
-        return 0;
-    }
-    validator = (adopted->isETag ? "E" : "L") + adopted->validator;
-    _written = _writebackFrom = done;
-    _receivedBytes = done;
-    _totalBytes = adopted->length;
-    _progress = static_cast<float>(static_cast<double>(done) / static_cast<double>(adopted->length));
-    return done;
+    if (ok && ::lseek(_fd, static_cast<off_t>(done), SEEK_SET) == static_cast<off_t>(done)) return true;
+    StartOver();
+    return false;
 }
 
 bool CurlHttpRequest::StartOver() {
@@ -565,6 +571,7 @@ bool CurlHttpRequest::StartBody() {
         }
     } else {
         if (_written > 0 && !StartOver()) return false;  // the range was ignored: the whole body comes
+        _bodyStarted = true;
         curl_off_t announced = -1;
         curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         length = announced > 0 ? static_cast<std::uint64_t>(announced) : 0;

@@ -126,6 +126,7 @@ private:
     Outcome MapCurlCode(CURLcode code, const char* errorBuffer) const;
     // Takes over a usable partial file of an earlier request; the bytes it holds (0: none).
     std::uint64_t AdoptPartial(std::string& validator);
+    bool HashKeptBytes();
     bool StartBody();
     bool StartOver();
     void FinishFile(Outcome& outcome);
@@ -149,6 +150,8 @@ private:
     std::string _partPath;
     std::string _recordPath;
     DownloadCheck _check;
+    std::uint64_t _resumeFrom = 0;
+    std::string _resumeValidator;  // "E" or "L" (ETag or date), then the value
     int _fd = -1;
     bool _sent = false;
     std::thread _thread;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace Platform {
@@ -34,6 +35,13 @@ std::string Lower(std::string s) {
 }  // namespace
 
 DesktopDevice::DesktopDevice() : _getEnv([](const char* name) { return std::getenv(name); }) {}
+
+DesktopDevice::DesktopDevice(const IFileSystem& files) : DesktopDevice() { _files = &files; }
+
+bool DesktopDevice::IsAppInstalled(const std::string& packageId) const {
+    if (!_files) throw std::logic_error("this desktop device was made without a file system: it cannot tell installed apps");
+    return _files->DirectoryExists("/storage/emulated/0/Android/data/" + packageId);
+}
 
 int DesktopDevice::SystemLanguage() const { return LanguageFromEnvironment(_getEnv); }
 

@@ -8,10 +8,15 @@
 // Chinese 40 simplified / 41 traditional by region, ...). "C", "POSIX" and an empty environment
 // are English. A language outside the numbering, and Afrikaans (whose number 0 means "not set"
 // to the app), is Unknown, 42: a value that no offered language has.
+//
+// An app counts as installed when its data directory, /storage/emulated/0/Android/data/<package>,
+// exists in the file system given (which maps that storage under its device root); a device made
+// without a file system cannot tell and throws std::logic_error.
 #include <functional>
 #include <string>
 
 #include "platform/IDevice.h"
+#include "platform/IFileSystem.h"
 
 namespace Platform {
 
@@ -23,9 +28,12 @@ public:
 
     // Reads the process environment.
     DesktopDevice();
-    explicit DesktopDevice(GetEnv getEnv) : _getEnv(std::move(getEnv)) {}
+    explicit DesktopDevice(const IFileSystem& files);
+    explicit DesktopDevice(GetEnv getEnv, const IFileSystem* files = nullptr)
+        : _getEnv(std::move(getEnv)), _files(files) {}
 
     int SystemLanguage() const override;
+    bool IsAppInstalled(const std::string& packageId) const override;
 
     static int LanguageFromEnvironment(const GetEnv& getEnv);
     // "pt_BR.UTF-8" -> 28, "C" -> 10, "xx" -> 42.
@@ -33,6 +41,7 @@ public:
 
 private:
     GetEnv _getEnv;
+    const IFileSystem* _files = nullptr;
 };
 
 }  // namespace Platform

@@ -111,6 +111,12 @@ void DesktopJavaBridge::CallStaticVoid(const JavaHandle& cls, const std::string&
     NoSuchMethod(c.className, method, args);
 }
 
+bool DesktopJavaBridge::CallStaticBoolean(const JavaHandle& cls, const std::string& method,
+                                          const std::vector<JavaArg>& args) {
+    NoSuchMethod(Use(cls).className, method, args);
+    return false;
+}
+
 void DesktopJavaBridge::CallVoid(const JavaHandle& obj, const std::string& method,
                                  const std::vector<JavaArg>& args) {
     const Object& o = Use(obj);

@@ -49,6 +49,10 @@ public:
     JavaHandle NewObject(const JavaHandle& cls, const std::vector<JavaArg>& args) override;
     void CallStaticVoid(const JavaHandle& cls, const std::string& method,
                         const std::vector<JavaArg>& args) override;
+    // No stand-in has a static boolean method: always NoSuchMethodError (the desktop device
+    // answers IsAppInstalled itself).
+    bool CallStaticBoolean(const JavaHandle& cls, const std::string& method,
+                           const std::vector<JavaArg>& args) override;
     void CallVoid(const JavaHandle& obj, const std::string& method,
                   const std::vector<JavaArg>& args) override;
     void Release(const JavaHandle& handle) override;

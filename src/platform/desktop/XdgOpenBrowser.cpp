@@ -8,11 +8,16 @@
 #include <thread>
 #include <vector>
 
+#include "platform/LinkAddress.h"
+
 extern char** environ;
 
 namespace Platform {
 
 pid_t XdgOpenBrowser::Launch(const std::string& url) const {
+    if (!IsOpenableLinkAddress(url)) {
+        throw std::invalid_argument("'" + url + "' is no http, https, mailto or market address");
+    }
     std::vector<char> program(_program.begin(), _program.end());
     program.push_back('\0');
     std::vector<char> address(url.begin(), url.end());
@@ -29,6 +34,7 @@ pid_t XdgOpenBrowser::Launch(const std::string& url) const {
 void XdgOpenBrowser::OpenUrl(const std::string& url) {
     try {
         const pid_t pid = Launch(url);
+        _log.Info("Opening link: " + url);
         std::thread([pid] {
             int status = 0;
             waitpid(pid, &status, 0);

@@ -1,7 +1,9 @@
 #pragma once
 // The system browser on the desktop: `xdg-open <url>` started with posix_spawnp, the address as
 // the one argument after the program name. No shell is involved, so nothing in the address is
-// interpreted. The child is reaped by a detached thread.
+// interpreted, and only addresses that IsOpenableLinkAddress takes reach the program: xdg-open
+// reads an argument that begins with "-" as an option and has no "--" to end them. The child is
+// reaped by a detached thread. Each address handed over is logged ("Opening link: ADDRESS").
 #include <string>
 #include <sys/types.h>
 
@@ -17,7 +19,8 @@ public:
 
     void OpenUrl(const std::string& url) override;
     // Starts the program for the address and returns its process id, which the caller waits for;
-    // throws std::runtime_error when it cannot be started.
+    // throws std::invalid_argument for a refused address and std::runtime_error when the program
+    // cannot be started.
     pid_t Launch(const std::string& url) const;
 
 private:

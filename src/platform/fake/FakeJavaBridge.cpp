@@ -90,6 +90,21 @@ void FakeJavaBridge::CallVoid(const JavaHandle& obj, const std::string& method,
     ThrowIfScripted("method:" + o.className + "." + method);
 }
 
+bool FakeJavaBridge::CallStaticBoolean(const JavaHandle& cls, const std::string& method,
+                                       const std::vector<JavaArg>& args) {
+    Object& c = Use(cls, "CallStaticBoolean");
+    Record({"CallStaticBoolean", c.className, method, ArgTexts(args)});
+    ThrowIfScripted("method:" + c.className + "." + method);
+    std::lock_guard lock(_mutex);
+    const auto it = _booleans.find(c.className + "." + method);
+    return it != _booleans.end() && it->second;
+}
+
+void FakeJavaBridge::SetBooleanResult(const std::string& className, const std::string& method, bool result) {
+    std::lock_guard lock(_mutex);
+    _booleans[className + "." + method] = result;
+}
+
 void FakeJavaBridge::Release(const JavaHandle& handle) {
     Object& o = Use(handle, "Release");
     Record({"Release", o.className, {}, {}});

@@ -17,7 +17,8 @@ namespace Platform {
 class FakeJavaBridge : public IJavaBridge {
 public:
     struct Call {
-        // "FindClass", "GetStaticObjectField", "NewObject", "CallStaticVoid", "CallVoid", "Release"
+        // "FindClass", "GetStaticObjectField", "NewObject", "CallStaticVoid", "CallVoid",
+        // "CallStaticBoolean", "Release"
         std::string kind;
         // The class of the handle the call was made on (for FindClass, the name looked up).
         std::string className;
@@ -37,7 +38,11 @@ public:
                         const std::vector<JavaArg>& args) override;
     void CallVoid(const JavaHandle& obj, const std::string& method,
                   const std::vector<JavaArg>& args) override;
+    bool CallStaticBoolean(const JavaHandle& cls, const std::string& method,
+                           const std::vector<JavaArg>& args) override;
     void Release(const JavaHandle& handle) override;
+    // What CallStaticBoolean of that class and method gives (false until set).
+    void SetBooleanResult(const std::string& className, const std::string& method, bool result);
 
     // Failures to script: the call raises JavaError with the message (after being recorded).
     void ThrowOnFindClass(const std::string& className, const std::string& message);
@@ -61,6 +66,7 @@ private:
     mutable std::mutex _mutex;
     std::vector<Call> _calls;
     std::map<std::string, std::string> _failures;
+    std::map<std::string, bool> _booleans;
 };
 
 }  // namespace Platform

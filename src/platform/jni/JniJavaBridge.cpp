@@ -388,6 +388,19 @@ void JniJavaBridge::CallStaticVoid(const JavaHandle& clsHandle, const std::strin
     Invoke(env, cls, nullptr, MemberKind::StaticMethod, method, args);
 }
 
+bool JniJavaBridge::CallStaticBoolean(const JavaHandle& clsHandle, const std::string& method,
+                                      const std::vector<JavaArg>& args) {
+    JNIEnv& env = Env();
+    const jclass cls = UnwrapClass(env, clsHandle, "CallStaticBoolean " + method);
+    const std::string context = ClassName(env, cls) + "." + method;
+    const Arguments prepared = Prepare(env, args, context);
+    const Member member = Resolve(env, cls, MemberKind::StaticMethod, method, prepared, context);
+    if (member.result != ResultKind::Boolean) throw JavaError(context + ": the method does not return boolean");
+    const jboolean result = env.CallStaticBooleanMethodA(cls, member.id, prepared.values.data());
+    ThrowIfPending(env, context);
+    return result == JNI_TRUE;
+}
+
 void JniJavaBridge::CallVoid(const JavaHandle& objHandle, const std::string& method,
                              const std::vector<JavaArg>& args) {
     JNIEnv& env = Env();

@@ -53,6 +53,8 @@ public:
                         const std::vector<JavaArg>& args) override;
     void CallVoid(const JavaHandle& obj, const std::string& method,
                   const std::vector<JavaArg>& args) override;
+    bool CallStaticBoolean(const JavaHandle& cls, const std::string& method,
+                           const std::vector<JavaArg>& args) override;
     void Release(const JavaHandle& handle) override;
 
 private:

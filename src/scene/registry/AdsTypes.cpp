@@ -5,6 +5,7 @@
 #include "ads/AdsRunner.h"
 #include "ads/settings/AdSettings.h"
 #include "ads/ui/AdsToggleDefaultState.h"
+#include "ads/ui/PrivacyPolicyLink.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "scene/registry/RecordReaders.h"
 
@@ -13,8 +14,9 @@ namespace SceneFile {
 void RegisterAdsTypes(TypeRegistry& registry) {
     using AD::Settings::AdSettings;
     registry.Add<AdSettings>("AdSettings", "the advertising configuration; created before every other ad component")
-        .Field("AdmobTestConfigUrl", &AdSettings::AdmobTestConfigUrl,
-               "base address of the AdMob keys document in test mode (its path is /tsste.json)")
+        .Field("AdmobTestConfigBase", &AdSettings::AdmobTestConfigBase,
+               "where test mode finds the AdMob keys document /tsste.json: an http(s):// or file:// base; "
+               "empty: the packaged assets")
         .Field("isTestAds", &AdSettings::isTestAds, "run both networks in test mode")
         .Field("interAdCoolDown", &AdSettings::interAdCoolDown, "seconds after an interstitial before the next")
         .Field("videoAdCoolDown", &AdSettings::videoAdCoolDown, "seconds after a rewarded video before the next")
@@ -51,7 +53,12 @@ void RegisterAdsTypes(TypeRegistry& registry) {
               {{"Admob", AD::AdsMediator::Admob}, {"UnityAds", AD::AdsMediator::UnityAds}}, "the network it answers for")
         .Field("adSettings", &AdsToggleDefaultState::adSettings, "the scene's AdSettings")
         .Operation("ApplyToggleStateToAds", [](AdsToggleDefaultState& t) { t.ApplyToggleStateToAds(); },
-                   "stores the toggle's state as the network's choice");
+                   "stores the toggle's state as the network's choice")
+        .Operation("ShowStoredChoice", [](AdsToggleDefaultState& t) { t.ShowStoredChoice(); },
+                   "sets the toggle to the stored choice (off when none was made)");
+    registry.Add<AD::UI::PrivacyPolicyLink>("PrivacyPolicyLink", "the app's privacy policy, opened in the browser")
+        .Field("privacyPolicyUrl", &AD::UI::PrivacyPolicyLink::privacyPolicyUrl, "the policy's http or https address")
+        .Operation("Open", [](AD::UI::PrivacyPolicyLink& l) { l.Open(); }, "opens the policy in the browser");
 }
 
 }  // namespace SceneFile

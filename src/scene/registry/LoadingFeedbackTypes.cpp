@@ -1,6 +1,7 @@
 // Scene fields of the add-on loading feedback: the bar and percent label that follow a loader,
 // and the controls that react to a load's result.
 #include "addon_load/AddonLoader.h"
+#include "addon_load/ui_addon_loading/AddonLoaderBytesText.h"
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingBar.h"
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingText.h"
 #include "addon_load/ui_addon_loading/SetActiveOnAddonLoad.h"
@@ -18,6 +19,9 @@ void RegisterLoadingFeedbackTypes(TypeRegistry& registry) {
         .Field("addonLoader", &AddonLoaderLoadingBar::addonLoader, "the loader it follows");
     registry.Add<AddonLoaderLoadingText>("AddonLoaderLoadingText", "shows the download's progress in percent")
         .Field("addonLoader", &AddonLoaderLoadingText::addonLoader, "the loader it follows");
+    registry.Add<AddonLoaderBytesText>("AddonLoaderBytesText", "shows the download's bytes, so far and in all")
+        .Field("addonLoader", &AddonLoaderBytesText::addonLoader, "the loader it follows")
+        .Field("format", &AddonLoaderBytesText::format, "the text, with {received} and {total} replaced by sizes");
 
     registry.Add<SetActiveOnAddonLoad>("SetActiveOnAddonLoad", "shows or hides its object when a load ends")
         .Field("allowResults", &SetActiveOnAddonLoad::allowResults, "the results it reacts to")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "addon_load/LoaderFixture.h"
+#include "addon_load/ui_addon_loading/AddonLoaderBytesText.h"
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingBar.h"
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingText.h"
 #include "addon_load/ui_addon_loading/SetActiveOnAddonLoad.h"
@@ -135,4 +136,36 @@ TEST_F(LoadingFeedbackTest, ListedResultsSetObjectsAndButtonsOthersLeaveThem) {
     enable.allowResults = {AddonLoadResult::DiskIsFull};
     End(AddonLoadResult::DiskIsFull);
     EXPECT_FALSE(button.interactable);
+}
+
+TEST_F(LoadingFeedbackTest, BytesLabelShowsTheSizesOfTheLoadInDecimalUnits) {
+    auto& object = scene.CreateObject("Bytes");
+    auto& text = object.AddComponent<Engine::Text>();
+    auto& bytes = object.AddComponent<AddonLoaderBytesText>();
+    bytes.addonLoader = loader;
+    bytes.format = "{received} of {total}";
+    Frame();
+    struct Case {
+        std::uint64_t bytes;
+        const char* shown;
+    };
+    for (const Case c : {Case{0, "0 B"}, Case{999, "999 B"}, Case{1000, "1.0 kB"}, Case{12'400'000, "12.4 MB"},
+                         Case{999'960, "1.0 MB"}, Case{40'000'000, "40.0 MB"}, Case{1'234'567'890, "1.2 GB"}}) {
+        EXPECT_EQ(AddonLoaderBytesText::FormatSize(c.bytes), c.shown);
+    }
+    EXPECT_EQ(bytes.Describe(12'400'000, 40'000'000), "12.4 MB of 40.0 MB");
+    EXPECT_EQ(bytes.Describe(12'400'000, 0), "12.4 MB") << "without a total, the size so far";
+
+    loader->AddonLoad("pack.mcaddon");
+    EXPECT_EQ(text.text, "0 B") << "the first progress of the new load";
+    http.Last()->SetBytes(12'400'000, 40'000'000);
+    Frame();
+    EXPECT_EQ(text.text, "12.4 MB of 40.0 MB");
+    http.Last()->SetBytes(40'000'000, 40'000'000);
+    http.Last()->Succeed("x");
+    Frame();
+    EXPECT_EQ(text.text, "40.0 MB of 40.0 MB");
+    EXPECT_EQ(label->text, "100 %") << "the percent label is as it was";
+    loader->OnModLoadStart.Raise();
+    EXPECT_EQ(text.text, "");
 }

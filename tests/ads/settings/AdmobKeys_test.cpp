@@ -88,7 +88,7 @@ protected:
     void Start(const std::function<void(AdSettings&)>& configure) {
         world.Build([&](AdSettings& s) {
             s.configUrl = server.Url("/keys.json");
-            s.AdmobTestConfigUrl = server.Url("/tsste.json");
+            s.AdmobTestConfigBase = server.Url("");
             if (configure) configure(s);
         });
         world.settings->AdmobSettings().OnLoadActualKeysEnd.Add([this](const AdmobKeys& k) { raised.push_back(k); });
@@ -157,6 +157,23 @@ TEST_F(KeysFetch, TestModeFetchesTheTestDocument) {
     EXPECT_EQ(raised[0].BannerId, "test-banner");
 }
 
+TEST_F(KeysFetch, TestModeWithoutABaseReadsTheTestDocumentFromThePackagedAssets) {
+    AdsWorld w{FakePlatform::HttpKind::Curl};
+    w.platform.WriteAsset("tsste.json", R"({"InterstitialAdId":"packaged-test-interstitial"})");
+    std::vector<AdmobKeys> ended;
+    w.Build([&](AdSettings& s) {
+        s.isTestAds = true;
+        s.configUrl = server.Url("/keys.json");
+    });
+    EXPECT_EQ(w.settings->AdmobSettings().ConfigUrl(), w.platform.files.StreamingAssetsPath() + "/tsste.json");
+    w.settings->AdmobSettings().OnLoadActualKeysEnd.Add([&](const AdmobKeys& k) { ended.push_back(k); });
+    w.controller->StartLoadingAds();
+    ASSERT_TRUE(w.FramesUntil([&] { return !ended.empty(); }));
+    EXPECT_EQ(ended[0].InterstitialAdId, "packaged-test-interstitial");
+    EXPECT_TRUE(w.platform.log.Errors().empty());
+    EXPECT_EQ(server.RequestCount("/keys.json"), 0);
+}
+
 TEST_F(KeysFetch, AFailedRequestLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
     struct Case {
         const char* name;
@@ -196,7 +213,7 @@ TEST_F(KeysFetch, AFailedRequestLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
     }
 }
 
-TEST_F(KeysFetch, ABodyThatCannotBeReadEndsTheLoadWithItsErrorAndAdmobStaysOff) {
+TEST_F(KeysFetch, ABodyThatCannotBeReadLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
     const std::string bodies[] = {"<html>busy</html>", R"(["BannerId","b"])",
                                   R"({"Extra":)" + std::string(5000, '[') + std::string(5000, ']') + "}"};
     for (const std::string& body : bodies) {
@@ -204,19 +221,21 @@ TEST_F(KeysFetch, ABodyThatCannotBeReadEndsTheLoadWithItsErrorAndAdmobStaysOff) 
         LocalHttpServer local;
         local.Serve("/keys.json", LocalHttpServer::Route::Body(body));
         AdsWorld w{FakePlatform::HttpKind::Curl};
-        bool ended = false;
+        std::vector<AdmobKeys> ended;
         w.Build([&](AdSettings& s) { s.configUrl = local.Url("/keys.json"); });
-        w.settings->AdmobSettings().OnLoadActualKeysEnd.Add([&](const AdmobKeys&) { ended = true; });
+        w.settings->AdmobSettings().OnLoadActualKeysEnd.Add([&](const AdmobKeys& k) { ended.push_back(k); });
         w.controller->StartLoadingAds();
-        ASSERT_TRUE(w.FramesUntil([&] { return !w.failures.failures.empty(); }));
+        ASSERT_TRUE(w.FramesUntil([&] { return !ended.empty(); }));
         w.Frames(2);
-        EXPECT_FALSE(ended);
-        EXPECT_EQ(w.settings->AdmobSettings().ActualAdmobKeys(), defaults);
-        EXPECT_EQ(w.admob.InitializeCalls(), 0);
-        EXPECT_TRUE(w.admob.Interstitials().empty());
-        for (const auto& line : w.platform.log.Lines()) EXPECT_EQ(line.find("DownloadConfigError"), std::string::npos);
-        ASSERT_EQ(w.failures.failures.size(), 1u);
-        EXPECT_NE(w.failures.failures[0].find("JSON"), std::string::npos) << w.failures.failures[0];
+        EXPECT_EQ(ended, std::vector<AdmobKeys>{defaults});
+        EXPECT_EQ(w.admob.InitializeCalls(), 1);
+        ASSERT_EQ(w.admob.Interstitials().size(), 1u);
+        EXPECT_EQ(w.admob.Interstitials()[0]->unitId, "inter0");
+        const auto errors = w.platform.log.Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("DownloadConfigError: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find("JSON"), std::string::npos) << errors[0];
+        EXPECT_TRUE(w.failures.failures.empty());
     }
 }
 

@@ -382,14 +382,14 @@ TEST_F(SceneFields, Ads) {
     using namespace AD;
     Check({
         {"Settings",
-         R"([{"type": "AdSettings", "AdmobTestConfigUrl": "https://keys.test/tsste.json", "isTestAds": true,
+         R"([{"type": "AdSettings", "AdmobTestConfigBase": "https://keys.test/", "isTestAds": true,
                           "interAdCoolDown": 2, "videoAdCoolDown": 3, "isAdmobEnabled": false, "configUrl": "https://keys.test/k.json",
                           "defaultKeys": {"Version": "1", "AppId": "app", "BannerId": "b", "InterstitialAdId": "i",
                                           "RewardedAdId": "r", "NativeAdId": "n"},
                           "isUnityAdsEnabled": false, "gameId": "42"}])",
          [](auto& o, auto&) {
              auto& a = Get<Settings::AdSettings>(o);
-             EXPECT_EQ(a.AdmobTestConfigUrl, "https://keys.test/tsste.json");
+             EXPECT_EQ(a.AdmobTestConfigBase, "https://keys.test/");
              EXPECT_TRUE(a.isTestAds);
              EXPECT_FLOAT_EQ(a.interAdCoolDown, 2);
              EXPECT_FLOAT_EQ(a.videoAdCoolDown, 3);

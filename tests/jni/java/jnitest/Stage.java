@@ -47,10 +47,27 @@ public final class Stage {
         org.addonapp.glue.AppGlue.currentActivity = name == null ? null : new TestActivity(name);
     }
 
-    /** Forgets the calls and failures and puts a fresh activity named "main" in the glue class. */
+    /** Makes the glue's package manager know the package (installed not null) or not. */
+    public static void SetInstalled(String packageName, String installed) {
+        synchronized (org.addonapp.glue.AppGlue.installedPackages) {
+            if (installed != null) {
+                org.addonapp.glue.AppGlue.installedPackages.add(packageName);
+            } else {
+                org.addonapp.glue.AppGlue.installedPackages.remove(packageName);
+            }
+        }
+    }
+
+    /**
+     * Forgets the calls, failures and installed packages and puts a fresh activity named "main"
+     * in the glue class.
+     */
     public static synchronized void Reset() {
         calls.clear();
         failures.clear();
         SetActivity("main");
+        synchronized (org.addonapp.glue.AppGlue.installedPackages) {
+            org.addonapp.glue.AppGlue.installedPackages.clear();
+        }
     }
 }
