@@ -17,7 +17,8 @@ void List(const Engine::GameObject& object, const std::string& path, const Scene
     std::string components;
     for (const auto& c : object.Components()) {
         if (dynamic_cast<const SceneFile::ObjectTarget*>(c.get())) continue;  // the loader's, not the file's
-        components += (components.empty() ? "" : ", ") + types.NameOf(typeid(*c));
+        const Engine::Component& component = *c;
+        components += (components.empty() ? "" : ", ") + types.NameOf(typeid(component));
     }
     out += (components.empty() ? "" : ": " + components) + "\n";
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {

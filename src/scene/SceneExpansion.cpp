@@ -5,7 +5,8 @@
 
 namespace SceneFile {
 
-ExpandedScene::ExpandedScene(const SceneNode& root, const std::string& sceneFile, SceneProblems& problems)
+ExpandedScene::ExpandedScene(const SceneNode& root, const std::string& sceneFile, const std::string& sceneFolder,
+                             SceneProblems& problems)
     : _tree(TreeNode::CopyOf(root)) {
     if (!_tree->IsObject()) return;  // the loader says what a scene file is
     const auto here = [&problems](const SceneNode& at, const std::string& reason) {
@@ -20,7 +21,7 @@ ExpandedScene::ExpandedScene(const SceneNode& root, const std::string& sceneFile
     SceneValues values(_values.get(), budget, here);
     values.SubstituteIn(*_tree, here);
     if (strings) {
-        _strings = std::make_unique<StringTable>(*strings, sceneFile, values, there);
+        _strings = std::make_unique<StringTable>(*strings, sceneFile, sceneFolder, values, there);
         _strings->AddTo(*_tree, there);
     }
     TemplateCopies(*_tree, budget, here).ExpandAll();

@@ -279,7 +279,8 @@ std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text, co
     }
     auto scene = std::make_unique<Engine::Scene>(services);
     SceneProblems problems(fileName);
-    const ExpandedScene expanded(*root, fileName, problems);  // values, strings files, template copies
+    // Values, strings files (beside the assets folder) and template copies.
+    const ExpandedScene expanded(*root, fileName, std::filesystem::path(assetsDir).parent_path().string(), problems);
     Loading(_types, problems, assetsDir, _probe, *scene, services).Run(expanded.Root());
     problems.ThrowIfAny();
     return scene;

@@ -42,14 +42,14 @@ std::string FileInside(const fs::path& folder, const std::string& relative, std:
 
 }  // namespace
 
-StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile, SceneValues& values,
-                         const Report& report)
+StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile, const std::string& sceneFolder,
+                         SceneValues& values, const Report& report)
     : _sceneFile(sceneFile) {
     if (!strings.IsObject()) {
         report(_sceneFile, &strings, "\"strings\" is a record of strings files by language, found " + strings.Describe());
         return;
     }
-    const fs::path folder = fs::path(sceneFile).parent_path();
+    const fs::path folder = fs::absolute(sceneFolder.empty() ? "." : sceneFolder);
     std::vector<::Language::LanguageId> present;
     for (const std::string& name : strings.Keys()) {
         const SceneNode& entry = *strings.Member(name);

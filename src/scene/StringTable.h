@@ -27,9 +27,10 @@ public:
     // A problem in `file` at the value `at` (nullptr: the file as a whole).
     using Report = std::function<void(const std::string& file, const SceneNode* at, const std::string& reason)>;
 
-    // Reads the files that `strings` (the scene file's "strings" record) names; `sceneFile` is
-    // the scene file's path, whose folder the paths are relative to.
-    StringTable(const SceneNode& strings, const std::string& sceneFile, SceneValues& values, const Report& report);
+    // Reads the files that `strings` (the scene file's "strings" record) names, relative to
+    // `sceneFolder`; `sceneFile` names the scene file in problems.
+    StringTable(const SceneNode& strings, const std::string& sceneFile, const std::string& sceneFolder,
+                SceneValues& values, const Report& report);
 
     // Adds every key as a localized list to the asset table's "localized" record of `root`.
     void AddTo(TreeNode& root, const Report& report) const;
