@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "scene/SceneScript.h"
+
 #ifndef ADDON_APP_VERSION
 #error "ADDON_APP_VERSION is the project version, defined by the build"
 #endif
@@ -327,8 +329,9 @@ frame), draws that frame into the PNG FILE and exits; it needs no display.
 
 Script mode runs the scene headless and plays the script's taps, drags, back key, picks,
 toggles, waits and watches (see README); it prints the platform log lines and the watched
-events, and exits 0 when the script ran to its end, 1 when a command failed.
-
+events, and exits 0 when the script ran to its end, 1 when a command failed. One command a
+line ("# " starts a comment):
+)" + SceneFile::SceneScript::CommandList() + R"(
 The layout check lays out every screen of the scene that a user can reach (the first page,
 every page, with an install running and done, every box, the side menu open), in every
 language, on a 1080x2340 and a 720x1280 phone, and prints a line for each text that overflows

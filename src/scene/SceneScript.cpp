@@ -106,7 +106,7 @@ std::string SceneScript::CommandList() {
     std::string out;
     for (const Script::CommandSpec& c : Script::Commands()) {
         std::string usage = c.name + (c.arguments.empty() ? "" : " " + c.arguments);
-        if (usage.size() < 34) usage.resize(34, ' ');
+        if (usage.size() < 31) usage.resize(31, ' ');
         out += "  " + usage + " " + c.help + "\n";
     }
     return out;

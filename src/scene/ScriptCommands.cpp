@@ -202,7 +202,7 @@ std::vector<CommandSpec> MakeCommands() {
          },
          Wait},
         {"tap", "PATH", "press and release at the centre of the object's rectangle", 1, 1, path, Tap},
-        {"tap-link", "PATH [N]", "press and release on link N (0) of the texts at PATH and below, in drawing order", 1,
+        {"tap-link", "PATH [N]", "press and release on link N (0) of the texts at or below PATH", 1,
          2,
          [](const SceneScript::Command& c) {
              if (c.words.size() == 3) {
@@ -214,7 +214,7 @@ std::vector<CommandSpec> MakeCommands() {
              }
          },
          TapLink},
-        {"drag", "PATH DX DY [FRAMES]", "press at its centre, move by DX, DY over FRAMES frames (10), release", 3, 4,
+        {"drag", "PATH DX DY [FRAMES]", "press at its centre, move by DX, DY in FRAMES frames (10), release", 3, 4,
          [](const SceneScript::Command& c) {
              Number(c.words[2], "DX");
              Number(c.words[3], "DY");
