@@ -50,3 +50,18 @@ echo "== fuzz"
 start=$SECONDS
 fuzz/run.sh "${FUZZ_SECONDS:-20}"
 echo "== fuzz: build and runs $((SECONDS - start)) s"
+
+# ---- The Debian package: made by CPack from the debug build tested above, unpacked as on a
+# clean machine, and run from there (any working directory, no source tree).
+echo "== package"
+start=$SECONDS
+rm -f build/debug/addon-app_*.deb
+(cd build/debug && cpack -G DEB >/dev/null)
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x build/debug/addon-app_*.deb "$unpacked"
+(cd "$unpacked" && ./usr/bin/addon-app --version)
+(cd / && "$unpacked/usr/bin/addon-app" "$unpacked/usr/share/addon-app/demo" --screenshot "$unpacked/demo.png" \
+  --at 1 --scale 0.25 --fast --no-progress)
+test -s "$unpacked/demo.png"
+echo "== package: $((SECONDS - start)) s"

@@ -14,15 +14,8 @@ namespace App {
 
 namespace {
 
-Platform::DesktopFileSystem::Options FileOptions(const Options& o) {
-    std::string assets = o.assetsDir;
-    // A scene's assets folder holds the files packaged with the app, as on the phone.
-    if (assets.empty() && !o.sceneDir.empty()) assets = (std::filesystem::path(o.sceneDir) / "assets").string();
-    // Paths given relative to the working directory stay right whatever opens them later.
-    auto absolute = [](const std::string& path) {
-        return path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string();
-    };
-    return {absolute(o.dataDir), absolute(assets), absolute(o.deviceRoot)};
+Platform::DesktopFileSystem::Options FileOptions(const RunDirectories& dirs) {
+    return {dirs.DataDir(), dirs.AssetsDir(), dirs.DeviceRoot()};
 }
 
 Platform::ConsoleLog::Options LogOptions(const std::string& dataDir, TerminalProgressBar& bar) {
@@ -40,17 +33,10 @@ Platform::CurlHttpOptions HttpOptions(const Options& o) {
     return options;
 }
 
-// Sound through SDL; headless runs (and machines without a sound device) play into SDL's dummy
-// driver, so that sounds load and play the same way everywhere.
-std::unique_ptr<Platform::SdlAudio> OpenAudio(const Options& o, Platform::ILog& log) {
-    if (ModeOf(o) != Mode::Window) setenv("SDL_AUDIODRIVER", "dummy", 0);
-    try {
-        return std::make_unique<Platform::SdlAudio>();
-    } catch (const std::exception& e) {
-        log.Error(std::string("No sound: ") + e.what());
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        return std::make_unique<Platform::SdlAudio>();
-    }
+// Sound through SDL for the window, opened when the first sound plays (or after the first
+// frame); the modes without a window load sounds the same way and play none.
+Platform::SdlAudio::Output AudioOutput(const Options& o) {
+    return ModeOf(o) == Mode::Window ? Platform::SdlAudio::Output::Device : Platform::SdlAudio::Output::Silent;
 }
 
 Platform::DesktopReviewService::Outcome ReviewOutcome(const std::string& name) {
@@ -74,13 +60,16 @@ Platform::TestModeAdOptions AdOptions(const Options& o, Platform::ILog& log) {
     ads.fillRate = o.adFillRate;
     ads.rewardedSeconds = o.adRewardSeconds;
     ads.autoCloseSeconds = o.adAutoClose >= 0 ? o.adAutoClose : (ModeOf(o) == Mode::Window ? 0.0 : 1.0);
+    // Frames back to back: the ads' times pass with the frames, not with the wall clock.
+    ads.followRunClock = o.fast && ModeOf(o) == Mode::Headless;
     return ads;
 }
 
 }  // namespace
 
 AppPlatform::AppPlatform(const Options& options)
-    : _files(FileOptions(options)),
+    : _dirs(options),
+      _files(FileOptions(_dirs)),
       _bar(stderr, options.progressBar),
       _log(LogOptions(_files.PersistentDataPath(), _bar)),
       _settings(_files.PersistentDataPath()),
@@ -92,13 +81,15 @@ AppPlatform::AppPlatform(const Options& options)
                 java.openerProgram = options.opener;
                 // A notice is both a log line (headless runs read them) and a toast.
                 java.noticeSink = [this](const std::string& text) {
+                    ++_notices;
                     _log.Info("Notice: " + text);
                     _toasts.Show(text, _now);
                 };
                 return java;
             }()),
       _device(_files),
-      _audio(OpenAudio(options, _log)),
+      _noticeLog(_log),
+      _audio(std::make_unique<Platform::SdlAudio>(AudioOutput(options))),
       _review(_log, ReviewOutcome(options.reviewOutcome)),
       _browser(_log, options.browser),
       _appInfo(options.packageId),
@@ -111,10 +102,14 @@ AppPlatform::AppPlatform(const Options& options)
     _services.archives = &_archives;
     Engine::UnobservedFailures::SetLog(&_log);
     Language::NowLanguage::Bind(_settings, _device);
-    UI::NativeMessageBoxShowerWrapper::Bind(_java, _log);
+    UI::NativeMessageBoxShowerWrapper::Bind(_java, _noticeLog);
     AddonLoad::AndroidContentOpenerWrapper::Bind(_java);
     Utils::AudioMuteChanger::Bind(_settings, *_audio);
 }
+
+void AppPlatform::NoticeLog::Info(std::string_view) {}
+
+void AppPlatform::NoticeLog::Error(std::string_view line) { _log.Error(line); }
 
 namespace {
 std::string Describe(const Platform::TestModeAdScreen& screen) {
@@ -127,6 +122,7 @@ std::string Describe(const Platform::TestModeAdScreen& screen) {
 
 void AppPlatform::SetNow(double now) {
     _now = now;
+    _ads->AdvanceClock(now);
     const Platform::TestModeAdScreen admob = _ads->admob.Screen();
     const Platform::TestModeAdScreen unity = _ads->unityAds.Screen();
     std::string onScreen = Describe(admob);

@@ -2,7 +2,8 @@
 // The desktop platform of one run of the app, built from the command line: settings, HTTP, files,
 // log, error reports, the Java stand-ins, the device, sound, the review stand-in, the browser,
 // the phone's screen and the test-mode ad SDKs, bound to the app's single-instance objects.
-// Native notices go to the log and, for the window and screenshots, to the toasts.
+// Native notices go to the log (one "Notice: TEXT" line each) and, for the window and
+// screenshots, to the toasts.
 //
 // The ad SDKs hand their main-thread work to the scene: AttachScene once the scene exists, and
 // keep the returned attachment until the scene is about to go (it stops the SDK threads).
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "app/Options.h"
+#include "app/RunDirectories.h"
 #include "app/TerminalProgressBar.h"
 #include "desktop/PangoTextMeasurer.h"
 #include "desktop/Toasts.h"
@@ -51,6 +53,9 @@ public:
     // ("Test ad shown: Admob Interstitial test-interstitial", "Test ad closed: ...").
     void SetNow(double now);
     Platform::TestModeAdSdks& Ads() { return *_ads; }
+    Platform::SdlAudio& Audio() { return *_audio; }
+    // Native notices shown so far (a failed open shows one).
+    int NoticesShown() const { return _notices; }
 
     class SceneAttachment {
     public:
@@ -68,6 +73,19 @@ public:
     [[nodiscard]] SceneAttachment AttachScene(Engine::Scene& scene);
 
 private:
+    // The log of the notice wrapper, which logs each notice's text after showing it: the notice
+    // sink has already logged it as "Notice: TEXT", so its information lines are dropped.
+    class NoticeLog : public Platform::ILog {
+    public:
+        explicit NoticeLog(Platform::ILog& log) : _log(log) {}
+        void Info(std::string_view line) override;
+        void Error(std::string_view line) override;
+
+    private:
+        Platform::ILog& _log;
+    };
+
+    RunDirectories _dirs;
     Platform::DesktopFileSystem _files;
     TerminalProgressBar _bar;
     Platform::ConsoleLog _log;
@@ -77,6 +95,7 @@ private:
     Platform::JsonLinesErrorReporter _reporter;
     Platform::DesktopJavaBridge _java;
     Platform::DesktopDevice _device;
+    NoticeLog _noticeLog;
     std::unique_ptr<Platform::SdlAudio> _audio;
     Platform::DesktopReviewService _review;
     Platform::XdgOpenBrowser _browser;
@@ -87,6 +106,7 @@ private:
     Platform::Services _services;
     Desktop::Toasts _toasts;
     double _now = 0;
+    int _notices = 0;
     std::string _adOnScreen;  // the full-screen test ad last seen, "" for none
     bool _bannerOnScreen = false;
 };

@@ -14,6 +14,16 @@ AddonLoad::AddonLoader* FindLoader(Engine::Scene& scene) {
     return loaders.empty() ? nullptr : loaders.front();
 }
 
+bool StopDownload(Engine::Scene& scene, const std::function<void()>& step, std::chrono::milliseconds limit) {
+    AddonLoad::AddonLoader* loader = FindLoader(scene);
+    if (!loader || !loader->Worker().IsAddonLoading()) return true;
+    loader->StopLoadingAddon();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (loader->Worker().IsAddonLoading() && std::chrono::steady_clock::now() < deadline) step();
+    step();  // the loader's routine sees the end and raises OnModLoadEnd(Abort)
+    return !loader->Worker().IsAddonLoading();
+}
+
 std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Services& services) {
     std::unique_ptr<Engine::Scene> scene;
     if (options.sceneDir.empty()) {

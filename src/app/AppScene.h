@@ -2,6 +2,8 @@
 // The scene of one run: loaded from the scene directory, or the built-in demo scene when none is
 // given; shaped to the phone (the canvas keeps its width and takes the phone's aspect) and with
 // the command line's overrides of the add-on loader (--server, --addon).
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "app/Options.h"
@@ -20,5 +22,11 @@ std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Servi
 
 // The scene's first add-on loader, or nullptr.
 AddonLoad::AddonLoader* FindLoader(Engine::Scene& scene);
+
+// Before a run ends early: stops the loader's download, if one runs, and steps frames until it has
+// ended (its temporary file removed, an earlier stored file left as it was), for at most `limit`
+// of real time. True when no download runs any more.
+bool StopDownload(Engine::Scene& scene, const std::function<void()>& step,
+                  std::chrono::milliseconds limit = std::chrono::milliseconds(1500));
 
 }  // namespace App

@@ -3,12 +3,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <thread>
+
+#include <unistd.h>
 
 #include "addon_load/AddonLoader.h"
 #include "app/AppPlatform.h"
 #include "app/AppScene.h"
+#include "app/DownloadFailures.h"
+#include "app/StopSignals.h"
 #include "desktop/SceneRenderer.h"
 #include "scene/SceneScript.h"
 #include "scene/registry/BuiltInTypes.h"
@@ -17,14 +23,36 @@ namespace App {
 
 namespace {
 
+// What cairo says about a picture it could not make or write, in words a user can act on.
+std::string ScreenshotFailure(const std::string& file, int width, int height, const std::string& cairoText) {
+    std::string reason = cairoText;
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    if (cairoText.find("error while writing to output stream") != std::string::npos ||
+        cairoText.find("WRITE_ERROR") != std::string::npos) {
+        reason = access(folder.empty() ? "." : folder.c_str(), W_OK) != 0
+                     ? "the folder '" + (folder.empty() ? std::string(".") : folder) + "' is missing or not writable"
+                     : "the file could not be written (disk full, or no access)";
+    } else if (cairoText.find("invalid value") != std::string::npos ||
+               cairoText.find("out of memory") != std::string::npos) {
+        reason = "a picture of " + std::to_string(width) + "x" + std::to_string(height) +
+                 " pixels cannot be made (check --phone and --scale)";
+    }
+    return "cannot write the screenshot '" + file + "': " + reason;
+}
+
 // Steps frames at the fixed frame time (waiting it out unless --fast) and takes the screenshot
-// asked for once its time has come.
+// asked for once its time has come. A stop signal ends the run at the next frame: Step throws
+// Stopped (StepToEnd does not: it steps the frames that wind a run down).
 class Stepper {
 public:
     Stepper(const Options& options, Engine::Scene& scene, AppPlatform& platform)
         : _options(options), _scene(scene), _platform(platform) {}
 
     void Step() {
+        if (StopSignals::StopRequested()) throw Stopped();
+        StepToEnd();
+    }
+    void StepToEnd() {
         const auto begin = std::chrono::steady_clock::now();
         _scene.Frame(static_cast<float>(_options.frameTime));
         _platform.SetNow(_scene.GetTime().UnscaledNow());
@@ -36,6 +64,8 @@ public:
                _scene.GetTime().UnscaledNow() + 1e-9 >= _options.screenshotAt;
     }
     bool ScreenshotTaken() const { return _shotTaken; }
+    Engine::Scene& Scene() { return _scene; }
+    const Engine::Time& SceneTime() const { return _scene.GetTime(); }
     void TakeScreenshot(const std::string& file) {
         const double scale = _options.scale > 0 ? _options.scale : 1;
         const int w = static_cast<int>(std::lround(_options.phoneWidth * scale));
@@ -43,7 +73,11 @@ public:
         // The picture shows what the window would: the scene, the test-mode ads and the toasts.
         const Desktop::Overlays overlays{_platform.Toasts().Visible(_scene.GetTime().UnscaledNow()),
                                          {_platform.Ads().admob.Screen(), _platform.Ads().unityAds.Screen()}};
-        _renderer.DrawToPng(_scene, file, w, h, overlays);
+        try {
+            _renderer.DrawToPng(_scene, file, w, h, overlays);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(ScreenshotFailure(file, w, h, e.what()));
+        }
         if (file == _options.screenshot) _shotTaken = true;
         _platform.Log().Info("Screenshot " + file + " at " + std::to_string(_scene.GetTime().UnscaledNow()) + " s");
     }
@@ -81,32 +115,69 @@ int RunInstall(const Options& options, AppPlatform& platform, AddonLoad::AddonLo
     Platform::ILog& log = platform.Log();
     TerminalProgressBar& bar = platform.ProgressBar();
     std::optional<AddonLoad::AddonLoadResult> result;
-    loader.OnModLoadStart.Add([&] { log.Info("Installing " + loader.ModName()); });
-    loader.OnModProgressUpdate.Add([&](float p) { bar.Show(p); });
-    loader.OnModLoadEnd.Add([&](AddonLoad::AddonLoadResult r) {
-        bar.Finish();
-        result = r;
-    });
+    // The handlers see this function's locals: they go with them, also when a stop unwinds it
+    // and the frames that wind the run down raise the load's end.
+    struct Handlers {
+        AddonLoad::AddonLoader& loader;
+        Engine::HandlerId start, progress, end;
+        ~Handlers() {
+            loader.OnModLoadStart.Remove(start);
+            loader.OnModProgressUpdate.Remove(progress);
+            loader.OnModLoadEnd.Remove(end);
+        }
+    } const handlers{loader, loader.OnModLoadStart.Add([&] { log.Info("Installing " + loader.ModName()); }),
+                     loader.OnModProgressUpdate.Add([&](float p) { bar.Show(p); }),
+                     loader.OnModLoadEnd.Add([&](AddonLoad::AddonLoadResult r) {
+                         bar.Finish();
+                         result = r;
+                     })};
 
     stepper.Step();  // creation and start hooks
     loader.AddonLoad();
-    const long maxFrames = static_cast<long>(options.timeout / options.frameTime) + 1;
-    for (long i = 0; i < maxFrames && !result; ++i) stepper.Step();
+    // The limit has one meaning in every mode: it is reached once --timeout seconds of frame time
+    // and as many of real time have passed (frames back to back do not hurry a real download).
+    const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.timeout);
+    const Engine::Time& time = stepper.SceneTime();
+    const double frameUntil = time.UnscaledNow() + options.timeout;
+    while (!result && (time.UnscaledNow() < frameUntil || std::chrono::steady_clock::now() < wallUntil)) stepper.Step();
     bar.Finish();
     if (!result) {
-        log.Error("The install did not end within " + std::to_string(options.timeout) + " seconds of frame time");
-        loader.StopLoadingAddon();
-        for (int i = 0; i < 3 && !result; ++i) stepper.Step();
+        log.Error("The install did not end within " + std::to_string(options.timeout) + " seconds");
+        StopDownload(stepper.Scene(), [&] { stepper.StepToEnd(); });
         std::printf("AddonLoadResult: none\n");
         return 1;
     }
     std::printf("AddonLoadResult: %s\n", AddonLoad::ToString(*result));
     std::fflush(stdout);
-    if (*result == AddonLoad::AddonLoadResult::Success && options.open) {
+    if (*result != AddonLoad::AddonLoadResult::Success) return 1;
+    if (options.open) {
+        // Every way an open can fail shows the player a notice: not installed, the file gone,
+        // the opener failing.
+        const int before = platform.NoticesShown();
         loader.OpenAddon();
         stepper.Step();
+        if (platform.NoticesShown() != before) {
+            std::fprintf(stderr, "addon-app: the add-on was installed but not opened (see the notice above)\n");
+            return 1;
+        }
     }
-    return *result == AddonLoad::AddonLoadResult::Success ? 0 : 1;
+    return 0;
+}
+
+int RunMode(const Options& options, AppPlatform& platform, Engine::Scene& scene, Stepper& stepper) {
+    if (!options.script.empty()) return RunScript(options, scene, stepper);
+    if (!options.screenshot.empty()) {
+        do {
+            stepper.Step();
+        } while (!stepper.ScreenshotTaken());
+        return 0;
+    }
+    AddonLoad::AddonLoader* loader = FindLoader(scene);
+    if (!loader) {
+        platform.Log().Error("The scene has no AddonLoader to install with");
+        return 1;
+    }
+    return RunInstall(options, platform, *loader, stepper);
 }
 
 }  // namespace
@@ -116,20 +187,17 @@ int RunHeadless(const Options& options) {
     std::unique_ptr<Engine::Scene> scene = MakeScene(options, platform.Services());
     const AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
     Stepper stepper(options, *scene, platform);
-
-    if (!options.script.empty()) return RunScript(options, *scene, stepper);
-    if (!options.screenshot.empty()) {
-        do {
-            stepper.Step();
-        } while (!stepper.ScreenshotTaken());
-        return 0;
+    std::optional<DownloadFailures> failures;
+    if (AddonLoad::AddonLoader* loader = FindLoader(*scene))
+        failures.emplace(*loader, platform.Services().files.StreamingAssetsPath());
+    try {
+        return RunMode(options, platform, *scene, stepper);
+    } catch (const Stopped&) {
+        // A download that runs is stopped, its temporary file removed; the rest closes as usual.
+        StopDownload(*scene, [&] { stepper.StepToEnd(); });
+        platform.Log().Info("Stopped by " + StopSignals::Name());
+        throw;
     }
-    AddonLoad::AddonLoader* loader = FindLoader(*scene);
-    if (!loader) {
-        platform.Log().Error("The scene has no AddonLoader to install with");
-        return 1;
-    }
-    return RunInstall(options, platform, *loader, stepper);
 }
 
 }  // namespace App

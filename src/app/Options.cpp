@@ -170,7 +170,9 @@ void DeclareOptions(CLI::App& cli, Options& o) {
         ->type_name("SECONDS")->check(Positive)->group(ModesGroup);
     cli.add_option("--capture", o.capture, "window: write the last frame shown to a PNG file when it closes")
         ->type_name("FILE")->check(WritableFile)->group(ModesGroup);
-    cli.add_flag("--open", o.open, "after a successful install, open the file with the game")->group(ModesGroup);
+    cli.add_flag("--open", o.open, "after a successful install, open the file with the game (exit status\n"
+                                   "1 when that fails)")
+        ->group(ModesGroup);
     cli.add_flag("--list-objects", o.listObjects, "print every object's path and its components, and exit")
         ->group(ModesGroup);
     cli.add_flag("--watch", o.watch, "window: reload the scene when a file of SCENE_DIR changes; an edit with\n"
@@ -196,7 +198,8 @@ void DeclareOptions(CLI::App& cli, Options& o) {
     cli.add_option("--scale", o.scale, "window or screenshot pixels per phone pixel (window default: fits the\n"
                                        "display; screenshot default 1)")
         ->type_name("FACTOR")->check(Positive)->group(SceneGroup);
-    cli.add_option("--data-dir", o.dataDir, "persistent data directory (default $XDG_DATA_HOME/addon-app)")
+    cli.add_option("--data-dir", o.dataDir, "persistent data directory (default $XDG_DATA_HOME/addon-app; the\n"
+                                            "screenshot and script modes use a fresh temporary one)")
         ->type_name("DIR")->group(SceneGroup);
     cli.add_option("--assets-dir", o.assetsDir, "packaged assets directory (default: the scene's assets folder, or the\n"
                                                 "installed demo's)")
@@ -239,10 +242,15 @@ void DeclareOptions(CLI::App& cli, Options& o) {
 
     cli.add_option("--frame-time", o.frameTime, "length of one frame (default 1/60)")
         ->type_name("SECONDS")->check(Positive)->group(TimingGroup);
-    cli.add_flag("--fast", o.fast, "run frames back to back instead of waiting out the frame time")
+    cli.add_flag("--fast", o.fast, "run frames back to back instead of waiting out the frame time. The\n"
+                                   "test-mode ads keep the run's clock (their loads, auto-close and\n"
+                                   "countdown pass with the frames); downloads, the ad-keys fetch and\n"
+                                   "the cool-down between two full-screen ads take real time, so a\n"
+                                   "fast run may reach a point before they end")
         ->group(TimingGroup);
-    cli.add_option("--timeout", o.timeout, "give up after this much frame time (default 600); in the\n"
-                                           "window, a download that takes longer ends as a connection error")
+    cli.add_option("--timeout", o.timeout, "a download that takes longer ends as a connection error; the\n"
+                                           "headless install gives up once this much frame time and as much\n"
+                                           "real time have passed (default 600)")
         ->type_name("SECONDS")->check(Positive)->group(TimingGroup);
 
     cli.add_flag("-h,--help", o.help, "this text")->group(OtherGroup);
@@ -343,10 +351,18 @@ Headless mode runs the app without a window at a fixed frame time: it installs t
 progress bar on stderr, prints every platform log line to stdout as it happens, and ends with
 the line "AddonLoadResult: <result>". With --open it then hands the stored file to the game.
 
-Log lines go to stdout, error lines and messages (bad options, a scene that does not load) to
-stderr.
-Exit status: 0 on success, 1 when the install or a script command failed, 2 on bad arguments or
-a start-up failure.
+Check mode (--check) loads SCENE_DIR as every start does, runs nothing and prints every problem
+of the scene on one line each: FILE:LINE:COLUMN: JSON-POINTER: object, field and what is wrong.
+A start with a broken scene prints the same lines and exits 2. --list-types prints every
+component type a scene may use, with its fields and operations (docs/components.md).
+
+Log lines go to stdout; error lines and messages (bad options, a scene that does not load, a
+failed download with its address and reason) go to stderr.
+
+SIGINT and SIGTERM end every mode: a download under way is stopped and its temporary file
+removed, and the window closes as on its close button.
+Exit status: 0 on success, 1 when the install, the open or a script command failed or --check
+found a problem, 2 on bad arguments or a start-up failure, 130 on SIGINT, 143 on SIGTERM.
 )";
     }
     std::string make_footer(const CLI::App*) const override { return {}; }

@@ -5,7 +5,9 @@
 
 #include "app/AppPlatform.h"
 #include "app/AppScene.h"
+#include "app/DownloadFailures.h"
 #include "app/FolderWatch.h"
+#include "app/StopSignals.h"
 #include "desktop/DesktopAssetProbe.h"
 #include "desktop/WindowApp.h"
 #include "scene/SceneLoadError.h"
@@ -22,8 +24,10 @@ struct Session {
     std::unique_ptr<AppPlatform> platform;
     std::unique_ptr<Engine::Scene> scene;
     std::optional<AppPlatform::SceneAttachment> attached;
+    std::optional<DownloadFailures> failures;
 
     ~Session() {
+        failures.reset();
         attached.reset();
         scene.reset();
         platform.reset();
@@ -43,7 +47,22 @@ std::unique_ptr<Session> Start(const Options& options, std::optional<SceneFile::
         session->scene = std::make_unique<Engine::Scene>(&session->platform->Services());
     }
     session->attached.emplace(session->platform->AttachScene(*session->scene));
+    if (AddonLoad::AddonLoader* loader = FindLoader(*session->scene))
+        session->failures.emplace(*loader, session->platform->Services().files.StreamingAssetsPath());
     return session;
+}
+
+// Sound starts once the app is on screen, so that opening it does not hold up the first frame.
+void OpenSound(AppPlatform& platform) {
+    if (const std::string error = platform.Audio().OpenDevice(); !error.empty()) platform.Log().Error("No sound: " + error);
+}
+
+// After the window closed: a stop asked for by a signal stops the download the ordinary way and
+// ends the run with the signal's status.
+void EndRun(Desktop::WindowApp& window, Session& session, const std::function<void(double)>& onFrame) {
+    if (!StopSignals::StopRequested()) return;
+    StopDownload(*session.scene, [&] { window.Step(*session.scene, session.platform->Toasts(), 1.0f / 60, onFrame); });
+    throw Stopped();
 }
 
 // The lines a broken scene shows in the window: how many problems, then the first few, with the
@@ -78,6 +97,7 @@ public:
     }
 
     AppPlatform& Platform() { return *_session->platform; }
+    Session& Current() { return *_session; }
 
     // Called before each frame: what to show, after a reload that the last frame asked for.
     Desktop::WindowApp::Content Content() {
@@ -106,6 +126,7 @@ private:
         _session = Start(_options, &problems);
         _good = !problems;
         _window.ShowTestAds(_session->platform->Ads());
+        OpenSound(*_session->platform);
         if (problems) {
             Show(*problems);
         } else {
@@ -138,9 +159,12 @@ int RunWindow(const Options& options) {
     settings.title = "addon-app: " + options.sceneDir;
     settings.quitAfter = options.quitAfter;
     settings.capture = options.capture;
+    settings.closeRequested = [] { return StopSignals::StopRequested(); };
     AppPlatform* shown = nullptr;  // the platform, once made, logs that the first frame is up
     settings.onFirstFrame = [&shown] {
-        if (shown) shown->Log().Info("First frame shown");
+        if (!shown) return;
+        shown->Log().Info("First frame shown");
+        OpenSound(*shown);
     };
     std::unique_ptr<Desktop::WindowApp> window;
     try {
@@ -156,17 +180,20 @@ int RunWindow(const Options& options) {
     if (options.watch) {
         LivePreview preview(options, *window);
         shown = &preview.Platform();
-        const long frames = window->Run([&] { return preview.Content(); }, [&](double now) { preview.AfterFrame(now); });
+        const auto onFrame = [&](double now) { preview.AfterFrame(now); };
+        const long frames = window->Run([&] { return preview.Content(); }, onFrame);
         preview.Platform().Log().Info("Window closed after " + std::to_string(frames) + " frames");
+        EndRun(*window, preview.Current(), onFrame);
         return 0;
     }
     const std::unique_ptr<Session> session = Start(options);
     shown = session->platform.get();
     window->ShowTestAds(session->platform->Ads());
     AppPlatform& platform = *session->platform;
-    const long frames =
-        window->Run(*session->scene, platform.Toasts(), [&](double now) { platform.SetNow(now); });
+    const auto onFrame = [&](double now) { platform.SetNow(now); };
+    const long frames = window->Run(*session->scene, platform.Toasts(), onFrame);
     platform.Log().Info("Window closed after " + std::to_string(frames) + " frames");
+    EndRun(*window, *session, onFrame);
     return 0;
 }
 

@@ -9,12 +9,14 @@
 #include "app/ObjectList.h"
 #include "app/Options.h"
 #include "app/SceneTools.h"
+#include "app/StopSignals.h"
 #include "app/WindowRunner.h"
 #include "layout_check/LayoutCheck.h"
 #include "platform/Errors.h"
 #include "scene/SceneLoadError.h"
 
 int main(int argc, char** argv) {
+    App::StopSignals::Install();
     App::Options options;
     try {
         options = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
         }
         if (App::ModeOf(options) == App::Mode::Window) return App::RunWindow(options);
         return App::RunHeadless(options);
+    } catch (const App::Stopped& e) {
+        std::fprintf(stderr, "addon-app: %s\n", e.what());
+        return App::StopSignals::ExitStatus();
     } catch (const SceneFile::SceneLoadError& e) {
         // The same lines as --check prints.
         App::PrintProblems(e, stderr);
@@ -49,7 +54,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "addon-app: %s Move it aside to start with default settings.\n", e.what());
         return 2;
     } catch (const std::exception& e) {
+        // A stop that came during start-up still ends as a stop.
         std::fprintf(stderr, "addon-app: %s\n", e.what());
-        return 2;
+        return App::StopSignals::StopRequested() ? App::StopSignals::ExitStatus() : 2;
     }
 }

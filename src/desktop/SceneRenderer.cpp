@@ -114,7 +114,7 @@ void SceneRenderer::Paint(const DisplayList& list, cairo_t* cr, const CanvasFram
         if (damage.Intersects(items[i].bounds)) PaintItem(list, i, cr, frame);
     }
     cairo_identity_matrix(cr);
-    TestAdPainter::Draw(list.GetOverlays().ads, cr, frame);
+    TestAdPainter::Draw(list.GetOverlays().ads, cr, frame, &_texts);
     ToastPainter::Draw(list.GetOverlays().toasts, cr, frame);
     cairo_restore(cr);
 }

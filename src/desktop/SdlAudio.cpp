@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/AssetLoadError.h"
 
@@ -36,33 +39,93 @@ struct SdlAudio::State {
         std::size_t position;
         float volume;
     };
+    Output output = Output::Device;
+    bool tried = false;  // OpenDevice ran
+    std::string openError;
     SDL_AudioDeviceID device = 0;
-    SDL_AudioSpec deviceFormat{};
     float listenerVolume = 1;  // written under the device lock
     std::vector<Voice> voices;
 };
 
-SdlAudio::SdlAudio() : _state(std::make_unique<State>()) {
+namespace {
+
+// The device lock, or nothing while no device runs (then only the main thread touches the state).
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : _device(device) {
+        if (_device) SDL_LockAudioDevice(_device);
+    }
+    ~DeviceLock() {
+        if (_device) SDL_UnlockAudioDevice(_device);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID _device;
+};
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+}  // namespace
+
+bool SdlAudio::SoundOutputPresent() {
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        const std::string dir = runtime;
+        if (Exists(dir + "/pulse/native") || Exists(dir + "/pipewire-0")) return true;
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
+        if (entry.path().filename().string().starts_with("pcmC")) return true;
+    }
+    return false;
+}
+
+SdlAudio::SdlAudio(Output output) : _state(std::make_unique<State>()) { _state->output = output; }
+
+std::string SdlAudio::OpenDevice() {
+    State& state = *_state;
+    if (state.output == Output::Silent || state.tried) return state.openError;
+    state.tried = true;
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    bool dummy = chosen && std::string_view(chosen) == "dummy";
+    if ((!chosen || !*chosen) && !SoundOutputPresent()) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        dummy = true;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        throw std::runtime_error(std::string("SDL audio cannot start: ") + SDL_GetError());
+        state.openError = std::string("SDL audio cannot start: ") + SDL_GetError();
+        return state.openError;
     }
     SDL_AudioSpec wanted{};
     wanted.freq = Frequency;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = Channels;
-    wanted.samples = 1024;
+    // Closing waits for the buffer being played: about 10 ms a buffer keeps the delay to a sound
+    // and that wait short; into nothing, the smallest buffers make closing all but free.
+    wanted.samples = dummy ? 128 : 512;
     wanted.callback = &SdlAudio::Mix;
     wanted.userdata = _state.get();
-    _state->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &_state->deviceFormat, 0);
-    if (_state->device == 0) {
-        const std::string error = SDL_GetError();
+    SDL_AudioSpec obtained{};
+    // No changes allowed: SDL converts to whatever the device takes, so clips stay at Frequency.
+    state.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (state.device == 0) {
+        state.openError = std::string("no audio device: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw std::runtime_error("no audio device: " + error);
+        return state.openError;
     }
-    SDL_PauseAudioDevice(_state->device, 0);
+    SDL_PauseAudioDevice(state.device, 0);
+    return {};
 }
 
+bool SdlAudio::DeviceOpen() const { return _state->device != 0; }
+
 SdlAudio::~SdlAudio() {
+    if (_state->device == 0) return;
     SDL_CloseAudioDevice(_state->device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -85,9 +148,8 @@ void SdlAudio::Mix(void* userdata, unsigned char* stream, int length) {
 float SdlAudio::ListenerVolume() const { return _state->listenerVolume; }
 
 void SdlAudio::SetListenerVolume(float volume) {
-    SDL_LockAudioDevice(_state->device);
+    DeviceLock lock(_state->device);
     _state->listenerVolume = std::clamp(volume, 0.0f, 1.0f);
-    SDL_UnlockAudioDevice(_state->device);
 }
 
 SoundClipPtr SdlAudio::LoadClip(const std::string& path) {
@@ -99,7 +161,7 @@ SoundClipPtr SdlAudio::LoadClip(const std::string& path) {
     }
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, clipFormat.format, clipFormat.channels, clipFormat.freq, AUDIO_F32SYS, Channels,
-                          _state->deviceFormat.freq) < 0) {
+                          Frequency) < 0) {
         SDL_FreeWAV(buffer);
         throw AssetLoadError("cannot convert sound '" + path + "': " + SDL_GetError());
     }
@@ -120,17 +182,16 @@ SoundClipPtr SdlAudio::LoadClip(const std::string& path) {
 void SdlAudio::PlayOneShot(const SoundClipPtr& clip, float volumeScale) {
     auto sdlClip = std::dynamic_pointer_cast<const SdlClip>(clip);
     if (!sdlClip) throw std::invalid_argument("PlayOneShot: not a clip loaded by this audio");
-    if (sdlClip->samples.empty()) return;
-    SDL_LockAudioDevice(_state->device);
+    if (sdlClip->samples.empty() || _state->output == Output::Silent) return;
+    OpenDevice();
+    if (_state->device == 0) return;  // no device: into nothing
+    DeviceLock lock(_state->device);
     _state->voices.push_back({std::move(sdlClip), 0, volumeScale});
-    SDL_UnlockAudioDevice(_state->device);
 }
 
 std::size_t SdlAudio::PlayingCount() const {
-    SDL_LockAudioDevice(_state->device);
-    const std::size_t n = _state->voices.size();
-    SDL_UnlockAudioDevice(_state->device);
-    return n;
+    DeviceLock lock(_state->device);
+    return _state->voices.size();
 }
 
 }  // namespace Platform

@@ -228,6 +228,7 @@ long WindowApp::Run(const std::function<Content()>& content, const std::function
         if (_settings.quitAfter > 0 && std::chrono::duration<double>(now - started).count() >= _settings.quitAfter) {
             running = false;
         }
+        if (_settings.closeRequested && _settings.closeRequested()) running = false;
         // The next frame is due one period after this one was (or now, after a long frame).
         due = std::max(due + FramePeriod, Clock::now() - FramePeriod);
         for (;;) {

@@ -8,10 +8,11 @@
 // - "controls overlap": two controls that take taps here overlap, unless one holds the other (a
 //   button inside a scroll view) or one is a tap catcher (as wide as the screen and at least half
 //   as tall: the close area behind a menu or a box);
-// - "control too small": a control that takes taps here is narrower or lower than 48 dp (inline
-//   links in a text are exempt, as text is);
-// - "control takes no taps": a control that nothing of it can be hit on (no raycast target on it
-//   or below it), such as a text with links whose label is no raycast target;
+// - "control too small": a control that takes taps here is narrower or lower than 48 dp, the
+//   smallest target a finger hits surely (inline links in a text are exempt, as text is);
+// - "control takes no taps": a text with links of which nothing can be hit (no raycast target on
+//   it or below it), so its links never open (a button whose raycast target is off is switched
+//   off on purpose, as the menu's close area while the menu is closed, and not a fault);
 // - "under the banner": something drawn reaches into the band at the screen's bottom where the
 //   banner shows (scenes with an ads controller only); backdrops that cover the whole screen are
 //   exempt, and a dropdown's open list counts.

@@ -91,14 +91,7 @@ void SceneScript::Run(Engine::Scene& scene, const TypeRegistry& types, const Hoo
         const Script::CommandSpec& spec = *Script::FindCommand(c.words[0]);
         if (!spec.run) return;  // quit
         Script::Context context(scene, types, hooks, c, _file);
-        try {
-            spec.run(context);
-        } catch (const ScriptError&) {
-            throw;
-        } catch (const std::exception& e) {
-            // An operation, or a frame it caused, that raised: the script stops at its line.
-            context.Fail(c.words[0] + " failed: " + e.what());
-        }
+        spec.run(context);
     }
 }
 

@@ -304,7 +304,13 @@ void Context::Call(const std::string& path, const std::string& typeName, const s
         Fail(typeName + " has no operation '" + operation + "' taking " + ArgKindName(KindOf(argument)) +
              " argument (it has: " + type->OperationNames() + ")");
     }
-    op->call(*target, argument);
+    try {
+        op->call(*target, argument);
+    } catch (const std::exception& e) {
+        // An operation that raises ends the script at its line. (What a frame raises is the
+        // run's: a stop asked for by a signal comes out of a step.)
+        Fail(typeName + "." + operation + " raised: " + e.what());
+    }
     hooks.step();
 }
 

@@ -260,10 +260,10 @@ private:
         if (name == "type" || _type.Field(name)) {
             throw std::logic_error(_type.name + ": field name '" + name + "' is taken");
         }
-        FieldEntry entry;
-        entry.name = name;
-        entry.read = [read](void* target, const SceneNode& v, LoadContext& c) { read(*static_cast<T*>(target), v, c); };
-        _type.fields.push_back(std::move(entry));
+        FieldEntry field;
+        field.name = name;
+        field.read = [read](void* target, const SceneNode& v, LoadContext& c) { read(*static_cast<T*>(target), v, c); };
+        _type.fields.push_back(std::move(field));
         return *this;
     }
     TypeBuilder& AddOperation(const std::string& name, ArgKind kind,

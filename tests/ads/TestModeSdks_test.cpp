@@ -3,6 +3,9 @@
 // or by themselves.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ads/AdsWorld.h"
 #include "platform/desktop/TestModeAdSdks.h"
 
@@ -80,6 +83,48 @@ TEST(TestModeSdksThread, NoFillLeavesNothingLoaded) {
     ResultLog log;
     w.controller->ShowInterAd(log.Action());
     EXPECT_EQ(log.results, std::vector<AdsResult>{AdsResult::NotReady});
+}
+
+// On the run's clock (headless --fast) the SDKs' times pass with the frames only: no wall-clock
+// time makes a load arrive, and it arrives on the frame its delay is reached however fast the
+// frames go.
+TEST(TestModeSdksRunClock, LoadsAndCountdownsFollowTheFrames) {
+    Platform::TestModeAdOptions options;
+    options.loadDelaySeconds = 0.5;
+    options.rewardedSeconds = 5;
+    options.followRunClock = true;
+    TestModeWorld t(options);
+    auto& w = t.world;
+    const auto frame = [&] {
+        w.Frames(1, 0.1f);
+        t.sdks->AdvanceClock(w.scene->GetTime().UnscaledNow());
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // wall time: changes nothing
+    for (int i = 0; i < 4; ++i) frame();                           // 0.4 s of frame time
+    EXPECT_FALSE(w.controller->IsInterAdLoaded());
+    EXPECT_FALSE(w.controller->VideoAd().IsAdLoaded());
+    frame();  // 0.5 s: the loads end; their callbacks run in the next frame
+    frame();
+    EXPECT_TRUE(w.controller->IsInterAdLoaded());
+    ASSERT_TRUE(w.controller->VideoAd().IsAdLoaded());
+
+    ResultLog log;
+    w.controller->ShowVideoAd(log.Action());
+    ASSERT_TRUE(w.FramesUntil([&] {
+        frame();
+        return t.sdks->admob.Screen().fullScreen != Platform::TestModeAdScreen::FullScreen::None ||
+               t.sdks->unityAds.Screen().fullScreen != Platform::TestModeAdScreen::FullScreen::None;
+    }));
+    const auto left = [&] {
+        const auto a = t.sdks->admob.Screen(), u = t.sdks->unityAds.Screen();
+        return a.fullScreen != Platform::TestModeAdScreen::FullScreen::None ? a.rewardSecondsLeft : u.rewardSecondsLeft;
+    };
+    const double shown = left();
+    EXPECT_GT(shown, 4.5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_DOUBLE_EQ(left(), shown);
+    for (int i = 0; i < 20; ++i) frame();  // 2 s of the countdown
+    EXPECT_NEAR(left(), shown - 2, 1e-5);
 }
 
 }  // namespace

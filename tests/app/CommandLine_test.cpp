@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "support/AppProcess.h"
+#include "support/Files.h"
 #include "support/TempDir.h"
 
 using namespace TestSupport;
@@ -84,13 +86,55 @@ TEST_F(CommandLine, BadOptionsExitWithStatus2NamingTheOptionAndTheValue) {
     }
 }
 
-TEST_F(CommandLine, ServerAddressesThatAreGood) {
-    // A good address gets past the check (and the run then fails to connect, quickly).
-    for (const std::string server : {"http://127.0.0.1:1/files/", "https://127.0.0.1:1", "file:///nonexistent"}) {
-        const AppProcess::Exit r = RunAppToEnd({"--headless", "--fast", "--no-progress", "--server", server, "--data-dir",
+TEST_F(CommandLine, GoodServerAddressesRunAndAFailedDownloadNamesTheAddressAndTheReason) {
+    // Nothing listens on port 1: the connection is refused, and curl's reason is printed.
+    struct Case {
+        std::string server;
+        std::string line;
+        std::string reason;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"http://127.0.0.1:1/files/", "the download of http://127.0.0.1:1/files/demo-addon.mcaddon failed "
+                                           "(ConnectionError): ", "Failed to connect to 127.0.0.1 port 1"},
+             {"https://127.0.0.1:1", "the download of https://127.0.0.1:1/demo-addon.mcaddon failed (ConnectionError): ",
+              "Failed to connect to 127.0.0.1 port 1"},
+             {"file:///nonexistent", "the download of file:///nonexistent/demo-addon.mcaddon failed ", "nonexistent"},
+         }) {
+        const AppProcess::Exit r = RunAppToEnd({"--headless", "--fast", "--no-progress", "--server", c.server, "--data-dir",
                                                 (dir.Path() / "data").string()},
                                                dir.Path());
-        EXPECT_EQ(r.status, 1) << server << "\n" << r.err;
-        EXPECT_NE(r.out.find("AddonLoadResult: "), std::string::npos) << server << "\n" << r.out;
+        EXPECT_EQ(r.status, 1) << c.server << "\n" << r.err;
+        EXPECT_NE(r.out.find("AddonLoadResult: "), std::string::npos) << c.server << "\n" << r.out;
+        const auto line = r.err.find("addon-app: " + c.line);
+        EXPECT_NE(line, std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.reason, line), std::string::npos) << r.err;
     }
+}
+
+TEST_F(CommandLine, ScriptAndScreenshotRunsStartFreshAndTheDemoIsFoundFromAnyFolder) {
+    const std::filesystem::path xdg = dir.Path() / "xdg", tmp = dir.Path() / "tmp", work = dir.Path() / "work";
+    for (const auto& d : {xdg, tmp, work}) std::filesystem::create_directories(d);
+    const std::map<std::string, std::string> env{{"XDG_DATA_HOME", xdg.string()}, {"TMPDIR", tmp.string()}};
+    WriteFile((work / "consent.script").string(), "wait 1\nscreenshot shot.png\ntap Canvas/SafeArea/ConsentPage/ContinueButton\n"
+                                                  "wait 2\n");
+    // The same script twice: each run is a first run (the consent page is drawn the same both
+    // times; a second run on the same data would start past it), and nothing of it stays behind.
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        AppProcess app({Demo, "--script", "consent.script", "--fast", "--scale", "0.2"}, dir.Path(), work, env);
+        const AppProcess::Exit exit = app.Wait();
+        ASSERT_EQ(exit.status, 0) << exit.out << exit.err;
+        const std::string shot = ReadFile((work / "shot.png").string());
+        if (run == 0) first = shot;
+        EXPECT_FALSE(shot.empty());
+        EXPECT_TRUE(shot == first) << "the second run drew another picture";
+        EXPECT_FALSE(std::filesystem::exists(xdg / "addon-app")) << "the shared data directory was used";
+        EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the run's data directory was left behind";
+    }
+    // Without a scene and without --assets-dir, from another folder: the demo's assets are found
+    // beside the program, and the install keeps its file in the shared data directory.
+    AppProcess install({"--headless", "--fast", "--no-progress"}, dir.Path(), work, env);
+    const AppProcess::Exit exit = install.Wait();
+    EXPECT_EQ(exit.status, 0) << exit.out << exit.err;
+    EXPECT_TRUE(std::filesystem::exists(xdg / "addon-app" / "demo-addon.mcaddon"));
 }

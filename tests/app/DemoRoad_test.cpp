@@ -1,8 +1,9 @@
 // The demo app's whole road, played by a script in headless mode with the test-mode ad SDKs:
 // consent on the first run, the loading screen that starts the ads and leaves with an
 // interstitial, an install after an interstitial and one after a rewarded video, the progress,
-// and the file handed to the game. The ads' timing is wall-clock (their SDK threads), so frames
-// are paced in real time here; the ad delays are short to keep the run to a few seconds.
+// and the file handed to the game. The ads' timing is wall-clock (their SDK threads) in a paced run,
+// whose ad delays are short here to keep it to a few seconds; under --fast the SDKs follow the
+// run's clock, and the same road runs with the default delays in well under a second.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -20,15 +21,7 @@ std::size_t Find(const std::string& text, const std::string& what, std::size_t f
     return text.find(what, from);
 }
 
-}  // namespace
-
-TEST(DemoRoad, ConsentLoadingScreenInterstitialInstallRewardedInstallAndOpen) {
-    TempDir dir;
-    const auto path = [&](const std::string& name) { return (dir.Path() / name).string(); };
-    std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
-    WriteFile(path("opener.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + path("opened") + "'\n");
-    std::filesystem::permissions(path("opener.sh"), std::filesystem::perms::owner_all);
-    WriteFile(path("road.script"), R"(# the first run of the demo
+constexpr const char* RoadScript = R"(# the first run of the demo
 watch AddonLoader AddonLoader.OnModLoadStart
 watch AddonLoader AddonLoader.OnModLoadEnd
 wait 1
@@ -45,18 +38,33 @@ wait 0.5
 tap Canvas/SafeArea/AddonPage/OpenButton
 wait 5 frames
 quit
-)");
+)";
+
+struct Road {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Plays the road in a fresh directory with the given options; the game counts as installed.
+Road PlayRoad(const TempDir& dir, const std::string& options) {
+    const auto path = [&](const std::string& name) { return (dir.Path() / name).string(); };
+    std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
+    WriteFile(path("opener.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + path("opened") + "'\n");
+    std::filesystem::permissions(path("opener.sh"), std::filesystem::perms::owner_all);
+    WriteFile(path("road.script"), RoadScript);
     const std::string out = path("stdout"), err = path("stderr");
     const std::string command = std::string("'") + ADDON_APP_BINARY + "' '" + ADDON_SOURCE_DIR +
                                 "/examples/demo' --script '" + path("road.script") + "' --data-dir '" +
                                 path("data") + "' --device-root '" + path("device") + "' --opener '" +
-                                path("opener.sh") +
-                                "' --ad-load-delay 0.2 --ad-auto-close 0.4 --ad-reward-seconds 0.2 --no-progress"
-                                " >'" + out + "' 2>'" + err + "'";
+                                path("opener.sh") + "' " + options + " --no-progress" + " >'" + out + "' 2>'" +
+                                err + "'";
     const int raw = std::system(command.c_str());
-    const std::string log = ReadFile(out) + ReadFile(err);
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << log;
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+}
 
+// The road's milestones, in order, in the run's output.
+void ExpectTheRoad(const std::string& log) {
     // Start-up: the ads start when the loading screen shows (after the consent page), the AdMob
     // keys come from the test document in the demo's assets (the path every app in test mode
     // takes, here from file://) and both networks request their ads; the first banner to load is
@@ -82,8 +90,17 @@ quit
     ASSERT_NE(rewarded, std::string::npos) << log;
     ASSERT_NE(secondEnd, std::string::npos) << log;
     EXPECT_LT(rewarded, secondEnd);
+}
 
-    EXPECT_EQ(ReadFile(path("opened")), path("data") + "/demo-addon.mcaddon");
+}  // namespace
+
+TEST(DemoRoad, ConsentLoadingScreenInterstitialInstallRewardedInstallAndOpen) {
+    TempDir dir;
+    const Road road = PlayRoad(dir, "--ad-load-delay 0.2 --ad-auto-close 0.4 --ad-reward-seconds 0.2");
+    ASSERT_EQ(road.status, 0) << road.out << road.err;
+    const std::string log = road.out + road.err;
+    ExpectTheRoad(log);
+    EXPECT_EQ(ReadFile((dir.Path() / "opened").string()), (dir.Path() / "data").string() + "/demo-addon.mcaddon");
 
     // What the app handed the ad SDKs, as their test modes log it: the consent page's toggles
     // start off, and the script turned AdMob's on, so every AdMob request carries npa=0 (ads may
@@ -102,4 +119,31 @@ quit
     }
     EXPECT_EQ(Find(log, "npa=1"), std::string::npos) << log;
     EXPECT_EQ(Find(log, "consent=true"), std::string::npos) << log;
+}
+
+TEST(DemoRoad, FastRunsMeetTheTestModeAdsAsPacedRunsDo) {
+    // The default ad timings (loads of 0.5 s, ads that close after 1 s, a 5 s rewarded video):
+    // frames back to back still meet the test-mode SDKs' ads on the road. Which network serves
+    // first depends on when the real ad-keys fetch ends, and the run takes a fraction of a second,
+    // so the interstitials' real-time cool-down is not over by the install.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        TempDir dir;
+        const Road road = PlayRoad(dir, "--fast");
+        ASSERT_EQ(road.status, 0) << road.out << road.err;
+        const std::string& log = road.out;
+        const std::size_t loadingScreenAd = Find(log, "Test ad shown: ");
+        const std::size_t firstStart = Find(log, "event AddonLoader AddonLoader.OnModLoadStart");
+        const std::size_t firstEnd = Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success");
+        const std::size_t rewarded = Find(log, " Rewarded ", firstEnd);
+        const std::size_t rewardedClosed = Find(log, "Test ad closed: ", rewarded);
+        const std::size_t secondEnd = Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success", firstEnd + 1);
+        ASSERT_NE(loadingScreenAd, std::string::npos) << log;
+        EXPECT_NE(log.find("Interstitial", loadingScreenAd), std::string::npos) << log;
+        EXPECT_LT(loadingScreenAd, firstStart) << log;
+        ASSERT_NE(firstEnd, std::string::npos) << log;
+        ASSERT_NE(rewarded, std::string::npos) << log;
+        EXPECT_LT(rewardedClosed, secondEnd) << "the reward comes after the video's 5 s\n" << log;
+        EXPECT_EQ(ReadFile((dir.Path() / "opened").string()), (dir.Path() / "data").string() + "/demo-addon.mcaddon");
+    }
 }

@@ -88,9 +88,13 @@ TEST_F(HeadlessApp, InstallsFromServerAndOpensWithTheGameInstalled) {
 TEST_F(HeadlessApp, InstallsFromAssetsAndShowsNotInstalledWithoutTheGame) {
     WriteFile((dir.Path() / "assets" / "demo.mcaddon").string(), AddonArchive());
     AppRun r = RunApp(dir, Args({"--addon", "demo.mcaddon", "--open"}));
-    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    // Installed, but the open failed: that is not a success.
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find("installed but not opened"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos);
-    EXPECT_NE(r.out.find("Minecraft is not installed"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Notice: Minecraft is not installed\n"), std::string::npos) << r.out;
+    // One line for one notice.
+    EXPECT_EQ(r.out.find("Minecraft is not installed"), r.out.rfind("Minecraft is not installed")) << r.out;
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "opened"));
 }
 

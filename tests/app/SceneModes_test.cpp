@@ -131,3 +131,14 @@ TEST_F(SceneModes, FailuresAndTheirStatus) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
 }
+
+TEST_F(SceneModes, AScreenshotThatCannotBeWrittenSaysWhyInWords) {
+    WriteFile(Path("shot.script"), "screenshot " + Path("no-such-folder/shot.png") + "\n");
+    const AppRun r = Run({DemoDir, "--script", Path("shot.script"), "--fast"});
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find("cannot write the screenshot '" + Path("no-such-folder/shot.png") + "': the folder '" +
+                         Path("no-such-folder") + "' is missing or not writable"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("output stream"), std::string::npos) << "cairo's own words: " << r.err;
+}

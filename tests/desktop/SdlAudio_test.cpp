@@ -1,6 +1,7 @@
 // The desktop audio behind the mute switch, on SDL's dummy driver (plays into nothing).
 #include "desktop/SdlAudio.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -82,4 +83,32 @@ TEST_F(SdlAudioTest, MissingOrBrokenSoundIsALoadErrorNamingTheFile) {
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
         }
     }
+}
+
+TEST_F(SdlAudioTest, TheDeviceOpensWithTheFirstSoundAndASilentAudioNeverOpensOne) {
+    const std::string path = (dir.Path() / "tap.wav").string();
+    WriteWav(path, 0.2f);
+    {
+        Platform::SdlAudio audio;
+        const Platform::SoundClipPtr clip = audio.LoadClip(path);
+        audio.SetListenerVolume(0.5f);
+        EXPECT_FALSE(audio.DeviceOpen());
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "made and loaded: no sound yet, no SDL audio";
+        audio.PlayOneShot(clip, 1);
+        EXPECT_TRUE(audio.DeviceOpen());
+        EXPECT_EQ(audio.PlayingCount(), 1u);
+        EXPECT_FLOAT_EQ(audio.ListenerVolume(), 0.5f);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "closed with the audio";
+
+    Platform::SdlAudio silent(Platform::SdlAudio::Output::Silent);
+    const Platform::SoundClipPtr clip = silent.LoadClip(path);
+    EXPECT_EQ(clip->Name(), "tap");
+    silent.PlayOneShot(clip, 1);
+    EXPECT_EQ(silent.OpenDevice(), "");
+    EXPECT_FALSE(silent.DeviceOpen());
+    EXPECT_EQ(silent.PlayingCount(), 0u);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    // A broken file is refused the same way.
+    EXPECT_THROW((void)silent.LoadClip((dir.Path() / "missing.wav").string()), Platform::AssetLoadError);
 }

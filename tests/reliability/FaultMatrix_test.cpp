@@ -69,6 +69,8 @@ struct Expected {
     bool reported;          // one error report
     // The partial file and its resume record stay (a break from a server that offers ranges).
     bool keepsResumable = false;
+    // Part of the reason the terminal line gives after the address, or nullptr for any.
+    const char* reason = nullptr;
 };
 
 // What a headless run must have done; "" when it did, else what was wrong (for use in a child
@@ -87,11 +89,20 @@ std::string CheckRun(const HeadlessAppProcess::Run& run, const std::string& data
         expect(shown == (e.notice && notice == e.notice),
                "notice '" + notice + (shown ? "' shown" : "' missing"));
     }
+    // The terminal says what failed: the address asked for, the result and the reason.
+    const std::string failed = std::string(" failed (") + e.result + ")";
+    const auto line = run.err.find("addon-app: the download of http");
+    expect(line != std::string::npos && run.err.find("/pack.mcaddon" + failed + ": ", line) != std::string::npos,
+           "no terminal line with the address and the reason");
+    if (e.reason) expect(run.err.find(e.reason) != std::string::npos, std::string("no reason ") + e.reason);
     if (e.errorLine) {
         expect(run.err.find(e.errorLine) != std::string::npos,
                std::string("no error line ") + e.errorLine);
     } else {
-        expect(run.err.empty(), "unexpected error output");
+        // Nothing else on stderr.
+        std::size_t lines = 0;
+        for (char ch : run.err) lines += ch == '\n';
+        expect(lines == 1, "unexpected error output");
     }
     const std::string reports = dataDir + "/error-reports.jsonl";
     const std::string reportText = fs::exists(reports) ? ReadFile(reports) : "";
@@ -135,7 +146,7 @@ TEST(FaultMatrix, ServerAnswersThatEndTheInstall) {
     const std::vector<Case> cases{
         {"404",
          nginx.Url("/missing"),
-         {"UnknownError", kSomethingWrong, "ProtocolError HTTP/1.1 404 Not Found", true}},
+         {"UnknownError", kSomethingWrong, "ProtocolError HTTP/1.1 404 Not Found", true, false, "): HTTP/1.1 404 Not Found"}},
         {"500",
          nginx.Url("/broken"),
          {"UnknownError", kSomethingWrong, "ProtocolError HTTP/1.1 500 Internal Server Error",
@@ -145,7 +156,7 @@ TEST(FaultMatrix, ServerAnswersThatEndTheInstall) {
          {"UnknownError", kSomethingWrong, "ProtocolError Redirect limit", true}},
         {"untrusted certificate",
          nginx.TlsUrl("/files"),
-         {"ConnectionError", kNoConnection, nullptr, false}},
+         {"ConnectionError", kNoConnection, nullptr, false, false, "certificate"}},
         {"stall", nginx.Url("/stall"), {"ConnectionError", kNoConnection, nullptr, false}},
     };
     for (const Case& c : cases) {

@@ -107,7 +107,7 @@ TEST(SceneScript, ErrorsNameTheLine) {
              {"jump\n", "unknown command 'jump' (known: wait, tap, tap-link, drag, back, pick, toggle, call, watch, await, "
                          "get, expect, screenshot, quit)"},
              // An operation that raises ends the script at its line.
-             {"wait 1 frames\ncall Probe Probe.Throw boom\n", "test.script:2: call failed: boom"},
+             {"wait 1 frames\ncall Probe Probe.Throw boom\n", "test.script:2: Probe.Throw raised: boom"},
              {"get Probe Probe.nothing\n", "test.script:1: Probe has no field or state 'nothing' (it has: number"},
              {"get Probe GameObject.name\n", "GameObject has activeSelf and activeInHierarchy to read"},
              {"expect Probe Probe.number 3\n", "test.script:1: expected Probe Probe.number to read \"3\", it reads \"0\""},

@@ -18,6 +18,11 @@ void TestModeAdSdks::Shutdown() {
     unityAds.Shutdown();
 }
 
+void TestModeAdSdks::AdvanceClock(double now) {
+    admob.AdvanceClock(now);
+    unityAds.AdvanceClock(now);
+}
+
 bool TestModeAdSdks::CloseFullScreenAds() {
     const bool a = admob.CloseFullScreenAd();
     const bool u = unityAds.CloseFullScreenAd();

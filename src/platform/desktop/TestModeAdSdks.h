@@ -27,6 +27,8 @@ struct TestModeAdSdks {
     void AddTo(Services& services);
     // Stops both SDK threads: no callback is posted afterwards.
     void Shutdown();
+    // The run's time after each frame, for SDKs that follow the run's clock (see TestModeAdOptions).
+    void AdvanceClock(double now);
     // Closes whatever full-screen ad either SDK shows (a script's close tap); false when none.
     bool CloseFullScreenAds();
 

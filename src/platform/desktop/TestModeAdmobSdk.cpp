@@ -38,7 +38,7 @@ struct TestModeAdmobSdk::Core {
             screen.fullScreen = kind;
             screen.network = "Admob";
             screen.unitId = unitId;
-            shownAt = std::chrono::steady_clock::now();
+            shownAt = timer.Now();
             closeCurrent = std::move(close);
         }
         if (options.autoCloseSeconds > 0) {
@@ -62,12 +62,13 @@ struct TestModeAdmobSdk::Core {
     std::mt19937 random;
     TestModeAdScreen screen;
     std::uint64_t showCount = 0;
-    std::chrono::steady_clock::time_point shownAt;
+    double shownAt = 0;  // on the timer's clock
     std::function<void()> closeCurrent;
     TestModeMainThread mainThread;
     std::vector<std::function<void()>> nativeClicks;  // of ads with registered views
     int visibleBanners = 0;
-    TestModeTimer timer;  // last: its thread stops first
+    TestModeTimer timer{options.followRunClock ? TestModeTimer::Time::RunClock
+                                               : TestModeTimer::Time::Wall};  // last: its thread stops first
 };
 
 namespace {
@@ -296,11 +297,13 @@ TestModeAdScreen TestModeAdmobSdk::Screen() const {
     TestModeAdScreen screen = _core->screen;
     screen.bannerVisible = _core->visibleBanners > 0;
     if (screen.fullScreen == TestModeAdScreen::FullScreen::Rewarded) {
-        const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - _core->shownAt).count();
+        const double shown = _core->timer.Now() - _core->shownAt;
         screen.rewardSecondsLeft = std::max(0.0, _core->options.rewardedSeconds - shown);
     }
     return screen;
 }
+
+void TestModeAdmobSdk::AdvanceClock(double now) { _core->timer.Advance(now); }
 
 bool TestModeAdmobSdk::CloseFullScreenAd() { return _core->CloseIf(0); }
 

@@ -36,7 +36,7 @@ struct TestModeUnityAdsSdk::Core {
         {
             std::lock_guard lock(mutex);
             if (screen.fullScreen == TestModeAdScreen::FullScreen::None || (show && show != showCount)) return false;
-            const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - shownAt).count();
+            const double shown = timer.Now() - shownAt;
             rewardDue = screen.fullScreen != TestModeAdScreen::FullScreen::Rewarded || shown >= options.rewardedSeconds;
             screen.fullScreen = TestModeAdScreen::FullScreen::None;
             close = std::move(closeCurrent);
@@ -52,12 +52,13 @@ struct TestModeUnityAdsSdk::Core {
     std::set<std::string> loaded;
     TestModeAdScreen screen;
     std::uint64_t showCount = 0;
-    std::chrono::steady_clock::time_point shownAt;
+    double shownAt = 0;  // on the timer's clock
     std::function<void(bool completed)> closeCurrent;
     bool bannerLoaded = false;
     std::map<std::string, std::string> consent;
     TestModeMainThread mainThread;
-    TestModeTimer timer;  // last: its thread stops first
+    TestModeTimer timer{options.followRunClock ? TestModeTimer::Time::RunClock
+                                               : TestModeTimer::Time::Wall};  // last: its thread stops first
 };
 
 TestModeUnityAdsSdk::TestModeUnityAdsSdk(TestModeAdOptions options) : _core(std::make_shared<Core>(options)) {}
@@ -134,7 +135,7 @@ void TestModeUnityAdsSdk::Show(const std::string& placementId, IUnityAdsShowList
                                                                         : TestModeAdScreen::FullScreen::Interstitial;
             core->screen.network = "UnityAds";
             core->screen.unitId = placementId;
-            core->shownAt = std::chrono::steady_clock::now();
+            core->shownAt = core->timer.Now();
             core->closeCurrent = [placementId, listener](bool completed) {
                 listener->OnUnityAdsShowComplete(placementId, completed ? UnityAdsShowCompletionState::Completed
                                                                         : UnityAdsShowCompletionState::Skipped);
@@ -189,11 +190,13 @@ TestModeAdScreen TestModeUnityAdsSdk::Screen() const {
     std::lock_guard lock(_core->mutex);
     TestModeAdScreen screen = _core->screen;
     if (screen.fullScreen == TestModeAdScreen::FullScreen::Rewarded) {
-        const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - _core->shownAt).count();
+        const double shown = _core->timer.Now() - _core->shownAt;
         screen.rewardSecondsLeft = std::max(0.0, _core->options.rewardedSeconds - shown);
     }
     return screen;
 }
+
+void TestModeUnityAdsSdk::AdvanceClock(double now) { _core->timer.Advance(now); }
 
 bool TestModeUnityAdsSdk::CloseFullScreenAd() { return _core->Close(0); }
 

@@ -42,6 +42,9 @@ public:
 
     void SetMainThreadPoster(Poster poster);
     void Shutdown();
+    // With TestModeAdOptions::followRunClock: the run's time after a frame; returns once what was
+    // due by then has run. Main thread only.
+    void AdvanceClock(double now);
 
     TestModeAdScreen Screen() const;
     // The close control of the full-screen ad; false when none is on screen.

@@ -1,0 +1,64 @@
+#include "app/RunDirectories.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace App {
+
+namespace {
+
+std::string Absolute(const std::string& path) {
+    return path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string();
+}
+
+std::string MakeTemporaryDirectory() {
+    std::error_code error;
+    std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error) base = "/tmp";
+    std::string pattern = (base / "addon-app-run-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::system_error(errno, std::generic_category(), "cannot make a data directory in " + base.string());
+    return pattern;
+}
+
+}  // namespace
+
+std::string RunDirectories::InstalledDemo() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const std::filesystem::path demo = exe.parent_path().parent_path() / "share" / "addon-app" / "demo";
+    if (!std::filesystem::is_regular_file(demo / "scene.json", error)) return {};
+    return demo.lexically_normal().string();
+}
+
+RunDirectories::RunDirectories(const Options& o) {
+    const Mode mode = ModeOf(o);
+    const bool scriptOrScreenshot = mode == Mode::Headless && (!o.script.empty() || !o.screenshot.empty());
+    if (!o.dataDir.empty()) {
+        _dataDir = Absolute(o.dataDir);
+    } else if (scriptOrScreenshot) {
+        _temporary = MakeTemporaryDirectory();
+        _dataDir = _temporary;
+    }
+    if (!o.assetsDir.empty()) {
+        _assetsDir = Absolute(o.assetsDir);
+    } else if (!o.sceneDir.empty()) {
+        // A scene's assets folder holds the files packaged with the app, as on the phone.
+        _assetsDir = Absolute((std::filesystem::path(o.sceneDir) / "assets").string());
+    } else if (const std::string demo = InstalledDemo(); !demo.empty()) {
+        _assetsDir = (std::filesystem::path(demo) / "assets").string();
+    }
+    _deviceRoot = Absolute(o.deviceRoot);
+}
+
+RunDirectories::~RunDirectories() {
+    if (_temporary.empty()) return;
+    std::error_code error;
+    std::filesystem::remove_all(_temporary, error);
+}
+
+}  // namespace App
