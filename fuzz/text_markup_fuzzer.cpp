@@ -6,8 +6,9 @@
 // - each link's byte range lies in the shown text, ranges come in order and never overlap, and a
 //   link's text is its range of the shown text;
 // - the shown text is a subsequence of the input, and parsing is a function of the input;
-// - the Pango layout of the shown text (short inputs only; Pango is slow) measures without
-//   failing, also on bytes that are not UTF-8.
+// - the shown text measures without failing, also on bytes that are not UTF-8: through the label
+//   (fixed metrics: the label is on no object) and with the desktop's Pango measurer (short inputs
+//   only; Pango is slow).
 #include <glib.h>
 
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "desktop/PangoTextMeasurer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 
@@ -72,6 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const Engine::Vector2 size1 = Engine::TextLayout::PreferredSize(label, markup, 200);
         Check(size1.x >= 0 && size1.y >= 0, "a negative preferred size");
         Check(Engine::TextLayout::LineCount(label, markup, 200) >= 1, "no line at all");
+        static Desktop::PangoTextMeasurer pango;
+        const Platform::TextStyle style{12, Platform::TextAlign::Left, true};
+        const Platform::TextExtent extent = pango.Measure(style, parsed.display, 200);
+        Check(extent.width >= 0 && extent.height >= 0 && extent.lines >= 1, "Pango measures nothing");
+        const int index = pango.IndexAt(style, parsed.display, 200, 10, 5);
+        Check(index >= -1 && index <= static_cast<int>(parsed.display.size()), "Pango's index lies outside the text");
     }
     return 0;
 }

@@ -10,7 +10,7 @@ namespace Desktop {
 
 namespace {
 
-constexpr const char* FontFamily = "DejaVu Sans";  // as PangoText draws
+constexpr const char* MeasuredFontFamily = "DejaVu Sans";  // as PangoText draws
 
 struct LayoutDeleter {
     void operator()(PangoLayout* layout) const { g_object_unref(layout); }
@@ -30,7 +30,7 @@ PangoContext& SharedContext() {
 LayoutPtr MakeLayout(const Platform::TextStyle& style, std::string_view text, float width) {
     LayoutPtr layout(pango_layout_new(&SharedContext()));
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, FontFamily);
+    pango_font_description_set_family(font, MeasuredFontFamily);
     pango_font_description_set_absolute_size(font, static_cast<double>(style.fontSize) * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);

@@ -27,7 +27,7 @@ const std::map<std::string, int>& LanguageNumbers() {
 constexpr int kChineseSimplified = 40;
 constexpr int kChineseTraditional = 41;
 
-std::string Lower(std::string s) {
+std::string AsciiLower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -55,14 +55,14 @@ int DesktopDevice::LanguageFromEnvironment(const GetEnv& getEnv) {
 
 int DesktopDevice::LanguageFromLocale(const std::string& locale) {
     const auto end = locale.find_first_of("_.@");
-    const std::string language = Lower(locale.substr(0, end));
+    const std::string language = AsciiLower(locale.substr(0, end));
     if (language.empty() || language == "c" || language == "posix") return kEnglish;
     if (language == "zh") {
         std::string region;
         if (end != std::string::npos && locale[end] == '_')
-            region = Lower(locale.substr(end + 1, locale.find_first_of(".@", end + 1) - end - 1));
+            region = AsciiLower(locale.substr(end + 1, locale.find_first_of(".@", end + 1) - end - 1));
         const bool traditional = region == "tw" || region == "hk" || region == "mo" ||
-                                 Lower(locale).find("hant") != std::string::npos;
+                                 AsciiLower(locale).find("hant") != std::string::npos;
         return traditional ? kChineseTraditional : kChineseSimplified;
     }
     const auto& numbers = LanguageNumbers();

@@ -21,7 +21,7 @@ namespace {
 constexpr float Dt = 0.016f;
 
 // The dropdown's rectangle on a 1000 x 1000 canvas: its rows lie at y 600..700, 500..600, 400..500.
-constexpr Rect Box{300, 700, 400, 100};
+constexpr Rect kDropdownBox{300, 700, 400, 100};
 constexpr Vector2 OnDropdown{500, 750};
 constexpr Vector2 Outside{100, 100};
 constexpr Vector2 Row(int i) { return {500, 650 - 100.0f * i}; }
@@ -73,7 +73,7 @@ TEST_P(DropdownClicks, OpenPickAndClose) {
     panel.Transform().anchorMax = {1, 1};
     panel.Transform().sizeDelta = {0, 0};
     panel.AddComponent<CanvasGroup>().interactable = c.groupInteractable;
-    auto& dropdown = Placed(scene, "dropdown", Box, &panel).AddComponent<Dropdown>();
+    auto& dropdown = Placed(scene, "dropdown", kDropdownBox, &panel).AddComponent<Dropdown>();
     const char* names[] = {"a", "b", "c"};
     for (int i = 0; i < c.optionCount; ++i) dropdown.options.push_back({names[i], nullptr});
     dropdown.interactable = c.interactable;
@@ -154,7 +154,7 @@ protected:
     }
     Scene scene{nullptr, {1000, 1000}};
     GameObject& back = Placed(scene, "back", {0, 0, 1000, 1000});
-    GameObject& object = Placed(scene, "dropdown", Box);
+    GameObject& object = Placed(scene, "dropdown", kDropdownBox);
     Dropdown& dropdown = object.AddComponent<Dropdown>();
     int backClicks = 0;
 };
