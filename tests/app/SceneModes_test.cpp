@@ -74,7 +74,7 @@ expect Canvas/Page/Title Text.text Grass Block Pack
 expect Canvas/Page/ProgressBar/Fill Image.fillAmount 0.5
 get Canvas/Page/Title Text.fontSize
 )");
-    const AppRun r = Run({DemoDir, "--script", Path("check.script"), "--fast"});
+    const SceneModesRun r = Run({DemoDir, "--script", Path("check.script"), "--fast"});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_NE(r.out.find("value Canvas/Page/Title Text.text Grass Block Pack\n"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("check.script:8: expected Canvas/Page/ProgressBar/Fill Image.fillAmount to read \"0.5\", "
@@ -85,7 +85,7 @@ get Canvas/Page/Title Text.fontSize
 }
 
 TEST_F(SceneModes, ListObjectsPrintsEveryPathWithItsComponents) {
-    const AppRun r = Run({DemoDir, "--list-objects"});
+    const SceneModesRun r = Run({DemoDir, "--list-objects"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_EQ(r.out.rfind("AddonLoader: AddonLoader\nCanvas: Image\nCanvas/Page\nCanvas/Page/Title: Text\n", 0), 0u)
         << r.out;
