@@ -160,7 +160,10 @@ Download WorkerDownload(const std::string& url, const fs::path& dataDir, std::ui
     AddonLoad::AddonLoaderOnDevice worker(services);
     std::optional<AddonLoad::AddonLoadResult> result;
     auto run = [&]() -> Engine::Routine {
-        result = co_await worker.BeginDownloadingAddon(url, "big.mcaddon", {size, sha}, nullptr);
+        // Named values, not temporaries in the co_await: GCC 12 destroys such temporaries twice.
+        AddonLoad::AddonLoaderOnDevice::ExpectedFile expected{size, sha};
+        std::string name = "big.mcaddon";
+        result = co_await worker.BeginDownloadingAddon(url, std::move(name), std::move(expected), nullptr);
     };
     Download out{};
     scene.Routines().Start(run(), nullptr);

@@ -1,12 +1,14 @@
 // What the window app costs on the Linux desktop, in one run under a virtual X display:
 //
 //   cmake --preset release && cmake --build --preset release --target window_bench
-//   xvfb-run -a -s '-screen 0 1280x1024x24' ./build/release/bench/window_bench [RUNS] [--idle-seconds S]
+//   xvfb-run -a -s '-screen 0 1280x1024x24' ./build/release/bench/window_bench [RUNS]
+//   [--idle-seconds S]
 //
 // start-up     time from starting `addon-app examples/demo` to its first frame on screen (the
 //              "First frame shown" log line), and its peak resident memory; beside it the floor:
-//              a bare SDL window of the same size that opens and draws one frame. Median of RUNS
-//              runs (default 5) of each, alternated, and their ratio.
+//              a bare SDL window of the same size that opens and draws one frame, through an SDL
+//              renderer and through the window's surface (as the app draws). Median of RUNS runs
+//              (default 5) of each, alternated, and the ratios.
 // idle         CPU share of one core (process CPU time / wall time) of `addon-app examples/demo`
 //              in its window while nothing moves, over S seconds (default 30): the add-on page at
 //              the default window scale and at scale 1 (1080 x 2340), and the consent page at the
@@ -27,13 +29,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <ctime>
-
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -67,26 +68,39 @@ std::string CopyDemo() {
     std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
     const std::string from = "https://ad-keys.invalid/", to = "http://127.0.0.1:9/";
-    for (std::size_t at; (at = scene.find(from)) != std::string::npos;) scene.replace(at, from.size(), to);
+    for (std::size_t at; (at = scene.find(from)) != std::string::npos;)
+        scene.replace(at, from.size(), to);
     std::ofstream(copy / "scene.json") << scene;
     return copy.string();
 }
 constexpr const char* Marker = "First frame shown";
 constexpr int WindowWidth = 432, WindowHeight = 936;  // the 1080 x 2340 phone at 0.4
 
-// The floor: a bare SDL window that opens, draws one frame and says so.
-int BareWindow() {
+// The floor: a bare SDL window that opens, draws one frame and says so; through a renderer (as
+// the app drew before it kept its own canvas), or through the window's surface in the display's
+// shared memory as the app now does.
+int BareWindow(bool throughSurface) {
+    if (throughSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth,
-                                          WindowHeight, 0);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    if (!renderer) return 1;
-    SDL_SetRenderDrawColor(renderer, 27, 36, 48, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          WindowWidth, WindowHeight, 0);
+    if (!window) return 1;
+    SDL_Renderer* renderer = nullptr;
+    if (throughSurface) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface) return 1;
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 27, 36, 48));
+        SDL_UpdateWindowSurface(window);
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        if (!renderer) return 1;
+        SDL_SetRenderDrawColor(renderer, 27, 36, 48, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
     std::printf("%s\n", Marker);
     std::fflush(stdout);
-    SDL_DestroyRenderer(renderer);
+    if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
@@ -121,7 +135,8 @@ Launch Measure(const std::vector<std::string>& args) {
     for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
         seen.append(buffer, static_cast<std::size_t>(n));
         if (launch.firstFrameMs < 0 && seen.find(Marker) != std::string::npos) {
-            launch.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            launch.firstFrameMs =
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         }
     }
     close(out[0]);
@@ -139,27 +154,35 @@ double Median(std::vector<double> v) {
 }
 
 void StartUp(int runs, const std::string& self) {
-    const std::string data = (std::filesystem::temp_directory_path() / "window_bench_data").string();
-    std::vector<double> appMs, appRss, bareMs, bareRss;
+    const std::string data =
+        (std::filesystem::temp_directory_path() / "window_bench_data").string();
+    std::vector<double> appMs, appRss, bareMs, bareRss, surfaceMs, surfaceRss;
     for (int i = 0; i < runs; ++i) {
         std::filesystem::remove_all(data);
-        const Launch app = Measure({ADDON_APP_BINARY, DemoDir, "--scale", "0.4", "--quit-after", "0.001",
-                                    "--data-dir", data});
+        const Launch app = Measure({ADDON_APP_BINARY, DemoDir, "--scale", "0.4", "--quit-after",
+                                    "0.001", "--data-dir", data});
         const Launch bare = Measure({self, "--bare-window"});
-        if (app.firstFrameMs < 0 || bare.firstFrameMs < 0) {
-            std::fprintf(stderr, "window_bench: a window did not open (run it under xvfb-run -a)\n");
+        const Launch surface = Measure({self, "--bare-window", "surface"});
+        if (app.firstFrameMs < 0 || bare.firstFrameMs < 0 || surface.firstFrameMs < 0) {
+            std::fprintf(stderr,
+                         "window_bench: a window did not open (run it under xvfb-run -a)\n");
             std::exit(1);
         }
         appMs.push_back(app.firstFrameMs);
         appRss.push_back(static_cast<double>(app.peakRssKb));
         bareMs.push_back(bare.firstFrameMs);
         bareRss.push_back(static_cast<double>(bare.peakRssKb));
+        surfaceMs.push_back(surface.firstFrameMs);
+        surfaceRss.push_back(static_cast<double>(surface.peakRssKb));
     }
     std::filesystem::remove_all(data);
     std::printf("start-up to first frame (median of %d)\n", runs);
-    std::printf("  addon-app on the demo   %8.1f ms   peak RSS %7.1f MiB\n", Median(appMs), Median(appRss) / 1024);
-    std::printf("  bare SDL window (floor) %8.1f ms   peak RSS %7.1f MiB\n", Median(bareMs), Median(bareRss) / 1024);
-    std::printf("  ratio                   %8.2f x\n", Median(appMs) / Median(bareMs));
+    std::printf("  addon-app on the demo          %8.1f ms   peak RSS %7.1f MiB\n", Median(appMs),
+                Median(appRss) / 1024);
+    std::printf("  bare SDL window, renderer      %8.1f ms   peak RSS %7.1f MiB   ratio %.2f x\n",
+                Median(bareMs), Median(bareRss) / 1024, Median(appMs) / Median(bareMs));
+    std::printf("  bare SDL window, its surface   %8.1f ms   peak RSS %7.1f MiB   ratio %.2f x\n",
+                Median(surfaceMs), Median(surfaceRss) / 1024, Median(appMs) / Median(surfaceMs));
 }
 
 // CPU time (user and system, all threads) that a process has used so far, in seconds.
@@ -224,18 +247,21 @@ void Idle(double seconds) {
         std::ofstream out(script);
         out << "wait 1\ntap Canvas/SafeArea/ConsentPage/ContinueButton\nwait 1\nquit\n";
     }
-    const std::vector<std::string> consent = {ADDON_APP_BINARY, DemoDir, "--script", script, "--data-dir", data};
+    const std::vector<std::string> consent = {ADDON_APP_BINARY, DemoDir,      "--script",
+                                              script,           "--data-dir", data};
     if (!Finish(Start(consent))) {
         std::fprintf(stderr, "window_bench: cannot give the consent on the demo\n");
         std::exit(1);
     }
     std::printf("idle CPU share of one core, over %.0f s\n", seconds);
     // The loading screen and its interstitial (closed after 1 s) are over well within 15 s.
-    const std::vector<std::string> page = {ADDON_APP_BINARY, DemoDir, "--data-dir", data, "--ad-auto-close", "1"};
+    const std::vector<std::string> page = {ADDON_APP_BINARY,  DemoDir, "--data-dir", data,
+                                           "--ad-auto-close", "1"};
     std::vector<std::string> pageScale1 = page;
     pageScale1.insert(pageScale1.end(), {"--scale", "1"});
     std::printf("  add-on page, default scale   %6.2f %%\n", 100 * IdleShare(page, 15, seconds));
-    std::printf("  add-on page, scale 1         %6.2f %%\n", 100 * IdleShare(pageScale1, 15, seconds));
+    std::printf("  add-on page, scale 1         %6.2f %%\n",
+                100 * IdleShare(pageScale1, 15, seconds));
     const std::string fresh = (tmp / "window_bench_fresh").string();
     std::filesystem::remove_all(fresh);
     std::printf("  consent page, default scale  %6.2f %%\n",
@@ -286,7 +312,8 @@ void Animating(double scale) {
         };
         auto position = [&](const std::string& path) {
             const Engine::GameObject* go = scene->Find(path);
-            return go && go->ActiveInHierarchy() ? go->Transform().anchoredPosition : Engine::Vector2{-1e9f, -1e9f};
+            return go && go->ActiveInHierarchy() ? go->Transform().anchoredPosition
+                                                 : Engine::Vector2{-1e9f, -1e9f};
         };
         // Frames at the window's pace: the test-mode ads keep wall-clock time.
         auto due = Clock::now();
@@ -297,7 +324,8 @@ void Animating(double scale) {
                 std::vector<Engine::Vector2> before;
                 for (const auto& m : movers) before.push_back(position(m.second));
                 const double begin = ThreadCpuMs();
-                window.Step(*scene, platform.Toasts(), 1.0f / 60, [&](double now) { platform.SetNow(now); });
+                window.Step(*scene, platform.Toasts(), 1.0f / 60,
+                            [&](double now) { platform.SetNow(now); });
                 const double ms = ThreadCpuMs() - begin;
                 std::string moved = "still";
                 for (std::size_t k = 0; k < movers.size(); ++k) {
@@ -372,7 +400,8 @@ void Frame() {
             cairo_surface_flush(surface);
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         }
-        // A still frame in parts: the scene's logic frame, and the comparison that finds nothing to draw.
+        // A still frame in parts: the scene's logic frame, and the comparison that finds nothing to
+        // draw.
         std::vector<double> logic, compare;
         Desktop::SceneRenderer changes;
         changes.DrawChanges(*scene, cr, 1080, 2340);
@@ -386,17 +415,24 @@ void Frame() {
         }
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
-        std::printf("one frame of the add-on page at 1080 x 2340: median %.2f ms, mean %.2f ms (60 draws)\n",
-                    Median(ms), std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size()));
-        std::printf("a still frame of it: logic %.3f ms, finding nothing changed %.3f ms (medians of 300, thread CPU)\n",
-                    Median(logic), Median(compare));
+        std::printf(
+            "one frame of the add-on page at 1080 x 2340: median %.2f ms, mean %.2f ms (60 "
+            "draws)\n",
+            Median(ms),
+            std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size()));
+        std::printf(
+            "a still frame of it: logic %.3f ms, finding nothing changed %.3f ms (medians of 300, "
+            "thread CPU)\n",
+            Median(logic), Median(compare));
     }
     std::filesystem::remove_all(options.dataDir);
 }
 
 void Binary() {
-    const std::filesystem::path copy = std::filesystem::temp_directory_path() / "window_bench_addon-app";
-    std::filesystem::copy_file(ADDON_APP_BINARY, copy, std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path copy =
+        std::filesystem::temp_directory_path() / "window_bench_addon-app";
+    std::filesystem::copy_file(ADDON_APP_BINARY, copy,
+                               std::filesystem::copy_options::overwrite_existing);
     const std::string strip = "strip '" + copy.string() + "'";
     if (std::system(strip.c_str()) != 0) {
         std::fprintf(stderr, "window_bench: strip failed\n");
@@ -411,22 +447,26 @@ void Binary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "--bare-window") return BareWindow();
+    if (argc > 1 && std::string(argv[1]) == "--bare-window") return BareWindow(argc > 2);
     DemoDir = CopyDemo();
     int runs = 5;
     double idleSeconds = 30;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--idle-seconds" && i + 1 < argc) idleSeconds = std::max(1.0, std::atof(argv[++i]));
-        else runs = std::max(1, std::atoi(argv[i]));
+        if (a == "--idle-seconds" && i + 1 < argc)
+            idleSeconds = std::max(1.0, std::atof(argv[++i]));
+        else
+            runs = std::max(1, std::atoi(argv[i]));
     }
-    const char* only = std::getenv("WINDOW_BENCH_ONLY");  // one section, while working on it
-    if (!only) StartUp(runs, std::filesystem::read_symlink("/proc/self/exe").string());
-    if (!only) Idle(idleSeconds);
-    if (!only || std::string(only) != "frame") Animating(0);
-    if (!only || std::string(only) != "frame") Animating(1);
-    Frame();
-    Binary();
+    // WINDOW_BENCH_ONLY=startup|idle|animating|frame runs one section, while working on it.
+    const char* only = std::getenv("WINDOW_BENCH_ONLY");
+    auto run = [only](const char* section) { return !only || std::string(only) == section; };
+    if (run("startup")) StartUp(runs, std::filesystem::read_symlink("/proc/self/exe").string());
+    if (run("idle")) Idle(idleSeconds);
+    if (run("animating")) Animating(0);
+    if (run("animating")) Animating(1);
+    if (run("frame")) Frame();
+    if (!only) Binary();
     std::filesystem::remove_all(DemoDir);
     return 0;
 }

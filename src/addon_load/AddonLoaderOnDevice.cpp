@@ -42,8 +42,10 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::st
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
                                                                          std::string fileName, Progress progress) {
-    co_return co_await BeginDownloadingAddon(std::move(pathToLoadFrom), std::move(fileName), ExpectedFile{},
-                                             std::move(progress));
+    // A named value, not a temporary in the co_await: GCC 12 destroys such temporaries twice.
+    ExpectedFile nothingExpected;
+    co_return co_await BeginDownloadingAddon(std::move(pathToLoadFrom), std::move(fileName),
+                                             std::move(nothingExpected), std::move(progress));
 }
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,

@@ -22,13 +22,14 @@ void Damage::Add(const PixelRect& rect) {
 }
 
 bool Damage::Intersects(const PixelRect& rect) const {
-    return std::any_of(_rects.begin(), _rects.end(), [&](const PixelRect& r) { return r.Intersects(rect); });
+    return std::any_of(_rects.begin(), _rects.end(),
+                       [&](const PixelRect& r) { return r.Intersects(rect); });
 }
 
 bool Damage::Covers(const PixelRect& rect) const {
     const PixelRect r = rect.Intersection(_target);
-    return r.Empty() ||
-           std::any_of(_rects.begin(), _rects.end(), [&](const PixelRect& d) { return d.Intersection(r) == r; });
+    return r.Empty() || std::any_of(_rects.begin(), _rects.end(),
+                                    [&](const PixelRect& d) { return d.Intersection(r) == r; });
 }
 
 PixelRect Damage::Bounds() const {

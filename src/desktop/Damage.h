@@ -12,7 +12,8 @@ struct PixelRect {
 
     bool Empty() const { return w <= 0 || h <= 0; }
     bool Intersects(const PixelRect& o) const {
-        return !Empty() && !o.Empty() && x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+        return !Empty() && !o.Empty() && x < o.x + o.w && o.x < x + w && y < o.y + o.h &&
+               o.y < y + h;
     }
     PixelRect Union(const PixelRect& o) const {
         if (Empty()) return o;

@@ -51,7 +51,11 @@ const Engine::Camera* FirstCamera(const Engine::Scene& scene) {
 
 void AddImage(Key& key, const Engine::Image& image) {
     static const int blurId = Engine::Material::PropertyToId("_Size");
-    key.Add(image.color).Add(image.filled).Add(image.fillMethod).Add(image.FillAmount()).Add(image.preserveAspect);
+    key.Add(image.color)
+        .Add(image.filled)
+        .Add(image.fillMethod)
+        .Add(image.FillAmount())
+        .Add(image.preserveAspect);
     key.Add(image.sprite.get());
     if (image.sprite) {
         key.Add(image.sprite->path).Add(image.sprite->texture.get()).Add(image.sprite->PixelRect());
@@ -80,10 +84,12 @@ bool SameOverlays(const Overlays& a, const Overlays& b) {
     return true;
 }
 
-PixelRect DisplayList::DeviceBounds(const cairo_matrix_t& matrix, const PixelBox& box, int clip) const {
+PixelRect DisplayList::DeviceBounds(const cairo_matrix_t& matrix, const PixelBox& box,
+                                    int clip) const {
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (const auto& [u, v] : {std::pair{box.x, box.y}, std::pair{box.x + box.w, box.y},
-                               std::pair{box.x, box.y + box.h}, std::pair{box.x + box.w, box.y + box.h}}) {
+    for (const auto& [u, v] :
+         {std::pair{box.x, box.y}, std::pair{box.x + box.w, box.y}, std::pair{box.x, box.y + box.h},
+          std::pair{box.x + box.w, box.y + box.h}}) {
         double x = u, y = v;
         cairo_matrix_transform_point(&matrix, &x, &y);
         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
@@ -94,14 +100,16 @@ PixelRect DisplayList::DeviceBounds(const cairo_matrix_t& matrix, const PixelBox
     // One pixel more on each side for anti-aliased edges.
     const auto clampToInt = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
     const int left = clampToInt(std::floor(x0)) - 1, top = clampToInt(std::floor(y0)) - 1;
-    PixelRect r{left, top, clampToInt(std::ceil(x1)) + 1 - left, clampToInt(std::ceil(y1)) + 1 - top};
+    PixelRect r{left, top, clampToInt(std::ceil(x1)) + 1 - left,
+                clampToInt(std::ceil(y1)) + 1 - top};
     r = r.Intersection({0, 0, _width, _height});
     if (clip >= 0) r = r.Intersection(_clips[static_cast<std::size_t>(clip)].bounds);
     return r;
 }
 
-void DisplayList::Build(const Engine::Scene& scene, const CanvasFrame& frame, const cairo_matrix_t& base,
-                        TextLayoutCache& texts, const Overlays& overlays, ReachMemo* memo) {
+void DisplayList::Build(const Engine::Scene& scene, const CanvasFrame& frame,
+                        const cairo_matrix_t& base, TextLayoutCache& texts,
+                        const Overlays& overlays, ReachMemo* memo) {
     _items.clear();
     _effects.clear();
     _lists.clear();
@@ -126,7 +134,8 @@ void DisplayList::Build(const Engine::Scene& scene, const CanvasFrame& frame, co
     cairo_surface_destroy(pixel);
     for (DrawItem& effect : _effects) {
         effect.matrix = base;
-        effect.bounds = DeviceBounds(base, ParticlePainter::Bounds(*effect.effect, _camera, frame), -1);
+        effect.bounds =
+            DeviceBounds(base, ParticlePainter::Bounds(*effect.effect, _camera, frame), -1);
         Key key;
         key.Add(effect.effect->PlayTime()).Add(effect.effect->duration).Add(effect.effect->loop);
         key.Add(effect.effect->position).Add(effect.alpha).Add(effect.effect->IsPlaying());
@@ -138,7 +147,9 @@ void DisplayList::Build(const Engine::Scene& scene, const CanvasFrame& frame, co
         list.matrix = base;
         list.bounds = {0, 0, _width, _height};  // the list may open past the canvas
         Key key;
-        key.Add(list.dropdown->Value()).Add(list.alpha).Add(list.dropdown->Object().Transform().WorldRect());
+        key.Add(list.dropdown->Value())
+            .Add(list.alpha)
+            .Add(list.dropdown->Object().Transform().WorldRect());
         for (const auto& option : list.dropdown->options) key.Add(option.text);
         if (const auto* label = list.dropdown->Object().GetComponent<Engine::Text>()) {
             key.Add(label->fontSize).Add(label->color);
@@ -154,7 +165,8 @@ void DisplayList::Build(const Engine::Scene& scene, const CanvasFrame& frame, co
 
 void DisplayList::Walk(const Engine::GameObject& object, cairo_t* survey, int clip, double alpha) {
     if (!object.ActiveSelf()) return;
-    if (const auto* group = object.GetComponent<Engine::CanvasGroup>()) alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+    if (const auto* group = object.GetComponent<Engine::CanvasGroup>())
+        alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
     if (alpha <= 0) return;
     const Engine::RectTransform& t = object.Transform();
     cairo_save(survey);
@@ -180,9 +192,13 @@ void DisplayList::Walk(const Engine::GameObject& object, cairo_t* survey, int cl
     cairo_restore(survey);
 }
 
-void DisplayList::AddWidgets(const Engine::GameObject& object, cairo_t* survey, int clip, double alpha) {
-    if (const auto* button = object.GetComponent<Engine::Button>(); button && !button->IsInteractable()) alpha *= 0.5;
-    if (const auto* effect = object.GetComponent<Engine::ParticleSystem>(); effect && effect->IsPlaying()) {
+void DisplayList::AddWidgets(const Engine::GameObject& object, cairo_t* survey, int clip,
+                             double alpha) {
+    if (const auto* button = object.GetComponent<Engine::Button>();
+        button && !button->IsInteractable())
+        alpha *= 0.5;
+    if (const auto* effect = object.GetComponent<Engine::ParticleSystem>();
+        effect && effect->IsPlaying()) {
         DrawItem item;
         item.kind = DrawItem::Kind::Effect;
         item.id = effect;
@@ -190,7 +206,8 @@ void DisplayList::AddWidgets(const Engine::GameObject& object, cairo_t* survey, 
         item.alpha = alpha;
         _effects.push_back(std::move(item));
     }
-    if (const auto* dropdown = object.GetComponent<Engine::Dropdown>(); dropdown && dropdown->IsExpanded()) {
+    if (const auto* dropdown = object.GetComponent<Engine::Dropdown>();
+        dropdown && dropdown->IsExpanded()) {
         DrawItem item;
         item.kind = DrawItem::Kind::List;
         item.id = dropdown;
@@ -213,7 +230,13 @@ void DisplayList::AddWidgets(const Engine::GameObject& object, cairo_t* survey, 
     item.box = _frame->Box(object.Transform().WorldRect());
     Key key;
     AddMatrix(key, item.matrix);
-    key.Add(item.clip).Add(alpha).Add(_frame->Scale()).Add(item.box.x).Add(item.box.y).Add(item.box.w).Add(item.box.h);
+    key.Add(item.clip)
+        .Add(alpha)
+        .Add(_frame->Scale())
+        .Add(item.box.x)
+        .Add(item.box.y)
+        .Add(item.box.w)
+        .Add(item.box.h);
     for (int c = clip; c >= 0; c = _clips[static_cast<std::size_t>(c)].parent) {
         const ClipArea& area = _clips[static_cast<std::size_t>(c)];
         AddMatrix(key, area.matrix);
@@ -238,12 +261,16 @@ void DisplayList::AddWidgets(const Engine::GameObject& object, cairo_t* survey, 
         reach = {reach.x - size, reach.y - size, reach.w + 2 * size, reach.h + 2 * size};
     }
     if (label) {
-        key.Add(label->text).Add(label->fontSize).Add(label->alignment).Add(label->verticalAlignment);
+        key.Add(label->text)
+            .Add(label->fontSize)
+            .Add(label->alignment)
+            .Add(label->verticalAlignment);
         key.Add(label->wrap).Add(label->color);
     }
     item.key = key.Value();
     if (_memo) {
-        if (const auto it = _memo->find(&object); it != _memo->end() && it->second.first == item.key) {
+        if (const auto it = _memo->find(&object);
+            it != _memo->end() && it->second.first == item.key) {
             item.bounds = it->second.second;
             _items.push_back(std::move(item));
             return;
@@ -252,7 +279,8 @@ void DisplayList::AddWidgets(const Engine::GameObject& object, cairo_t* survey, 
     if (label) {
         const PixelBox ink = TextPainter::Bounds(*label, item.box, survey, *_frame, *_texts);
         const double x0 = std::min(reach.x, ink.x), y0 = std::min(reach.y, ink.y);
-        reach = {x0, y0, std::max(reach.x + reach.w, ink.x + ink.w) - x0, std::max(reach.y + reach.h, ink.y + ink.h) - y0};
+        reach = {x0, y0, std::max(reach.x + reach.w, ink.x + ink.w) - x0,
+                 std::max(reach.y + reach.h, ink.y + ink.h) - y0};
     }
     item.bounds = DeviceBounds(item.matrix, reach, clip);
     if (_memo) (*_memo)[&object] = {item.key, item.bounds};

@@ -45,9 +45,9 @@ bool SameOverlays(const Overlays& a, const Overlays& b);
 // A ScrollRect's viewport: drawn items below it are clipped to it (and to the clips above it).
 struct ClipArea {
     cairo_matrix_t matrix;
-    PixelBox box;       // before `matrix`
-    PixelRect bounds;   // target pixels inside it and inside its parents
-    int parent = -1;    // index of the enclosing clip; -1: none
+    PixelBox box;      // before `matrix`
+    PixelRect bounds;  // target pixels inside it and inside its parents
+    int parent = -1;   // index of the enclosing clip; -1: none
 };
 
 struct DrawItem {
@@ -60,8 +60,8 @@ struct DrawItem {
     cairo_matrix_t matrix{};
     int clip = -1;  // index into DisplayList::Clips(); -1: none
     double alpha = 1;
-    PixelBox box;       // the object's rectangle in target pixels, before `matrix`
-    PixelRect bounds;   // target pixels that drawing it may change
+    PixelBox box;      // the object's rectangle in target pixels, before `matrix`
+    PixelRect bounds;  // target pixels that drawing it may change
     std::uint64_t key = 0;
     // An Image with a blur layer: it reads the target's pixels under `bounds` before drawing.
     bool blurs = false;

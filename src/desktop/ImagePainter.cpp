@@ -16,8 +16,12 @@ bool IsWhite(const Engine::Color& c) { return c.r >= 1 && c.g >= 1 && c.b >= 1; 
 void ClipToFill(cairo_t* cr, const Engine::Image& image, const PixelBox& b) {
     const double f = image.FillAmount();
     switch (image.fillMethod) {
-        case Engine::Image::FillMethod::Horizontal: cairo_rectangle(cr, b.x, b.y, b.w * f, b.h); break;
-        case Engine::Image::FillMethod::Vertical: cairo_rectangle(cr, b.x, b.y + b.h * (1 - f), b.w, b.h * f); break;
+        case Engine::Image::FillMethod::Horizontal:
+            cairo_rectangle(cr, b.x, b.y, b.w * f, b.h);
+            break;
+        case Engine::Image::FillMethod::Vertical:
+            cairo_rectangle(cr, b.x, b.y + b.h * (1 - f), b.w, b.h * f);
+            break;
         case Engine::Image::FillMethod::Radial360: {
             if (f >= 1) {
                 cairo_rectangle(cr, b.x, b.y, b.w, b.h);
@@ -54,20 +58,22 @@ cairo_surface_t* ImagePainter::Picture(const std::string& path) {
     return surface;
 }
 
-void ImagePainter::Draw(const Engine::Image& image, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
-                        double alpha, std::uint64_t underKey) {
+void ImagePainter::Draw(const Engine::Image& image, const PixelBox& box, cairo_t* cr,
+                        const CanvasFrame& frame, double alpha, std::uint64_t underKey) {
     if (box.w <= 0 || box.h <= 0) return;
     BlurUnder(image, box, cr, frame, underKey);
     cairo_save(cr);
     if (image.filled) ClipToFill(cr, image, box);
-    cairo_surface_t* picture = image.sprite && !image.sprite->path.empty() ? Picture(image.sprite->path) : nullptr;
+    cairo_surface_t* picture =
+        image.sprite && !image.sprite->path.empty() ? Picture(image.sprite->path) : nullptr;
     if (picture) {
         DrawPicture(image, box, picture, cr, alpha);
     } else if (image.sprite && image.sprite->path.empty() && image.sprite->texture) {
         DrawPlaceholder(image, box, cr, alpha);
     } else {
         cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-        cairo_set_source_rgba(cr, image.color.r, image.color.g, image.color.b, image.color.a * alpha);
+        cairo_set_source_rgba(cr, image.color.r, image.color.g, image.color.b,
+                              image.color.a * alpha);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -78,8 +84,8 @@ bool ImagePainter::HasBlur(const Engine::Image& image, std::uint64_t underKey) c
     return underKey != 0 && it != _blurs.end() && it->second.underKey == underKey;
 }
 
-void ImagePainter::BlurUnder(const Engine::Image& image, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
-                             std::uint64_t underKey) {
+void ImagePainter::BlurUnder(const Engine::Image& image, const PixelBox& box, cairo_t* cr,
+                             const CanvasFrame& frame, std::uint64_t underKey) {
     static const int blurId = Engine::Material::PropertyToId("_Size");
     if (!image.material || !image.material->HasFloat(blurId)) return;
     const double radius = image.material->GetFloat(blurId) * frame.Scale();
@@ -89,23 +95,27 @@ void ImagePainter::BlurUnder(const Engine::Image& image, const PixelBox& box, ca
     cairo_user_to_device_distance(cr, &dw, &dh);
     cairo_surface_t* target = cairo_get_group_target(cr);
     const PixelRect rect{static_cast<int>(std::floor(std::min(dx, dx + dw))),
-                         static_cast<int>(std::floor(std::min(dy, dy + dh))), static_cast<int>(std::ceil(std::abs(dw))),
+                         static_cast<int>(std::floor(std::min(dy, dy + dh))),
+                         static_cast<int>(std::ceil(std::abs(dw))),
                          static_cast<int>(std::ceil(std::abs(dh)))};
     const int pixelRadius = static_cast<int>(std::lround(radius));
     if (pixelRadius <= 0 || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return;
-    const PixelRect area =
-        rect.Intersection({0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)});
+    const PixelRect area = rect.Intersection(
+        {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)});
     cairo_surface_flush(target);
     auto* data = cairo_image_surface_get_data(target);
     const int stride = cairo_image_surface_get_stride(target);
-    auto row = [&](int y) { return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride); };
+    auto row = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    };
     if (HasBlur(image, underKey) && _blurs[&image].rect == area) {
         const KeptBlur& kept = _blurs[&image];
         auto restore = [&](const PixelRect& part) {
             const PixelRect r = part.Intersection(area);
             for (int y = r.y; y < r.y + r.h; ++y) {
-                std::copy_n(&kept.pixels[static_cast<std::size_t>(y - area.y) * area.w + (r.x - area.x)], r.w,
-                            row(y) + r.x);
+                std::copy_n(
+                    &kept.pixels[static_cast<std::size_t>(y - area.y) * area.w + (r.x - area.x)],
+                    r.w, row(y) + r.x);
             }
         };
         if (_damage) {
@@ -124,11 +134,13 @@ void ImagePainter::BlurUnder(const Engine::Image& image, const PixelBox& box, ca
     kept.rect = area;
     kept.pixels.resize(static_cast<std::size_t>(area.w) * area.h);
     for (int y = area.y; y < area.y + area.h; ++y) {
-        std::copy_n(row(y) + area.x, area.w, &kept.pixels[static_cast<std::size_t>(y - area.y) * area.w]);
+        std::copy_n(row(y) + area.x, area.w,
+                    &kept.pixels[static_cast<std::size_t>(y - area.y) * area.w]);
     }
 }
 
-void ImagePainter::DrawPlaceholder(const Engine::Image& image, const PixelBox& b, cairo_t* cr, double alpha) {
+void ImagePainter::DrawPlaceholder(const Engine::Image& image, const PixelBox& b, cairo_t* cr,
+                                   double alpha) {
     const Engine::Color& c = image.color;
     const double a = c.a * alpha;
     cairo_rectangle(cr, b.x, b.y, b.w, b.h);
@@ -148,8 +160,8 @@ void ImagePainter::DrawPlaceholder(const Engine::Image& image, const PixelBox& b
     cairo_fill(cr);
 }
 
-void ImagePainter::DrawPicture(const Engine::Image& image, PixelBox b, cairo_surface_t* picture, cairo_t* cr,
-                               double alpha) {
+void ImagePainter::DrawPicture(const Engine::Image& image, PixelBox b, cairo_surface_t* picture,
+                               cairo_t* cr, double alpha) {
     const Engine::Rect area = image.sprite->PixelRect();
     double sx = b.w / area.width, sy = b.h / area.height;
     if (image.preserveAspect) {
@@ -170,7 +182,8 @@ void ImagePainter::DrawPicture(const Engine::Image& image, PixelBox b, cairo_sur
     double x0 = b.x, y0 = b.y, x1 = b.x + area.width * sx, y1 = b.y + area.height * sy;
     cairo_user_to_device(cr, &x0, &y0);
     cairo_user_to_device(cr, &x1, &y1);
-    const int left = static_cast<int>(std::floor(std::min(x0, x1))), top = static_cast<int>(std::floor(std::min(y0, y1)));
+    const int left = static_cast<int>(std::floor(std::min(x0, x1))),
+              top = static_cast<int>(std::floor(std::min(y0, y1)));
     const PixelRect reach{left, top, static_cast<int>(std::ceil(std::max(x0, x1))) - left,
                           static_cast<int>(std::ceil(std::max(y0, y1))) - top};
     const auto scaled = _scaled.Get(picture, toTarget, -area.x, -area.y, reach);

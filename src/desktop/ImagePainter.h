@@ -36,10 +36,10 @@ public:
     ImagePainter(const ImagePainter&) = delete;
     ImagePainter& operator=(const ImagePainter&) = delete;
 
-    // `underKey` names what the target holds under the image (see DisplayList::KeyUnder); 0: unknown,
-    // nothing kept is used.
-    void Draw(const Engine::Image& image, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame, double alpha,
-              std::uint64_t underKey = 0);
+    // `underKey` names what the target holds under the image (see DisplayList::KeyUnder); 0:
+    // unknown, nothing kept is used.
+    void Draw(const Engine::Image& image, const PixelBox& box, cairo_t* cr,
+              const CanvasFrame& frame, double alpha, std::uint64_t underKey = 0);
     // Whether the image's blur over `underKey` is kept, so drawing it needs nothing redrawn below.
     bool HasBlur(const Engine::Image& image, std::uint64_t underKey) const;
     // The parts of the target being drawn; kept blurs are put back only there. nullptr: all of it.
@@ -56,10 +56,12 @@ private:
     };
     static constexpr std::size_t MaxKeptBlurs = 8;
 
-    void BlurUnder(const Engine::Image& image, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
-                   std::uint64_t underKey);
-    void DrawPicture(const Engine::Image& image, PixelBox box, cairo_surface_t* picture, cairo_t* cr, double alpha);
-    static void DrawPlaceholder(const Engine::Image& image, const PixelBox& box, cairo_t* cr, double alpha);
+    void BlurUnder(const Engine::Image& image, const PixelBox& box, cairo_t* cr,
+                   const CanvasFrame& frame, std::uint64_t underKey);
+    void DrawPicture(const Engine::Image& image, PixelBox box, cairo_surface_t* picture,
+                     cairo_t* cr, double alpha);
+    static void DrawPlaceholder(const Engine::Image& image, const PixelBox& box, cairo_t* cr,
+                                double alpha);
     cairo_surface_t* Picture(const std::string& path);
 
     std::map<std::string, cairo_surface_t*> _pictures;

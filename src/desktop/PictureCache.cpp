@@ -8,10 +8,12 @@ PictureCache::~PictureCache() {
     for (Entry& e : _entries) cairo_surface_destroy(e.surface);
 }
 
-std::optional<PictureCache::Scaled> PictureCache::Get(cairo_surface_t* picture, const cairo_matrix_t& m,
-                                                      double offsetX, double offsetY, const PixelRect& reach) {
+std::optional<PictureCache::Scaled> PictureCache::Get(cairo_surface_t* picture,
+                                                      const cairo_matrix_t& m, double offsetX,
+                                                      double offsetY, const PixelRect& reach) {
     if (m.xy != 0 || m.yx != 0 || reach.Empty()) return std::nullopt;
-    // The matrix with the whole pixels of the reach's corner taken out: what the copy is drawn with.
+    // The matrix with the whole pixels of the reach's corner taken out: what the copy is drawn
+    // with.
     const double x0 = m.x0 - reach.x, y0 = m.y0 - reach.y;
     const Key key{picture, m.xx, m.yy, x0, y0, offsetX, offsetY, reach.w, reach.h};
     if (const auto it = _index.find(key); it != _index.end()) {
@@ -37,7 +39,8 @@ std::optional<PictureCache::Scaled> PictureCache::Get(cairo_surface_t* picture, 
     cairo_destroy(cr);
     cairo_surface_flush(copy);
     ++_made;
-    const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(copy)) * reach.h;
+    const std::size_t bytes =
+        static_cast<std::size_t>(cairo_image_surface_get_stride(copy)) * reach.h;
     _entries.push_front(Entry{key, copy, bytes});
     _index.emplace(key, _entries.begin());
     _bytes += bytes;

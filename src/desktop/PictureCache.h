@@ -37,15 +37,16 @@ public:
     // `picture` set as source at `offset` under the user-to-target matrix `toTarget` (scale and
     // shift only), over the target pixels `reach`; nothing when the matrix turns it or no copy is
     // kept (yet).
-    std::optional<Scaled> Get(cairo_surface_t* picture, const cairo_matrix_t& toTarget, double offsetX, double offsetY,
-                              const PixelRect& reach);
+    std::optional<Scaled> Get(cairo_surface_t* picture, const cairo_matrix_t& toTarget,
+                              double offsetX, double offsetY, const PixelRect& reach);
 
     std::size_t Bytes() const { return _bytes; }
     std::size_t Made() const { return _made; }
 
 private:
     // Picture, scale, place relative to the reach's corner, source offset and size.
-    using Key = std::tuple<cairo_surface_t*, double, double, double, double, double, double, int, int>;
+    using Key =
+        std::tuple<cairo_surface_t*, double, double, double, double, double, double, int, int>;
     struct Entry {
         Key key;
         cairo_surface_t* surface;

@@ -17,7 +17,8 @@
 
 namespace Desktop {
 
-void SceneRenderer::Draw(const Engine::Scene& scene, cairo_t* cr, int width, int height, const Overlays& overlays) {
+void SceneRenderer::Draw(const Engine::Scene& scene, cairo_t* cr, int width, int height,
+                         const Overlays& overlays) {
     const CanvasFrame frame(scene.CanvasSize(), width, height);
     cairo_matrix_t base;
     cairo_get_matrix(cr, &base);
@@ -68,7 +69,8 @@ namespace {
 // rectangle or a picture that is not turned. Anti-aliased curves, turned edges and glyphs may not
 // (the rasteriser takes other paths under a clip), so those are redrawn whole.
 bool SameWhenCut(const DrawItem& item) {
-    if (item.kind != DrawItem::Kind::Widgets || item.matrix.xy != 0 || item.matrix.yx != 0) return false;
+    if (item.kind != DrawItem::Kind::Widgets || item.matrix.xy != 0 || item.matrix.yx != 0)
+        return false;
     const Engine::GameObject& o = *item.object;
     return !o.GetComponent<Engine::Text>() && !o.GetComponent<Engine::Toggle>() &&
            !o.GetComponent<Engine::Dropdown>();
@@ -97,7 +99,8 @@ void SceneRenderer::CompleteDamage(const DisplayList& list, Damage& damage) cons
     }
 }
 
-void SceneRenderer::Paint(const DisplayList& list, cairo_t* cr, const CanvasFrame& frame, const Damage& damage) {
+void SceneRenderer::Paint(const DisplayList& list, cairo_t* cr, const CanvasFrame& frame,
+                          const Damage& damage) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     for (const PixelRect& r : damage.Rects()) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
@@ -119,12 +122,14 @@ void SceneRenderer::Paint(const DisplayList& list, cairo_t* cr, const CanvasFram
     cairo_restore(cr);
 }
 
-void SceneRenderer::PaintItem(const DisplayList& list, std::size_t index, cairo_t* cr, const CanvasFrame& frame) {
+void SceneRenderer::PaintItem(const DisplayList& list, std::size_t index, cairo_t* cr,
+                              const CanvasFrame& frame) {
     const DrawItem& item = list.Items()[index];
     cairo_save(cr);
     // The ScrollRect clips above the item, outermost first, each under its own matrix.
     std::vector<int> clips;
-    for (int c = item.clip; c >= 0; c = list.Clips()[static_cast<std::size_t>(c)].parent) clips.push_back(c);
+    for (int c = item.clip; c >= 0; c = list.Clips()[static_cast<std::size_t>(c)].parent)
+        clips.push_back(c);
     for (auto it = clips.rbegin(); it != clips.rend(); ++it) {
         const ClipArea& area = list.Clips()[static_cast<std::size_t>(*it)];
         cairo_set_matrix(cr, &area.matrix);
@@ -133,12 +138,17 @@ void SceneRenderer::PaintItem(const DisplayList& list, std::size_t index, cairo_
     }
     cairo_set_matrix(cr, &item.matrix);
     switch (item.kind) {
-        case DrawItem::Kind::Effect: ParticlePainter::Draw(*item.effect, list.Camera(), cr, frame, item.alpha); break;
-        case DrawItem::Kind::List: DropdownPainter::DrawList(*item.dropdown, cr, frame, item.alpha, &_texts); break;
+        case DrawItem::Kind::Effect:
+            ParticlePainter::Draw(*item.effect, list.Camera(), cr, frame, item.alpha);
+            break;
+        case DrawItem::Kind::List:
+            DropdownPainter::DrawList(*item.dropdown, cr, frame, item.alpha, &_texts);
+            break;
         case DrawItem::Kind::Widgets: {
             const Engine::GameObject& object = *item.object;
             if (const auto* image = object.GetComponent<Engine::Image>()) {
-                _images.Draw(*image, item.box, cr, frame, item.alpha, item.blurs && _keepBlurs ? BlurKey(list, index) : 0);
+                _images.Draw(*image, item.box, cr, frame, item.alpha,
+                             item.blurs && _keepBlurs ? BlurKey(list, index) : 0);
             }
             TogglePainter::Draw(object, item.box, cr, item.alpha);
             DropdownPainter::Draw(object, item.box, cr, frame, item.alpha, &_texts);
@@ -151,8 +161,8 @@ void SceneRenderer::PaintItem(const DisplayList& list, std::size_t index, cairo_
     cairo_restore(cr);
 }
 
-void SceneRenderer::DrawToPng(const Engine::Scene& scene, const std::string& file, int width, int height,
-                              const Overlays& overlays) {
+void SceneRenderer::DrawToPng(const Engine::Scene& scene, const std::string& file, int width,
+                              int height, const Overlays& overlays) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     Draw(scene, cr, width, height, overlays);
@@ -160,7 +170,8 @@ void SceneRenderer::DrawToPng(const Engine::Scene& scene, const std::string& fil
     const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write screenshot '" + file + "': " + cairo_status_to_string(status));
+        throw std::runtime_error("cannot write screenshot '" + file +
+                                 "': " + cairo_status_to_string(status));
     }
 }
 

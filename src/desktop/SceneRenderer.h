@@ -38,10 +38,12 @@ namespace Desktop {
 
 class SceneRenderer {
 public:
-    void Draw(const Engine::Scene& scene, cairo_t* cr, int width, int height, const Overlays& overlays = {});
+    void Draw(const Engine::Scene& scene, cairo_t* cr, int width, int height,
+              const Overlays& overlays = {});
     // Draws what changed since the last DrawChanges onto a target that still holds that frame,
     // and returns where; the first call (and the first after Forget) draws all of it.
-    Damage DrawChanges(const Engine::Scene& scene, cairo_t* cr, int width, int height, const Overlays& overlays = {});
+    Damage DrawChanges(const Engine::Scene& scene, cairo_t* cr, int width, int height,
+                       const Overlays& overlays = {});
     // The next DrawChanges draws everything (the target no longer holds the last frame).
     void Forget();
     // Draws into a new image of width x height pixels and writes it as PNG; throws
@@ -53,8 +55,10 @@ public:
     const PictureCache& Pictures() const { return _images.Scaled(); }
 
 private:
-    void Paint(const DisplayList& list, cairo_t* cr, const CanvasFrame& frame, const Damage& damage);
-    void PaintItem(const DisplayList& list, std::size_t index, cairo_t* cr, const CanvasFrame& frame);
+    void Paint(const DisplayList& list, cairo_t* cr, const CanvasFrame& frame,
+               const Damage& damage);
+    void PaintItem(const DisplayList& list, std::size_t index, cairo_t* cr,
+                   const CanvasFrame& frame);
     // Widens the damage over every item that it reaches and that must be drawn whole: blur layers
     // that cannot be put back, and items that may draw otherwise when cut by the damage's edge.
     void CompleteDamage(const DisplayList& list, Damage& damage) const;

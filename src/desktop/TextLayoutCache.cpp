@@ -23,7 +23,8 @@ void MarkLinks(PangoLayout* layout, const TextStyle& style) {
             pango_attr_list_insert(attributes, a);
         };
         add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        add(pango_attr_foreground_new(static_cast<guint16>(c.r * 65535), static_cast<guint16>(c.g * 65535),
+        add(pango_attr_foreground_new(static_cast<guint16>(c.r * 65535),
+                                      static_cast<guint16>(c.g * 65535),
                                       static_cast<guint16>(c.b * 65535)));
     }
     pango_layout_set_attributes(layout, attributes);
@@ -41,8 +42,8 @@ std::string TextLayoutCache::KeyOf(const std::string& text, const TextStyle& sty
     key.reserve(text.size() + 64 + style.links.size() * 16);
     Append(key, style.pixelSize);
     Append(key, style.width);
-    const char flags[4] = {static_cast<char>(style.wrap), static_cast<char>(style.align), static_cast<char>(style.bold),
-                           static_cast<char>(style.ellipsize)};
+    const char flags[4] = {static_cast<char>(style.wrap), static_cast<char>(style.align),
+                           static_cast<char>(style.bold), static_cast<char>(style.ellipsize)};
     key.append(flags, sizeof flags);
     Append(key, style.links.size());
     for (const auto& link : style.links) Append(key, link);
@@ -59,7 +60,8 @@ PangoLayout* TextLayoutCache::Layout(cairo_t* cr, const std::string& text, const
         pango_cairo_update_layout(cr, layout);
         return layout;
     }
-    PangoLayout* layout = PangoText::Layout(cr, text, style.pixelSize, style.width, style.wrap, style.align, style.bold);
+    PangoLayout* layout = PangoText::Layout(cr, text, style.pixelSize, style.width, style.wrap,
+                                            style.align, style.bold);
     if (style.ellipsize) {
         pango_layout_set_width(layout, static_cast<int>(std::lround(style.width * PANGO_SCALE)));
         pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);

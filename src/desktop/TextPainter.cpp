@@ -9,9 +9,12 @@ namespace {
 
 PangoText::Align ToAlign(Engine::Text::Align align) {
     switch (align) {
-        case Engine::Text::Align::Center: return PangoText::Align::Center;
-        case Engine::Text::Align::Right: return PangoText::Align::Right;
-        case Engine::Text::Align::Left: break;
+        case Engine::Text::Align::Center:
+            return PangoText::Align::Center;
+        case Engine::Text::Align::Right:
+            return PangoText::Align::Right;
+        case Engine::Text::Align::Left:
+            break;
     }
     return PangoText::Align::Left;
 }
@@ -29,7 +32,8 @@ Laid Lay(const Engine::Text& label, const PixelBox& box, cairo_t* cr, const Canv
     style.width = box.w;
     style.wrap = label.wrap;
     style.align = ToAlign(label.alignment);
-    for (const Engine::TextLink& link : parsed.links) style.links.emplace_back(link.start, link.end);
+    for (const Engine::TextLink& link : parsed.links)
+        style.links.emplace_back(link.start, link.end);
     style.linkColor = TextPainter::LinkColor;
     PangoLayout* layout = texts.Layout(cr, parsed.display, style);
     int width = 0, height = 0;
@@ -39,8 +43,8 @@ Laid Lay(const Engine::Text& label, const PixelBox& box, cairo_t* cr, const Canv
 
 }  // namespace
 
-void TextPainter::Draw(const Engine::Text& label, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
-                       double alpha, TextLayoutCache& texts) {
+void TextPainter::Draw(const Engine::Text& label, const PixelBox& box, cairo_t* cr,
+                       const CanvasFrame& frame, double alpha, TextLayoutCache& texts) {
     if (label.text.empty()) return;
     const Laid laid = Lay(label, box, cr, frame, texts);
     cairo_move_to(cr, box.x, box.y + laid.top);
@@ -48,8 +52,8 @@ void TextPainter::Draw(const Engine::Text& label, const PixelBox& box, cairo_t* 
     pango_cairo_show_layout(cr, laid.layout);
 }
 
-PixelBox TextPainter::Bounds(const Engine::Text& label, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
-                             TextLayoutCache& texts) {
+PixelBox TextPainter::Bounds(const Engine::Text& label, const PixelBox& box, cairo_t* cr,
+                             const CanvasFrame& frame, TextLayoutCache& texts) {
     if (label.text.empty()) return box;
     const Laid laid = Lay(label, box, cr, frame, texts);
     PangoRectangle ink{}, logical{};
@@ -58,7 +62,8 @@ PixelBox TextPainter::Bounds(const Engine::Text& label, const PixelBox& box, cai
     const int x1 = std::max(ink.x + ink.width, logical.x + logical.width);
     const int y1 = std::max(ink.y + ink.height, logical.y + logical.height);
     const double margin = label.fontSize * frame.Scale() / 2;
-    return {box.x + x0 - margin, box.y + laid.top + y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
+    return {box.x + x0 - margin, box.y + laid.top + y0 - margin, x1 - x0 + 2 * margin,
+            y1 - y0 + 2 * margin};
 }
 
 }  // namespace Desktop

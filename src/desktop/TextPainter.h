@@ -14,12 +14,12 @@ class TextPainter {
 public:
     static constexpr Engine::Color LinkColor{0.31f, 0.76f, 0.97f, 1};
 
-    static void Draw(const Engine::Text& label, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
-                     double alpha, TextLayoutCache& texts);
+    static void Draw(const Engine::Text& label, const PixelBox& box, cairo_t* cr,
+                     const CanvasFrame& frame, double alpha, TextLayoutCache& texts);
     // Where the label's glyphs may reach, in the same units as `box` (the laid-out lines with half
     // a line's size around them for strokes that reach past their line).
-    static PixelBox Bounds(const Engine::Text& label, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
-                           TextLayoutCache& texts);
+    static PixelBox Bounds(const Engine::Text& label, const PixelBox& box, cairo_t* cr,
+                           const CanvasFrame& frame, TextLayoutCache& texts);
 };
 
 }  // namespace Desktop

@@ -36,13 +36,16 @@ WindowApp::WindowApp(WindowSettings settings) : _settings(std::move(settings)) {
     double scale = _settings.scale;
     if (scale <= 0) {
         SDL_DisplayMode mode{};
-        scale = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0 ? 0.85 * mode.h / _settings.phoneHeight : 0.4;
+        scale = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0
+                    ? 0.85 * mode.h / _settings.phoneHeight
+                    : 0.4;
         scale = std::min(scale, 1.0);
     }
     const int w = std::max(1, static_cast<int>(std::lround(_settings.phoneWidth * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(_settings.phoneHeight * scale)));
-    _window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window =
+        SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw NoDisplayError(SdlError("cannot open a window"));
@@ -101,23 +104,29 @@ bool WindowApp::HandleEvent(const SDL_Event& e, Engine::Scene& scene) {
     int pw = 0, ph = 0;
     SDL_GetWindowSize(_window, &pw, &ph);
     switch (e.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+            return false;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED) {
                 _presentAgain = true;
             }
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+            if (!e.key.repeat &&
+                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
                 !TestAdPainter::ShowsFullScreen(AdScreens())) {
                 scene.GetInput().PressBack();
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && !_pointerHeld) PointerDown(scene, e.button.x, e.button.y);
+            if (e.button.button == SDL_BUTTON_LEFT && !_pointerHeld)
+                PointerDown(scene, e.button.x, e.button.y);
             break;
-        case SDL_MOUSEMOTION: PointerMove(scene, e.motion.x, e.motion.y); break;
+        case SDL_MOUSEMOTION:
+            PointerMove(scene, e.motion.x, e.motion.y);
+            break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) PointerUp(scene, e.button.x, e.button.y);
             break;
@@ -125,9 +134,14 @@ bool WindowApp::HandleEvent(const SDL_Event& e, Engine::Scene& scene) {
         case SDL_FINGERDOWN:
             if (!_pointerHeld) PointerDown(scene, e.tfinger.x * pw, e.tfinger.y * ph);
             break;
-        case SDL_FINGERMOTION: PointerMove(scene, e.tfinger.x * pw, e.tfinger.y * ph); break;
-        case SDL_FINGERUP: PointerUp(scene, e.tfinger.x * pw, e.tfinger.y * ph); break;
-        default: break;
+        case SDL_FINGERMOTION:
+            PointerMove(scene, e.tfinger.x * pw, e.tfinger.y * ph);
+            break;
+        case SDL_FINGERUP:
+            PointerUp(scene, e.tfinger.x * pw, e.tfinger.y * ph);
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -137,10 +151,12 @@ void WindowApp::EnsureCanvas(int w, int h) {
     if (_shown) SDL_FreeSurface(_shown);
     if (_canvas) cairo_surface_destroy(_canvas);
     _canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(_canvas) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot make the window's canvas");
+    if (cairo_surface_status(_canvas) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot make the window's canvas");
     // Cairo's ARGB32 is SDL's ARGB8888 in native byte order; copied as it is, without blending.
     _shown = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(_canvas), w, h, 32,
-                                                cairo_image_surface_get_stride(_canvas), SDL_PIXELFORMAT_ARGB8888);
+                                                cairo_image_surface_get_stride(_canvas),
+                                                SDL_PIXELFORMAT_ARGB8888);
     if (!_shown) throw std::runtime_error(SdlError("cannot make the window's canvas"));
     SDL_SetSurfaceBlendMode(_shown, SDL_BLENDMODE_NONE);
     _canvasWidth = w;
@@ -156,7 +172,8 @@ void WindowApp::Present(const Engine::Scene& scene, Toasts& toasts, bool capture
     if (!window) throw std::runtime_error(SdlError("cannot draw into the window"));
     const int w = window->w, h = window->h;
     if (w <= 0 || h <= 0) return;
-    if (window != _windowSurface) _presentAgain = true;  // made anew (resized): it holds nothing yet
+    if (window != _windowSurface)
+        _presentAgain = true;  // made anew (resized): it holds nothing yet
     _windowSurface = window;
     EnsureCanvas(w, h);
     cairo_t* cr = cairo_create(_canvas);
@@ -174,7 +191,8 @@ void WindowApp::Present(const Engine::Scene& scene, Toasts& toasts, bool capture
     }
     for (SDL_Rect& r : rects) {
         SDL_Rect to = r;
-        if (SDL_BlitSurface(_shown, &r, window, &to) != 0) throw std::runtime_error(SdlError("cannot draw"));
+        if (SDL_BlitSurface(_shown, &r, window, &to) != 0)
+            throw std::runtime_error(SdlError("cannot draw"));
     }
     if (SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size())) != 0) {
         throw std::runtime_error(SdlError("cannot show the window"));
@@ -207,6 +225,10 @@ bool WindowApp::Step(Engine::Scene& scene, Toasts& toasts, float frameTime,
 }
 
 long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<void(double)>& onFrame) {
+    return Run([&] { return Content{scene, toasts}; }, onFrame);
+}
+
+long WindowApp::Run(const std::function<Content()>& content, const std::function<void(double)>& onFrame) {
     using Clock = std::chrono::steady_clock;
     constexpr auto FramePeriod = std::chrono::microseconds(16667);
     auto last = Clock::now();
@@ -216,24 +238,33 @@ long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<vo
     bool running = true;
     while (running) {
         const auto now = Clock::now();
-        const double delta = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
+        const double delta =
+            std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
         last = now;
-        running = Step(scene, toasts, static_cast<float>(delta), onFrame);
+        const Content shown = content();
+        running = Step(shown.scene, shown.toasts, static_cast<float>(delta), onFrame);
         ++frames;
-        if (_settings.quitAfter > 0 && std::chrono::duration<double>(now - started).count() >= _settings.quitAfter) {
+        if (_settings.quitAfter > 0 &&
+            std::chrono::duration<double>(now - started).count() >= _settings.quitAfter) {
             running = false;
         }
         if (_settings.closeRequested && _settings.closeRequested()) running = false;
         // The next frame is due one period after this one was (or now, after a long frame).
         due = std::max(due + FramePeriod, Clock::now() - FramePeriod);
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
             if (left <= 0 || !running) break;
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 1) running = HandleEvent(event, scene) && running;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 1) {
+                running = HandleEvent(event, shown.scene) && running;
+            }
         }
     }
-    if (!_settings.capture.empty()) Present(scene, toasts, true);
+    if (!_settings.capture.empty()) {
+        const Content shown = content();
+        Present(shown.scene, shown.toasts, true);
+    }
     return frames;
 }
 

@@ -48,8 +48,8 @@ struct WindowSettings {
     int phoneHeight = 1920;
     double scale = 0;  // window pixels per phone pixel; 0: fit 85 % of the display's height
     std::string title = "addon-app";
-    double quitAfter = 0;  // seconds; 0: run until the window is closed
-    std::string capture;   // PNG file that receives the last frame shown, when set
+    double quitAfter = 0;                // seconds; 0: run until the window is closed
+    std::string capture;                 // PNG file that receives the last frame shown, when set
     std::function<void()> onFirstFrame;  // runs once the first frame is on screen
     // Asked once a frame; true closes the window as its close button does (a stop signal).
     std::function<bool()> closeRequested;
@@ -66,9 +66,17 @@ public:
     // Runs frames until the window is closed (or quitAfter has passed). onFrame runs after each
     // frame with the scene's unscaled time. Returns the number of frames drawn.
     long Run(Engine::Scene& scene, Toasts& toasts, const std::function<void(double)>& onFrame);
+    // The same with what is shown asked for before each frame, so that it may change between
+    // frames (the live preview's reloaded scene).
+    struct Content {
+        Engine::Scene& scene;
+        Toasts& toasts;
+    };
+    long Run(const std::function<Content()>& content, const std::function<void(double)>& onFrame);
     // One frame: the window's events, the scene's frame of frameTime seconds, then drawing.
     // False once the window has been asked to close.
-    bool Step(Engine::Scene& scene, Toasts& toasts, float frameTime, const std::function<void(double)>& onFrame = {});
+    bool Step(Engine::Scene& scene, Toasts& toasts, float frameTime,
+              const std::function<void(double)>& onFrame = {});
 
     // How many frames drew and presented something.
     long FramesPresented() const { return _framesPresented; }
@@ -95,7 +103,7 @@ private:
     SDL_Surface* _shown = nullptr;          // the canvas's pixels, for copying into the window
     int _canvasWidth = 0;
     int _canvasHeight = 0;
-    bool _presentAgain = true;           // the window lost what it showed (uncovered, resized)
+    bool _presentAgain = true;  // the window lost what it showed (uncovered, resized)
     long _framesPresented = 0;
     SceneRenderer _sceneRenderer;
     bool _pointerHeld = false;

@@ -55,7 +55,8 @@ TEST(TextLayoutCache, AKeptLayoutDrawsAsANewOne) {
                 return g_object_ref(once.Layout(cr, Words, style));
             },
             turn);
-        const auto kept = Drawn([&](cairo_t* cr) { return g_object_ref(cache.Layout(cr, Words, style)); }, turn);
+        const auto kept =
+            Drawn([&](cairo_t* cr) { return g_object_ref(cache.Layout(cr, Words, style)); }, turn);
         EXPECT_TRUE(kept == fresh) << "a layout from the cache draws other pixels";
     }
     EXPECT_EQ(cache.Built(), 1u) << "the same text in the same style was shaped again";
@@ -95,7 +96,8 @@ TEST(TextLayoutCache, EveryInputMakesItsOwnLayoutWithinTheBound) {
     for (const auto& v : variants) cache.Layout(cr, Words, v);
     EXPECT_EQ(cache.Built(), variants.size()) << "a kept layout was not found again";
 
-    for (std::size_t i = 0; i < Desktop::TextLayoutCache::Capacity + 20; ++i) cache.Layout(cr, std::to_string(i), style);
+    for (std::size_t i = 0; i < Desktop::TextLayoutCache::Capacity + 20; ++i)
+        cache.Layout(cr, std::to_string(i), style);
     EXPECT_EQ(cache.Size(), Desktop::TextLayoutCache::Capacity);
     // The most recently used stay; the oldest went.
     const std::size_t built = cache.Built();

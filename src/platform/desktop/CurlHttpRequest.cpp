@@ -16,7 +16,7 @@
 
 #include "platform/Errors.h"
 #include "platform/desktop/PartialFiles.h"
-#include "platform/desktop/Sha256.h"
+#include "platform/desktop/HashFollower.h"
 
 namespace Platform {
 namespace {
@@ -267,7 +267,11 @@ void CurlHttpRequest::Run() {
         outcome.error = "Cannot create a curl handle";
     } else {
         _easy = easy;
-        if (_fd >= 0 && !HashKeptBytes()) _resumeFrom = 0;
+        if (_fd >= 0 && !_check.sha256.empty()) {
+            // The kept bytes are hashed beside the transfer of the rest, as is everything after.
+            _hash = std::make_unique<HashFollower>(_fd);
+            _hash->Advance(_resumeFrom);
+        }
         outcome = Transfer(easy, multi, _resumeFrom, _resumeFrom > 0 ? _resumeValidator : std::string());
         if (_retryWithoutRange && !_abort && StartOver()) {
             curl_multi_remove_handle(multi, easy);
@@ -328,32 +332,16 @@ std::uint64_t CurlHttpRequest::AdoptPartial(std::string& validator) {
         return 0;
     }
     const auto kept = static_cast<std::uint64_t>(st.st_size);
+    if (::lseek(_fd, static_cast<off_t>(kept), SEEK_SET) != static_cast<off_t>(kept)) {
+        _writeErrno = errno;
+        return 0;
+    }
     validator = (adopted->isETag ? "E" : "L") + adopted->validator;
     _written = _writebackFrom = kept;
     _receivedBytes = kept;
     _totalBytes = adopted->length;
     _progress = static_cast<float>(static_cast<double>(kept) / static_cast<double>(adopted->length));
     return kept;
-}
-
-bool CurlHttpRequest::HashKeptBytes() {
-    _hash = std::make_unique<Sha256>();
-    if (_resumeFrom == 0) return true;
-    // The bytes kept are hashed once here; the rest is hashed as it arrives.
-    std::vector<char> buffer(1 << 20);
-    std::uint64_t done = 0;
-    bool ok = ::lseek(_fd, 0, SEEK_SET) == 0;
-    while (ok && done < _resumeFrom) {
-        const ssize_t n = ::read(_fd, buffer.data(), std::min<std::uint64_t>(buffer.size(), _resumeFrom - done));
-        if (n <= 0) ok = false;
-        else {
-            _hash->Update(buffer.data(), static_cast<std::size_t>(n));
-            done += static_cast<std::uint64_t>(n);
-        }
-    }
-    if (ok && ::lseek(_fd, static_cast<off_t>(done), SEEK_SET) == static_cast<off_t>(done)) return true;
-    StartOver();
-    return false;
 }
 
 bool CurlHttpRequest::StartOver() {
@@ -363,7 +351,7 @@ bool CurlHttpRequest::StartOver() {
         return false;
     }
     ::unlink(_recordPath.c_str());
-    _hash->Reset();
+    if (_hash) _hash->Restart();
     _written = _writebackFrom = 0;
     _receivedBytes = 0;
     _totalBytes = 0;
@@ -601,7 +589,8 @@ CurlHttpRequest::Outcome CurlHttpRequest::CheckFile() {
     if (_check.size && _written != *_check.size)
         return refused("The file is " + FormatBytes(_written) + ", the add-on " + FormatBytes(*_check.size));
     if (!_check.sha256.empty()) {
-        const std::string digest = _hash->HexDigest();
+        const std::string& digest = _digest;
+        if (digest.empty()) return refused("The file could not be read back to take its SHA-256");
         if (digest != _check.sha256)
             return refused("The file's SHA-256 is " + digest + ", the add-on's " + _check.sha256);
     }
@@ -619,6 +608,7 @@ void CurlHttpRequest::FinishFile(Outcome& outcome) {
     if (_partPath.empty()) return;
     const bool success = outcome.result == HttpResult::Success && !outcome.failure && !_abort;
     if (!success) {
+        _hash.reset();
         if (_fd >= 0) ::close(_fd);
         _fd = -1;
         // A break that the server lets us take up keeps the partial file; the user's cancel and
@@ -627,6 +617,8 @@ void CurlHttpRequest::FinishFile(Outcome& outcome) {
         if (!(broken && _resumable && _written > 0)) PartialFiles::Remove(_partPath);
         return;
     }
+    if (_hash) _digest = _hash->Finish(_written);
+    _hash.reset();
     std::exception_ptr failure;
     if (::fsync(_fd) != 0)
         failure = ErrnoFailure(errno, "Cannot sync the download file " + _destination);
@@ -703,8 +695,8 @@ size_t CurlHttpRequest::OnWrite(char* data, size_t size, size_t count, void* sel
         }
         done += static_cast<size_t>(n);
     }
-    r._hash->Update(data, total);
     r._written += total;
+    if (r._hash) r._hash->Advance(r._written);
     r._receivedBytes = r._written;
     const std::uint64_t length = r._totalBytes.load();
     if (length > 0)

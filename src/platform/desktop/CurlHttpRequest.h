@@ -35,6 +35,8 @@
 //   fsync'ed, checked and renamed onto dest, and the directory synced; in every other case it is
 //   deleted and dest is left as it was, except for a resumable break. Error bodies (status >= 400)
 //   are never written to the file.
+// - Hash: with a SHA-256 to check, a thread of the request's own reads the file back just behind
+//   the writer (HashFollower.h), so hashing runs beside the transfer.
 // - Resume: the request takes over the newest usable partial file of the same destination and
 //   source (the others go), hashes the bytes already there and asks for the rest with
 //   "Range: bytes=N-" and "If-Range: <validator>". An answer 206 from N with the same validator
@@ -61,7 +63,7 @@
 
 namespace Platform {
 
-class Sha256;
+class HashFollower;
 
 struct CurlHttpOptions {
     long connectTimeoutSeconds = 30;
@@ -126,7 +128,6 @@ private:
     Outcome MapCurlCode(CURLcode code, const char* errorBuffer) const;
     // Takes over a usable partial file of an earlier request; the bytes it holds (0: none).
     std::uint64_t AdoptPartial(std::string& validator);
-    bool HashKeptBytes();
     bool StartBody();
     bool StartOver();
     void FinishFile(Outcome& outcome);
@@ -160,7 +161,8 @@ private:
     CURL* _easy = nullptr;
     Answer _answer;
     std::string _received;
-    std::unique_ptr<Sha256> _hash;
+    std::unique_ptr<HashFollower> _hash;  // only when a SHA-256 is to be checked
+    std::string _digest;
     // Bytes in the partial file, where the writeback not yet started begins, and the first byte
     // asked for of this answer.
     static constexpr off_t kWritebackWindow = 8 << 20;
