@@ -8,7 +8,8 @@
 #           bridge compiled against Android's jni.h;
 #   arm64   the core cross-built for arm64, its tests under qemu;
 #   fuzz    the fuzz targets, built by clang, run for FUZZ_SECONDS each (default 20) on their seed
-#           corpora.
+#           corpora;
+#   package the Debian package of a release build, installed into a temporary directory and run.
 # The plain debug build is not run here: the sanitizer builds run the same tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,15 +52,18 @@ start=$SECONDS
 fuzz/run.sh "${FUZZ_SECONDS:-20}"
 echo "== fuzz: build and runs $((SECONDS - start)) s"
 
-# ---- The Debian package: made by CPack from the debug build tested above, unpacked as on a
-# clean machine, and run from there (any working directory, no source tree).
+# ---- The Debian package: made by CPack from a release build of the app alone (the tests ran
+# above), unpacked as on a clean machine, and run from there (any working directory, no source
+# tree).
 echo "== package"
 start=$SECONDS
-rm -f build/debug/addon-app_*.deb
-(cd build/debug && cpack -G DEB >/dev/null)
+cmake --preset release -DADDON_BUILD_TESTS=OFF -DADDON_BUILD_BENCH=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake --build --preset release -j "$jobs"
+rm -f build/release/addon-app_*.deb
+(cd build/release && cpack -G DEB >/dev/null)
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
-dpkg-deb -x build/debug/addon-app_*.deb "$unpacked"
+dpkg-deb -x build/release/addon-app_*.deb "$unpacked"
 (cd "$unpacked" && ./usr/bin/addon-app --version)
 (cd / && "$unpacked/usr/bin/addon-app" "$unpacked/usr/share/addon-app/demo" --screenshot "$unpacked/demo.png" \
   --at 1 --scale 0.25 --fast --no-progress)
