@@ -98,7 +98,7 @@ TEST_F(SceneModes, FailuresAndTheirStatus) {
 
 TEST_F(SceneModes, AScreenshotThatCannotBeWrittenSaysWhyInWords) {
     WriteFile(Path("shot.script"), "screenshot " + Path("no-such-folder/shot.png") + "\n");
-    const AppRun r = Run({DemoDir, "--script", Path("shot.script"), "--fast"});
+    const SceneModesRun r = Run({DemoDir, "--script", Path("shot.script"), "--fast"});
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("cannot write the screenshot '" + Path("no-such-folder/shot.png") + "': the folder '" +
                          Path("no-such-folder") + "' is missing or not writable"),
