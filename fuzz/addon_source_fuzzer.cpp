@@ -160,8 +160,9 @@ void CheckTemporaryFile(const fs::path& dataDir, const std::string& destination)
         Platform::CurlHttpRequest request("file:///nonexistent", {});
         request.SetDownloadFile(destination);
         const std::vector<std::string> entries = Entries(dataDir);
-        // Long names are cut short in the temporary name, which adds 12 bytes.
-        if (entries.size() != 1 || entries[0].rfind(name.substr(0, 243), 0) != 0 ||
+        // Long names are cut short in the partial file's name, so that it and its resume record
+        // (14 bytes more than the name) fit in a file name.
+        if (entries.size() != 1 || entries[0].rfind(name.substr(0, 241), 0) != 0 ||
             entries[0].size() > 255)
             Fail("the temporary file of " + Printable(destination) + " is not beside it");
     }

@@ -53,8 +53,9 @@ Platform::PhoneProfileScreen::Profile Phone(const Options& o) {
     return profile;
 }
 
-Platform::TestModeAdOptions AdOptions(const Options& o) {
+Platform::TestModeAdOptions AdOptions(const Options& o, Platform::ILog& log) {
     Platform::TestModeAdOptions ads;
+    ads.log = &log;
     ads.loadDelaySeconds = o.adLoadDelay;
     ads.fillRate = o.adFillRate;
     ads.rewardedSeconds = o.adRewardSeconds;
@@ -93,7 +94,7 @@ AppPlatform::AppPlatform(const Options& options)
       _browser(_log, options.browser),
       _appInfo(options.packageId),
       _screen(Phone(options)),
-      _ads(Platform::MakeTestModeAdSdks(AdOptions(options))),
+      _ads(Platform::MakeTestModeAdSdks(AdOptions(options, _log))),
       _services{_settings, _http, _files, _log,     _reporter, _java,
                 _device,   *_audio, _review, _browser, _appInfo,  _screen} {
     _ads->AddTo(_services);

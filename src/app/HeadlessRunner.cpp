@@ -91,7 +91,6 @@ private:
 };
 
 int RunScript(const Options& options, Engine::Scene& scene, Stepper& stepper) {
-    const SceneFile::SceneScript script = SceneFile::SceneScript::FromFile(options.script);
     SceneFile::SceneScript::Hooks hooks;
     hooks.step = [&] { stepper.Step(); };
     hooks.print = [](const std::string& line) {
@@ -99,8 +98,10 @@ int RunScript(const Options& options, Engine::Scene& scene, Stepper& stepper) {
         std::fflush(stdout);
     };
     hooks.screenshot = [&](const std::string& file) { stepper.TakeScreenshot(file); };
-    stepper.Step();  // creation and start hooks
     try {
+        // A script that does not parse runs nothing, not even the first frame.
+        const SceneFile::SceneScript script = SceneFile::SceneScript::FromFile(options.script);
+        stepper.Step();  // creation and start hooks
         script.Run(scene, SceneFile::BuiltInTypes(), hooks);
     } catch (const SceneFile::ScriptError& e) {
         std::fprintf(stderr, "addon-app: %s\n", e.what());

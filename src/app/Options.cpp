@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "scene/SceneScript.h"
+
 #ifndef ADDON_APP_VERSION
 #error "ADDON_APP_VERSION is the project version, defined by the build"
 #endif
@@ -171,6 +173,11 @@ void DeclareOptions(CLI::App& cli, Options& o) {
     cli.add_flag("--open", o.open, "after a successful install, open the file with the game (exit status\n"
                                    "1 when that fails)")
         ->group(ModesGroup);
+    cli.add_flag("--list-objects", o.listObjects, "print every object's path and its components, and exit")
+        ->group(ModesGroup);
+    cli.add_flag("--watch", o.watch, "window: reload the scene when a file of SCENE_DIR changes; an edit with\n"
+                                      "problems keeps the last good scene and shows them")
+        ->group(ModesGroup);
     cli.add_flag("--check", o.check, "load SCENE_DIR without running it and list every problem with its place\n"
                                      "(exit 0 when there is none, 1 with the list)")
         ->group(ModesGroup);
@@ -262,6 +269,9 @@ void CheckTogether(const CLI::App& cli, Options& o) {
     if (o.atGiven && o.screenshot.empty()) throw OptionsError("--at needs --screenshot FILE");
     if (cli.count("--format") > 0 && !o.listTypes) throw OptionsError("--format is for --list-types");
     if (o.check && o.sceneDir.empty()) throw OptionsError("--check needs a SCENE_DIR");
+    if (o.listObjects && o.sceneDir.empty()) throw OptionsError("--list-objects needs a SCENE_DIR");
+    if (o.watch && (o.sceneDir.empty() || o.headless || !o.screenshot.empty() || !o.script.empty() || o.listObjects))
+        throw OptionsError("--watch is for the window: give a SCENE_DIR and no other mode");
     if (o.check || o.listTypes) {
         for (const char* other : {"--headless", "--screenshot", "--script"}) {
             if (cli.count(other) > 0)
@@ -319,14 +329,17 @@ directory unless --assets-dir says otherwise.
 
 The window mode opens an SDL window shaped like the phone (--phone), draws the scene and takes
 the mouse or touch as the finger and Escape as the back key. Native notices show as toasts.
+With --watch it loads the scene anew when a file of SCENE_DIR changes (an edit with problems
+keeps the last good scene and shows them).
 
 Screenshot mode runs the scene headless for SECONDS of frame time (default 0: after the first
 frame), draws that frame into the PNG FILE and exits; it needs no display.
 
 Script mode runs the scene headless and plays the script's taps, drags, back key, picks,
 toggles, waits and watches (see README); it prints the platform log lines and the watched
-events, and exits 0 when the script ran to its end, 1 when a command failed.
-
+events, and exits 0 when the script ran to its end, 1 when a command failed. One command a
+line ("# " starts a comment):
+)" + SceneFile::SceneScript::CommandList() + R"(
 The layout check lays out every screen of the scene that a user can reach (the first page,
 every page, with an install running and done, every box, the side menu open), in every
 language, on a 1080x2340 and a 720x1280 phone, and prints a line for each text that overflows
@@ -369,6 +382,7 @@ Mode ModeOf(const Options& o) {
     if (o.version) return Mode::Version;
     if (o.listTypes) return Mode::ListTypes;
     if (o.check) return Mode::Check;
+    if (o.listObjects) return Mode::ListObjects;
     if (!o.checkLayout.empty()) return Mode::CheckLayout;
     if (o.headless || !o.screenshot.empty() || !o.script.empty()) return Mode::Headless;
     return Mode::Window;

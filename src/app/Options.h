@@ -28,6 +28,8 @@ struct Options {
     std::string capture;        // window: PNG file that receives the last frame shown
     bool help = false;
     bool version = false;
+    bool listObjects = false;         // print every object's path and its components, then exit
+    bool watch = false;               // window: reload the scene when a file of its folder changes
     bool check = false;               // load SCENE_DIR, report every problem, run nothing
     bool listTypes = false;           // print the reference of component types
     std::string typesFormat = "text";  // of --list-types: text | markdown
@@ -61,7 +63,7 @@ struct Options {
 };
 
 // How the options say to run.
-enum class Mode { Window, Headless, Help, Version, Check, ListTypes, CheckLayout };
+enum class Mode { Window, Headless, Help, Version, Check, ListTypes, CheckLayout, ListObjects };
 Mode ModeOf(const Options& options);
 
 // A command line that cannot run; the message names the option and the value.

@@ -6,10 +6,150 @@
 #include "app/AppPlatform.h"
 #include "app/AppScene.h"
 #include "app/DownloadFailures.h"
+#include "app/FolderWatch.h"
 #include "app/StopSignals.h"
+#include "desktop/DesktopAssetProbe.h"
 #include "desktop/WindowApp.h"
+#include "scene/SceneLoadError.h"
+#include "scene/SceneLoader.h"
+#include "scene/registry/BuiltInTypes.h"
 
 namespace App {
+
+namespace {
+
+// One start of the app in the window: its platform, its scene and the attachment between them,
+// ended in that order (the ad SDKs stop, the scene goes, then what it used).
+struct Session {
+    std::unique_ptr<AppPlatform> platform;
+    std::unique_ptr<Engine::Scene> scene;
+    std::optional<AppPlatform::SceneAttachment> attached;
+    std::optional<DownloadFailures> failures;
+
+    ~Session() {
+        failures.reset();
+        attached.reset();
+        scene.reset();
+        platform.reset();
+    }
+};
+
+// Starts the app on the scene directory; with `problems` given, a scene that does not load is
+// left empty (nothing but the problems to show) and its problems returned there.
+std::unique_ptr<Session> Start(const Options& options, std::optional<SceneFile::SceneLoadError>* problems = nullptr) {
+    auto session = std::make_unique<Session>();
+    session->platform = std::make_unique<AppPlatform>(options);
+    try {
+        session->scene = MakeScene(options, session->platform->Services());
+    } catch (const SceneFile::SceneLoadError& e) {
+        if (!problems) throw;
+        problems->emplace(e);
+        session->scene = std::make_unique<Engine::Scene>(&session->platform->Services());
+    }
+    session->attached.emplace(session->platform->AttachScene(*session->scene));
+    if (AddonLoad::AddonLoader* loader = FindLoader(*session->scene))
+        session->failures.emplace(*loader, session->platform->Services().files.StreamingAssetsPath());
+    return session;
+}
+
+// Sound starts once the app is on screen, so that opening it does not hold up the first frame.
+void OpenSound(AppPlatform& platform) {
+    if (const std::string error = platform.Audio().OpenDevice(); !error.empty()) platform.Log().Error("No sound: " + error);
+}
+
+// After the window closed: a stop asked for by a signal stops the download the ordinary way and
+// ends the run with the signal's status.
+void EndRun(Desktop::WindowApp& window, Session& session, const std::function<void(double)>& onFrame) {
+    if (!StopSignals::StopRequested()) return;
+    StopDownload(*session.scene, [&] { window.Step(*session.scene, session.platform->Toasts(), 1.0f / 60, onFrame); });
+    throw Stopped();
+}
+
+// The lines a broken scene shows in the window: how many problems, then the first few, with the
+// scene folder left out of the file names.
+std::vector<std::string> ProblemLines(const SceneFile::SceneLoadError& error, const std::string& sceneDir,
+                                      bool keptScene) {
+    constexpr std::size_t Shown = 4;
+    const auto& problems = error.Problems();
+    std::vector<std::string> lines{std::to_string(problems.size()) + " problem" + (problems.size() == 1 ? "" : "s") +
+                                   (keptScene ? " in the edit; the last good scene stays" : "; fix them to see the scene")};
+    const std::string prefix = (std::filesystem::path(sceneDir) / "").string();
+    for (std::size_t i = 0; i < problems.size() && i < Shown; ++i) {
+        std::string text = problems[i].Text();
+        if (text.starts_with(prefix)) text = text.substr(prefix.size());
+        lines.push_back(text);
+    }
+    if (problems.size() > Shown) lines.push_back("and " + std::to_string(problems.size() - Shown) + " more (--check lists all)");
+    return lines;
+}
+
+// --watch: the scene is loaded anew when a file of its folder changes. An edit that loads replaces
+// the running app by a fresh start of it (new platform, the same data directory and window); one
+// that does not keeps what runs and pins its problems on screen.
+class LivePreview {
+public:
+    LivePreview(const Options& options, Desktop::WindowApp& window) : _options(options), _window(window), _watch(options.sceneDir) {
+        std::optional<SceneFile::SceneLoadError> problems;
+        _session = Start(_options, &problems);
+        _good = !problems;
+        if (problems) Show(*problems);
+        _window.ShowTestAds(_session->platform->Ads());
+    }
+
+    AppPlatform& Platform() { return *_session->platform; }
+    Session& Current() { return *_session; }
+
+    // Called before each frame: what to show, after a reload that the last frame asked for.
+    Desktop::WindowApp::Content Content() {
+        if (_reloadDue) Reload();
+        return {*_session->scene, _session->platform->Toasts()};
+    }
+    // Called after each frame: looks at the folder about twice a second.
+    void AfterFrame(double now) {
+        _session->platform->SetNow(now);
+        if (++_frames % 30 == 0 && _watch.Poll()) _reloadDue = true;
+    }
+
+private:
+    void Reload() {
+        _reloadDue = false;
+        // The edit is loaded as --check loads it before anything of the running app is touched.
+        const Desktop::DesktopAssetProbe probe;
+        try {
+            SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe).LoadDirectory(_options.sceneDir, nullptr);
+        } catch (const SceneFile::SceneLoadError& e) {
+            Show(e);
+            return;
+        }
+        _session.reset();
+        std::optional<SceneFile::SceneLoadError> problems;  // only if the folder changed again meanwhile
+        _session = Start(_options, &problems);
+        _good = !problems;
+        _window.ShowTestAds(_session->platform->Ads());
+        OpenSound(*_session->platform);
+        if (problems) {
+            Show(*problems);
+        } else {
+            _session->platform->Log().Info("Scene reloaded: " + _options.sceneDir);
+        }
+    }
+
+    void Show(const SceneFile::SceneLoadError& e) {
+        _session->platform->Log().Error("Scene not reloaded: " + std::to_string(e.Problems().size()) + " problem(s)\n" +
+                                        e.what());
+        _session->platform->Toasts().Pin(ProblemLines(e, _options.sceneDir, _good));
+    }
+
+    const Options& _options;
+    Desktop::WindowApp& _window;
+    FolderWatch _watch;
+    std::unique_ptr<Session> _session;
+    bool _good = false;  // what runs is a scene that loaded
+    bool _reloadDue = false;
+    long _frames = 0;
+};
+
+}  // namespace
 
 int RunWindow(const Options& options) {
     Desktop::WindowSettings settings;
@@ -24,8 +164,7 @@ int RunWindow(const Options& options) {
     settings.onFirstFrame = [&shown] {
         if (!shown) return;
         shown->Log().Info("First frame shown");
-        // Sound starts once the app is on screen, so that opening it does not hold up the first frame.
-        if (const std::string error = shown->Audio().OpenDevice(); !error.empty()) shown->Log().Error("No sound: " + error);
+        OpenSound(*shown);
     };
     std::unique_ptr<Desktop::WindowApp> window;
     try {
@@ -38,21 +177,23 @@ int RunWindow(const Options& options) {
                      e.what());
         return 2;
     }
-    AppPlatform platform(options);
-    shown = &platform;
-    window->ShowTestAds(platform.Ads());
-    std::unique_ptr<Engine::Scene> scene = MakeScene(options, platform.Services());
-    const AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
-    std::optional<DownloadFailures> failures;
-    if (AddonLoad::AddonLoader* loader = FindLoader(*scene))
-        failures.emplace(*loader, platform.Services().files.StreamingAssetsPath());
-    const auto onFrame = [&](double now) { platform.SetNow(now); };
-    const long frames = window->Run(*scene, platform.Toasts(), onFrame);
-    platform.Log().Info("Window closed after " + std::to_string(frames) + " frames");
-    if (StopSignals::StopRequested()) {
-        StopDownload(*scene, [&] { window->Step(*scene, platform.Toasts(), 1.0f / 60, onFrame); });
-        throw Stopped();
+    if (options.watch) {
+        LivePreview preview(options, *window);
+        shown = &preview.Platform();
+        const auto onFrame = [&](double now) { preview.AfterFrame(now); };
+        const long frames = window->Run([&] { return preview.Content(); }, onFrame);
+        preview.Platform().Log().Info("Window closed after " + std::to_string(frames) + " frames");
+        EndRun(*window, preview.Current(), onFrame);
+        return 0;
     }
+    const std::unique_ptr<Session> session = Start(options);
+    shown = session->platform.get();
+    window->ShowTestAds(session->platform->Ads());
+    AppPlatform& platform = *session->platform;
+    const auto onFrame = [&](double now) { platform.SetNow(now); };
+    const long frames = window->Run(*session->scene, platform.Toasts(), onFrame);
+    platform.Log().Info("Window closed after " + std::to_string(frames) + " frames");
+    EndRun(*window, *session, onFrame);
     return 0;
 }
 

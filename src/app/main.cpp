@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "app/ObjectList.h"
 #include "app/Options.h"
 #include "app/SceneTools.h"
 #include "app/StopSignals.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     try {
         if (App::ModeOf(options) == App::Mode::ListTypes) return App::RunListTypes(options);
         if (App::ModeOf(options) == App::Mode::Check) return App::RunCheck(options);
+        if (App::ModeOf(options) == App::Mode::ListObjects) return App::RunListObjects(options);
         if (App::ModeOf(options) == App::Mode::CheckLayout) {
             if (!options.phoneGiven) return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr);
             return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr,

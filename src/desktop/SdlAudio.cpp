@@ -92,11 +92,7 @@ std::string SdlAudio::OpenDevice() {
     if (state.output == Output::Silent || state.tried) return state.openError;
     state.tried = true;
     const char* chosen = std::getenv("SDL_AUDIODRIVER");
-    bool dummy = chosen && std::string_view(chosen) == "dummy";
-    if ((!chosen || !*chosen) && !SoundOutputPresent()) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        dummy = true;
-    }
+    if ((!chosen || !*chosen) && !SoundOutputPresent()) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         state.openError = std::string("SDL audio cannot start: ") + SDL_GetError();
         return state.openError;
@@ -105,9 +101,10 @@ std::string SdlAudio::OpenDevice() {
     wanted.freq = Frequency;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = Channels;
-    // Closing waits for the buffer being played: about 10 ms a buffer keeps the delay to a sound
-    // and that wait short; into nothing, the smallest buffers make closing all but free.
-    wanted.samples = dummy ? 128 : 512;
+    // Closing waits for the buffer being played, and the device's thread wakes once a buffer even
+    // when it plays silence: about 10 ms a buffer keeps the delay to a sound and that wait short,
+    // and the idle wake-ups few (smaller buffers into nothing made an idle window cost more).
+    wanted.samples = 512;
     wanted.callback = &SdlAudio::Mix;
     wanted.userdata = _state.get();
     SDL_AudioSpec obtained{};

@@ -15,8 +15,12 @@ public:
 
     // A notice shown at scene time `now` (unscaled seconds).
     void Show(std::string text, double now);
-    // The texts still on screen at `now`, oldest first; forgets the expired ones.
+    // The texts still on screen at `now`: the pinned ones, then the toasts oldest first; forgets
+    // the expired toasts.
     std::vector<std::string> Visible(double now);
+    // Texts that stay on screen, above the toasts, until pinned anew (none: nothing pinned); the
+    // window's live preview pins a broken scene's problems.
+    void Pin(std::vector<std::string> texts);
 
 private:
     struct Toast {
@@ -25,6 +29,7 @@ private:
     };
     std::mutex _mutex;
     std::deque<Toast> _toasts;
+    std::vector<std::string> _pinned;
 };
 
 }  // namespace Desktop

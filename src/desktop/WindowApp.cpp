@@ -224,8 +224,11 @@ bool WindowApp::Step(Engine::Scene& scene, Toasts& toasts, float frameTime,
     return running;
 }
 
-long WindowApp::Run(Engine::Scene& scene, Toasts& toasts,
-                    const std::function<void(double)>& onFrame) {
+long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<void(double)>& onFrame) {
+    return Run([&] { return Content{scene, toasts}; }, onFrame);
+}
+
+long WindowApp::Run(const std::function<Content()>& content, const std::function<void(double)>& onFrame) {
     using Clock = std::chrono::steady_clock;
     constexpr auto FramePeriod = std::chrono::microseconds(16667);
     auto last = Clock::now();
@@ -238,7 +241,8 @@ long WindowApp::Run(Engine::Scene& scene, Toasts& toasts,
         const double delta =
             std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
         last = now;
-        running = Step(scene, toasts, static_cast<float>(delta), onFrame);
+        const Content shown = content();
+        running = Step(shown.scene, shown.toasts, static_cast<float>(delta), onFrame);
         ++frames;
         if (_settings.quitAfter > 0 &&
             std::chrono::duration<double>(now - started).count() >= _settings.quitAfter) {
@@ -252,11 +256,15 @@ long WindowApp::Run(Engine::Scene& scene, Toasts& toasts,
                 std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
             if (left <= 0 || !running) break;
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 1)
-                running = HandleEvent(event, scene) && running;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 1) {
+                running = HandleEvent(event, shown.scene) && running;
+            }
         }
     }
-    if (!_settings.capture.empty()) Present(scene, toasts, true);
+    if (!_settings.capture.empty()) {
+        const Content shown = content();
+        Present(shown.scene, shown.toasts, true);
+    }
     return frames;
 }
 

@@ -66,6 +66,13 @@ public:
     // Runs frames until the window is closed (or quitAfter has passed). onFrame runs after each
     // frame with the scene's unscaled time. Returns the number of frames drawn.
     long Run(Engine::Scene& scene, Toasts& toasts, const std::function<void(double)>& onFrame);
+    // The same with what is shown asked for before each frame, so that it may change between
+    // frames (the live preview's reloaded scene).
+    struct Content {
+        Engine::Scene& scene;
+        Toasts& toasts;
+    };
+    long Run(const std::function<Content()>& content, const std::function<void(double)>& onFrame);
     // One frame: the window's events, the scene's frame of frameTime seconds, then drawing.
     // False once the window has been asked to close.
     bool Step(Engine::Scene& scene, Toasts& toasts, float frameTime,

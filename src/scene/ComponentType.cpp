@@ -29,6 +29,11 @@ const EventEntry* ComponentType::Event(const std::string& eventName) const {
     return it == events.end() ? nullptr : &it->second;
 }
 
+const StateEntry* ComponentType::State(const std::string& stateName) const {
+    auto it = states.find(stateName);
+    return it == states.end() ? nullptr : &it->second;
+}
+
 std::string ComponentType::FieldNames() const {
     std::string out;
     for (const FieldEntry& f : fields) out += (out.empty() ? "" : ", ") + f.name;

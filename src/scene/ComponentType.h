@@ -31,7 +31,12 @@ struct FieldEntry {
     std::string meaning;
     std::function<std::string(const std::function<std::string(std::type_index)>& typeName)> kind;
     std::function<std::string()> startValue;
+    // The field's current value as text for scripts (ReadBack.h); empty when it cannot be read back.
+    std::function<std::string(const void* target)> show;
 };
+
+// A value a script may read (`get`) that is no scene field: state the component keeps.
+using StateEntry = std::function<std::string(const Engine::Component& target)>;
 
 struct OperationEntry {
     ArgKind argument = ArgKind::None;
@@ -62,6 +67,7 @@ public:
     // Every overload of an operation name; empty when unknown.
     std::vector<const OperationEntry*> Overloads(const std::string& operationName) const;
     const EventEntry* Event(const std::string& eventName) const;
+    const StateEntry* State(const std::string& stateName) const;
     // "color, raycastTarget, ..." for messages.
     std::string FieldNames() const;
     std::string OperationNames() const;
@@ -69,6 +75,7 @@ public:
     std::vector<FieldEntry> fields;  // registration order
     std::multimap<std::string, OperationEntry> operations;
     std::map<std::string, EventEntry> events;
+    std::map<std::string, StateEntry> states;
 };
 
 }  // namespace SceneFile

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "scene/JsonDocument.h"
+#include "scene/SceneExpansion.h"
 #include "scene/SceneAssets.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneProblems.h"
@@ -278,7 +279,9 @@ std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text, co
     }
     auto scene = std::make_unique<Engine::Scene>(services);
     SceneProblems problems(fileName);
-    Loading(_types, problems, assetsDir, _probe, *scene, services).Run(*root);
+    // Values, strings files (beside the assets folder) and template copies.
+    const ExpandedScene expanded(*root, fileName, std::filesystem::path(assetsDir).parent_path().string(), problems);
+    Loading(_types, problems, assetsDir, _probe, *scene, services).Run(expanded.Root());
     problems.ThrowIfAny();
     return scene;
 }

@@ -38,7 +38,8 @@ public:
         : _types(types), _probe(probe) {}
 
     std::unique_ptr<Engine::Scene> LoadDirectory(const std::string& sceneDir, Platform::Services* services) const;
-    // The same from a scene text; `fileName` is what errors name.
+    // The same from a scene text; `fileName` is what errors name. Its strings files are looked up
+    // in the folder that holds `assetsDir`, as beside a scene directory's assets.
     std::unique_ptr<Engine::Scene> LoadText(const std::string& text, const std::string& fileName,
                                             const std::string& assetsDir, Platform::Services* services) const;
 

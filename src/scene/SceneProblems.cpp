@@ -30,6 +30,12 @@ void SceneProblems::Add(const SceneNode* at, std::string objectPath, std::string
     _problems.push_back(std::move(problem));
 }
 
+void SceneProblems::AddIn(std::string file, const SceneNode* at, std::string reason) {
+    const std::size_t before = _problems.size();
+    Add(at, {}, {}, std::move(reason));
+    if (_problems.size() > before) _problems.back().file = std::move(file);
+}
+
 void SceneProblems::ThrowIfAny() const {
     if (_problems.empty()) return;
     throw SceneLoadError(_problems, _dropped);

@@ -35,6 +35,8 @@ public:
 
     // A problem at value `at` (nullptr: no place in the file).
     void Add(const SceneNode* at, std::string objectPath, std::string field, std::string reason);
+    // A problem in another file the scene file names (a strings file).
+    void AddIn(std::string file, const SceneNode* at, std::string reason);
 
     bool Empty() const { return _problems.empty(); }
     const std::vector<SceneProblem>& All() const { return _problems; }

@@ -9,6 +9,10 @@
 //       .Event("OnClick", &Engine::Button::OnClick, "raised by a tap") // wiring field, and watchable
 //       .Operation("SetFillAmount", &Engine::Image::SetFillAmount, "sets the share shown");
 //
+// Fields read back as text for scripts (`get`, `expect`; ReadBack.h): a Field by its member, a
+// Property when registered with its getter too, an Enum by its name. State(name, getter) adds a
+// value scripts may read that is no field ("ParticleSystem.isPlaying").
+//
 // The last text of each line is its one-line meaning: the reference of types that authors read
 // (`addon-app --list-types`, docs/components.md) is made from these declarations.
 //
@@ -31,6 +35,7 @@
 #include "scene/ComponentType.h"
 #include "scene/FieldDescription.h"
 #include "scene/FieldReader.h"
+#include "scene/ReadBack.h"
 #include "scene/SceneCheck.h"
 #include "scene/Wiring.h"
 
@@ -66,6 +71,9 @@ public:
         Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
             target.*member = FieldReader<M>::Read(v, c);
         });
+        if constexpr (HasReadBack<M>) {
+            ShowLast([member](const T& t) { return ReadBack<M>::Show(t.*member); });
+        }
         return Describe(meaning, &FieldKind<M>::Name, [member] {
             std::unique_ptr<Engine::GameObject> holder;
             std::unique_ptr<T> fresh;
@@ -82,6 +90,28 @@ public:
         });
         return Describe(meaning, &FieldKind<std::remove_cvref_t<V>>::Name, {});
     }
+    // The same, read back through a getter.
+    template <class V, class C, class G, class D>
+        requires std::is_base_of_v<C, T> && std::is_base_of_v<D, T>
+    TypeBuilder& Property(const std::string& name, void (C::*setter)(V), G (D::*getter)() const,
+                          const std::string& meaning = {}) {
+        Property(name, setter, meaning);
+        ShowLast([getter](const T& t) { return ReadBack<std::remove_cvref_t<G>>::Show((t.*getter)()); });
+        return *this;
+    }
+
+    // A value scripts may read back (`get`, `expect`) that is no scene field.
+    template <class Get>
+    TypeBuilder& State(const std::string& name, Get get) {
+        if (_type.states.count(name) || _type.Field(name)) {
+            throw std::logic_error(_type.name + ": state '" + name + "' is taken");
+        }
+        _type.states[name] = [get](const Engine::Component& c) {
+            using V = std::remove_cvref_t<decltype(get(static_cast<const T&>(c)))>;
+            return std::string(ReadBack<V>::Show(get(static_cast<const T&>(c))));
+        };
+        return *this;
+    }
 
     template <class E, class C>
         requires std::is_base_of_v<C, T>
@@ -95,6 +125,12 @@ public:
         }
         Add(name, [member, table](T& target, const SceneNode& v, LoadContext&) {
             target.*member = static_cast<E>(ReadEnumValue(v, table));
+        });
+        ShowLast([member, table](const T& t) {
+            for (const auto& [n, e] : table) {
+                if (e == static_cast<int>(t.*member)) return n;
+            }
+            return std::to_string(static_cast<int>(t.*member));
         });
         return Describe(
             meaning, [known](const TypeNamer&) { return "one of " + known; },
@@ -203,6 +239,11 @@ private:
         entry.argument = EventKind<Args...>();
         entry.meaning = meaning;
         return *this;
+    }
+
+    // Gives the field added last its read-back.
+    void ShowLast(std::function<std::string(const T&)> show) {
+        _type.fields.back().show = [show](const void* target) { return show(*static_cast<const T*>(target)); };
     }
 
     // The reference's view of the field added last.

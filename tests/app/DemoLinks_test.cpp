@@ -17,9 +17,20 @@ using namespace TestSupport;
 
 namespace {
 
-// The addresses in the demo's scene files: link markup in texts, addresses handed to the link
-// opener, and the privacy policy's address.
+// A value of the scene's `values` table, as `${name}` stands for it.
+std::string Resolve(const std::string& address, const std::string& sceneText) {
+    const std::regex reference(R"re(^\$\{(\w+)\}$)re");
+    std::smatch name;
+    if (!std::regex_match(address, name, reference)) return address;
+    std::smatch value;
+    const std::regex entry("\"" + name[1].str() + R"re("\s*:\s*"([^"]+)")re");
+    return std::regex_search(sceneText, value, entry) ? value[1].str() : address;
+}
+
+// The addresses in the demo's scene files (the scene and its strings files): link markup in
+// texts, addresses handed to the link opener, and the privacy policy's address.
 std::set<std::string> AddressesInTheDemo() {
+    const std::string sceneText = ReadFile(std::string(ADDON_SOURCE_DIR) + "/examples/demo/scene.json");
     std::set<std::string> found;
     const std::regex patterns[] = {
         std::regex(R"re(<link=\\"([^"\\]+)\\")re"),
@@ -31,7 +42,7 @@ std::set<std::string> AddressesInTheDemo() {
         const std::string text = ReadFile(entry.path().string());
         for (const std::regex& pattern : patterns) {
             for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-                found.insert((*it)[1].str());
+                found.insert(Resolve((*it)[1].str(), sceneText));
             }
         }
     }

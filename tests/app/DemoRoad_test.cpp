@@ -102,8 +102,27 @@ TEST(DemoRoad, ConsentLoadingScreenInterstitialInstallInTheCoolDownRewardedInsta
     TempDir dir;
     const Road road = PlayRoad(dir, "--ad-load-delay 0.2 --ad-auto-close 0.4 --ad-reward-seconds 0.2");
     ASSERT_EQ(road.status, 0) << road.out << road.err;
-    ExpectTheRoad(road.out + road.err);
+    const std::string log = road.out + road.err;
+    ExpectTheRoad(log);
     EXPECT_EQ(ReadFile((dir.Path() / "opened").string()), (dir.Path() / "data").string() + "/demo-addon.mcaddon");
+
+    // What the app handed the ad SDKs, as their test modes log it: the consent page's toggles
+    // start off, and the script turned AdMob's on, so every AdMob request carries npa=0 (ads may
+    // be personalised) and Unity Ads hears no consent. The test-mode keys are those of the
+    // demo's packaged tsste.json.
+    for (const char* line : {"Unity Ads test mode: metadata \"gdpr\": consent=false",
+                             "Unity Ads test mode: metadata \"privacy\": consent=false",
+                             "Unity Ads test mode: initialize game \"demo-game\", test mode on",
+                             "Unity Ads test mode: load placement \"Interstitial_Android\"",
+                             "Unity Ads test mode: load placement \"Rewarded_Android\"",
+                             "AdMob test mode: load banner unit \"tsste-banner\", extras: npa=0",
+                             "AdMob test mode: load interstitial unit \"tsste-interstitial\", extras: npa=0",
+                             "AdMob test mode: load rewarded unit \"tsste-rewarded\", extras: npa=0",
+                             "AdMob test mode: load native unit \"tsste-native\", extras: npa=0"}) {
+        EXPECT_NE(Find(log, line), std::string::npos) << line << "\n" << log;
+    }
+    EXPECT_EQ(Find(log, "npa=1"), std::string::npos) << log;
+    EXPECT_EQ(Find(log, "consent=true"), std::string::npos) << log;
 }
 
 TEST(DemoRoad, FastRunsMeetTheTestModeAdsAsPacedRunsDo) {

@@ -63,6 +63,39 @@ screenshot )" + Path("after.png") + "\n");
     EXPECT_EQ(PngSizeOf(Path("after.png")).width, 270);
 }
 
+TEST_F(SceneModes, ScriptReadsStateBackAndExpectEndsTheRunAtItsLine) {
+    WriteFile(Path("check.script"), R"(get Canvas/Page/Title Text.text
+expect Canvas/Page/OpenButton GameObject.activeSelf false
+tap Canvas/Page/InstallButton
+await AddonLoader AddonLoader.OnModLoadEnd 30
+wait 2 frames
+expect Canvas/Page/OpenButton GameObject.activeSelf true
+expect Canvas/Page/Title Text.text Grass Block Pack
+expect Canvas/Page/ProgressBar/Fill Image.fillAmount 0.5
+get Canvas/Page/Title Text.fontSize
+)");
+    const SceneModesRun r = Run({DemoDir, "--script", Path("check.script"), "--fast"});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("value Canvas/Page/Title Text.text Grass Block Pack\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("check.script:8: expected Canvas/Page/ProgressBar/Fill Image.fillAmount to read \"0.5\", "
+                         "it reads \"1\""),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("Text.fontSize"), std::string::npos) << "the script ran on after its failed expect";
+}
+
+TEST_F(SceneModes, ListObjectsPrintsEveryPathWithItsComponents) {
+    const SceneModesRun r = Run({DemoDir, "--list-objects"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out.rfind("AddonLoader: AddonLoader\nCanvas: Image\nCanvas/Page\nCanvas/Page/Title: Text\n", 0), 0u)
+        << r.out;
+    EXPECT_NE(r.out.find("\nCanvas/Page/OpenButton: Image, Button\nCanvas/Page/OpenButton/Label: Text\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("ObjectTarget"), std::string::npos) << "the loader's own parts are not the file's";
+    EXPECT_EQ(Run({"--list-objects"}).status, 2);
+}
+
 TEST_F(SceneModes, ScreenshotAtATime) {
     const SceneModesRun r = Run({DemoDir, "--screenshot", Path("shot.png"), "--at", "0.5", "--fast", "--phone", "720x1600",
                           "--scale", "0.5"});
@@ -76,6 +109,7 @@ TEST_F(SceneModes, FailuresAndTheirStatus) {
     std::filesystem::create_directories(dir.Path() / "broken");
     WriteFile(Path("broken/scene.json"), R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
     WriteFile(Path("bad.script"), "tap Canvas/Nowhere\n");
+    WriteFile(Path("endless.script"), "tap Canvas/Page/InstallButton\nwait inf\n");
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -85,6 +119,8 @@ TEST_F(SceneModes, FailuresAndTheirStatus) {
              {{Path("broken"), "--headless", "--fast"}, 2, "object 'A', field 'components[0].type'"},
              {{Path("missing"), "--headless"}, 2, "no scene directory"},
              {{DemoDir, "--script", Path("bad.script"), "--fast"}, 1, "bad.script:1: no object 'Canvas/Nowhere'"},
+             {{DemoDir, "--script", Path("endless.script"), "--fast"}, 1, "endless.script:2: wait takes SECONDS"},
+             {{DemoDir, "--script", Path("broken"), "--fast"}, 2, "--script: no readable file"},
              {{DemoDir, "--at", "1"}, 2, "--at needs --screenshot"},
              {{"--screenshot", Path("x.png")}, 2, "--screenshot needs a SCENE_DIR"},
              {{DemoDir, DemoDir}, 2, "one scene directory only"},

@@ -86,7 +86,7 @@ TEST(SceneScript, ErrorsNameTheLine) {
     };
     for (const Case& c : std::vector<Case>{
              {"tap Under\njump Under\n", "test.script:2: unknown command 'jump'"},
-             {"tap\n", "test.script:1: wrong number of words for 'tap'"},
+             {"tap\n", "test.script:1: wrong number of words for 'tap': tap PATH"},
              {"wait soon\n", "test.script:1: wait takes SECONDS or N frames"},
              {"tap Nowhere\n", "test.script:1: no object 'Nowhere'"},
              {"call Probe Probe.Explode\n", "Probe has no operation 'Explode'"},
@@ -94,6 +94,23 @@ TEST(SceneScript, ErrorsNameTheLine) {
              {"toggle Probe\n", "no component type 'Toggle' is registered"},
              {"call Probe Button.Click\n", "object 'Probe' has no Button"},
              {"screenshot out.png\n", "screenshots are not available"},
+             // Scripts are outside input: numbers are checked before anything runs.
+             {"tap Under\ndrag Under 1 1 abc\n", "test.script:2: drag: FRAMES is a number, found 'abc'"},
+             {"drag Under 1 nan\n", "test.script:1: drag: DY is a number, found 'nan'"},
+             {"wait inf\n", "test.script:1: wait takes SECONDS or N frames"},
+             {"wait 1e308\n", "test.script:1: wait takes SECONDS or N frames: the wait lies from 0 to 86400 seconds"},
+             {"wait -1\n", "test.script:1: wait takes SECONDS or N frames"},
+             {"wait 1e12 frames\n", "test.script:1: wait: the frame count is a whole number from 0 to 10000000"},
+             {"await Probe Probe.OnNumber 1e308\n", "test.script:1: await: the await limit lies from 0 to 86400"},
+             {"pick Under -1\n", "test.script:1: pick: INDEX is a whole number from 0"},
+             {"call Probe SetNumber 1\n", "test.script:1: call: expected Type.Name, found 'SetNumber'"},
+             {"jump\n", "unknown command 'jump' (known: wait, tap, tap-link, drag, back, pick, toggle, call, watch, await, "
+                         "get, expect, screenshot, quit)"},
+             // An operation that raises ends the script at its line.
+             {"wait 1 frames\ncall Probe Probe.Throw boom\n", "test.script:2: Probe.Throw raised: boom"},
+             {"get Probe Probe.nothing\n", "test.script:1: Probe has no field or state 'nothing' (it has: number"},
+             {"get Probe GameObject.name\n", "GameObject has activeSelf and activeInHierarchy to read"},
+             {"expect Probe Probe.number 3\n", "test.script:1: expected Probe Probe.number to read \"3\", it reads \"0\""},
              {"tap-link Probe\n", "no link 0 is shown at or below 'Probe'"},
              {"tap-link Probe next\n", "test.script:1: tap-link takes PATH [N]"},
          }) {
@@ -111,4 +128,84 @@ TEST(SceneScript, NothingRunsWhenALaterLineIsBad) {
     auto scene = dir.Load(Scene);
     EXPECT_THROW(RunScript(*scene, "tap Under\ndrag Under left\n"), ScriptError);
     EXPECT_TRUE(scene->Find("Cover")->ActiveSelf());
+}
+
+TEST(SceneScript, GetPrintsFieldsStatesAndRectanglesAsTheSceneFileWritesThem) {
+    SceneDir dir;
+    auto scene = dir.Load(R"({"objects": [
+      {"name": "Probe", "rect": {"sizeDelta": [200, 100.5]}, "components": [
+        {"type": "Probe", "number": 4, "ratio": 0.25, "label": "two words", "other": "Box/Inner", "list": [1, 2]},
+        {"type": "Image", "color": "#ff000080", "fillAmount": 0.5}]},
+      {"name": "Box", "active": false, "children": [{"name": "Inner"}]}]})");
+    const ScriptRun run = RunScript(*scene, R"(
+        get Probe Probe.number
+        get Probe Probe.ratio
+        get Probe Probe.label
+        get Probe Probe.other
+        get Probe Probe.list
+        get Probe Probe.image
+        get Probe Probe.twice
+        get Probe Image.color
+        get Probe Image.fillAmount
+        get Probe RectTransform.sizeDelta
+        get Box/Inner GameObject.activeSelf
+        get Box/Inner GameObject.activeInHierarchy
+    )");
+    EXPECT_EQ(run.lines, (std::vector<std::string>{
+                             "value Probe Probe.number 4",
+                             "value Probe Probe.ratio 0.25",
+                             "value Probe Probe.label two words",
+                             "value Probe Probe.other Box/Inner",
+                             "value Probe Probe.list [1, 2]",
+                             "value Probe Probe.image null",
+                             "value Probe Probe.twice 8",
+                             "value Probe Image.color #ff000080",
+                             "value Probe Image.fillAmount 0.5",
+                             "value Probe RectTransform.sizeDelta [200, 100.5]",
+                             "value Box/Inner GameObject.activeSelf true",
+                             "value Box/Inner GameObject.activeInHierarchy false",
+                         }));
+}
+
+TEST(SceneScript, ExpectPassesOnTheValueAndFailsNamingItsLine) {
+    SceneDir dir;
+    auto scene = dir.Load(R"({"objects": [{"name": "Probe", "components": [
+        {"type": "Probe", "label": "Hello #world"}, {"type": "Image", "color": "#43a047"}]}]})");
+    // The rest of the line is the value; a "#" inside a value is no comment, one after a blank is.
+    EXPECT_NO_THROW(RunScript(*scene, R"(
+        expect Probe Probe.label Hello #world
+        expect Probe Image.color #43a047   # the colour as written
+        call Probe Probe.SetNumber 7
+        expect Probe Probe.number 7
+        expect Probe Probe.twice 14.0
+        expect Probe Probe.ratio 0
+    )"));
+    try {
+        RunScript(*scene, "expect Probe Probe.number 7\ncall Probe Probe.SetNumber 8\nexpect Probe Probe.number 7\n");
+        ADD_FAILURE() << "the second expect passed";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), "test.script:3: expected Probe Probe.number to read \"7\", it reads \"8\"");
+    }
+}
+
+TEST(SceneScript, AFolderOrAMissingFileIsNoScript) {
+    SceneDir dir;
+    for (const std::string& path : {dir.Dir().string(), (dir.Dir() / "missing.script").string()}) {
+        try {
+            SceneScript::FromFile(path);
+            ADD_FAILURE() << path << " read as a script";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(path + ": ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(SceneScript, TheCommandListNamesEveryCommandWithItsWords) {
+    const std::string list = SceneScript::CommandList();
+    for (const char* usage : {"wait SECONDS | N frames", "tap PATH", "tap-link PATH [N]", "drag PATH DX DY [FRAMES]", "back", "pick PATH INDEX",
+                              "toggle PATH", "call PATH Type.Operation [ARG]", "watch PATH Type.Event",
+                              "await PATH Type.Event [SECONDS]", "get PATH Type.field", "expect PATH Type.field VALUE",
+                              "screenshot FILE", "quit"}) {
+        EXPECT_NE(list.find("  " + std::string(usage) + " "), std::string::npos) << usage << "\n" << list;
+    }
 }

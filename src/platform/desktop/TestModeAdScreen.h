@@ -6,7 +6,12 @@
 
 namespace Platform {
 
+class ILog;
+
 struct TestModeAdOptions {
+    // Where the SDKs write, as information lines, what the app hands them: unit ids and
+    // placements at each load, request extras, consent metadata, test mode. May be null.
+    ILog* log = nullptr;
     // How long a load takes, and the share of loads that bring an ad (the others fail, "No fill").
     double loadDelaySeconds = 0.5;
     double fillRate = 1.0;

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/ILog.h"
 #include "platform/desktop/TestModeMainThread.h"
 #include "platform/desktop/TestModeTimer.h"
 
@@ -16,6 +17,14 @@ struct TestModeAdmobSdk::Core {
     explicit Core(TestModeAdOptions o) : options(o), random(o.seed) {}
 
     std::chrono::steady_clock::duration Seconds(double s) const { return TestModeSeconds(s); }
+    // What the app asked for a load: "AdMob test mode: load interstitial unit "ID", extras: npa=1".
+    void NoteLoad(const char* kind, const std::string& unitId, const AdmobAdRequest& request) const {
+        if (!options.log) return;
+        std::string extras;
+        for (const auto& [key, value] : request.networkExtras) extras += (extras.empty() ? "" : ", ") + key + "=" + value;
+        options.log->Info(std::string("AdMob test mode: load ") + kind + " unit \"" + unitId +
+                          "\", extras: " + (extras.empty() ? "none" : extras));
+    }
     bool Draw(double rate) {
         std::lock_guard lock(mutex);
         return std::uniform_real_distribution<double>(0, 1)(random) < rate;
@@ -70,8 +79,9 @@ const AdmobLoadError kNoFill{"No fill"};
 
 class Banner : public IAdmobBannerView, public std::enable_shared_from_this<Banner> {
 public:
-    explicit Banner(std::shared_ptr<Core> core) : _core(std::move(core)) {}
-    void LoadAd(const AdmobAdRequest&) override {
+    Banner(std::shared_ptr<Core> core, std::string unitId) : _core(std::move(core)), _unitId(std::move(unitId)) {}
+    void LoadAd(const AdmobAdRequest& request) override {
+        _core->NoteLoad("banner", _unitId, request);
         const bool fill = _core->Draw(_core->options.fillRate);
         _core->timer.After(_core->Seconds(_core->options.loadDelaySeconds), [self = shared_from_this(), fill] {
             if (!fill) return self->OnAdFailedToLoad.Raise(kNoFill);
@@ -94,6 +104,7 @@ private:
         _visible = visible;
     }
     std::shared_ptr<Core> _core;
+    std::string _unitId;
     bool _loaded = false;
     bool _visible = true;  // a new view is on screen once loaded, until hidden
 };
@@ -134,7 +145,10 @@ public:
 class Interstitial : public IAdmobInterstitialAd, public FullScreenState, public std::enable_shared_from_this<Interstitial> {
 public:
     Interstitial(std::shared_ptr<Core> core, std::string unitId) : FullScreenState(std::move(core)), _unitId(std::move(unitId)) {}
-    void LoadAd(const AdmobAdRequest&) override { Load(shared_from_this()); }
+    void LoadAd(const AdmobAdRequest& request) override {
+        _core->NoteLoad("interstitial", _unitId, request);
+        Load(shared_from_this());
+    }
     bool IsLoaded() const override { return Loaded(); }
     void Show() override {
         auto self = shared_from_this();
@@ -149,7 +163,10 @@ private:
 class Rewarded : public IAdmobRewardedAd, public FullScreenState, public std::enable_shared_from_this<Rewarded> {
 public:
     Rewarded(std::shared_ptr<Core> core, std::string unitId) : FullScreenState(std::move(core)), _unitId(std::move(unitId)) {}
-    void LoadAd(const AdmobAdRequest&) override { Load(shared_from_this()); }
+    void LoadAd(const AdmobAdRequest& request) override {
+        _core->NoteLoad("rewarded", _unitId, request);
+        Load(shared_from_this());
+    }
     bool IsLoaded() const override { return Loaded(); }
     void Show() override {
         auto self = shared_from_this();
@@ -209,8 +226,9 @@ private:
 
 class NativeLoader : public IAdmobNativeAdLoader, public std::enable_shared_from_this<NativeLoader> {
 public:
-    explicit NativeLoader(std::shared_ptr<Core> core) : _core(std::move(core)) {}
-    void LoadAd(const AdmobAdRequest&) override {
+    NativeLoader(std::shared_ptr<Core> core, std::string unitId) : _core(std::move(core)), _unitId(std::move(unitId)) {}
+    void LoadAd(const AdmobAdRequest& request) override {
+        _core->NoteLoad("native", _unitId, request);
         const bool fill = _core->Draw(_core->options.fillRate);
         auto self = shared_from_this();
         _core->timer.After(_core->Seconds(_core->options.loadDelaySeconds), [self, fill] {
@@ -226,6 +244,7 @@ public:
 
 private:
     std::shared_ptr<Core> _core;
+    std::string _unitId;
 };
 
 }  // namespace
@@ -252,8 +271,9 @@ void TestModeAdmobSdk::Initialize(std::function<void()> onComplete) {
     if (onComplete) _core->timer.After({}, std::move(onComplete));
 }
 
-std::shared_ptr<IAdmobBannerView> TestModeAdmobSdk::CreateBannerView(const std::string&, AdmobAdSize, AdmobAdPosition) {
-    return std::make_shared<Banner>(_core);
+std::shared_ptr<IAdmobBannerView> TestModeAdmobSdk::CreateBannerView(const std::string& unitId, AdmobAdSize,
+                                                                     AdmobAdPosition) {
+    return std::make_shared<Banner>(_core, unitId);
 }
 
 std::shared_ptr<IAdmobInterstitialAd> TestModeAdmobSdk::CreateInterstitialAd(const std::string& unitId) {
@@ -264,8 +284,8 @@ std::shared_ptr<IAdmobRewardedAd> TestModeAdmobSdk::CreateRewardedAd(const std::
     return std::make_shared<Rewarded>(_core, unitId);
 }
 
-std::shared_ptr<IAdmobNativeAdLoader> TestModeAdmobSdk::CreateNativeAdLoader(const std::string&) {
-    return std::make_shared<NativeLoader>(_core);
+std::shared_ptr<IAdmobNativeAdLoader> TestModeAdmobSdk::CreateNativeAdLoader(const std::string& unitId) {
+    return std::make_shared<NativeLoader>(_core, unitId);
 }
 
 void TestModeAdmobSdk::RunOnMainThread(std::function<void()> action) { _core->mainThread.Post(std::move(action)); }

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/ILog.h"
 #include "platform/desktop/TestModeMainThread.h"
 #include "platform/desktop/TestModeTimer.h"
 
@@ -25,6 +26,10 @@ struct TestModeUnityAdsSdk::Core {
         timer.After(Seconds(seconds), [this, callback = std::move(callback)]() mutable { Post(std::move(callback)); });
     }
     void Post(std::function<void()> callback) { mainThread.Post(std::move(callback)); }
+    // What the app handed the SDK, as an information line.
+    void Note(const std::string& line) const {
+        if (options.log) options.log->Info("Unity Ads test mode: " + line);
+    }
     bool Close(std::uint64_t show) {
         std::function<void(bool)> close;
         bool rewardDue;
@@ -71,8 +76,10 @@ void TestModeUnityAdsSdk::Shutdown() {
     _core->mainThread.DropPending();
 }
 
-void TestModeUnityAdsSdk::Initialize(const std::string& gameId, bool, IUnityAdsInitializationListener* listener) {
+void TestModeUnityAdsSdk::Initialize(const std::string& gameId, bool testMode,
+                                     IUnityAdsInitializationListener* listener) {
     auto core = _core;
+    core->Note("initialize game \"" + gameId + "\", test mode " + (testMode ? "on" : "off"));
     core->Later(core->options.loadDelaySeconds, [core, gameId, listener] {
         if (gameId.empty()) {
             if (listener) listener->OnInitializationFailed(UnityAdsInitializationError::InvalidArgument, "Game ID is empty");
@@ -87,6 +94,9 @@ void TestModeUnityAdsSdk::Initialize(const std::string& gameId, bool, IUnityAdsI
 }
 
 void TestModeUnityAdsSdk::SetMetaData(const UnityAdsMetaData& metaData) {
+    std::string entries;
+    for (const auto& [key, value] : metaData.entries) entries += (entries.empty() ? "" : ", ") + key + "=" + value;
+    _core->Note("metadata \"" + metaData.category + "\": " + (entries.empty() ? "none" : entries));
     std::lock_guard lock(_core->mutex);
     for (const auto& [key, value] : metaData.entries) {
         if (key == "consent") _core->consent[metaData.category] = value;
@@ -100,6 +110,7 @@ bool TestModeUnityAdsSdk::IsInitialized() const {
 
 void TestModeUnityAdsSdk::Load(const std::string& placementId, IUnityAdsLoadListener* listener) {
     auto core = _core;
+    core->Note("load placement \"" + placementId + "\"");
     const bool fill = core->Draw(core->options.fillRate);
     core->Later(core->options.loadDelaySeconds, [core, placementId, listener, fill] {
         if (!fill) return listener->OnUnityAdsFailedToLoad(placementId, UnityAdsLoadError::NoFill, "No fill");
@@ -145,8 +156,9 @@ void TestModeUnityAdsSdk::Show(const std::string& placementId, IUnityAdsShowList
 
 void TestModeUnityAdsSdk::SetBannerPosition(UnityBannerPosition) {}
 
-void TestModeUnityAdsSdk::LoadBanner(const std::string&, UnityBannerLoadOptions options) {
+void TestModeUnityAdsSdk::LoadBanner(const std::string& placementId, UnityBannerLoadOptions options) {
     auto core = _core;
+    core->Note("load banner placement \"" + placementId + "\"");
     const bool fill = core->Draw(core->options.fillRate);
     core->Later(core->options.loadDelaySeconds, [core, options, fill] {
         if (!fill) {

@@ -28,7 +28,7 @@ void RegisterAddonLoadTypes(TypeRegistry& registry) {
                "the add-on file's size in bytes; when set, a file of another size is refused (0: not checked)")
         .Field("modSha256", &AddonLoader::modSha256,
                "the add-on file's SHA-256 in hex; when set, a file with another hash is refused")
-        .Property("ModName", &AddonLoader::SetModName,
+        .Property("ModName", &AddonLoader::SetModName, &AddonLoader::ModName,
                   "the add-on's file name; the same as AddonPageInformation.modName")
         .Event("OnModLoadStart", &AddonLoader::OnModLoadStart, "raised when a load starts")
         .Event<AddonLoad::AddonLoadResult>(

@@ -73,7 +73,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
                {"Radial360", Image::FillMethod::Radial360}},
               "how a filled picture grows")
         .Field("preserveAspect", &Image::preserveAspect, "keeps the picture's proportions inside the rectangle")
-        .Property("fillAmount", &Image::SetFillAmount, "share shown of a filled picture, 0..1")
+        .Property("fillAmount", &Image::SetFillAmount, &Image::FillAmount, "share shown of a filled picture, 0..1")
         .Operation("SetFillAmount", &Image::SetFillAmount, "sets fillAmount");
 
     auto text = registry.Add<Text>("Text", "a label");

@@ -17,7 +17,7 @@ void RegisterMoreEngineTypes(TypeRegistry& registry) {
 
     registry.Add<Toggle>("Toggle", "a switch that is on or off")
         .Field("interactable", &Toggle::interactable, "takes taps")
-        .Property("isOn", &Toggle::SetIsOnWithoutNotify, "the state it starts with (raises nothing)")
+        .Property("isOn", &Toggle::SetIsOnWithoutNotify, &Toggle::IsOn, "the state it starts with (raises nothing)")
         .Event("OnValueChanged", &Toggle::OnValueChanged, "raised with the new state when it changes")
         .Operation("Click", [](Toggle& t) { t.Click(); }, "as a tap: turns it over")
         .Operation("SetIsOn", &Toggle::SetIsOn, "sets the state (raises OnValueChanged when it changes)");
@@ -25,7 +25,7 @@ void RegisterMoreEngineTypes(TypeRegistry& registry) {
     registry.Add<Dropdown>("Dropdown", "a list of options of which one is chosen")
         .Field("options", &Dropdown::options, "the options, in order")
         .Field("interactable", &Dropdown::interactable, "takes taps")
-        .Property("value", &Dropdown::SetValueWithoutNotify, "the option chosen at the start (raises nothing)")
+        .Property("value", &Dropdown::SetValueWithoutNotify, &Dropdown::Value, "the option chosen at the start (raises nothing)")
         .Event("OnValueChanged", &Dropdown::OnValueChanged, "raised with the new option's index")
         .Operation("Select", &Dropdown::Select, "as a user's choice of the option of that index")
         .Operation("SetValue", &Dropdown::SetValue, "chooses the option of that index");
@@ -59,6 +59,7 @@ void RegisterMoreEngineTypes(TypeRegistry& registry) {
         .Field("loop", &ParticleSystem::loop, "plays again and again")
         .Field("position", &ParticleSystem::position, "where it plays, in the world")
         .Watchable("OnParticleSystemStopped", &ParticleSystem::OnParticleSystemStopped, "raised when it stops")
+        .State("isPlaying", [](const ParticleSystem& p) { return p.IsPlaying(); })
         .Operation("Play", [](ParticleSystem& p) { p.Play(); }, "starts it")
         .Operation("Stop", [](ParticleSystem& p) { p.Stop(); }, "stops it");
 

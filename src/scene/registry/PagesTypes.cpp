@@ -171,6 +171,10 @@ void RegisterSideMenu(TypeRegistry& registry) {
               "the edge it comes from")
         .Enum("startState", &SideAndSlideMenu::startState,
               {{"Default", State::Default}, {"Open", State::Open}, {"Close", State::Close}}, "open or closed at the start")
+        .State("state",
+               [](const SideAndSlideMenu& m) {
+                   return std::string(m.State() == State::Open ? "Open" : m.State() == State::Close ? "Close" : "Default");
+               })
         .Field("decelerationRate", &SideAndSlideMenu::decelerationRate,
                "share of the remaining way covered per second of the glide")
         .Field("minLerpedMagnitude", &SideAndSlideMenu::minLerpedMagnitude,

@@ -1,0 +1,158 @@
+#include "scene/StringTable.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "language/NowLanguage.h"
+#include "scene/FieldReader.h"
+#include "scene/JsonDocument.h"
+#include "scene/ValueError.h"
+
+namespace SceneFile {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file a "strings" entry names, inside the scene folder; empty after a problem.
+std::string FileInside(const fs::path& folder, const std::string& relative, std::string& problem) {
+    const fs::path given(relative);
+    if (relative.empty() || given.is_absolute()) {
+        problem = "a strings file is a path inside the scene folder, found \"" + relative + "\"";
+        return {};
+    }
+    const fs::path path = (folder / given).lexically_normal();
+    const fs::path inside = path.lexically_relative(folder.lexically_normal());
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(path, error);
+    const fs::path realFolder = fs::weakly_canonical(folder, error);
+    const fs::path realInside = real.lexically_relative(realFolder);
+    if (inside.empty() || *inside.begin() == ".." || error || realInside.empty() || *realInside.begin() == "..") {
+        problem = "the strings file \"" + relative + "\" lies outside the scene folder";
+        return {};
+    }
+    if (!fs::is_regular_file(path, error)) {
+        problem = "no strings file \"" + relative + "\" in " + folder.string();
+        return {};
+    }
+    return path.string();
+}
+
+}  // namespace
+
+StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile, const std::string& sceneFolder,
+                         SceneValues& values, const Report& report)
+    : _sceneFile(sceneFile) {
+    if (!strings.IsObject()) {
+        report(_sceneFile, &strings, "\"strings\" is a record of strings files by language, found " + strings.Describe());
+        return;
+    }
+    const fs::path folder = fs::absolute(sceneFolder.empty() ? "." : sceneFolder);
+    std::vector<::Language::LanguageId> present;
+    for (const std::string& name : strings.Keys()) {
+        const SceneNode& entry = *strings.Member(name);
+        try {
+            present.push_back(ReadLanguage(*TreeNode::Text(name)));
+        } catch (const ValueError& e) {
+            report(_sceneFile, &entry, e.what());
+            continue;
+        }
+        if (!entry.IsString()) {
+            report(_sceneFile, &entry, "expected the path of a strings file, found " + entry.Describe());
+            continue;
+        }
+        std::string problem;
+        const std::string path = FileInside(folder, entry.String(), problem);
+        if (path.empty()) {
+            report(_sceneFile, &entry, problem);
+            continue;
+        }
+        Language language{name, path, nullptr, nullptr};
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            language.parsed = ParseJson(text.str());
+        } catch (const ValueError& e) {
+            report(path, nullptr, e.what());
+            continue;
+        }
+        if (!language.parsed->IsObject()) {
+            report(path, language.parsed.get(), "a strings file is a record of texts by key, found " +
+                                                    language.parsed->Describe());
+            continue;
+        }
+        language.texts = TreeNode::CopyOf(*language.parsed);
+        bool texts = true;
+        for (const std::string& key : language.texts->Keys()) {
+            const SceneNode& value = *language.texts->Member(key);
+            if (!value.IsString()) {
+                report(path, &value, "the text \"" + key + "\" is " + value.Describe() + ": a strings file holds texts");
+                texts = false;
+            }
+        }
+        if (!texts) continue;
+        values.SubstituteIn(*language.texts, [&](const SceneNode& at, const std::string& reason) {
+            report(path, &at, reason);
+        });
+        _languages.push_back(std::move(language));
+    }
+    // Every offered language has its file, and every file every key.
+    std::string offered;
+    for (::Language::LanguageId id : ::Language::NowLanguage::OfferedLanguages()) {
+        offered += (offered.empty() ? "" : ", ") + std::string(::Language::ToString(id));
+    }
+    for (::Language::LanguageId id : ::Language::NowLanguage::OfferedLanguages()) {
+        if (std::find(present.begin(), present.end(), id) == present.end()) {
+            report(_sceneFile, &strings,
+                   std::string("no strings file for ") + ::Language::ToString(id) + " (the app offers " + offered + ")");
+        }
+    }
+    for (const Language& a : _languages) {
+        for (const std::string& key : a.texts->Keys()) {
+            for (const Language& b : _languages) {
+                if (!b.texts->Member(key)) {
+                    report(b.file, nullptr, "no text \"" + key + "\" for " + b.name + " (" + a.file + " has it)");
+                }
+            }
+        }
+    }
+}
+
+void StringTable::AddTo(TreeNode& root, const Report& report) const {
+    if (_languages.empty() || !root.IsObject()) return;
+    if (!root.Member("assets")) root.Set("assets", TreeNode::Record());
+    TreeNode& assets = *root.MemberNode("assets");
+    if (!assets.IsObject()) return;  // the loader reports it
+    if (!assets.Member("localized")) assets.Set("localized", TreeNode::Record());
+    TreeNode& localized = *assets.MemberNode("localized");
+    if (!localized.IsObject()) return;
+    std::vector<std::string> keys;
+    for (const Language& language : _languages) {
+        for (const std::string& key : language.texts->Keys()) {
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        }
+    }
+    for (const std::string& key : keys) {
+        if (const SceneNode* taken = localized.Member(key)) {
+            report(_sceneFile, taken,
+                   "the localized text \"" + key + "\" is also a key of the strings files: keep one of the two");
+            continue;
+        }
+        auto list = TreeNode::List();
+        for (const Language& language : _languages) {
+            const SceneNode* text = language.texts->Member(key);
+            if (!text) continue;
+            auto item = TreeNode::Record();
+            item->Set("language", TreeNode::Text(language.name));
+            // No place: a problem with it would name the scene file, and the text is checked here.
+            item->Set("item", TreeNode::Text(text->String()));
+            list->Append(std::move(item));
+        }
+        localized.Set(key, std::move(list));
+    }
+}
+
+}  // namespace SceneFile

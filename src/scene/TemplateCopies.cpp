@@ -1,0 +1,151 @@
+#include "scene/TemplateCopies.h"
+
+#include "scene/JsonDocument.h"
+
+namespace SceneFile {
+
+namespace {
+
+const std::string* TextMember(const SceneNode& record, const std::string& name) {
+    if (!record.IsObject()) return nullptr;
+    const SceneNode* m = record.Member(name);
+    return m && m->IsString() ? &m->String() : nullptr;
+}
+
+// Sets each member of `over` (but `skip`) on the record `base`, replacing whole values.
+void SetMembers(TreeNode& base, const TreeNode& over, const std::string& skip = {}) {
+    for (const std::string& key : over.Keys()) {
+        if (key != skip) base.Set(key, TreeNode::CopyOf(*over.Member(key)));
+    }
+}
+
+}  // namespace
+
+TemplateCopies::TemplateCopies(TreeNode& root, CopyBudget& budget, Report report)
+    : _root(root), _budget(budget), _report(std::move(report)) {
+    TreeNode* templates = _root.IsObject() ? _root.MemberNode("templates") : nullptr;
+    if (!templates || !templates->IsArray()) return;
+    for (std::size_t i = 0; i < templates->Size(); ++i) {
+        TreeNode& t = templates->ItemNode(i);
+        // Nameless or twice-named templates are the loader's to report.
+        if (const std::string* name = TextMember(t, "name")) _templates.emplace(*name, &t);
+    }
+}
+
+void TemplateCopies::ExpandAll() {
+    for (const auto& [name, t] : _templates) ExpandTemplate(name);
+    TreeNode* objects = _root.IsObject() ? _root.MemberNode("objects") : nullptr;
+    if (!objects || !objects->IsArray()) return;
+    for (std::size_t i = 0; i < objects->Size(); ++i) Expand(objects->ItemNode(i));
+}
+
+void TemplateCopies::ExpandTemplate(const std::string& name) {
+    if (_expanded.count(name)) return;
+    _expanding.insert(name);
+    TreeNode& t = *_templates.at(name);
+    Expand(t);
+    _expanding.erase(name);
+    _expanded.insert(name);
+    // Copies inside copies nest deeper than any file could; a template is held to the file's limit,
+    // so that an object with copies stays within a few times that.
+    if (NestingDepth(t, MaxJsonDepth) > MaxJsonDepth) {
+        _report(t, "the template \"" + name + "\" nests deeper than " + std::to_string(MaxJsonDepth) +
+                       " levels with its copies");
+        _tooDeep.insert(name);
+    }
+}
+
+void TemplateCopies::Expand(TreeNode& object) {
+    if (!object.IsObject()) return;
+    if (std::unique_ptr<TreeNode> copyOf = object.Take("copyOf")) {
+        const std::string* reference = copyOf->IsString() ? &copyOf->String() : nullptr;
+        if (!reference || !reference->starts_with("@") || reference->find('/') != std::string::npos) {
+            _report(*copyOf, "\"copyOf\" names a template as \"@Name\", found " + copyOf->Describe());
+            return;
+        }
+        const std::string name = reference->substr(1);
+        if (!_templates.count(name)) {
+            std::string known;
+            for (const auto& [n, t] : _templates) known += (known.empty() ? "" : ", ") + n;
+            _report(*copyOf, "no template \"" + name + "\" to copy (templates: " + (known.empty() ? "none" : known) + ")");
+            return;
+        }
+        if (_expanding.count(name)) {
+            _report(*copyOf, "the template \"" + name + "\" is, through its copies, a copy of itself");
+            return;
+        }
+        ExpandTemplate(name);
+        if (_tooDeep.count(name)) return;
+        if (!_budget.Take(*_templates.at(name))) {
+            _report(*copyOf, "the scene's copies make more than " + std::to_string(CopyBudget::MaxValues) +
+                                 " values: a template is copied too often");
+            return;
+        }
+        std::unique_ptr<TreeNode> whole = TreeNode::CopyOf(*_templates.at(name));
+        Overlay(*whole, object);
+        const SceneNode* place = object.Source();
+        object.Assign(std::move(whole));
+        object.SetSource(place);
+    }
+    if (TreeNode* children = object.MemberNode("children"); children && children->IsArray()) {
+        for (std::size_t i = 0; i < children->Size(); ++i) Expand(children->ItemNode(i));
+    }
+}
+
+void TemplateCopies::Overlay(TreeNode& base, const TreeNode& over) {
+    for (const std::string& key : over.Keys()) {
+        const TreeNode& value = static_cast<const TreeNode&>(*over.Member(key));
+        TreeNode* mine = base.MemberNode(key);
+        if (key == "rect" && mine && mine->IsObject() && value.IsObject()) {
+            SetMembers(*mine, value);
+        } else if (key == "components" && mine && mine->IsArray() && value.IsArray()) {
+            OverlayComponents(*mine, value);
+        } else if (key == "children" && mine && mine->IsArray() && value.IsArray()) {
+            OverlayChildren(*mine, value);
+        } else {
+            base.Set(key, TreeNode::CopyOf(value));
+        }
+    }
+}
+
+void TemplateCopies::OverlayComponents(TreeNode& base, const TreeNode& over) {
+    std::map<std::string, std::size_t> seen;  // components of each type in `over` so far
+    for (std::size_t i = 0; i < over.Size(); ++i) {
+        const TreeNode& c = static_cast<const TreeNode&>(over.At(i));
+        const std::string* type = TextMember(c, "type");
+        TreeNode* target = nullptr;
+        if (type) {
+            std::size_t wanted = seen[*type]++;
+            for (std::size_t j = 0; j < base.Size() && !target; ++j) {
+                const std::string* t = TextMember(base.At(j), "type");
+                if (t && *t == *type && wanted-- == 0) target = &base.ItemNode(j);
+            }
+        }
+        if (target) {
+            SetMembers(*target, c, "type");
+        } else {
+            base.Append(TreeNode::CopyOf(c));
+        }
+    }
+}
+
+void TemplateCopies::OverlayChildren(TreeNode& base, const TreeNode& over) {
+    for (std::size_t i = 0; i < over.Size(); ++i) {
+        const TreeNode& child = static_cast<const TreeNode&>(over.At(i));
+        const std::string* name = TextMember(child, "name");
+        TreeNode* target = nullptr;
+        for (std::size_t j = 0; name && j < base.Size() && !target; ++j) {
+            const std::string* n = TextMember(base.At(j), "name");
+            if (n && *n == *name) target = &base.ItemNode(j);
+        }
+        if (!target) {
+            base.Append(TreeNode::CopyOf(child));
+        } else if (child.Member("copyOf")) {
+            target->Assign(TreeNode::CopyOf(child));  // expanded with the other children
+        } else {
+            Overlay(*target, child);
+        }
+    }
+}
+
+}  // namespace SceneFile

@@ -1,0 +1,55 @@
+#pragma once
+// Objects written once in the file and copied: an object record with "copyOf": "@Name" is a copy
+// of the template "Name" (of the file's "templates") with the record's own members laid over it:
+//
+//   { "name": "InstallButton", "copyOf": "@WideButton",
+//     "rect": { "anchoredPosition": [0, 620] },                  members replace the template's
+//     "components": [ { "type": "Image", "color": "#43a047" },   the template's first Image
+//                     { "type": "Button", "OnClick": [...] } ],   its first Button, or added
+//     "children": [ { "name": "Label", "components": [...] } ] }  its child "Label", or added
+//
+// - `name` and `active` replace; a copy without a name takes the template's.
+// - `rect` members replace the template's one by one.
+// - `components`: the n-th component of a type in the copy lays its fields over the n-th of that
+//   type in the template (each field replaced whole); one the template lacks is added at the end.
+// - `children`: a child named as one of the template's is laid over it by these same rules (or
+//   replaces it when it is itself a "copyOf"); others are added after the template's.
+// A template may be a copy of another; a template that is, through others, a copy of itself is
+// a problem. This happens in the file before the loader reads it: the loader sees whole objects,
+// and references inside a copy ("./Label") are read as the copy's own.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "scene/SceneTree.h"
+
+namespace SceneFile {
+
+class TemplateCopies {
+public:
+    using Report = std::function<void(const SceneNode& at, const std::string& reason)>;
+
+    // `root` is the scene file's record.
+    TemplateCopies(TreeNode& root, CopyBudget& budget, Report report);
+
+    // Makes every copy in "templates" and "objects" whole.
+    void ExpandAll();
+
+private:
+    void ExpandTemplate(const std::string& name);
+    void Expand(TreeNode& object);
+    void Overlay(TreeNode& base, const TreeNode& over);
+    void OverlayComponents(TreeNode& base, const TreeNode& over);
+    void OverlayChildren(TreeNode& base, const TreeNode& over);
+
+    TreeNode& _root;
+    CopyBudget& _budget;
+    Report _report;
+    std::map<std::string, TreeNode*> _templates;
+    std::set<std::string> _expanding;
+    std::set<std::string> _expanded;
+    std::set<std::string> _tooDeep;
+};
+
+}  // namespace SceneFile
