@@ -371,3 +371,34 @@ TEST_F(AddonLoaderTest, OpenStillReportsWhenTheUnknownErrorNoticeFailsToo) {
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("no notices here"), std::string::npos);
 }
+
+TEST_F(AddonLoaderTest, TheScenesSizeAndHashAndTheKindsCheckGoWithTheRequest) {
+    loader->modSize = 1234;
+    loader->modSha256 = std::string(64, 'a');
+    loader->AddonLoad("pack.mcaddon");
+    const auto check = http.Last()->Check();
+    EXPECT_EQ(check.size, std::optional<std::uint64_t>(1234));
+    EXPECT_EQ(check.sha256, std::string(64, 'a'));
+    EXPECT_TRUE(check.content) << "a file of the game's kinds is looked into";
+    loader->modSize = 0;
+    loader->modSha256.clear();
+    loader->AddonLoad("readme.txt");
+    EXPECT_FALSE(http.Last()->Check().size);
+    EXPECT_TRUE(http.Last()->Check().sha256.empty());
+    EXPECT_FALSE(http.Last()->Check().content) << "other names only by size and hash";
+    EXPECT_EQ(http.LeftoverDirectories(), (std::vector<std::string>{DataPath("").substr(0, DataPath("").size() - 1)}))
+        << "leftovers of earlier downloads are removed once, at creation";
+}
+
+TEST_F(AddonLoaderTest, AHashThatIsNoSha256FailsTheLoadersCreation) {
+    for (const std::string& bad : {std::string("abc"), std::string(64, 'g'), std::string(63, '0')}) {
+        SCOPED_TRACE(bad);
+        failures.clear();
+        auto& object = scene.CreateObject("Broken");
+        AddonLoader broken;
+        broken.modSha256 = bad;
+        object.Attach(broken.Clone());
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find("modSha256 must be 64 hexadecimal digits"), std::string::npos) << failures[0];
+    }
+}

@@ -18,12 +18,12 @@ namespace {
 
 constexpr const char* MinimalDir = ADDON_SOURCE_DIR "/examples/minimal";
 
-struct AppRun {
+struct MinimalRun {
     int status;
     std::string log;
 };
 
-AppRun App(const TempDir& dir, const std::string& arguments) {
+MinimalRun RunMinimal(const TempDir& dir, const std::string& arguments) {
     const std::string out = (dir.Path() / "stdout").string(), err = (dir.Path() / "stderr").string();
     const int raw = std::system((std::string("'") + ADDON_APP_BINARY + "' '" + MinimalDir + "' " + arguments + " >'" +
                                  out + "' 2>'" + err + "'")
@@ -39,7 +39,7 @@ TEST(MinimalExample, ItsFirstRunInstallsBehindAnAdAndOpens) {
     std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
     WriteFile(path("opener.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + path("opened") + "'\n");
     std::filesystem::permissions(path("opener.sh"), std::filesystem::perms::owner_all);
-    const AppRun run = App(dir, std::string("--script '") + MinimalDir + "/first-run.script' --data-dir '" + path("data") +
+    const MinimalRun run = RunMinimal(dir, std::string("--script '") + MinimalDir + "/first-run.script' --data-dir '" + path("data") +
                                  "' --device-root '" + path("device") + "' --opener '" + path("opener.sh") +
                                  "' --ad-load-delay 0.2 --ad-auto-close 0.4 --no-progress");
     ASSERT_EQ(run.status, 0) << run.log;

@@ -522,3 +522,40 @@ TEST(CurlHttpRequest, CertificatesAreVerified) {
 }
 
 }  // namespace
+
+TEST(CurlHttpRequest, GettersAnswerWhileTheFinishedFileIsChecked) {
+    // The check runs on the transfer thread with the body complete, as the sync and the move into
+    // place do. It waits until the caller's getters have answered during it: a getter that waited
+    // for the transfer thread's disk work would never answer, and the check would give up.
+    TestSupport::LocalHttpServer server;
+    server.Serve("/a", Route::Body("the whole body"));
+    TempDir dir;
+    const std::string dest = dir.Str() + "/addon.bin";
+    std::promise<void> checking;
+    std::promise<void> answered;
+    std::future<void> answeredDuringCheck = answered.get_future();
+    bool gaveUp = false;
+    CurlHttpClient client(QuickOptions());
+    auto request = client.Get(server.Url("/a"));
+    request->SetDownloadFile(dest);
+    request->SetDownloadCheck({std::nullopt, "", [&](const Platform::ReceivedFile& file) {
+                                   EXPECT_EQ(ReadFile(file.path), "the whole body");
+                                   checking.set_value();
+                                   gaveUp = answeredDuringCheck.wait_for(10s) != std::future_status::ready;
+                               }});
+    request->Send();
+    checking.get_future().wait();
+    EXPECT_EQ(request->State(), HttpResult::InProgress);
+    EXPECT_FALSE(request->IsDone());
+    EXPECT_GE(request->ReceivedBytes(), 14u);
+    (void)request->DownloadProgress();
+    (void)request->Error();
+    answered.set_value();
+    ASSERT_TRUE(WaitDone(*request));
+    EXPECT_FALSE(gaveUp) << "a getter waited for the check";
+    EXPECT_EQ(request->State(), HttpResult::Success);
+    request->Abort();
+    EXPECT_EQ(request->State(), HttpResult::Success) << "a finished request ignores the abort";
+    EXPECT_EQ(ReadFile(dest), "the whole body");
+    EXPECT_THAT(ListDirectory(dir.Str()), ElementsAre("addon.bin"));
+}

@@ -10,7 +10,7 @@ using namespace SceneTests;
 
 namespace {
 
-std::vector<std::string> ProblemsOf(const SceneDir& dir, const std::string& scene) {
+std::vector<std::string> ValueProblemsOf(const SceneDir& dir, const std::string& scene) {
     try {
         dir.Load(scene);
     } catch (const SceneFile::SceneLoadError& e) {
@@ -60,7 +60,7 @@ TEST(SceneValues, MisusesAreProblemsAtTheirPlace) {
              {"bad name", R"({"values": {"a b": 1}, "objects": []})", "a value's name holds letters"},
          }) {
         SceneDir dir;
-        const std::vector<std::string> problems = ProblemsOf(dir, c.scene);
+        const std::vector<std::string> problems = ValueProblemsOf(dir, c.scene);
         ASSERT_FALSE(problems.empty()) << c.what << ": loaded";
         EXPECT_NE(problems.front().find(c.problem), std::string::npos) << c.what << ": " << problems.front();
         EXPECT_EQ(problems.front().rfind((dir.Dir() / "scene.json").string(), 0), 0u) << problems.front();
