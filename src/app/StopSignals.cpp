@@ -2,22 +2,27 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <csignal>
 
 namespace App {
 
 namespace {
 
-volatile std::sig_atomic_t received = 0;
+// Written by the handler, on whichever thread the signal lands (often an SDK's thread), and read
+// by the main thread: a lock-free atomic is safe in a handler and across threads, where a
+// volatile sig_atomic_t is safe only within one thread.
+std::atomic<int> received{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void OnStopSignal(int signal) {
-    if (received != 0) {
+    if (received.load() != 0) {
         // Asked twice: the user wants out now.
         std::signal(signal, SIG_DFL);
         std::raise(signal);
         return;
     }
-    received = signal;
+    received.store(signal);
 }
 
 }  // namespace
@@ -33,15 +38,15 @@ void StopSignals::Install() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-int StopSignals::Received() { return received; }
+int StopSignals::Received() { return received.load(); }
 
-int StopSignals::ExitStatus() { return 128 + received; }
+int StopSignals::ExitStatus() { return 128 + received.load(); }
 
 std::string StopSignals::Name() {
-    switch (received) {
+    switch (const int signal = received.load()) {
         case SIGINT: return "SIGINT";
         case SIGTERM: return "SIGTERM";
-        default: return "signal " + std::to_string(received);
+        default: return "signal " + std::to_string(signal);
     }
 }
 
