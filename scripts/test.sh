@@ -57,13 +57,15 @@ echo "== fuzz: build and runs $((SECONDS - start)) s"
 # tree).
 echo "== package"
 start=$SECONDS
-cmake --preset release -DADDON_BUILD_TESTS=OFF -DADDON_BUILD_BENCH=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
-cmake --build --preset release -j "$jobs"
-rm -f build/release/addon-app_*.deb
-(cd build/release && cpack -G DEB >/dev/null)
+# A build folder of its own, so that the release preset's (with its tests and benches) stays as it is.
+cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DADDON_BUILD_TESTS=OFF -DADDON_BUILD_BENCH=OFF \
+  -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake --build build/package -j "$jobs"
+rm -f build/package/addon-app_*.deb
+(cd build/package && cpack -G DEB >/dev/null)
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
-dpkg-deb -x build/release/addon-app_*.deb "$unpacked"
+dpkg-deb -x build/package/addon-app_*.deb "$unpacked"
 (cd "$unpacked" && ./usr/bin/addon-app --version)
 (cd / && "$unpacked/usr/bin/addon-app" "$unpacked/usr/share/addon-app/demo" --screenshot "$unpacked/demo.png" \
   --at 1 --scale 0.25 --fast --no-progress)
