@@ -17,9 +17,10 @@ void MarkLinks(PangoLayout* layout, const TextStyle& style) {
     PangoAttrList* attributes = pango_attr_list_new();
     const Engine::Color c = style.linkColor;
     for (const auto& [start, end] : style.links) {
-        auto add = [&](PangoAttribute* a) {
-            a->start_index = static_cast<guint>(start);
-            a->end_index = static_cast<guint>(end);
+        // Bindings captured by name: clang 14 (the fuzz build) cannot capture structured bindings.
+        auto add = [&, first = start, last = end](PangoAttribute* a) {
+            a->start_index = static_cast<guint>(first);
+            a->end_index = static_cast<guint>(last);
             pango_attr_list_insert(attributes, a);
         };
         add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
