@@ -307,7 +307,7 @@ void Animating(double scale) {
         window.ShowTestAds(platform.Ads());
         const std::vector<std::pair<std::string, std::string>> movers = {
             {"page slide", "Canvas/SafeArea/AddonPage"},
-            {"carousel glide", "Canvas/SafeArea/AddonPage/Carousel/Content"},
+            {"carousel glide", "Canvas/SafeArea/AddonPage/Scroll/Content/Gallery/Carousel/Content"},
             {"side menu", "Canvas/SafeArea/SideMenu"},
         };
         auto position = [&](const std::string& path) {
@@ -346,7 +346,7 @@ void Animating(double scale) {
         step(1);
         tap("Canvas/SafeArea/ConsentPage/ContinueButton");
         step(11);
-        tap("Canvas/SafeArea/AddonPage/Next");
+        tap("Canvas/SafeArea/AddonPage/Scroll/Content/Gallery/Next");
         step(1.5);
         tap("Canvas/SafeArea/AddonPage/Header/MenuButton");
         step(1.5);

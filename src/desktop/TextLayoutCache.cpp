@@ -16,11 +16,12 @@ void MarkLinks(PangoLayout* layout, const TextStyle& style) {
     if (style.links.empty()) return;
     PangoAttrList* attributes = pango_attr_list_new();
     const Engine::Color c = style.linkColor;
-    for (const auto& [start, end] : style.links) {
-        // Bindings captured by name: clang 14 (the fuzz build) cannot capture structured bindings.
-        auto add = [&, first = start, last = end](PangoAttribute* a) {
-            a->start_index = static_cast<guint>(first);
-            a->end_index = static_cast<guint>(last);
+    for (const auto& link : style.links) {
+        // Not a structured binding: clang 14 cannot capture one in a lambda.
+        const auto start = static_cast<guint>(link.first), end = static_cast<guint>(link.second);
+        auto add = [&](PangoAttribute* a) {
+            a->start_index = start;
+            a->end_index = end;
             pango_attr_list_insert(attributes, a);
         };
         add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));

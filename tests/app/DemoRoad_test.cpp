@@ -1,6 +1,7 @@
 // The demo app's whole road, played by a script in headless mode with the test-mode ad SDKs:
 // consent on the first run, the loading screen that starts the ads and leaves with an
-// interstitial, an install after an interstitial and one after a rewarded video, the progress,
+// interstitial, an install within the interstitials' cool-down (no second interstitial) and one
+// after a rewarded video, the progress,
 // and the file handed to the game. The ads' timing is wall-clock (their SDK threads) in a paced run,
 // whose ad delays are short here to keep it to a few seconds; under --fast the SDKs follow the
 // run's clock, and the same road runs with the default delays in well under a second.
@@ -27,15 +28,16 @@ watch AddonLoader AddonLoader.OnModLoadEnd
 wait 1
 toggle Canvas/SafeArea/ConsentPage/AdmobToggle
 tap Canvas/SafeArea/ConsentPage/ContinueButton
-# the interstitials' cool-down (5 s in the demo) runs from the loading screen's ad
+# the interstitials' cool-down (60 s in the demo) runs from the loading screen's ad: the
+# install 9 s later starts without a second one
 wait 9
-tap Canvas/SafeArea/AddonPage/InstallButton
+tap Canvas/SafeArea/AddonPage/Scroll/Content/InstallButton
 await AddonLoader AddonLoader.OnModLoadEnd 20
 wait 9
 call AdsRunner AdsRunner.ShowVideoAdWithRewardAction
 await AddonLoader AddonLoader.OnModLoadEnd 20
 wait 0.5
-tap Canvas/SafeArea/AddonPage/OpenButton
+tap Canvas/SafeArea/AddonPage/Scroll/Content/OpenButton
 wait 5 frames
 quit
 )";
@@ -74,15 +76,17 @@ void ExpectTheRoad(const std::string& log) {
     const std::size_t banner = Find(log, "Test banner shown: ");
     ASSERT_NE(unityBanner, std::string::npos) << log;
     ASSERT_NE(banner, std::string::npos) << log;
-    // The loading screen leaves with an interstitial of the test document's unit, then the
-    // install shows another.
+    // The loading screen leaves with an interstitial of the test document's unit; the install
+    // 9 s later falls within the interstitials' cool-down (60 s in the demo, what a store
+    // reviewer accepts), so it starts at once, with no second full-screen ad.
     const std::size_t firstAd = Find(log, "Test ad shown: Admob Interstitial tsste-interstitial");
-    const std::size_t secondAd = Find(log, "Test ad shown: Admob Interstitial tsste-interstitial", firstAd + 1);
+    const std::size_t secondAd = Find(log, "Test ad shown: Admob Interstitial", firstAd + 1);
     const std::size_t firstStart = Find(log, "event AddonLoader AddonLoader.OnModLoadStart");
     const std::size_t firstEnd = Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success");
     ASSERT_NE(firstAd, std::string::npos) << log;
-    ASSERT_NE(secondAd, std::string::npos) << log;
-    EXPECT_LT(secondAd, firstStart) << "the install waits for the interstitial's result";
+    ASSERT_NE(firstStart, std::string::npos) << log;
+    EXPECT_LT(firstAd, firstStart);
+    EXPECT_EQ(secondAd, std::string::npos) << "no interstitial within the cool-down\n" << log;
     EXPECT_LT(firstStart, firstEnd);
     // The second install goes through a rewarded video.
     const std::size_t rewarded = Find(log, "Test ad shown: Admob Rewarded", firstEnd);
@@ -94,7 +98,7 @@ void ExpectTheRoad(const std::string& log) {
 
 }  // namespace
 
-TEST(DemoRoad, ConsentLoadingScreenInterstitialInstallRewardedInstallAndOpen) {
+TEST(DemoRoad, ConsentLoadingScreenInterstitialInstallInTheCoolDownRewardedInstallAndOpen) {
     TempDir dir;
     const Road road = PlayRoad(dir, "--ad-load-delay 0.2 --ad-auto-close 0.4 --ad-reward-seconds 0.2");
     ASSERT_EQ(road.status, 0) << road.out << road.err;

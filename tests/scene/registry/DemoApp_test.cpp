@@ -103,36 +103,40 @@ TEST_F(DemoApp, FirstRunFromConsentToOpeningTheAddon) {
 
     // The page is filled from the description record: three paragraphs and the versions, three
     // screenshots in the carousel.
-    ASSERT_EQ(At(kPage + "/Texts").ChildCount(), 4u);
-    EXPECT_EQ(At(kPage + "/Texts").Child(0).GetComponent<Engine::Text>()->text.rfind("Forty", 0),
+    ASSERT_EQ(At(kPage + "/Scroll/Content/Texts").ChildCount(), 4u);
+    EXPECT_EQ(At(kPage + "/Scroll/Content/Texts").Child(0).GetComponent<Engine::Text>()->text.rfind("Forty", 0),
               0u);
-    EXPECT_EQ(At(kPage + "/Carousel/Content").ChildCount(), 3u);
-    Click(kPage + "/Next");
-    EXPECT_EQ(Get<UI::FixedScrollRect>(kPage + "/Carousel").NowImage(), 1);
+    EXPECT_EQ(At(kPage + "/Scroll/Content/Gallery/Carousel/Content").ChildCount(), 3u);
+    // The carousel's previous control shows only when there is a picture before this one.
+    EXPECT_FALSE(At(kPage + "/Scroll/Content/Gallery/Previous").ActiveSelf());
+    EXPECT_TRUE(At(kPage + "/Scroll/Content/Gallery/Next").ActiveSelf());
+    Click(kPage + "/Scroll/Content/Gallery/Next");
+    EXPECT_TRUE(At(kPage + "/Scroll/Content/Gallery/Previous").ActiveSelf());
+    EXPECT_EQ(Get<UI::FixedScrollRect>(kPage + "/Scroll/Content/Gallery/Carousel").NowImage(), 1);
 
     // Install: the interstitial is cooling down, so the gate answers at once and the load starts
     // from the packaged assets.
-    Click(kPage + "/InstallButton");
+    Click(kPage + "/Scroll/Content/InstallButton");
     auto download = kit.platform.fakeHttp.Last();
     ASSERT_TRUE(download);
     EXPECT_TRUE(download->Location().ends_with("demo-addon.mcaddon")) << download->Location();
-    EXPECT_TRUE(At(kPage + "/CancelButton").ActiveSelf());
-    EXPECT_FALSE(At(kPage + "/InstallButton").ActiveSelf());
+    EXPECT_TRUE(At(kPage + "/Scroll/Content/CancelButton").ActiveSelf());
+    EXPECT_FALSE(At(kPage + "/Scroll/Content/InstallButton").ActiveSelf());
     download->SetProgress(0.5f);
     kit.Run(*scene, 2);
-    EXPECT_FLOAT_EQ(Get<Engine::Image>(kPage + "/ProgressBar/Fill").FillAmount(), 0.5f);
-    EXPECT_EQ(Get<Engine::Text>(kPage + "/ProgressBar/Percent").text, "50 %");
+    EXPECT_FLOAT_EQ(Get<Engine::Image>(kPage + "/Scroll/Content/ProgressBar/Fill").FillAmount(), 0.5f);
+    EXPECT_EQ(Get<Engine::Text>(kPage + "/Scroll/Content/ProgressBar/Percent").text, "50 %");
     download->Succeed(TestSupport::ReadFile(kDemo + "/assets/demo-addon.mcaddon"));
     kit.Run(*scene, 2);
     EXPECT_TRUE(std::filesystem::exists(kit.platform.DataPath("demo-addon.mcaddon")));
-    EXPECT_TRUE(At(kPage + "/OpenButton").ActiveSelf());
-    EXPECT_FALSE(At(kPage + "/CancelButton").ActiveSelf());
-    EXPECT_TRUE(At(kPage + "/InstallButton").ActiveSelf());
+    EXPECT_TRUE(At(kPage + "/Scroll/Content/OpenButton").ActiveSelf());
+    EXPECT_FALSE(At(kPage + "/Scroll/Content/CancelButton").ActiveSelf());
+    EXPECT_TRUE(At(kPage + "/Scroll/Content/InstallButton").ActiveSelf());
 
     // Open hands the stored file to the game's content opener.
     kit.platform.InstallGame();
     kit.platform.java.ClearCalls();
-    Click(kPage + "/OpenButton");
+    Click(kPage + "/Scroll/Content/OpenButton");
     bool opened = false;
     for (const auto& call : kit.platform.java.Calls()) {
         for (const auto& argument : call.args)
