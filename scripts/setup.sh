@@ -13,6 +13,7 @@ packages=(
   g++-aarch64-linux-gnu qemu-user-static
   libcurl4-openssl-dev:arm64 libsqlite3-dev:arm64 zlib1g-dev:arm64 libstdc++6:arm64
   libzip-dev:arm64 libssl-dev:arm64
+  libsdl2-dev:arm64 libcairo2-dev:arm64 libpango1.0-dev:arm64
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -22,7 +23,8 @@ if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  # The arm64 build links curl, SQLite and zlib from Debian's arm64 (multiarch) packages.
+  # The arm64 builds link curl, SQLite, zlib and, for the app itself, SDL2, Cairo and Pango from
+  # Debian's arm64 (multiarch) packages.
   if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     $sudo_cmd dpkg --add-architecture arm64
   fi

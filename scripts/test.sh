@@ -9,7 +9,9 @@
 #   arm64   the core cross-built for arm64, its tests under qemu;
 #   fuzz    the fuzz targets, built by clang, run for FUZZ_SECONDS each (default 20) on their seed
 #           corpora;
-#   package the Debian package of a release build, installed into a temporary directory and run.
+#   package the Debian package of a release build, installed into a temporary directory and run;
+#   arm64 app  the app itself cross-built for arm64, playing the demo's first run under qemu with
+#           the same log and stored add-on as the x86-64 build.
 # The plain debug build is not run here: the sanitizer builds run the same tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,3 +73,12 @@ dpkg-deb -x build/package/addon-app_*.deb "$unpacked"
   --at 1 --scale 0.25 --fast --no-progress)
 test -s "$unpacked/demo.png"
 echo "== package: $((SECONDS - start)) s"
+
+# ---- The app itself for arm64 (desktop libraries from arm64 multiarch), playing the demo's first
+# run under qemu beside the x86-64 release build above: the same log and the same stored add-on.
+echo "== arm64 app"
+start=$SECONDS
+cmake --preset arm64-app >/dev/null
+cmake --build --preset arm64-app -j "$jobs"
+bash scripts/arm64-first-run.sh build/package/src/addon-app build/arm64-app/src/addon-app
+echo "== arm64 app: $((SECONDS - start)) s"
