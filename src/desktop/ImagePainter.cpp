@@ -160,17 +160,45 @@ void ImagePainter::DrawPicture(const Engine::Image& image, PixelBox b, cairo_sur
     }
     cairo_rectangle(cr, b.x, b.y, area.width * sx, area.height * sy);
     cairo_clip(cr);
-    cairo_push_group(cr);
+    // The picture's matrix, and the target pixels that it covers within its box.
+    cairo_save(cr);
     cairo_translate(cr, b.x, b.y);
     cairo_scale(cr, sx, sy);
-    cairo_set_source_surface(cr, picture, -area.x, -area.y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_paint(cr);
-    if (!IsWhite(image.color)) {
-        // Tint: multiply by the colour where the picture is.
-        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-        cairo_set_source_rgb(cr, image.color.r, image.color.g, image.color.b);
-        cairo_mask_surface(cr, picture, -area.x, -area.y);
+    cairo_matrix_t toTarget;
+    cairo_get_matrix(cr, &toTarget);
+    cairo_restore(cr);
+    double x0 = b.x, y0 = b.y, x1 = b.x + area.width * sx, y1 = b.y + area.height * sy;
+    cairo_user_to_device(cr, &x0, &y0);
+    cairo_user_to_device(cr, &x1, &y1);
+    const int left = static_cast<int>(std::floor(std::min(x0, x1))), top = static_cast<int>(std::floor(std::min(y0, y1)));
+    const PixelRect reach{left, top, static_cast<int>(std::ceil(std::max(x0, x1))) - left,
+                          static_cast<int>(std::ceil(std::max(y0, y1))) - top};
+    const auto scaled = _scaled.Get(picture, toTarget, -area.x, -area.y, reach);
+    cairo_push_group(cr);
+    if (scaled) {
+        // The kept copy, pixel for pixel where the target's pixels are.
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, scaled->surface, scaled->x, scaled->y);
+        cairo_paint(cr);
+        if (!IsWhite(image.color)) {
+            cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+            cairo_set_source_rgb(cr, image.color.r, image.color.g, image.color.b);
+            cairo_mask_surface(cr, scaled->surface, scaled->x, scaled->y);
+        }
+        cairo_restore(cr);
+    } else {
+        cairo_translate(cr, b.x, b.y);
+        cairo_scale(cr, sx, sy);
+        cairo_set_source_surface(cr, picture, -area.x, -area.y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        if (!IsWhite(image.color)) {
+            // Tint: multiply by the colour where the picture is.
+            cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+            cairo_set_source_rgb(cr, image.color.r, image.color.g, image.color.b);
+            cairo_mask_surface(cr, picture, -area.x, -area.y);
+        }
     }
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, image.color.a * alpha);

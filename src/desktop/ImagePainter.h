@@ -5,6 +5,8 @@
 // the top). An image whose material has a "_Size" float first blurs what lies under it by that
 // radius in canvas units (the blur layer).
 //
+// Pictures drawn again at the same scale and place come from a PictureCache.
+//
 // The blur layer's result is kept per image with the key of what lay under it (given by the
 // caller): drawn again over the same content, the image puts back the kept pixels (within the
 // damage being drawn) instead of blurring again. A side menu's blur is so computed once per
@@ -22,6 +24,7 @@
 
 #include "desktop/CanvasFrame.h"
 #include "desktop/Damage.h"
+#include "desktop/PictureCache.h"
 #include "engine/ui/Image.h"
 
 namespace Desktop {
@@ -43,6 +46,7 @@ public:
     void SetDamage(const Damage* damage) { _damage = damage; }
     // Forgets the kept blurs (the target they came from is gone).
     void ForgetBlurs() { _blurs.clear(); }
+    const PictureCache& Scaled() const { return _scaled; }
 
 private:
     struct KeptBlur {
@@ -59,6 +63,7 @@ private:
     cairo_surface_t* Picture(const std::string& path);
 
     std::map<std::string, cairo_surface_t*> _pictures;
+    PictureCache _scaled;
     std::map<const Engine::Image*, KeptBlur> _blurs;
     const Damage* _damage = nullptr;
 };

@@ -20,7 +20,8 @@
 // Draw draws all of it. DrawChanges draws only what changed since its last call: it compares the
 // frame's display list with the last one (DisplayList), redraws the changed parts (clipped to
 // them; every pixel there comes out as Draw would make it) and returns them; nothing changed,
-// nothing is drawn. Shaped text (TextLayoutCache) and blurred layers are kept between frames.
+// nothing is drawn. Shaped text (TextLayoutCache), scaled pictures (PictureCache) and blurred
+// layers are kept between frames.
 #include <cairo.h>
 
 #include <string>
@@ -49,6 +50,7 @@ public:
                    const Overlays& overlays = {});
 
     const TextLayoutCache& Texts() const { return _texts; }
+    const PictureCache& Pictures() const { return _images.Scaled(); }
 
 private:
     void Paint(const DisplayList& list, cairo_t* cr, const CanvasFrame& frame, const Damage& damage);

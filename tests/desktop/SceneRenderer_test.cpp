@@ -269,6 +269,13 @@ TEST(SceneRenderer, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
         {"an object going", [](Engine::Scene& s) { s.Find("Logo")->SetActive(false); }, true},
         {"an object coming back", [](Engine::Scene& s) { s.Find("Logo")->SetActive(true); }, true},
         {"a picture moving half a pixel", [](Engine::Scene& s) { s.Find("Logo")->Transform().anchoredPosition.x += 0.66f; }, true},
+        {"a picture moving a whole pixel", [](Engine::Scene& s) { s.Find("Logo")->Transform().anchoredPosition.x += 4.0f / 3; }, true},
+        // Pictures drawn again where they stand: from their kept scaled copies.
+        {"a text over the picture", [](Engine::Scene& s) { TextOf(s, "Title").text = "Grass"; }, true},
+        {"another text over the picture", [](Engine::Scene& s) { TextOf(s, "Title").text = "Grass pack"; }, true},
+        {"a caption over a tinted picture", [](Engine::Scene& s) { TextOf(s, "View/Content/Caption").text = "one"; }, true},
+        {"another caption over it", [](Engine::Scene& s) { TextOf(s, "View/Content/Caption").text = "two"; }, true},
+        {"and one more", [](Engine::Scene& s) { TextOf(s, "View/Content/Caption").text = "three"; }, true},
         {"a panel above the blur", [](Engine::Scene& s) { ImageOf(s, "Menu").color = {0.3f, 0.2f, 0.2f, 1}; }, true},
         {"a text above the blur", [](Engine::Scene& s) { TextOf(s, "Menu/Item").text = "Idioma"; }, true},
         {"something under the blur", [](Engine::Scene& s) { ImageOf(s, "Faded").color = {0.9f, 0.9f, 0.1f, 1}; }, false},
@@ -298,6 +305,7 @@ TEST(SceneRenderer, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
             EXPECT_LT(area, w * h * 6 / 10) << "a small change redraws most of the target";
         }
     }
+    EXPECT_GT(changes.Pictures().Made(), 0u) << "no picture was drawn from a kept copy";
 }
 
 TEST(SceneRenderer, AnIdleSceneDrawsNothingUntilSomethingChanges) {
