@@ -220,9 +220,9 @@ void DeclareOptions(CLI::App& cli, Options& o) {
                                                         "or launch-fails (default success)")
         ->type_name("X")->check(OneOfReviewOutcomes)->group(SceneGroup);
 
-    cli.add_option("--server", o.serverPath, "base address of add-on files (the file is URL/NAME): http, https or\n"
-                                             "file; with a scene it overrides the loader's serverPath and loads\n"
-                                             "from the server")
+    cli.add_option("--server", o.serverPath, "base address of add-on files (the file is URL/NAME; a trailing / is\n"
+                                             "dropped): http, https or file; with a scene it overrides the\n"
+                                             "loader's serverPath and loads from the server")
         ->type_name("URL")->check(ServerAddress)->group(NetworkGroup);
     cli.add_option("--stall-seconds", o.stallSeconds, "a download that gets under 1 KiB/s for N seconds ends as a\n"
                                                       "connection error (default 30)")

@@ -60,13 +60,6 @@ void AppProcess::Signal(int signal) const {
     if (_pid > 0) kill(_pid, signal);
 }
 
-bool AppProcess::Running() {
-    if (_pid <= 0) return false;
-    // Looks without reaping, so that Wait still gets the status.
-    siginfo_t info{};
-    return waitid(P_PID, static_cast<id_t>(_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
-}
-
 AppProcess::Exit AppProcess::Wait(std::chrono::milliseconds limit) {
     Exit exit;
     const auto deadline = std::chrono::steady_clock::now() + limit;

@@ -39,7 +39,6 @@ public:
     Exit Wait(std::chrono::milliseconds limit = std::chrono::seconds(120));
     // What it printed on stdout so far.
     std::string OutputSoFar() const;
-    bool Running();
 
 private:
     pid_t _pid = -1;
