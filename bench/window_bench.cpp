@@ -1,12 +1,22 @@
 // What the window app costs on the Linux desktop, in one run under a virtual X display:
 //
 //   cmake --preset release && cmake --build --preset release --target window_bench
-//   xvfb-run -a -s '-screen 0 1280x1024x24' ./build/release/bench/window_bench [RUNS]
+//   xvfb-run -a -s '-screen 0 1280x1024x24' ./build/release/bench/window_bench [RUNS] [--idle-seconds S]
 //
 // start-up     time from starting `addon-app examples/demo` to its first frame on screen (the
 //              "First frame shown" log line), and its peak resident memory; beside it the floor:
 //              a bare SDL window of the same size that opens and draws one frame. Median of RUNS
-//              runs (default 5) of each, alternated.
+//              runs (default 5) of each, alternated, and their ratio.
+// idle         CPU share of one core (process CPU time / wall time) of `addon-app examples/demo`
+//              in its window while nothing moves, over S seconds (default 30): the add-on page at
+//              the default window scale and at scale 1 (1080 x 2340), and the consent page at the
+//              default scale. The add-on page runs on a data directory where the consent was
+//              given; its measurement starts once the loading screen and its ad are gone.
+// animating    main-thread CPU time of one window frame (events, the scene's frame, drawing,
+//              texture upload, present) while the demo animates, in this process with a real
+//              window: the add-on page sliding in, the carousel gliding to its next picture, the
+//              side menu opening and closing; median and longest of the frames in which the
+//              moving object moved, at the default scale and at scale 1.
 // frame        time to draw the demo's add-on page into a 1080 x 2340 image (the phone's full
 //              size), with the page stepped there frame by frame; median and mean of 60 draws.
 // binary       size of addon-app as built and stripped.
@@ -17,23 +27,50 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <ctime>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <numeric>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppPlatform.h"
 #include "app/AppScene.h"
 #include "desktop/SceneRenderer.h"
+#include "desktop/WindowApp.h"
+#include "language/NowLanguage.h"
+#include "utils/audio/AudioMuteChanger.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr const char* DemoDir = ADDON_SOURCE_DIR "/examples/demo";
+constexpr const char* SourceDemoDir = ADDON_SOURCE_DIR "/examples/demo";
+std::string DemoDir;  // a copy of the demo that looks for its ad configuration on this machine only
+
+// The demo as it is, except that its ad configuration comes from a closed local port, so that no
+// run of the bench makes a name lookup (the demo's own address is an .invalid host).
+std::string CopyDemo() {
+    const std::filesystem::path copy = std::filesystem::temp_directory_path() / "window_bench_demo";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(SourceDemoDir, copy, std::filesystem::copy_options::recursive);
+    std::ifstream in(copy / "scene.json");
+    std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string from = "https://ad-keys.invalid/", to = "http://127.0.0.1:9/";
+    for (std::size_t at; (at = scene.find(from)) != std::string::npos;) scene.replace(at, from.size(), to);
+    std::ofstream(copy / "scene.json") << scene;
+    return copy.string();
+}
 constexpr const char* Marker = "First frame shown";
 constexpr int WindowWidth = 432, WindowHeight = 936;  // the 1080 x 2340 phone at 0.4
 
@@ -122,6 +159,184 @@ void StartUp(int runs, const std::string& self) {
     std::printf("start-up to first frame (median of %d)\n", runs);
     std::printf("  addon-app on the demo   %8.1f ms   peak RSS %7.1f MiB\n", Median(appMs), Median(appRss) / 1024);
     std::printf("  bare SDL window (floor) %8.1f ms   peak RSS %7.1f MiB\n", Median(bareMs), Median(bareRss) / 1024);
+    std::printf("  ratio                   %8.2f x\n", Median(appMs) / Median(bareMs));
+}
+
+// CPU time (user and system, all threads) that a process has used so far, in seconds.
+double ProcessCpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string skip;
+    for (int field = 3; field < 14; ++field) fields >> skip;  // state .. cmajflt
+    long utime = 0, stime = 0;
+    fields >> utime >> stime;
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+pid_t Start(const std::vector<std::string>& args) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+bool Finish(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The CPU share of the app in its window from `settle` seconds after its start, over `seconds`.
+double IdleShare(const std::vector<std::string>& args, double settle, double seconds) {
+    std::vector<std::string> all = args;
+    all.insert(all.end(), {"--quit-after", std::to_string(settle + seconds + 1)});
+    const pid_t pid = Start(all);
+    std::this_thread::sleep_for(std::chrono::duration<double>(settle));
+    const double cpu0 = ProcessCpuSeconds(pid);
+    const auto wall0 = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double cpu1 = ProcessCpuSeconds(pid);
+    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
+    if (!Finish(pid) || cpu0 < 0 || cpu1 < 0) {
+        std::fprintf(stderr, "window_bench: the idle run failed (run it under xvfb-run -a)\n");
+        std::exit(1);
+    }
+    return (cpu1 - cpu0) / wall;
+}
+
+void Idle(double seconds) {
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path();
+    const std::string data = (tmp / "window_bench_idle").string();
+    const std::string script = (tmp / "window_bench_consent.script").string();
+    std::filesystem::remove_all(data);
+    {
+        std::ofstream out(script);
+        out << "wait 1\ntap Canvas/SafeArea/ConsentPage/ContinueButton\nwait 1\nquit\n";
+    }
+    const std::vector<std::string> consent = {ADDON_APP_BINARY, DemoDir, "--script", script, "--data-dir", data};
+    if (!Finish(Start(consent))) {
+        std::fprintf(stderr, "window_bench: cannot give the consent on the demo\n");
+        std::exit(1);
+    }
+    std::printf("idle CPU share of one core, over %.0f s\n", seconds);
+    // The loading screen and its interstitial (closed after 1 s) are over well within 15 s.
+    const std::vector<std::string> page = {ADDON_APP_BINARY, DemoDir, "--data-dir", data, "--ad-auto-close", "1"};
+    std::vector<std::string> pageScale1 = page;
+    pageScale1.insert(pageScale1.end(), {"--scale", "1"});
+    std::printf("  add-on page, default scale   %6.2f %%\n", 100 * IdleShare(page, 15, seconds));
+    std::printf("  add-on page, scale 1         %6.2f %%\n", 100 * IdleShare(pageScale1, 15, seconds));
+    const std::string fresh = (tmp / "window_bench_fresh").string();
+    std::filesystem::remove_all(fresh);
+    std::printf("  consent page, default scale  %6.2f %%\n",
+                100 * IdleShare({ADDON_APP_BINARY, DemoDir, "--data-dir", fresh}, 5, seconds));
+    std::filesystem::remove_all(fresh);
+    std::filesystem::remove_all(data);
+    std::filesystem::remove(script);
+}
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The app's single-instance objects are made on first use with the platform of that time; each
+// run of the scene in this process has a platform of its own.
+void ForgetSingleInstances() {
+    Utils::AudioMuteChanger::Reset();
+    Language::NowLanguage::Reset();
+}
+
+// Window frames of the demo with its animations, each frame put in the class of what moved in it.
+void Animating(double scale) {
+    App::Options options;
+    options.sceneDir = DemoDir;
+    options.headless = true;  // sound into SDL's dummy driver
+    options.progressBar = false;
+    options.adAutoClose = 1;
+    options.dataDir = (std::filesystem::temp_directory_path() / "window_bench_animating").string();
+    std::filesystem::remove_all(options.dataDir);
+    std::map<std::string, std::vector<double>> cpu;
+    ForgetSingleInstances();
+    {
+        App::AppPlatform platform(options);
+        std::unique_ptr<Engine::Scene> scene = App::MakeScene(options, platform.Services());
+        const App::AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
+        Desktop::WindowSettings settings;
+        settings.phoneWidth = options.phoneWidth;
+        settings.phoneHeight = options.phoneHeight;
+        settings.scale = scale;
+        Desktop::WindowApp window(settings);
+        window.ShowTestAds(platform.Ads());
+        const std::vector<std::pair<std::string, std::string>> movers = {
+            {"page slide", "Canvas/SafeArea/AddonPage"},
+            {"carousel glide", "Canvas/SafeArea/AddonPage/Carousel/Content"},
+            {"side menu", "Canvas/SafeArea/SideMenu"},
+        };
+        auto position = [&](const std::string& path) {
+            const Engine::GameObject* go = scene->Find(path);
+            return go && go->ActiveInHierarchy() ? go->Transform().anchoredPosition : Engine::Vector2{-1e9f, -1e9f};
+        };
+        // Frames at the window's pace: the test-mode ads keep wall-clock time.
+        auto due = Clock::now();
+        auto step = [&](double seconds) {
+            for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+                due += std::chrono::microseconds(16667);
+                std::this_thread::sleep_until(due);
+                std::vector<Engine::Vector2> before;
+                for (const auto& m : movers) before.push_back(position(m.second));
+                const double begin = ThreadCpuMs();
+                window.Step(*scene, platform.Toasts(), 1.0f / 60, [&](double now) { platform.SetNow(now); });
+                const double ms = ThreadCpuMs() - begin;
+                std::string moved = "still";
+                for (std::size_t k = 0; k < movers.size(); ++k) {
+                    if (position(movers[k].second) != before[k]) moved = movers[k].first;
+                }
+                cpu[moved].push_back(ms);
+            }
+        };
+        auto tap = [&](const std::string& path) {
+            if (Engine::GameObject* go = scene->Find(path)) {
+                const Engine::Vector2 at = go->Transform().WorldRect().Center();
+                scene->GetInput().PointerDown(at);
+                scene->GetInput().PointerUp(at);
+            } else {
+                std::fprintf(stderr, "window_bench: the demo has no %s\n", path.c_str());
+            }
+        };
+        step(1);
+        tap("Canvas/SafeArea/ConsentPage/ContinueButton");
+        step(11);
+        tap("Canvas/SafeArea/AddonPage/Next");
+        step(1.5);
+        tap("Canvas/SafeArea/AddonPage/Header/MenuButton");
+        step(1.5);
+        tap("Canvas/SafeArea/SideMenu/CloseButton");
+        step(1.5);
+    }
+    std::filesystem::remove_all(options.dataDir);
+    std::printf("animating window frames, scale %s: main-thread CPU per frame\n",
+                scale > 0 ? std::to_string(scale).substr(0, 4).c_str() : "default");
+    for (const char* name : {"page slide", "carousel glide", "side menu", "still"}) {
+        const std::vector<double>& ms = cpu[name];
+        if (ms.empty()) {
+            std::printf("  %-15s (no frame)\n", name);
+            continue;
+        }
+        std::printf("  %-15s median %6.2f ms   longest %6.2f ms   (%zu frames)\n", name, Median(ms),
+                    *std::max_element(ms.begin(), ms.end()), ms.size());
+    }
 }
 
 void Frame() {
@@ -131,6 +346,7 @@ void Frame() {
     options.progressBar = false;
     options.dataDir = (std::filesystem::temp_directory_path() / "window_bench_frame").string();
     std::filesystem::remove_all(options.dataDir);
+    ForgetSingleInstances();
     {
         App::AppPlatform platform(options);
         std::unique_ptr<Engine::Scene> scene = App::MakeScene(options, platform.Services());
@@ -156,10 +372,24 @@ void Frame() {
             cairo_surface_flush(surface);
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         }
+        // A still frame in parts: the scene's logic frame, and the comparison that finds nothing to draw.
+        std::vector<double> logic, compare;
+        Desktop::SceneRenderer changes;
+        changes.DrawChanges(*scene, cr, 1080, 2340);
+        for (int i = 0; i < 300; ++i) {
+            double begin = ThreadCpuMs();
+            scene->Frame(1.0f / 60);
+            logic.push_back(ThreadCpuMs() - begin);
+            begin = ThreadCpuMs();
+            changes.DrawChanges(*scene, cr, 1080, 2340);
+            compare.push_back(ThreadCpuMs() - begin);
+        }
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
         std::printf("one frame of the add-on page at 1080 x 2340: median %.2f ms, mean %.2f ms (60 draws)\n",
                     Median(ms), std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size()));
+        std::printf("a still frame of it: logic %.3f ms, finding nothing changed %.3f ms (medians of 300, thread CPU)\n",
+                    Median(logic), Median(compare));
     }
     std::filesystem::remove_all(options.dataDir);
 }
@@ -182,9 +412,21 @@ void Binary() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--bare-window") return BareWindow();
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    StartUp(runs, std::filesystem::read_symlink("/proc/self/exe").string());
+    DemoDir = CopyDemo();
+    int runs = 5;
+    double idleSeconds = 30;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--idle-seconds" && i + 1 < argc) idleSeconds = std::max(1.0, std::atof(argv[++i]));
+        else runs = std::max(1, std::atoi(argv[i]));
+    }
+    const char* only = std::getenv("WINDOW_BENCH_ONLY");  // one section, while working on it
+    if (!only) StartUp(runs, std::filesystem::read_symlink("/proc/self/exe").string());
+    if (!only) Idle(idleSeconds);
+    if (!only || std::string(only) != "frame") Animating(0);
+    if (!only || std::string(only) != "frame") Animating(1);
     Frame();
     Binary();
+    std::filesystem::remove_all(DemoDir);
     return 0;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the demo app's pictures and tap sound into examples/demo/assets (standard library only).
 
-Screenshots of a blocky landscape, the volume icons, a round spark, the ad-slot placeholder and a
-short click. Run it again after a change; the files are committed.
+Screenshots of a blocky landscape, the app's grass-block icon, the volume icons, the carousel's
+arrows, a round spark, the loading ring and a short click. Run it again after a change; the files are committed.
 """
 import math
 import os
@@ -81,6 +81,41 @@ def speaker(muted):
     return pixel
 
 
+def grass_block(size):
+    """The app's icon: a grass-topped dirt block filling the whole square (no sky behind it)."""
+    cell = size // 8
+
+    def pixel(x, y):
+        cx, cy = x // cell, y // cell
+        # A ragged grass edge: some columns of grass reach one cell lower.
+        grass_depth = 2 + (cx * 5 % 3 == 0)
+        noise = ((cx * 73 + cy * 31) % 7) / 40.0
+        if cy < grass_depth:
+            base = (96, 176, 72)
+        else:
+            base = (134, 92, 56)
+        shade = 1.0 - noise
+        if x < 2 or y < 2 or x >= size - 2 or y >= size - 2:
+            shade *= 0.6
+        return (int(base[0] * shade), int(base[1] * shade), int(base[2] * shade), 255)
+    return pixel
+
+
+def chevron(pointing_left, size=64):
+    """A white arrow head for the carousel's previous and next controls, on transparent."""
+    c = (size - 1) / 2
+
+    def pixel(x, y):
+        u = (size - 1 - x) if pointing_left else x
+        # Two strokes meeting at the tip, 7 pixels thick.
+        tip = c + size * 0.14
+        d = abs((tip - u) - abs(y - c)) / math.sqrt(2)
+        if d < 4.5 and u <= tip + 2 and abs(y - c) < size * 0.32:
+            return (240, 244, 248, 255)
+        return (0, 0, 0, 0)
+    return pixel
+
+
 def write_click(path, rate=22050, seconds=0.06):
     frames = bytearray()
     n = int(rate * seconds)
@@ -108,8 +143,9 @@ def main():
     write_png(os.path.join(ROOT, "ui", "volume-off.png"), 64, 64, speaker(True))
     write_png(os.path.join(ROOT, "ui", "spark.png"), 32, 32, circle((255, 230, 120), 15, 32))
     write_png(os.path.join(ROOT, "ui", "ring.png"), 128, 128, circle((41, 182, 246), 62, 128, ring=12))
-    write_png(os.path.join(ROOT, "ui", "block.png"), 64, 64, landscape((0, 0, 0), (90, 170, 70), (130, 90, 55),
-                                                                      -100, lambda c: 10))
+    write_png(os.path.join(ROOT, "ui", "block.png"), 64, 64, grass_block(64))
+    write_png(os.path.join(ROOT, "ui", "arrow-previous.png"), 64, 64, chevron(True))
+    write_png(os.path.join(ROOT, "ui", "arrow-next.png"), 64, 64, chevron(False))
     write_click(os.path.join(ROOT, "sounds", "tap.wav"))
 
 

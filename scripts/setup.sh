@@ -12,6 +12,7 @@ packages=(
   android-libnativehelper-dev
   g++-aarch64-linux-gnu qemu-user-static
   libcurl4-openssl-dev:arm64 libsqlite3-dev:arm64 zlib1g-dev:arm64 libstdc++6:arm64
+  libzip-dev:arm64 libssl-dev:arm64
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -30,9 +30,18 @@ cmake --preset asan >/dev/null
 run_preset asan
 cmake --preset tsan >/dev/null
 run_preset tsan -LE jni
-empty_pkgconfig=$(mktemp -d)
-PKG_CONFIG_LIBDIR=$empty_pkgconfig PKG_CONFIG_PATH="" cmake --preset libcxx >/dev/null
-rmdir "$empty_pkgconfig"
+# The core's configure sees every pkg-config file but those of the desktop libraries.
+core_pkgconfig=$(mktemp -d)
+for pc in $(pkg-config --variable pc_path pkg-config | tr : ' '); do
+  for f in "$pc"/*.pc; do
+    case $(basename "$f") in
+      sdl2.pc | cairo*.pc | pango*.pc | fontconfig.pc) ;;
+      *) if [ -e "$f" ]; then ln -sf "$f" "$core_pkgconfig/"; fi ;;
+    esac
+  done
+done
+PKG_CONFIG_LIBDIR=$core_pkgconfig PKG_CONFIG_PATH="" cmake --preset libcxx >/dev/null
+rm -rf "$core_pkgconfig"
 run_preset libcxx
 cmake --preset arm64 >/dev/null
 run_preset arm64

@@ -124,7 +124,13 @@ void FillerInAddonPage::SetImages(const std::optional<std::vector<Engine::Sprite
     while (_imagesOnScene.size() < n) {
         _imagesOnScene.push_back(&PlaceCopy(GetScene(), imagePrefab, imageContainer, "ImageController"));
     }
-    for (std::size_t i = 0; i < n; ++i) _imagesOnScene[i]->SetSprite((*images)[i]);
+    for (std::size_t i = 0; i < n; ++i) {
+        try {
+            _imagesOnScene[i]->SetSprite((*images)[i]);
+        } catch (const std::exception& e) {
+            _problems.push_back("screenshot " + std::to_string(i) + ": " + e.what());
+        }
+    }
 }
 
 }  // namespace AddonPageFillIn

@@ -11,7 +11,8 @@
 // A text list that a text component cannot take whole does not stop the fill: a language named
 // again is dropped (the first entry of each language counts), a list that has no text for the
 // current language nor for English leaves that component's text as it was, and the rest of the
-// page is filled. The fill then ends with one std::invalid_argument naming every bad list.
+// page is filled; so is it for a screenshot that cannot be shown (none given). The fill then ends
+// with one std::invalid_argument naming every bad part.
 //
 // Failures that stop the fill at the failing step, after the earlier steps took effect: no loader
 // (std::logic_error, before anything changes), an absent description or image list

@@ -99,7 +99,7 @@ AppPlatform::AppPlatform(const Options& options)
       _device(_files),
       _audio(OpenAudio(options, _log)),
       _review(_log, ReviewOutcome(options.reviewOutcome)),
-      _browser(_log),
+      _browser(_log, options.browser),
       _appInfo(options.packageId),
       _screen(Phone(options)),
       _ads(Platform::MakeTestModeAdSdks(AdOptions(options))),

@@ -161,6 +161,9 @@ void DeclareOptions(CLI::App& cli, Options& o) {
         ->type_name("SECONDS")->check(NonNegative)->group(ModesGroup);
     cli.add_option("--script", o.script, "run a script of user actions headless")
         ->type_name("FILE")->check(ReadableFile)->group(ModesGroup);
+    cli.add_option("--check-layout", o.checkLayout, "check the layout of a scene: every screen a user can reach, in every\n"
+                                                    "language, on a 1080x2340 and a 720x1280 phone (or on --phone)")
+        ->type_name("SCENE_DIR")->check(ExistingDirectory)->group(ModesGroup);
     cli.add_option("--quit-after", o.quitAfter, "window: close by itself after this many seconds")
         ->type_name("SECONDS")->check(Positive)->group(ModesGroup);
     cli.add_option("--capture", o.capture, "window: write the last frame shown to a PNG file when it closes")
@@ -198,6 +201,8 @@ void DeclareOptions(CLI::App& cli, Options& o) {
     cli.add_option("--addon", o.addonName, "the add-on's file name (default demo-addon.mcaddon)")
         ->type_name("NAME")->group(SceneGroup);
     cli.add_option("--opener", o.opener, "program that opens the add-on file (default xdg-open)")
+        ->type_name("PROGRAM")->group(SceneGroup);
+    cli.add_option("--browser", o.browser, "program that opens links (default xdg-open)")
         ->type_name("PROGRAM")->group(SceneGroup);
     cli.add_option("--package-id", o.packageId, "the app's package id in the store (default com.example.addonpage)")
         ->type_name("ID")->group(SceneGroup);
@@ -243,6 +248,9 @@ void CheckTogether(const CLI::App& cli, Options& o) {
     if (o.help || o.version) return;
     o.atGiven = cli.count("--at") > 0;
     o.addonGiven = cli.count("--addon") > 0;
+    o.phoneGiven = cli.count("--phone") > 0;
+    if (!o.checkLayout.empty() && (o.headless || !o.screenshot.empty() || !o.script.empty() || !o.sceneDir.empty()))
+        throw OptionsError("--check-layout SCENE_DIR runs alone: no other mode and no second scene directory");
     if (o.atGiven && o.screenshot.empty()) throw OptionsError("--at needs --screenshot FILE");
     if (cli.count("--format") > 0 && !o.listTypes) throw OptionsError("--format is for --list-types");
     if (o.check && o.sceneDir.empty()) throw OptionsError("--check needs a SCENE_DIR");
@@ -295,6 +303,7 @@ Usage: addon-app SCENE_DIR [options]                      the window
        addon-app [SCENE_DIR] --headless [options]         no window; installs the add-on
        addon-app [SCENE_DIR] --script FILE [options]      no window; runs a script of actions
        addon-app SCENE_DIR --screenshot FILE [--at SECONDS] [options]
+       addon-app --check-layout SCENE_DIR [--phone WxH]     checks the scene's layout
 
 SCENE_DIR holds scene.json and its assets folder (see docs/scene-format.md); without one the
 headless modes run the built-in demo scene. Its assets folder is also the packaged assets
@@ -309,6 +318,12 @@ frame), draws that frame into the PNG FILE and exits; it needs no display.
 Script mode runs the scene headless and plays the script's taps, drags, back key, picks,
 toggles, waits and watches (see README); it prints the platform log lines and the watched
 events, and exits 0 when the script ran to its end, 1 when a command failed.
+
+The layout check lays out every screen of the scene that a user can reach (the first page,
+every page, with an install running and done, every box, the side menu open), in every
+language, on a 1080x2340 and a 720x1280 phone, and prints a line for each text that overflows
+its box, each pair of controls that overlap, each control under 48 dp or that takes no taps,
+and whatever is drawn where the banner shows. Exit status 0 without faults, 1 with some.
 
 Headless mode runs the app without a window at a fixed frame time: it installs the add-on
 (from --server, or from the packaged assets when no server is given), shows the download as a
@@ -343,6 +358,7 @@ Mode ModeOf(const Options& o) {
     if (o.version) return Mode::Version;
     if (o.listTypes) return Mode::ListTypes;
     if (o.check) return Mode::Check;
+    if (!o.checkLayout.empty()) return Mode::CheckLayout;
     if (o.headless || !o.screenshot.empty() || !o.script.empty()) return Mode::Headless;
     return Mode::Window;
 }

@@ -19,6 +19,8 @@ struct Options {
     double screenshotAt = 0;    // seconds of frame time before the screenshot is drawn
     bool atGiven = false;
     std::string script;         // script of user actions for a headless run
+    std::string checkLayout;    // scene directory whose layout to check; empty: no check
+    bool phoneGiven = false;    // --phone was given (the layout check then checks that phone only)
     int phoneWidth = 1080;      // the phone's screen in pixels (window shape, screenshot size)
     int phoneHeight = 2340;
     double scale = 0;           // window or screenshot pixels per phone pixel; 0: the mode's default
@@ -40,6 +42,7 @@ struct Options {
     bool fast = false;          // do not wait out the frame time between frames
     double timeout = 600;       // seconds of frame time before the run gives up
     std::string opener = "xdg-open";
+    std::string browser = "xdg-open";  // program that opens links
     // A download that receives less than 1 KiB a second for this long has stalled and ends as a
     // connection error (a server that drips a few bytes a second is given up too). Half a minute rides out a mobile network's hand-over or a server's pause
     // and still tells the user within the time they would wait at a frozen progress bar.
@@ -58,7 +61,7 @@ struct Options {
 };
 
 // How the options say to run.
-enum class Mode { Window, Headless, Help, Version, Check, ListTypes };
+enum class Mode { Window, Headless, Help, Version, Check, ListTypes, CheckLayout };
 Mode ModeOf(const Options& options);
 
 // A command line that cannot run; the message names the option and the value.

@@ -1,6 +1,7 @@
 // addon-app: the command line entry point.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/Options.h"
 #include "app/SceneTools.h"
 #include "app/WindowRunner.h"
+#include "layout_check/LayoutCheck.h"
 #include "platform/Errors.h"
 #include "scene/SceneLoadError.h"
 
@@ -30,6 +32,11 @@ int main(int argc, char** argv) {
     try {
         if (App::ModeOf(options) == App::Mode::ListTypes) return App::RunListTypes(options);
         if (App::ModeOf(options) == App::Mode::Check) return App::RunCheck(options);
+        if (App::ModeOf(options) == App::Mode::CheckLayout) {
+            if (!options.phoneGiven) return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr);
+            return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr,
+                                               {{options.phoneWidth, options.phoneHeight}});
+        }
         if (App::ModeOf(options) == App::Mode::Window) return App::RunWindow(options);
         return App::RunHeadless(options);
     } catch (const SceneFile::SceneLoadError& e) {

@@ -30,7 +30,7 @@ void Fill(cairo_t* cr, const PixelBox& box, const Engine::Color& c, double alpha
 }  // namespace
 
 void DropdownPainter::Draw(const Engine::GameObject& object, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
-                           double alpha) {
+                           double alpha, TextLayoutCache* texts) {
     const auto* dropdown = object.GetComponent<Engine::Dropdown>();
     if (!dropdown || box.w <= 0 || box.h <= 0) return;
     if (!dropdown->interactable) alpha *= 0.5;
@@ -50,10 +50,11 @@ void DropdownPainter::Draw(const Engine::GameObject& object, const PixelBox& box
     const int value = dropdown->Value();
     if ((label && !label->text.empty()) || value < 0 || value >= static_cast<int>(dropdown->options.size())) return;
     PangoText::DrawCaption(cr, dropdown->options[static_cast<std::size_t>(value)].text,
-                           frame.Box(dropdown->CaptionRect()), size, color, alpha, PangoText::Align::Left);
+                           frame.Box(dropdown->CaptionRect()), size, color, alpha, PangoText::Align::Left, false, texts);
 }
 
-void DropdownPainter::DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, const CanvasFrame& frame, double alpha) {
+void DropdownPainter::DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, const CanvasFrame& frame, double alpha,
+                               TextLayoutCache* texts) {
     const auto [size, color] = CaptionOf(dropdown.Object(), frame);
     for (int i = 0; i < static_cast<int>(dropdown.options.size()); ++i) {
         const PixelBox row = frame.Box(dropdown.OptionRect(i));
@@ -65,7 +66,8 @@ void DropdownPainter::DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, co
         // A hairline between rows.
         if (i > 0) Fill(cr, {row.x, row.y, row.w, std::max(1.0, row.h / 60)}, Engine::Color{0, 0, 0, 0.35f}, alpha);
         PangoText::DrawCaption(cr, dropdown.options[static_cast<std::size_t>(i)].text,
-                               frame.Box(dropdown.OptionTextRect(i)), size, color, alpha, PangoText::Align::Left);
+                               frame.Box(dropdown.OptionTextRect(i)), size, color, alpha, PangoText::Align::Left,
+                               false, texts);
     }
 }
 

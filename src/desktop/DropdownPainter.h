@@ -18,14 +18,17 @@ class Dropdown;
 
 namespace Desktop {
 
+class TextLayoutCache;
+
 class DropdownPainter {
 public:
     static constexpr Engine::Color RowFill{0.13f, 0.17f, 0.22f, 1};
     static constexpr Engine::Color SelectedFill{0.20f, 0.36f, 0.56f, 1};
 
     static void Draw(const Engine::GameObject& object, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
-                     double alpha);
-    static void DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, const CanvasFrame& frame, double alpha);
+                     double alpha, TextLayoutCache* texts = nullptr);
+    static void DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, const CanvasFrame& frame, double alpha,
+                         TextLayoutCache* texts = nullptr);
 };
 
 }  // namespace Desktop

@@ -55,9 +55,9 @@ cairo_surface_t* ImagePainter::Picture(const std::string& path) {
 }
 
 void ImagePainter::Draw(const Engine::Image& image, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
-                        double alpha) {
+                        double alpha, std::uint64_t underKey) {
     if (box.w <= 0 || box.h <= 0) return;
-    BlurUnder(image, box, cr, frame);
+    BlurUnder(image, box, cr, frame, underKey);
     cairo_save(cr);
     if (image.filled) ClipToFill(cr, image, box);
     cairo_surface_t* picture = image.sprite && !image.sprite->path.empty() ? Picture(image.sprite->path) : nullptr;
@@ -73,7 +73,13 @@ void ImagePainter::Draw(const Engine::Image& image, const PixelBox& box, cairo_t
     cairo_restore(cr);
 }
 
-void ImagePainter::BlurUnder(const Engine::Image& image, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame) {
+bool ImagePainter::HasBlur(const Engine::Image& image, std::uint64_t underKey) const {
+    const auto it = _blurs.find(&image);
+    return underKey != 0 && it != _blurs.end() && it->second.underKey == underKey;
+}
+
+void ImagePainter::BlurUnder(const Engine::Image& image, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
+                             std::uint64_t underKey) {
     static const int blurId = Engine::Material::PropertyToId("_Size");
     if (!image.material || !image.material->HasFloat(blurId)) return;
     const double radius = image.material->GetFloat(blurId) * frame.Scale();
@@ -81,9 +87,45 @@ void ImagePainter::BlurUnder(const Engine::Image& image, const PixelBox& box, ca
     double dx = box.x, dy = box.y, dw = box.w, dh = box.h;
     cairo_user_to_device(cr, &dx, &dy);
     cairo_user_to_device_distance(cr, &dw, &dh);
-    BoxBlur(cairo_get_group_target(cr), static_cast<int>(std::floor(std::min(dx, dx + dw))),
-            static_cast<int>(std::floor(std::min(dy, dy + dh))), static_cast<int>(std::ceil(std::abs(dw))),
-            static_cast<int>(std::ceil(std::abs(dh))), static_cast<int>(std::lround(radius)));
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    const PixelRect rect{static_cast<int>(std::floor(std::min(dx, dx + dw))),
+                         static_cast<int>(std::floor(std::min(dy, dy + dh))), static_cast<int>(std::ceil(std::abs(dw))),
+                         static_cast<int>(std::ceil(std::abs(dh)))};
+    const int pixelRadius = static_cast<int>(std::lround(radius));
+    if (pixelRadius <= 0 || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return;
+    const PixelRect area =
+        rect.Intersection({0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)});
+    cairo_surface_flush(target);
+    auto* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    auto row = [&](int y) { return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride); };
+    if (HasBlur(image, underKey) && _blurs[&image].rect == area) {
+        const KeptBlur& kept = _blurs[&image];
+        auto restore = [&](const PixelRect& part) {
+            const PixelRect r = part.Intersection(area);
+            for (int y = r.y; y < r.y + r.h; ++y) {
+                std::copy_n(&kept.pixels[static_cast<std::size_t>(y - area.y) * area.w + (r.x - area.x)], r.w,
+                            row(y) + r.x);
+            }
+        };
+        if (_damage) {
+            for (const PixelRect& part : _damage->Rects()) restore(part);
+        } else {
+            restore(area);
+        }
+        cairo_surface_mark_dirty(target);
+        return;
+    }
+    BoxBlur(target, rect.x, rect.y, rect.w, rect.h, pixelRadius);
+    if (underKey == 0 || area.Empty()) return;
+    if (_blurs.size() >= MaxKeptBlurs && !_blurs.count(&image)) _blurs.clear();
+    KeptBlur& kept = _blurs[&image];
+    kept.underKey = underKey;
+    kept.rect = area;
+    kept.pixels.resize(static_cast<std::size_t>(area.w) * area.h);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        std::copy_n(row(y) + area.x, area.w, &kept.pixels[static_cast<std::size_t>(y - area.y) * area.w]);
+    }
 }
 
 void ImagePainter::DrawPlaceholder(const Engine::Image& image, const PixelBox& b, cairo_t* cr, double alpha) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "desktop/TextLayoutCache.h"
+
 namespace Desktop {
 
 namespace {
@@ -38,11 +40,23 @@ PangoLayout* PangoText::Layout(cairo_t* cr, const std::string& text, double pixe
 }
 
 void PangoText::DrawCaption(cairo_t* cr, const std::string& text, const PixelBox& box, double pixelSize,
-                            const Engine::Color& color, double alpha, Align align, bool bold) {
+                            const Engine::Color& color, double alpha, Align align, bool bold,
+                            TextLayoutCache* cache) {
     if (text.empty() || box.w <= 0 || pixelSize <= 0) return;
-    PangoLayout* layout = Layout(cr, text, pixelSize, box.w, false, align, bold);
-    pango_layout_set_width(layout, static_cast<int>(std::lround(box.w * PANGO_SCALE)));
-    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    PangoLayout* layout = nullptr;
+    if (cache) {
+        TextStyle style;
+        style.pixelSize = pixelSize;
+        style.width = box.w;
+        style.align = align;
+        style.bold = bold;
+        style.ellipsize = true;
+        layout = g_object_ref(cache->Layout(cr, text, style));
+    } else {
+        layout = Layout(cr, text, pixelSize, box.w, false, align, bold);
+        pango_layout_set_width(layout, static_cast<int>(std::lround(box.w * PANGO_SCALE)));
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
     int tw = 0, th = 0;
     pango_layout_get_pixel_size(layout, &tw, &th);
     cairo_move_to(cr, box.x, box.y + (box.h - th) / 2);

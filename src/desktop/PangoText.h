@@ -10,6 +10,8 @@
 
 namespace Desktop {
 
+class TextLayoutCache;
+
 class PangoText {
 public:
     enum class Align { Left, Center, Right };
@@ -18,9 +20,11 @@ public:
     // pixels. The caller unrefs it with g_object_unref.
     static PangoLayout* Layout(cairo_t* cr, const std::string& text, double pixelSize, double width, bool wrap,
                                Align align, bool bold = false);
-    // One caption centred vertically in a box, aligned within its width, ellipsised if too long.
+    // One caption centred vertically in a box, aligned within its width, ellipsised if too long;
+    // its layout from `cache` when given.
     static void DrawCaption(cairo_t* cr, const std::string& text, const PixelBox& box, double pixelSize,
-                            const Engine::Color& color, double alpha, Align align, bool bold = false);
+                            const Engine::Color& color, double alpha, Align align, bool bold = false,
+                            TextLayoutCache* cache = nullptr);
 };
 
 }  // namespace Desktop

@@ -15,6 +15,14 @@ Engine::Vector2 ParticlePainter::OnCanvas(const Engine::Vector3& world, const En
             canvas.y / 2 + (world.y - camera->position.y) * pixelsPerUnit};
 }
 
+PixelBox ParticlePainter::Bounds(const Engine::ParticleSystem& effect, const Engine::Camera* camera,
+                                 const CanvasFrame& frame) {
+    const Engine::Vector2 centre = OnCanvas(effect.position, camera, frame.Canvas());
+    // The farthest spark at its largest, or the flash, whichever reaches farther.
+    const double reach = frame.Scale() * std::max(BurstRadius + 18.0, 30.0) + 2;
+    return {frame.X(centre.x) - reach, frame.Y(centre.y) - reach, 2 * reach, 2 * reach};
+}
+
 void ParticlePainter::Draw(const Engine::ParticleSystem& effect, const Engine::Camera* camera, cairo_t* cr,
                            const CanvasFrame& frame, double alpha) {
     if (!effect.IsPlaying() || effect.duration <= 0) return;

@@ -23,6 +23,8 @@ public:
     static void Draw(const Engine::ParticleSystem& effect, const Engine::Camera* camera, cairo_t* cr,
                      const CanvasFrame& frame, double alpha);
     // The canvas point that a world position shows at.
+    // The pixels that Draw may touch, as a box of the target.
+    static PixelBox Bounds(const Engine::ParticleSystem& effect, const Engine::Camera* camera, const CanvasFrame& frame);
     static Engine::Vector2 OnCanvas(const Engine::Vector3& world, const Engine::Camera* camera, Engine::Vector2 canvas);
 };
 

@@ -16,46 +16,55 @@
 // group alpha, neither clipped nor turned), the test-mode ads (TestAdPainter) and the toasts
 // (ToastPainter).
 // The canvas fills the target, scaled uniformly and centred (CanvasFrame); the rest is black.
+//
+// Draw draws all of it. DrawChanges draws only what changed since its last call: it compares the
+// frame's display list with the last one (DisplayList), redraws the changed parts (clipped to
+// them; every pixel there comes out as Draw would make it) and returns them; nothing changed,
+// nothing is drawn. Shaped text (TextLayoutCache) and blurred layers are kept between frames.
 #include <cairo.h>
 
 #include <string>
 #include <vector>
 
 #include "desktop/CanvasFrame.h"
+#include "desktop/Damage.h"
+#include "desktop/DisplayList.h"
 #include "desktop/ImagePainter.h"
+#include "desktop/TextLayoutCache.h"
 #include "engine/Scene.h"
-#include "platform/desktop/TestModeAdScreen.h"
-
-namespace Engine {
-class Dropdown;
-class ParticleSystem;
-}
 
 namespace Desktop {
-
-// What lies over the scene: native notices and what the test-mode ad SDKs show.
-struct Overlays {
-    std::vector<std::string> toasts;  // oldest first
-    std::vector<Platform::TestModeAdScreen> ads;
-};
 
 class SceneRenderer {
 public:
     void Draw(const Engine::Scene& scene, cairo_t* cr, int width, int height, const Overlays& overlays = {});
+    // Draws what changed since the last DrawChanges onto a target that still holds that frame,
+    // and returns where; the first call (and the first after Forget) draws all of it.
+    Damage DrawChanges(const Engine::Scene& scene, cairo_t* cr, int width, int height, const Overlays& overlays = {});
+    // The next DrawChanges draws everything (the target no longer holds the last frame).
+    void Forget();
     // Draws into a new image of width x height pixels and writes it as PNG; throws
     // std::runtime_error naming the file when it cannot be written.
     void DrawToPng(const Engine::Scene& scene, const std::string& file, int width, int height,
                    const Overlays& overlays = {});
 
+    const TextLayoutCache& Texts() const { return _texts; }
+
 private:
-    void DrawObject(const Engine::GameObject& object, cairo_t* cr, const CanvasFrame& frame, double alpha);
-    void DrawWidgets(const Engine::GameObject& object, cairo_t* cr, const CanvasFrame& frame, double alpha);
+    void Paint(const DisplayList& list, cairo_t* cr, const CanvasFrame& frame, const Damage& damage);
+    void PaintItem(const DisplayList& list, std::size_t index, cairo_t* cr, const CanvasFrame& frame);
+    // Widens the damage over every item that it reaches and that must be drawn whole: blur layers
+    // that cannot be put back, and items that may draw otherwise when cut by the damage's edge.
+    void CompleteDamage(const DisplayList& list, Damage& damage) const;
+    std::uint64_t BlurKey(const DisplayList& list, std::size_t index) const;
 
     ImagePainter _images;
-    // Effects met on the way down the tree, drawn over it, with their group alpha.
-    std::vector<std::pair<const Engine::ParticleSystem*, double>> _effects;
-    // Expanded dropdowns met on the way down, whose lists are drawn over the tree.
-    std::vector<std::pair<const Engine::Dropdown*, double>> _lists;
+    TextLayoutCache _texts;
+    DisplayList _last;
+    DisplayList _next;
+    ReachMemo _reach;
+    bool _hasLast = false;
+    bool _keepBlurs = true;  // false while Draw paints a target of its own
 };
 
 }  // namespace Desktop

@@ -15,12 +15,16 @@
 
 namespace Desktop {
 
+class TextLayoutCache;
+
 class TestAdPainter {
 public:
     static constexpr double PhoneWidthDp = 360;
 
     // The screens of every SDK; a full-screen ad of any of them covers the canvas.
-    static void Draw(const std::vector<Platform::TestModeAdScreen>& screens, cairo_t* cr, const CanvasFrame& frame);
+    // Captions' layouts come from `texts` when given.
+    static void Draw(const std::vector<Platform::TestModeAdScreen>& screens, cairo_t* cr, const CanvasFrame& frame,
+                     TextLayoutCache* texts = nullptr);
 
     static bool ShowsFullScreen(const std::vector<Platform::TestModeAdScreen>& screens);
     // The close control of a full-screen ad, in canvas units: top right, below the notch.
@@ -32,8 +36,10 @@ public:
                          Engine::Vector2 canvas);
 
 private:
-    static void DrawBanner(const Platform::TestModeAdScreen& screen, cairo_t* cr, const CanvasFrame& frame);
-    static void DrawFullScreen(const Platform::TestModeAdScreen& screen, cairo_t* cr, const CanvasFrame& frame);
+    static void DrawBanner(const Platform::TestModeAdScreen& screen, cairo_t* cr, const CanvasFrame& frame,
+                           TextLayoutCache* texts);
+    static void DrawFullScreen(const Platform::TestModeAdScreen& screen, cairo_t* cr, const CanvasFrame& frame,
+                               TextLayoutCache* texts);
     static void DrawCloseControl(cairo_t* cr, const CanvasFrame& frame);
 };
 

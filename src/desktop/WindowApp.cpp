@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "desktop/TestAdPainter.h"
 #include "platform/desktop/TestModeAdSdks.h"
@@ -27,6 +28,9 @@ WindowApp::WindowApp(WindowSettings settings) : _settings(std::move(settings)) {
     }
     // Touches arrive as finger events; SDL's mouse copies of them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The window's surface in the display's own shared memory: changed rectangles go to the
+    // display as they are, with no GL context to set up at start or to redraw the whole window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplayError(SdlError("cannot open the display"));
 
     double scale = _settings.scale;
@@ -43,9 +47,7 @@ WindowApp::WindowApp(WindowSettings settings) : _settings(std::move(settings)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw NoDisplayError(SdlError("cannot open a window"));
     }
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_renderer) {
+    if (!SDL_GetWindowSurface(_window)) {
         SDL_DestroyWindow(_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(SdlError("cannot draw into the window"));
@@ -53,8 +55,8 @@ WindowApp::WindowApp(WindowSettings settings) : _settings(std::move(settings)) {
 }
 
 WindowApp::~WindowApp() {
-    if (_texture) SDL_DestroyTexture(_texture);
-    SDL_DestroyRenderer(_renderer);
+    if (_shown) SDL_FreeSurface(_shown);
+    if (_canvas) cairo_surface_destroy(_canvas);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -63,7 +65,7 @@ Engine::Vector2 WindowApp::ToCanvas(const Engine::Scene& scene, double x, double
     // Window coordinates to drawn pixels (they differ on high-density displays), then to canvas.
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(_window, &ww, &wh);
-    SDL_GetRendererOutputSize(_renderer, &pw, &ph);
+    SDL_GetWindowSizeInPixels(_window, &pw, &ph);
     if (ww > 0 && wh > 0) {
         x *= static_cast<double>(pw) / ww;
         y *= static_cast<double>(ph) / wh;
@@ -100,6 +102,12 @@ bool WindowApp::HandleEvent(const SDL_Event& e, Engine::Scene& scene) {
     SDL_GetWindowSize(_window, &pw, &ph);
     switch (e.type) {
         case SDL_QUIT: return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                _presentAgain = true;
+            }
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
                 !TestAdPainter::ShowsFullScreen(AdScreens())) {
@@ -124,34 +132,55 @@ bool WindowApp::HandleEvent(const SDL_Event& e, Engine::Scene& scene) {
     return true;
 }
 
+void WindowApp::EnsureCanvas(int w, int h) {
+    if (_canvas && w == _canvasWidth && h == _canvasHeight) return;
+    if (_shown) SDL_FreeSurface(_shown);
+    if (_canvas) cairo_surface_destroy(_canvas);
+    _canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(_canvas) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot make the window's canvas");
+    // Cairo's ARGB32 is SDL's ARGB8888 in native byte order; copied as it is, without blending.
+    _shown = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(_canvas), w, h, 32,
+                                                cairo_image_surface_get_stride(_canvas), SDL_PIXELFORMAT_ARGB8888);
+    if (!_shown) throw std::runtime_error(SdlError("cannot make the window's canvas"));
+    SDL_SetSurfaceBlendMode(_shown, SDL_BLENDMODE_NONE);
+    _canvasWidth = w;
+    _canvasHeight = h;
+    _sceneRenderer.Forget();
+    _presentAgain = true;
+}
+
 void WindowApp::Present(const Engine::Scene& scene, Toasts& toasts, bool capture) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    // The window's own pixels (X11 shared memory, a Wayland buffer): only the changed rectangles
+    // are copied there and handed to the display.
+    SDL_Surface* window = SDL_GetWindowSurface(_window);
+    if (!window) throw std::runtime_error(SdlError("cannot draw into the window"));
+    const int w = window->w, h = window->h;
     if (w <= 0 || h <= 0) return;
-    if (!_texture || w != _textureWidth || h != _textureHeight) {
-        if (_texture) SDL_DestroyTexture(_texture);
-        // Cairo's ARGB32 is SDL's ARGB8888 in native byte order.
-        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!_texture) throw std::runtime_error(SdlError("cannot make the window's texture"));
-        _textureWidth = w;
-        _textureHeight = h;
-    }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) != 0) throw std::runtime_error(SdlError("cannot draw"));
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h, pitch);
-    cairo_t* cr = cairo_create(surface);
-    _sceneRenderer.Draw(scene, cr, w, h, Overlays{toasts.Visible(scene.GetTime().UnscaledNow()), AdScreens()});
+    if (window != _windowSurface) _presentAgain = true;  // made anew (resized): it holds nothing yet
+    _windowSurface = window;
+    EnsureCanvas(w, h);
+    cairo_t* cr = cairo_create(_canvas);
+    const Damage damage = _sceneRenderer.DrawChanges(
+        scene, cr, w, h, Overlays{toasts.Visible(scene.GetTime().UnscaledNow()), AdScreens()});
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
-    SDL_UnlockTexture(_texture);
-    SDL_RenderClear(_renderer);
-    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
-    // Read back before presenting: after it the back buffer's content is undefined.
     if (capture) Capture();
-    SDL_RenderPresent(_renderer);
+    if (damage.Empty() && !_presentAgain) return;
+    cairo_surface_flush(_canvas);
+    std::vector<SDL_Rect> rects;
+    if (_presentAgain) {
+        rects.push_back({0, 0, w, h});
+    } else {
+        for (const PixelRect& r : damage.Rects()) rects.push_back({r.x, r.y, r.w, r.h});
+    }
+    for (SDL_Rect& r : rects) {
+        SDL_Rect to = r;
+        if (SDL_BlitSurface(_shown, &r, window, &to) != 0) throw std::runtime_error(SdlError("cannot draw"));
+    }
+    if (SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size())) != 0) {
+        throw std::runtime_error(SdlError("cannot show the window"));
+    }
+    _presentAgain = false;
+    ++_framesPresented;
     if (!_shownFirstFrame) {
         _shownFirstFrame = true;
         if (_settings.onFirstFrame) _settings.onFirstFrame();
@@ -159,17 +188,10 @@ void WindowApp::Present(const Engine::Scene& scene, Toasts& toasts, bool capture
 }
 
 void WindowApp::Capture() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_surface_flush(surface);
-    const int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                          cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
-    cairo_surface_mark_dirty(surface);
-    const cairo_status_t status = read == 0 ? cairo_surface_write_to_png(surface, _settings.capture.c_str())
-                                            : CAIRO_STATUS_READ_ERROR;
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot capture the window to '" + _settings.capture + "'");
+    cairo_surface_flush(_canvas);
+    if (cairo_surface_write_to_png(_canvas, _settings.capture.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot capture the window to '" + _settings.capture + "'");
+    }
 }
 
 bool WindowApp::Step(Engine::Scene& scene, Toasts& toasts, float frameTime,
@@ -186,8 +208,10 @@ bool WindowApp::Step(Engine::Scene& scene, Toasts& toasts, float frameTime,
 
 long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<void(double)>& onFrame) {
     using Clock = std::chrono::steady_clock;
+    constexpr auto FramePeriod = std::chrono::microseconds(16667);
     auto last = Clock::now();
     const auto started = last;
+    auto due = last;
     long frames = 0;
     bool running = true;
     while (running) {
@@ -199,10 +223,14 @@ long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<vo
         if (_settings.quitAfter > 0 && std::chrono::duration<double>(now - started).count() >= _settings.quitAfter) {
             running = false;
         }
-        // Without vsync (the software renderer) the loop would spin; about 60 frames a second is plenty.
-        const auto next = now + std::chrono::milliseconds(16);
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
-        if (left > 0) SDL_Delay(static_cast<Uint32>(left));
+        // The next frame is due one period after this one was (or now, after a long frame).
+        due = std::max(due + FramePeriod, Clock::now() - FramePeriod);
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+            if (left <= 0 || !running) break;
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 1) running = HandleEvent(event, scene) && running;
+        }
     }
     if (!_settings.capture.empty()) Present(scene, toasts, true);
     return frames;

@@ -7,7 +7,14 @@
 //
 // Run's frame loop is the one place that reads the wall clock: each frame's time is the time since
 // the last one, at most 0.1 s (a window dragged or stopped in a debugger does not jump the scene).
+// Frames are due about 60 times a second; between them the loop sleeps in SDL_WaitEventTimeout
+// (events that come meanwhile are taken at once and reach the scene in the next frame).
 // Step runs one frame of a given time, for tests.
+//
+// A frame draws only what changed on screen (SceneRenderer::DrawChanges) into a canvas that the
+// window keeps, copies only those rectangles into the window's surface and hands only them to the
+// display, and presents nothing when nothing changed (all of it when the window was uncovered or
+// resized): an idle scene costs its logic frame and the comparison, and no drawing.
 //
 // The window opens SDL's video subsystem only and closes only that: the sound that the platform
 // plays through SDL audio goes on whatever the window does.
@@ -25,8 +32,7 @@ struct TestModeAdSdks;
 }
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace Desktop {
@@ -62,6 +68,9 @@ public:
     // False once the window has been asked to close.
     bool Step(Engine::Scene& scene, Toasts& toasts, float frameTime, const std::function<void(double)>& onFrame = {});
 
+    // How many frames drew and presented something.
+    long FramesPresented() const { return _framesPresented; }
+
     // The test-mode ad SDKs whose screens are drawn and whose close control the pointer works;
     // they must outlive the window's frames.
     void ShowTestAds(Platform::TestModeAdSdks& ads) { _ads = &ads; }
@@ -74,14 +83,18 @@ private:
     Engine::Vector2 ToCanvas(const Engine::Scene& scene, double x, double y) const;
     AdPointerGate::Screens AdScreens() const;
     void Present(const Engine::Scene& scene, Toasts& toasts, bool capture);
+    void EnsureCanvas(int width, int height);
     void Capture() const;
 
     WindowSettings _settings;
     SDL_Window* _window = nullptr;
-    SDL_Renderer* _renderer = nullptr;
-    SDL_Texture* _texture = nullptr;
-    int _textureWidth = 0;
-    int _textureHeight = 0;
+    SDL_Surface* _windowSurface = nullptr;  // the window's pixels, as SDL last gave them
+    cairo_surface_t* _canvas = nullptr;     // the last frame drawn, as the window shows it
+    SDL_Surface* _shown = nullptr;          // the canvas's pixels, for copying into the window
+    int _canvasWidth = 0;
+    int _canvasHeight = 0;
+    bool _presentAgain = true;           // the window lost what it showed (uncovered, resized)
+    long _framesPresented = 0;
     SceneRenderer _sceneRenderer;
     bool _pointerHeld = false;
     bool _shownFirstFrame = false;

@@ -6,6 +6,9 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+
 namespace SceneFile {
 
 namespace {
@@ -15,7 +18,7 @@ const std::map<std::string, std::pair<std::size_t, std::size_t>>& Grammar() {
     static const std::map<std::string, std::pair<std::size_t, std::size_t>> grammar{
         {"wait", {1, 2}},   {"tap", {1, 1}},    {"drag", {3, 4}},  {"back", {0, 0}},
         {"pick", {2, 2}},   {"toggle", {1, 1}}, {"call", {2, 3}},  {"watch", {2, 2}},
-        {"await", {2, 3}},  {"screenshot", {1, 1}}, {"quit", {0, 0}},
+        {"await", {2, 3}},  {"screenshot", {1, 1}}, {"quit", {0, 0}}, {"tap-link", {1, 2}},
     };
     return grammar;
 }
@@ -133,6 +136,30 @@ void SceneScript::RunCommand(const Command& c, Engine::Scene& scene, const TypeR
         }
     } else if (verb == "tap") {
         const Engine::Vector2 at = centre(c.words[1]);
+        scene.GetInput().PointerDown(at);
+        hooks.step();
+        scene.GetInput().PointerUp(at);
+        hooks.step();
+    } else if (verb == "tap-link") {
+        double index = 0;
+        if (c.words.size() == 3 && (!ParseNumber(c.words[2], index) || index < 0)) Fail(c, "tap-link takes PATH [N]");
+        centre(c.words[1]);  // active, else the command fails
+        // Link N counts the links of the texts at PATH and below it, in drawing order (a page's
+        // paragraphs are copies of one template and share a name).
+        std::vector<Engine::Text*> labels;
+        object(c.words[1]).GetComponentsInChildren(labels, false);
+        int left = static_cast<int>(index);
+        Engine::Vector2 at;
+        bool found = false;
+        for (Engine::Text* label : labels) {
+            const int count = static_cast<int>(Engine::TextLayout::Parse(label->text).links.size());
+            if (left < count) {
+                found = Engine::TextLayout::LinkPoint(*label, left, at);
+                break;
+            }
+            left -= count;
+        }
+        if (!found) Fail(c, "no link " + std::to_string(static_cast<int>(index)) + " is shown at or below '" + c.words[1] + "'");
         scene.GetInput().PointerDown(at);
         hooks.step();
         scene.GetInput().PointerUp(at);

@@ -3,6 +3,8 @@
 //
 //   wait SECONDS | wait N frames     step frames for that much unscaled time, or N frames
 //   tap PATH                         press and release at the centre of the object's rectangle
+//   tap-link PATH [N]                press and release on link N (default 0) of the texts at PATH
+//                                    and below it, counted in drawing order
 //   drag PATH DX DY [FRAMES]         press at its centre, move by DX, DY canvas units over FRAMES
 //                                    frames (default 10), release
 //   back                             the back key

@@ -166,7 +166,8 @@ TEST_F(FillerTest, ABadTextListIsReportedOnceAndTheRestOfThePageIsFilled) {
     std::vector<std::string> unobserved;
     Engine::UnobservedFailures::SetHandler(
         [&](std::exception_ptr e, std::string_view) { unobserved.push_back(Engine::UnobservedFailures::Describe(e)); });
-    auto info = Record("castle", {Para("one", "um"), {{LanguageId::Indonesian, "hanya"}}}, {Shot("a", 10, 10), Shot("b", 10, 10)});
+    auto info = Record("castle", {Para("one", "um"), {{LanguageId::Indonesian, "hanya"}}},
+                       {Shot("a", 10, 10), nullptr, Shot("b", 10, 10)});
     info.supportedVersions = std::vector<LocalizedString>{{LanguageId::English, "1.20"},
                                                           {LanguageId::Portuguese, "1.20 pt"},
                                                           {LanguageId::English, "again"}};
@@ -178,11 +179,12 @@ TEST_F(FillerTest, ABadTextListIsReportedOnceAndTheRestOfThePageIsFilled) {
         EXPECT_NE(what.find("supportedVersions names English again"), std::string::npos) << what;
         EXPECT_NE(what.find("description paragraph 1"), std::string::npos) << what;
         EXPECT_EQ(what.find("description paragraph 0"), std::string::npos) << what;
+        EXPECT_NE(what.find("screenshot 1"), std::string::npos) << what;
     }
     // The screenshots are there, the versions text shows its first English entry, the good
     // paragraph its text and the paragraph without English keeps the template's.
-    ASSERT_EQ(shots.ChildCount(), 2u);
-    EXPECT_EQ(shots.Child(1).GetComponent<Engine::Image>()->sprite->name, "b");
+    ASSERT_EQ(shots.ChildCount(), 3u);
+    EXPECT_EQ(shots.Child(2).GetComponent<Engine::Image>()->sprite->name, "b");
     ASSERT_EQ(versions.ChildCount(), 1u);
     EXPECT_EQ(Shown(versions.Child(0)), "1.20");
     EXPECT_EQ(ParagraphTexts()[0], "one");

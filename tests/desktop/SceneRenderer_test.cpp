@@ -3,10 +3,18 @@
 // with a tolerance, never pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cmath>
+#include <filesystem>
+#include <functional>
 
 #include "desktop/SceneRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "RenderShot.h"
@@ -154,6 +162,168 @@ TEST(SceneRenderer, BlurLayerSoftensWhatLiesUnderIt) {
     material.SetFloat(Engine::Material::PropertyToId("_Size"), 20);
     const unsigned soft = Shot(*scene).At(196, 200);
     EXPECT_GT(Rgb(soft) & 0xff, 0x30u) << std::hex << soft;
+}
+
+// [Drawing only what changed] DrawChanges keeps one target across frames and redraws only the
+// damage; after every change the target must hold exactly (byte for byte) what a full Draw by a
+// new renderer makes of the same frame.
+namespace {
+
+class Canvas {
+public:
+    Canvas(int w, int h) : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), _cr(cairo_create(_surface)) {}
+    ~Canvas() {
+        cairo_destroy(_cr);
+        cairo_surface_destroy(_surface);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    cairo_t* Cr() const { return _cr; }
+    std::vector<unsigned char> Bytes() const {
+        cairo_surface_flush(_surface);
+        const unsigned char* data = cairo_image_surface_get_data(_surface);
+        return {data, data + static_cast<std::size_t>(cairo_image_surface_get_stride(_surface)) *
+                                 cairo_image_surface_get_height(_surface)};
+    }
+
+private:
+    cairo_surface_t* _surface;
+    cairo_t* _cr;
+};
+
+// Pictures, text with a link, a toggle, a clipped scroll view, a turned and scaled panel, a
+// faded group, a blur layer with a panel above it and a tap effect: every kind the painters know.
+constexpr const char* ChangingScene = R"({"canvas": [400, 400],
+    "assets": {"images": {"logo": "images/logo.png"}},
+    "objects": [
+    {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 5}]},
+    {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+     "components": [{"type": "Image", "color": "#1b2430"}]},
+    {"name": "Logo", "rect": {"anchoredPosition": [-90, 120], "sizeDelta": [137.3, 91.7]},
+     "components": [{"type": "Image", "sprite": "logo", "preserveAspect": true}]},
+    {"name": "Title", "rect": {"anchoredPosition": [60, 150], "sizeDelta": [240, 60]},
+     "components": [{"type": "Text", "text": "Grass <link=\"x\">pack</link> for the game", "fontSize": 22,
+                     "color": "#eef2f6"}]},
+    {"name": "Switch", "rect": {"anchoredPosition": [100, 60], "sizeDelta": [160, 50]},
+     "components": [{"type": "Toggle"}]},
+    {"name": "View", "rect": {"anchoredPosition": [-80, -20], "sizeDelta": [200, 90]},
+     "components": [{"type": "Image", "color": "#10161d"}, {"type": "ScrollRect", "content": "View/Content"}],
+     "children": [{"name": "Content", "rect": {"sizeDelta": [300, 70]},
+       "components": [{"type": "Image", "sprite": "logo", "color": "#c0e0ff"}],
+       "children": [{"name": "Caption", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+         "components": [{"type": "Text", "text": "scrolled words that reach past the view", "fontSize": 18}]}]}]},
+    {"name": "Turned", "rect": {"anchoredPosition": [110, -10], "sizeDelta": [90, 40], "rotationZ": 20},
+     "components": [{"type": "Image", "color": "#43a047"}],
+     "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       "components": [{"type": "Text", "text": "Install", "fontSize": 16, "alignment": "Center"}]}]},
+    {"name": "Faded", "rect": {"anchoredPosition": [0, -110], "sizeDelta": [380, 40]},
+     "components": [{"type": "Image", "color": "#e53935"}, {"type": "CanvasGroup", "alpha": 0.6}]},
+    {"name": "Blur", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0.3], "sizeDelta": [0, 0]},
+     "components": [{"type": "Image", "color": [0, 0, 0, 0.2],
+                     "material": {"shader": "UI/Blur", "floats": {"_Size": 6}}}]},
+    {"name": "Menu", "rect": {"anchoredPosition": [-110, -150], "sizeDelta": [160, 70]},
+     "components": [{"type": "Image", "color": "#263240"}],
+     "children": [{"name": "Item", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       "components": [{"type": "Text", "text": "Language", "fontSize": 20}]}]},
+    {"name": "Spark", "components": [{"type": "ParticleSystem", "duration": 0.5, "position": [-1, 1, 0]}]}]})";
+
+struct Change {
+    const char* name;
+    std::function<void(Engine::Scene&)> apply;
+    // Redraws a part of the target (what it reaches, widened over whole texts, pictures and blurs
+    // that it cuts, in a small and crowded canvas).
+    bool local;
+};
+
+Engine::Image& ImageOf(Engine::Scene& s, const char* path) { return *s.Find(path)->GetComponent<Engine::Image>(); }
+Engine::Text& TextOf(Engine::Scene& s, const char* path) { return *s.Find(path)->GetComponent<Engine::Text>(); }
+void SetBlur(Engine::Scene& s, float size) {
+    ImageOf(s, "Blur").material->SetFloat(Engine::Material::PropertyToId("_Size"), size);
+}
+
+}  // namespace
+
+TEST(SceneRenderer, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
+    TestSupport::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "images");
+    std::filesystem::copy_file(std::string(DemoDir) + "/assets/images/logo.png", dir.Path() / "images/logo.png");
+    auto scene = LoadText(dir, ChangingScene);
+    scene->Frame(1.0f / 60);
+    const int w = 300, h = 300;  // 0.75 of the canvas: positions fall between pixels
+    Canvas kept(w, h);
+    Desktop::SceneRenderer changes;
+    ASSERT_EQ(changes.DrawChanges(*scene, kept.Cr(), w, h).Bounds(), (Desktop::PixelRect{0, 0, w, h}))
+        << "the first frame draws everything";
+
+    const std::vector<Change> table = {
+        {"nothing", [](Engine::Scene&) {}, true},
+        {"a colour", [](Engine::Scene& s) { ImageOf(s, "Faded").color = {0.2f, 0.4f, 0.9f, 1}; }, true},
+        {"a text", [](Engine::Scene& s) { TextOf(s, "Title").text = "Grass pack, now <link=\"y\">longer</link> and wrapped"; }, true},
+        {"a toggle", [](Engine::Scene& s) { s.Find("Switch")->GetComponent<Engine::Toggle>()->SetIsOn(true); }, true},
+        {"a scroll", [](Engine::Scene& s) { s.Find("View/Content")->Transform().anchoredPosition = {-37.3f, 5.1f}; }, true},
+        {"a turn and a scale", [](Engine::Scene& s) {
+             s.Find("Turned")->Transform().rotationZ = -33;
+             s.Find("Turned")->Transform().localScale = {1.2f, 0.9f};
+         }, true},
+        {"a group fading", [](Engine::Scene& s) { s.Find("Faded")->GetComponent<Engine::CanvasGroup>()->alpha = 0.25f; }, true},
+        {"an object going", [](Engine::Scene& s) { s.Find("Logo")->SetActive(false); }, true},
+        {"an object coming back", [](Engine::Scene& s) { s.Find("Logo")->SetActive(true); }, true},
+        {"a picture moving half a pixel", [](Engine::Scene& s) { s.Find("Logo")->Transform().anchoredPosition.x += 0.66f; }, true},
+        {"a panel above the blur", [](Engine::Scene& s) { ImageOf(s, "Menu").color = {0.3f, 0.2f, 0.2f, 1}; }, true},
+        {"a text above the blur", [](Engine::Scene& s) { TextOf(s, "Menu/Item").text = "Idioma"; }, true},
+        {"something under the blur", [](Engine::Scene& s) { ImageOf(s, "Faded").color = {0.9f, 0.9f, 0.1f, 1}; }, false},
+        {"the blur's strength", [](Engine::Scene& s) { SetBlur(s, 11); }, false},
+        {"a tap effect starting", [](Engine::Scene& s) { s.Find("Spark")->GetComponent<Engine::ParticleSystem>()->Play(); }, false},
+        {"the tap effect playing", [](Engine::Scene&) {}, false},
+        {"the tap effect playing on", [](Engine::Scene& s) { s.Frame(0.2f); }, false},
+        {"the tap effect ending", [](Engine::Scene& s) { s.Frame(0.5f); }, false},
+        {"the canvas's background", [](Engine::Scene& s) { ImageOf(s, "Back").color = {0.1f, 0.1f, 0.1f, 1}; }, false},
+    };
+    for (const Change& change : table) {
+        SCOPED_TRACE(change.name);
+        change.apply(*scene);
+        scene->Frame(1.0f / 60);
+        const Desktop::Damage damage = changes.DrawChanges(*scene, kept.Cr(), w, h);
+        Canvas fresh(w, h);
+        Desktop::SceneRenderer().Draw(*scene, fresh.Cr(), w, h);
+        EXPECT_TRUE(kept.Bytes() == fresh.Bytes()) << "the kept target differs from a full drawing";
+        if (std::string(change.name) == "nothing") {
+            EXPECT_TRUE(damage.Empty()) << "an unchanged frame draws";
+        } else {
+            EXPECT_FALSE(damage.Empty()) << "a change draws nothing";
+        }
+        if (change.local) {
+            long area = 0;
+            for (const Desktop::PixelRect& r : damage.Rects()) area += r.Area();
+            EXPECT_LT(area, w * h * 6 / 10) << "a small change redraws most of the target";
+        }
+    }
+}
+
+TEST(SceneRenderer, AnIdleSceneDrawsNothingUntilSomethingChanges) {
+    TestSupport::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "images");
+    std::filesystem::copy_file(std::string(DemoDir) + "/assets/images/logo.png", dir.Path() / "images/logo.png");
+    auto scene = LoadText(dir, ChangingScene);
+    scene->Frame(1.0f / 60);
+    const int w = 200, h = 200;
+    Canvas kept(w, h);
+    Desktop::SceneRenderer renderer;
+    EXPECT_FALSE(renderer.DrawChanges(*scene, kept.Cr(), w, h).Empty());
+    const auto first = kept.Bytes();
+    for (int i = 0; i < 30; ++i) {
+        scene->Frame(1.0f / 60);
+        ASSERT_TRUE(renderer.DrawChanges(*scene, kept.Cr(), w, h).Empty()) << "idle frame " << i << " draws";
+    }
+    EXPECT_TRUE(kept.Bytes() == first);
+    const std::size_t shaped = renderer.Texts().Built();
+    scene->Find("Switch")->GetComponent<Engine::Toggle>()->SetIsOn(true);
+    scene->Frame(1.0f / 60);
+    const Desktop::Damage damage = renderer.DrawChanges(*scene, kept.Cr(), w, h);
+    EXPECT_TRUE(damage.Intersects({150, 70, 1, 1})) << "the changed switch is not redrawn";
+    EXPECT_FALSE(damage.Intersects({10, 190, 1, 1})) << "a corner far from the change is redrawn";
+    EXPECT_EQ(renderer.Texts().Built(), shaped) << "unchanged labels were shaped again";
+    EXPECT_TRUE(renderer.DrawChanges(*scene, kept.Cr(), w, h).Empty());
 }
 
 // A window wider than the phone shows the canvas in the middle and black bands beside it; a side

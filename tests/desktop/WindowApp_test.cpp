@@ -1,11 +1,17 @@
 // The window app as a user starts it: once under a virtual X display (xvfb-run), where it opens
-// and draws the demo page, and once without any display, where it says which modes need none.
+// and draws the demo page, and once without any display, where it says which modes need none;
+// and the window in this process, on SDL's offscreen display.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "desktop/SceneRenderer.h"
+#include "desktop/WindowApp.h"
+#include "engine/ui/Text.h"
+#include "scene/SceneLoader.h"
+#include "scene/registry/BuiltInTypes.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"
@@ -68,4 +74,46 @@ TEST(WindowApp, WithoutADisplayNamesTheHeadlessAndScreenshotModes) {
     EXPECT_NE(run.err.find("cannot open the window"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--screenshot"), std::string::npos) << run.err;
+}
+
+// The window in this process, on SDL's offscreen display: frames of an idle scene present
+// nothing, a change presents it, and what the window holds is what a screenshot draws.
+TEST(WindowApp, AnIdleSceneIsNotDrawnAgainAndAChangeIs) {
+    ASSERT_EQ(setenv("SDL_VIDEODRIVER", "offscreen", 1), 0);
+    TestSupport::TempDir dir;
+    auto scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadText(R"({"canvas": [400, 400], "objects": [
+        {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+         "components": [{"type": "Image", "color": "#1b2430"}]},
+        {"name": "Label", "rect": {"sizeDelta": [300, 80]},
+         "components": [{"type": "Text", "text": "Install the pack", "fontSize": 40}]}]})",
+                                                                             "test.json", dir.Str(), nullptr);
+    Desktop::WindowSettings settings;
+    settings.phoneWidth = 400;
+    settings.phoneHeight = 400;
+    settings.scale = 0.5;
+    settings.capture = (dir.Path() / "window.png").string();
+    Desktop::Toasts toasts;
+    {
+        Desktop::WindowApp window(settings);
+        window.Step(*scene, toasts, 1.0f / 60);
+        EXPECT_EQ(window.FramesPresented(), 1);
+        for (int i = 0; i < 20; ++i) window.Step(*scene, toasts, 1.0f / 60);
+        EXPECT_EQ(window.FramesPresented(), 1) << "idle frames were drawn";
+        scene->Find("Label")->GetComponent<Engine::Text>()->text = "Open the pack";
+        window.Step(*scene, toasts, 1.0f / 60);
+        EXPECT_EQ(window.FramesPresented(), 2) << "a changed text was not drawn";
+        window.Step(*scene, toasts, 1.0f / 60);
+        EXPECT_EQ(window.FramesPresented(), 2);
+    }
+    // Run's last frame goes to the capture file: the same pixels as a screenshot of that frame.
+    {
+        settings.quitAfter = 0.2;
+        Desktop::WindowApp window(settings);
+        window.Run(*scene, toasts, {});
+    }
+    const std::string shot = (dir.Path() / "shot.png").string();
+    Desktop::SceneRenderer().DrawToPng(*scene, shot, 200, 200);
+    EXPECT_TRUE(TestSupport::ReadFile(shot) == TestSupport::ReadFile(settings.capture))
+        << "the window shows other pixels than a screenshot";
+    unsetenv("SDL_VIDEODRIVER");
 }

@@ -94,6 +94,8 @@ TEST(SceneScript, ErrorsNameTheLine) {
              {"toggle Probe\n", "no component type 'Toggle' is registered"},
              {"call Probe Button.Click\n", "object 'Probe' has no Button"},
              {"screenshot out.png\n", "screenshots are not available"},
+             {"tap-link Probe\n", "no link 0 is shown at or below 'Probe'"},
+             {"tap-link Probe next\n", "test.script:1: tap-link takes PATH [N]"},
          }) {
         try {
             RunScript(*scene, c.script);

@@ -24,6 +24,11 @@ void AdsToggleDefaultState::ApplyToggleStateToAds() {
     _adMediator->SetIsPersonalizeAds(_toggle->IsOn());
 }
 
+void AdsToggleDefaultState::ShowStoredChoice() {
+    Initialize();
+    _toggle->SetIsOnWithoutNotify(_adMediator->IsPersonalizeAds());
+}
+
 void AdsToggleDefaultState::RemapReferences(const Engine::CloneMap& map) { adSettings = map.Remap(adSettings); }
 
 }  // namespace AD::UI

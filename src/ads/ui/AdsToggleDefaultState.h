@@ -1,7 +1,12 @@
 #pragma once
 // Binds a toggle of the consent page to one network's settings: ApplyToggleStateToAds writes the
 // toggle's on-state as that network's personalisation choice, which stores it and so answers that
-// network's consent question. It never sets the toggle.
+// network's consent question.
+//
+// The toggle shows the stored choice: on creation, and again at ShowStoredChoice (when the consent
+// page is brought back so that the user can change or withdraw the choice). A choice never made
+// shows as off, whatever the scene sets: personalised ads need the user to switch them on (a
+// ticked box is no consent). Setting the toggle raises nothing and writes nothing.
 //
 // An invalid mediator value raises std::invalid_argument("Неизвестный медиатор рекламы") on
 // creation and at every ApplyToggleStateToAds, and nothing is written. AdSettings must be
@@ -32,11 +37,12 @@ public:
         : ComponentOf(other), mediator(other.mediator), adSettings(other.adSettings) {}
 
     void ApplyToggleStateToAds();
+    void ShowStoredChoice();
 
     void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
-    void OnCreate() override { Initialize(); }
+    void OnCreate() override { ShowStoredChoice(); }
 
 private:
     void Initialize();

@@ -7,33 +7,36 @@ namespace Engine {
 
 void LayoutGroup::Rebuild() {
     const bool row = direction == Direction::Horizontal;
-    float along = row ? padding.left : padding.top;
+    const int a = row ? 0 : 1, c = row ? 1 : 0;  // the axis along the direction and the one across
+    const float startAcross = row ? padding.top : padding.left, endAcross = row ? padding.bottom : padding.right;
+    std::vector<RectTransform*> children;
     float across = 0;
-    bool first = true;
     for (const auto& child : Object().Children()) {
         if (!child->ActiveSelf()) continue;
-        RectTransform& t = child->Transform();
-        const Vector2 size = t.Size();
-        t.anchorMin = t.anchorMax = {0, 1};
+        children.push_back(&child->Transform());
+        across = std::max(across, child->Transform().Size()[c]);
+    }
+    RectTransform& own = Transform();
+    const bool fitsAcross = fitContentSize && fitAcross;
+    const float room = (fitsAcross ? across : own.Size()[c] - startAcross - endAcross);
+    float along = row ? padding.left : padding.top;
+    bool first = true;
+    for (RectTransform* t : children) {
+        const Vector2 size = t->Size();
+        t->anchorMin = t->anchorMax = {0, 1};
         // With equal anchors the size is the size delta, so moving the anchors keeps it.
-        t.sizeDelta = size;
+        t->sizeDelta = size;
         if (!first) along += spacing;
         first = false;
-        const float left = row ? along : padding.left;
-        const float top = row ? padding.top : along;
-        t.anchoredPosition = {left + t.pivot.x * size.x, -top - (1 - t.pivot.y) * size.y};
-        along += row ? size.x : size.y;
-        across = std::max(across, row ? size.y : size.x);
+        const float offset = startAcross + (childAlignment == Alignment::Center ? (room - size[c]) / 2 : 0);
+        const float left = row ? along : offset;
+        const float top = row ? offset : along;
+        t->anchoredPosition = {left + t->pivot.x * size.x, -top - (1 - t->pivot.y) * size.y};
+        along += size[a];
     }
     if (!fitContentSize) return;
-    RectTransform& own = Transform();
-    if (row) {
-        own.SetSizeWithCurrentAnchors(Axis::Horizontal, along + padding.right);
-        own.SetSizeWithCurrentAnchors(Axis::Vertical, padding.top + across + padding.bottom);
-    } else {
-        own.SetSizeWithCurrentAnchors(Axis::Vertical, along + padding.bottom);
-        own.SetSizeWithCurrentAnchors(Axis::Horizontal, padding.left + across + padding.right);
-    }
+    own.SetSizeWithCurrentAnchors(row ? Axis::Horizontal : Axis::Vertical, along + (row ? padding.right : padding.bottom));
+    if (fitAcross) own.SetSizeWithCurrentAnchors(row ? Axis::Vertical : Axis::Horizontal, startAcross + across + endAcross);
 }
 
 void LayoutGroup::ForceRebuildLayoutImmediate(RectTransform& rect) {

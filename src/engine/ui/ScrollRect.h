@@ -2,6 +2,11 @@
 // A scroll view: dragging moves its content rectangle along the axes it scrolls on, by the
 // pointer's movement. It has no inertia and no elastic bounds: the content stays where the drag
 // left it (components beside it, such as a snapping carousel, take over from there).
+//
+// A clamped scroll view keeps its content inside its bounds, after every drag and every frame (so
+// also when the content grows or shrinks): along each axis it scrolls on, a content longer than
+// the view covers it with no gap at either end, and a shorter one stays at the view's top (or
+// left) edge and does not move. That is a page that scrolls only when it does not fit.
 #include "engine/Component.h"
 #include "engine/input/PointerHandlers.h"
 
@@ -14,6 +19,7 @@ public:
     RectTransform* content = nullptr;
     bool horizontal = true;
     bool vertical = true;
+    bool clamped = false;
 
     bool Dragging() const { return _dragging; }
 
@@ -22,6 +28,11 @@ public:
     void OnEndDrag(const PointerEventData& data) override;
 
     void RemapReferences(const CloneMap& map) override;
+    // Moves the content back inside the bounds (see above); nothing when not clamped.
+    void Clamp();
+
+protected:
+    void OnFrame() override { Clamp(); }
 
 private:
     bool _dragging = false;

@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
@@ -116,6 +118,29 @@ int TextLayout::FindIntersectingLink(const Text& label, Vector2 point) {
         if (byte >= parsed.links[i].start && byte < parsed.links[i].end) return static_cast<int>(i);
     }
     return -1;
+}
+
+bool TextLayout::LinkPoint(const Text& label, int index, Vector2& point) {
+    const ParsedText parsed = Parse(label.text);
+    if (index < 0 || index >= static_cast<int>(parsed.links.size())) return false;
+    if (parsed.links[static_cast<std::size_t>(index)].start == parsed.links[static_cast<std::size_t>(index)].end) return false;
+    // The measurer answers which character lies under a point; the link's first point is found by
+    // walking the laid-out lines, so that it is where the lookup of a click finds the link.
+    const Rect rect = label.Object().Transform().WorldRect();
+    const float laidOutHeight = MeasurerOf(label).Measure(StyleOf(label), parsed.display, rect.width).height;
+    const float top = rect.y + rect.height - label.TopOffset(laidOutHeight, rect.height);
+    const float stepX = std::max(1.0f, label.fontSize / 6), stepY = std::max(1.0f, label.fontSize / 4);
+    for (float y = top - stepY / 2; y > top - laidOutHeight; y -= stepY) {
+        for (float x = rect.x + stepX / 2; x < rect.x + rect.width; x += stepX) {
+            if (FindIntersectingLink(label, {x, y}) != index) continue;
+            // The middle of the link's run on this line.
+            float end = x;
+            while (end + stepX < rect.x + rect.width && FindIntersectingLink(label, {end + stepX, y}) == index) end += stepX;
+            point = {(x + end) / 2, y};
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Engine

@@ -64,6 +64,9 @@ public:
     // The index (into Parse(label.text).links) of the link under a point in canvas units, laid out
     // in the label's rectangle from its top left; -1 when no link lies there.
     static int FindIntersectingLink(const Text& label, Vector2 point);
+    // A point on the shown text of link `index` (the middle of its first character), in canvas
+    // units, laid out as FindIntersectingLink lays it out; false when the label has no such link.
+    static bool LinkPoint(const Text& label, int index, Vector2& point);
 };
 
 }  // namespace Engine

@@ -646,12 +646,13 @@ void CurlHttpRequest::FinishFile(Outcome& outcome) {
         PartialFiles::Remove(_partPath);
         return;
     }
+    bool committing = false;
     {
         // From here on an abort comes too late: the checked file takes its place.
         std::lock_guard lock(_mutex);
-        if (!_abort) _committing = true;
+        if (!_abort) _committing = committing = true;
     }
-    if (!_committing) {
+    if (!committing) {
         PartialFiles::Remove(_partPath);
         return;
     }

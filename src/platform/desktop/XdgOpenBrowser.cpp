@@ -34,6 +34,7 @@ pid_t XdgOpenBrowser::Launch(const std::string& url) const {
 void XdgOpenBrowser::OpenUrl(const std::string& url) {
     try {
         const pid_t pid = Launch(url);
+        _log.Info("Opening link: " + url);
         std::thread([pid] {
             int status = 0;
             waitpid(pid, &status, 0);

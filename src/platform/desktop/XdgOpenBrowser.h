@@ -3,7 +3,7 @@
 // the one argument after the program name. No shell is involved, so nothing in the address is
 // interpreted, and only addresses that IsOpenableLinkAddress takes reach the program: xdg-open
 // reads an argument that begins with "-" as an option and has no "--" to end them. The child is
-// reaped by a detached thread.
+// reaped by a detached thread. Each address handed over is logged ("Opening link: ADDRESS").
 #include <string>
 #include <sys/types.h>
 

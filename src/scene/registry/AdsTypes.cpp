@@ -5,6 +5,7 @@
 #include "ads/AdsRunner.h"
 #include "ads/settings/AdSettings.h"
 #include "ads/ui/AdsToggleDefaultState.h"
+#include "ads/ui/PrivacyPolicyLink.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "scene/registry/RecordReaders.h"
 
@@ -52,7 +53,12 @@ void RegisterAdsTypes(TypeRegistry& registry) {
               {{"Admob", AD::AdsMediator::Admob}, {"UnityAds", AD::AdsMediator::UnityAds}}, "the network it answers for")
         .Field("adSettings", &AdsToggleDefaultState::adSettings, "the scene's AdSettings")
         .Operation("ApplyToggleStateToAds", [](AdsToggleDefaultState& t) { t.ApplyToggleStateToAds(); },
-                   "stores the toggle's state as the network's choice");
+                   "stores the toggle's state as the network's choice")
+        .Operation("ShowStoredChoice", [](AdsToggleDefaultState& t) { t.ShowStoredChoice(); },
+                   "sets the toggle to the stored choice (off when none was made)");
+    registry.Add<AD::UI::PrivacyPolicyLink>("PrivacyPolicyLink", "the app's privacy policy, opened in the browser")
+        .Field("privacyPolicyUrl", &AD::UI::PrivacyPolicyLink::privacyPolicyUrl, "the policy's http or https address")
+        .Operation("Open", [](AD::UI::PrivacyPolicyLink& l) { l.Open(); }, "opens the policy in the browser");
 }
 
 }  // namespace SceneFile

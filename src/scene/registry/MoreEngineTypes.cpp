@@ -33,7 +33,8 @@ void RegisterMoreEngineTypes(TypeRegistry& registry) {
     registry.Add<ScrollRect>("ScrollRect", "a view whose content is dragged")
         .Field("content", &ScrollRect::content, "the object that moves")
         .Field("horizontal", &ScrollRect::horizontal, "drags across")
-        .Field("vertical", &ScrollRect::vertical, "drags up and down");
+        .Field("vertical", &ScrollRect::vertical, "drags up and down")
+        .Field("clamped", &ScrollRect::clamped, "keeps the content inside the view: scrolls only what does not fit");
 
     registry.Add<LayoutGroup>("LayoutGroup", "places its active children in a row or a column")
         .Enum("direction", &LayoutGroup::direction,
@@ -42,6 +43,10 @@ void RegisterMoreEngineTypes(TypeRegistry& registry) {
         .Field("spacing", &LayoutGroup::spacing, "units between children")
         .Field("padding", &LayoutGroup::padding, "units inside each edge")
         .Field("fitContentSize", &LayoutGroup::fitContentSize, "grows its own rectangle to what the children need")
+        .Field("fitAcross", &LayoutGroup::fitAcross, "with fitContentSize, also fits the size across the direction")
+        .Enum("childAlignment", &LayoutGroup::childAlignment,
+              {{"Start", LayoutGroup::Alignment::Start}, {"Center", LayoutGroup::Alignment::Center}},
+              "children at the start or in the middle across the direction")
         .Operation("Rebuild", [](LayoutGroup& g) { g.Rebuild(); }, "places the children now");
 
     registry.Add<Camera>("Camera", "the orthographic camera through which taps find the world")

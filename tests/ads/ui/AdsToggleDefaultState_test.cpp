@@ -35,6 +35,7 @@ TEST(AdsToggleDefaultState, AppliesTheToggleStateToItsNetwork) {
     ASSERT_TRUE(world.failures.failures.empty());
     EXPECT_FALSE(world.platform.settings.HasKey("IsAdmobNpa"));  // creation writes nothing
 
+    admob->Object().GetComponent<Engine::Toggle>()->SetIsOn(true);  // the user switches it on
     admob->ApplyToggleStateToAds();
     EXPECT_EQ(world.platform.settings.GetString("IsAdmobNpa"), "0");
     EXPECT_EQ(*world.settings->AdmobSettings().GetBuildedRequest().Extra("npa"), "0");
@@ -57,6 +58,48 @@ TEST(AdsToggleDefaultState, AppliesTheToggleStateToItsNetwork) {
     admob->ApplyToggleStateToAds();
     EXPECT_EQ(world.platform.settings.GetString("IsAdmobNpa"), "1");
     EXPECT_EQ(raised, 2);
+}
+
+// Pre-ticked boxes are no consent: the toggles show the stored choice, off until one is made,
+// and show it again when the consent page comes back, dropping a flip that was never applied.
+TEST(AdsToggleDefaultState, TogglesShowTheStoredChoiceOffUntilOneIsMade) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> stored;
+        bool admobOn, unityOn;
+    };
+    const Case cases[] = {
+        {"nothing stored: off, though the scene ticks them", {}, false, false},
+        {"personalised AdMob, no Unity Ads consent", {{"IsAdmobNpa", "0"}, {"IsUnityAdsConsent", "false"}}, true, false},
+        {"non-personalised AdMob, Unity Ads consent", {{"IsAdmobNpa", "1"}, {"IsUnityAdsConsent", "true"}}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdsWorld world;
+        for (const auto& [key, value] : c.stored) world.platform.settings.SetString(key, value);
+        AdsToggleDefaultState* admob = nullptr;
+        AdsToggleDefaultState* unity = nullptr;
+        world.Build({}, true, [&] {
+            ConsentPage page;
+            admob = page.Add(world, AdsMediator::Admob, true);
+            unity = page.Add(world, AdsMediator::UnityAds, true);
+        });
+        Engine::Toggle& admobToggle = *admob->Object().GetComponent<Engine::Toggle>();
+        Engine::Toggle& unityToggle = *unity->Object().GetComponent<Engine::Toggle>();
+        EXPECT_EQ(admobToggle.IsOn(), c.admobOn);
+        EXPECT_EQ(unityToggle.IsOn(), c.unityOn);
+        EXPECT_EQ(world.platform.settings.HasKey("IsAdmobNpa"), !c.stored.empty()) << "showing writes nothing";
+
+        // Flipped but not applied, then the page is brought back.
+        admobToggle.SetIsOn(!c.admobOn);
+        admob->ShowStoredChoice();
+        EXPECT_EQ(admobToggle.IsOn(), c.admobOn);
+        // Changed and applied, then brought back: the new choice shows.
+        unityToggle.SetIsOn(!c.unityOn);
+        unity->ApplyToggleStateToAds();
+        unity->ShowStoredChoice();
+        EXPECT_EQ(unityToggle.IsOn(), !c.unityOn);
+    }
 }
 
 TEST(AdsToggleDefaultState, AnUnknownMediatorIsRefusedAndWritesNothing) {

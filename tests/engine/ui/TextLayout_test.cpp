@@ -109,6 +109,26 @@ TEST_F(TextLayoutTest, LinkLookupFollowsTheVerticalPlacementOfTheLines) {
     }
 }
 
+// The point a script taps for a link lies on that link wherever the lines are placed, also on a
+// wrapped second line; a link that is not there has no point.
+TEST_F(TextLayoutTest, LinkPointLiesOnItsLink) {
+    label.text = "Read the <link=\"a\">first guide</link> and then, on the next line of this long text, "
+                 "<link=\"b\">the second one</link>.";
+    for (Text::VerticalAlign align : {Text::VerticalAlign::Top, Text::VerticalAlign::Middle, Text::VerticalAlign::Bottom}) {
+        SCOPED_TRACE(static_cast<int>(align));
+        label.verticalAlignment = align;
+        for (int i : {0, 1}) {
+            Vector2 point;
+            ASSERT_TRUE(TextLayout::LinkPoint(label, i, point));
+            EXPECT_EQ(TextLayout::FindIntersectingLink(label, point), i);
+        }
+    }
+    Vector2 point;
+    EXPECT_FALSE(TextLayout::LinkPoint(label, 2, point));
+    label.text = "no links";
+    EXPECT_FALSE(TextLayout::LinkPoint(label, 0, point));
+}
+
 TEST(TextTopOffset, PlacesTheLinesAndNeverAboveTheTop) {
     Text label;
     struct Case {

@@ -77,8 +77,13 @@ TEST_F(DemoApp, FirstRunFromConsentToOpeningTheAddon) {
     EXPECT_TRUE(At("Canvas/SafeArea/ConsentPage").ActiveSelf());
     EXPECT_FALSE(At(kPage).ActiveSelf());
 
-    // Continue stores both choices (the toggles start on) and shows the loading screen, which
-    // starts the ads: the keys request fails, so AdMob starts on the scene's built-in keys.
+    // The toggles start off (no choice made); the user switches both on. Continue stores both
+    // choices and shows the loading screen, which starts the ads: the keys request fails, so AdMob
+    // starts on the scene's built-in keys.
+    EXPECT_FALSE(Get<Engine::Toggle>("Canvas/SafeArea/ConsentPage/AdmobToggle").IsOn());
+    EXPECT_FALSE(Get<Engine::Toggle>("Canvas/SafeArea/ConsentPage/UnityAdsToggle").IsOn());
+    Get<Engine::Toggle>("Canvas/SafeArea/ConsentPage/AdmobToggle").Click();
+    Get<Engine::Toggle>("Canvas/SafeArea/ConsentPage/UnityAdsToggle").Click();
     Click("Canvas/SafeArea/ConsentPage/ContinueButton");
     EXPECT_EQ(kit.platform.settings.GetString("IsAdmobNpa"), "0");
     EXPECT_EQ(kit.platform.settings.GetString("IsUnityAdsConsent"), "true");

@@ -1,0 +1,135 @@
+#include "layout_check/LayoutCheck.h"
+
+#include <filesystem>
+#include <map>
+
+#include "ads/AdsController.h"
+#include "engine/ui/ScrollRect.h"
+#include "language/NowLanguage.h"
+#include "layout_check/CheckPlatform.h"
+#include "layout_check/ScreenTour.h"
+#include "scene/SceneLoadError.h"
+#include "scene/SceneLoader.h"
+#include "scene/registry/BuiltInTypes.h"
+#include "utils/SaveZoneFitter.h"
+
+namespace LayoutCheck {
+
+namespace {
+
+using Language::LanguageId;
+
+Platform::PhoneProfileScreen::Profile Profile(PhoneSize phone) {
+    Platform::PhoneProfileScreen::Profile profile;
+    profile.width = phone.width;
+    profile.height = phone.height;
+    return profile;
+}
+
+// The scene as the app shapes it for a phone: the canvas keeps its width and takes the phone's
+// aspect.
+std::unique_ptr<Engine::Scene> Load(const std::string& sceneDir, CheckPlatform& platform) {
+    auto scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(sceneDir, &platform.Services());
+    const Engine::Vector2 canvas = scene->CanvasSize();
+    const Platform::IScreen& screen = platform.Screen();
+    scene->SetCanvasSize({canvas.x, canvas.x * static_cast<float>(screen.Height()) / static_cast<float>(screen.Width())});
+    return scene;
+}
+
+ScreenGeometry GeometryOf(const Engine::Scene& scene, const Platform::IScreen& screen) {
+    const float unitsPerPixel = scene.CanvasSize().x / static_cast<float>(screen.Width());
+    ScreenGeometry g;
+    g.unitsPerDp = unitsPerPixel * screen.Density();
+    std::vector<AD::AdsController*> ads;
+    scene.Root().GetComponentsInChildren(ads);
+    if (!ads.empty()) g.bannerTop = (screen.SafeArea().y + Utils::SaveZoneFitter::BannerReserve(screen)) * unitsPerPixel;
+    return g;
+}
+
+std::vector<LanguageId> OfferedLanguages(const std::string& assetsDir) {
+    CheckPlatform platform(assetsDir, Profile(DefaultPhones.front()), LanguageId::English);
+    return Language::NowLanguage::Instance().PossibleLanguages();
+}
+
+// The screen as laid out, and again at every page of each clamped scroll view whose content does
+// not fit (controls and texts below the fold count as much as those above it).
+std::vector<std::pair<std::string, Fault>> CheckScreen(Engine::Scene& scene, const ScreenGeometry& geometry) {
+    std::vector<std::pair<std::string, Fault>> faults;
+    auto check = [&](const std::string& where) {
+        for (Fault& f : CheckLaidOutScene(scene, geometry)) faults.emplace_back(where, std::move(f));
+    };
+    check("");
+    std::vector<Engine::ScrollRect*> scrolls;
+    scene.Root().GetComponentsInChildren(scrolls, false);
+    for (Engine::ScrollRect* scroll : scrolls) {
+        if (!scroll->clamped || !scroll->vertical || !scroll->content) continue;
+        const Engine::Rect view = scroll->Object().Transform().WorldRect();
+        const Engine::Vector2 start = scroll->content->anchoredPosition;
+        for (int page = 1; page < 20; ++page) {
+            const float before = scroll->content->WorldRect().y;
+            if (before >= view.y - 0.5f) break;  // the content's end is in view
+            scroll->content->anchoredPosition.y += view.height * 0.8f;
+            scroll->Clamp();
+            check(", " + scroll->Object().Name() + " scrolled " + std::to_string(page) + (page == 1 ? " page" : " pages"));
+        }
+        scroll->content->anchoredPosition = start;
+    }
+    return faults;
+}
+
+std::string PhoneName(PhoneSize p) { return std::to_string(p.width) + "x" + std::to_string(p.height); }
+
+}  // namespace
+
+std::vector<Finding> CheckScene(const std::string& sceneDir, const std::vector<PhoneSize>& phones) {
+    const std::string assets = (std::filesystem::path(sceneDir) / SceneFile::SceneLoader::AssetsFolderName).string();
+    std::vector<Finding> findings;
+    for (const LanguageId language : OfferedLanguages(assets)) {
+        for (const PhoneSize phone : phones) {
+            std::vector<Screen> screens;
+            {
+                CheckPlatform platform(assets, Profile(phone), language);
+                screens = ScreensOf(*Load(sceneDir, platform));
+            }
+            std::vector<Fault> seen;  // a fault shows once per language and phone, on the first screen
+            for (const Screen& screen : screens) {
+                CheckPlatform platform(assets, Profile(phone), language);
+                auto scene = Load(sceneDir, platform);
+                Settle(*scene, SettleSeconds);
+                screen.reach(*scene);
+                ShowNativeAdSlots(*scene);
+                Settle(*scene, 0.1f);
+                auto faults = CheckScreen(*scene, GeometryOf(*scene, platform.Screen()));
+                for (const std::string& error : platform.Errors()) faults.emplace_back("", Fault{"scene error", "", error});
+                for (auto& [where, f] : faults) {
+                    if (std::find(seen.begin(), seen.end(), f) != seen.end()) continue;
+                    seen.push_back(f);
+                    findings.push_back({Language::ToString(language), phone, screen.name + where, std::move(f)});
+                }
+            }
+        }
+    }
+    return findings;
+}
+
+int RunLayoutCheck(const std::string& sceneDir, std::ostream& out, std::ostream& err,
+                   const std::vector<PhoneSize>& phones) {
+    std::vector<Finding> findings;
+    try {
+        findings = CheckScene(sceneDir, phones);
+    } catch (const SceneFile::SceneLoadError& e) {
+        err << "addon-app: " << e.what() << "\n";
+        return 2;
+    }
+    for (const Finding& f : findings) {
+        out << sceneDir << ": " << f.language << " " << PhoneName(f.phone) << ", " << f.screen << ": " << f.fault.rule
+            << ": " << (f.fault.path.empty() ? "" : f.fault.path + " ") << f.fault.detail << "\n";
+    }
+    std::string sizes;
+    for (const PhoneSize p : phones) sizes += (sizes.empty() ? "" : ", ") + PhoneName(p);
+    out << sceneDir << ": layout check on " << sizes << " in every offered language: "
+        << (findings.empty() ? "no faults" : std::to_string(findings.size()) + " faults") << "\n";
+    return findings.empty() ? 0 : 1;
+}
+
+}  // namespace LayoutCheck
