@@ -56,16 +56,16 @@ SceneScript::SceneScript(const std::string& text, std::string file) : _file(std:
         auto fail = [&](const std::string& message) {
             throw ScriptError(_file + ":" + std::to_string(line) + ": " + message);
         };
-        const Script::CommandSpec* spec = Script::FindCommand(c.words[0]);
-        if (!spec) fail("unknown command '" + c.words[0] + "' (known: " + Script::CommandNames() + ")");
+        const Script::CommandEntry* command = Script::FindCommand(c.words[0]);
+        if (!command) fail("unknown command '" + c.words[0] + "' (known: " + Script::CommandNames() + ")");
         const std::size_t args = c.words.size() - 1;
-        if (args < spec->minWords || args > spec->maxWords) {
-            fail("wrong number of words for '" + c.words[0] + "': " + spec->name +
-                 (spec->arguments.empty() ? "" : " " + spec->arguments));
+        if (args < command->minWords || args > command->maxWords) {
+            fail("wrong number of words for '" + c.words[0] + "': " + command->name +
+                 (command->arguments.empty() ? "" : " " + command->arguments));
         }
-        if (spec->check) {
+        if (command->check) {
             try {
-                spec->check(c);
+                command->check(c);
             } catch (const std::invalid_argument& e) {
                 const std::string what = e.what();
                 fail(what.rfind(c.words[0] + " ", 0) == 0 ? what : c.words[0] + ": " + what);
@@ -88,16 +88,16 @@ SceneScript SceneScript::FromFile(const std::string& path) {
 
 void SceneScript::Run(Engine::Scene& scene, const TypeRegistry& types, const Hooks& hooks) const {
     for (const Command& c : _commands) {
-        const Script::CommandSpec& spec = *Script::FindCommand(c.words[0]);
-        if (!spec.run) return;  // quit
+        const Script::CommandEntry& command = *Script::FindCommand(c.words[0]);
+        if (!command.run) return;  // quit
         Script::Context context(scene, types, hooks, c, _file);
-        spec.run(context);
+        command.run(context);
     }
 }
 
 std::string SceneScript::CommandList() {
     std::string out;
-    for (const Script::CommandSpec& c : Script::Commands()) {
+    for (const Script::CommandEntry& c : Script::Commands()) {
         std::string usage = c.name + (c.arguments.empty() ? "" : " " + c.arguments);
         if (usage.size() < 31) usage.resize(31, ' ');
         out += "  " + usage + " " + c.help + "\n";

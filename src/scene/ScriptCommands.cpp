@@ -183,7 +183,7 @@ void Expect(Context& c) {
     }
 }
 
-std::vector<CommandSpec> MakeCommands() {
+std::vector<CommandEntry> MakeCommands() {
     auto path = [](const SceneScript::Command&) {};
     auto qualified = [](const SceneScript::Command& c) { CheckQualified(c.words[2]); };
     return {
@@ -339,13 +339,13 @@ std::string Context::ReadBack(const std::string& path, const std::string& qualif
     Fail(typeName + " has no field or state '" + name + "' (it has: " + type->FieldNames() + states + ")");
 }
 
-const std::vector<CommandSpec>& Commands() {
-    static const std::vector<CommandSpec> commands = MakeCommands();
+const std::vector<CommandEntry>& Commands() {
+    static const std::vector<CommandEntry> commands = MakeCommands();
     return commands;
 }
 
-const CommandSpec* FindCommand(const std::string& name) {
-    for (const CommandSpec& c : Commands()) {
+const CommandEntry* FindCommand(const std::string& name) {
+    for (const CommandEntry& c : Commands()) {
         if (c.name == name) return &c;
     }
     return nullptr;
@@ -353,7 +353,7 @@ const CommandSpec* FindCommand(const std::string& name) {
 
 std::string CommandNames() {
     std::string out;
-    for (const CommandSpec& c : Commands()) out += (out.empty() ? "" : ", ") + c.name;
+    for (const CommandEntry& c : Commands()) out += (out.empty() ? "" : ", ") + c.name;
     return out;
 }
 

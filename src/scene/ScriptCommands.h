@@ -45,7 +45,7 @@ private:
     const std::string& _file;
 };
 
-struct CommandSpec {
+struct CommandEntry {
     std::string name;
     std::string arguments;  // "PATH DX DY [FRAMES]"
     std::string help;
@@ -56,8 +56,8 @@ struct CommandSpec {
     std::function<void(Context&)> run;  // empty: ends the script (quit)
 };
 
-const std::vector<CommandSpec>& Commands();
-const CommandSpec* FindCommand(const std::string& name);
+const std::vector<CommandEntry>& Commands();
+const CommandEntry* FindCommand(const std::string& name);
 std::string CommandNames();
 
 }  // namespace SceneFile::Script
