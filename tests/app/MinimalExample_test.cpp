@@ -4,11 +4,10 @@
 // open button handing the file to the game.
 // The test ads take wall-clock time (their SDK threads), so the run is paced in real time.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
@@ -18,19 +17,6 @@ namespace {
 
 constexpr const char* MinimalDir = ADDON_SOURCE_DIR "/examples/minimal";
 
-struct MinimalRun {
-    int status;
-    std::string log;
-};
-
-MinimalRun RunMinimal(const TempDir& dir, const std::string& arguments) {
-    const std::string out = (dir.Path() / "stdout").string(), err = (dir.Path() / "stderr").string();
-    const int raw = std::system((std::string("'") + ADDON_APP_BINARY + "' '" + MinimalDir + "' " + arguments + " >'" +
-                                 out + "' 2>'" + err + "'")
-                                    .c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out) + ReadFile(err)};
-}
-
 }  // namespace
 
 TEST(MinimalExample, ItsFirstRunInstallsBehindAnAdAndOpens) {
@@ -39,19 +25,22 @@ TEST(MinimalExample, ItsFirstRunInstallsBehindAnAdAndOpens) {
     std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
     WriteFile(path("opener.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + path("opened") + "'\n");
     std::filesystem::permissions(path("opener.sh"), std::filesystem::perms::owner_all);
-    const MinimalRun run = RunMinimal(dir, std::string("--script '") + MinimalDir + "/first-run.script' --data-dir '" + path("data") +
-                                 "' --device-root '" + path("device") + "' --opener '" + path("opener.sh") +
-                                 "' --ad-load-delay 0.2 --ad-auto-close 0.4 --no-progress");
-    ASSERT_EQ(run.status, 0) << run.log;
-    const std::size_t ad = run.log.find("Test ad shown: Admob Interstitial tsste-interstitial");
-    const std::size_t end = run.log.find("event AddonLoader AddonLoader.OnModLoadEnd Success");
-    ASSERT_NE(ad, std::string::npos) << run.log;
-    ASSERT_NE(end, std::string::npos) << run.log;
+    const AppProcess::Exit exit = RunAppToEnd({MinimalDir, "--script", std::string(MinimalDir) + "/first-run.script",
+                                               "--data-dir", path("data"), "--device-root", path("device"), "--opener",
+                                               path("opener.sh"), "--ad-load-delay", "0.2", "--ad-auto-close", "0.4",
+                                               "--no-progress"},
+                                              dir.Path());
+    const std::string log = exit.out + exit.err;
+    ASSERT_EQ(exit.status, 0) << log;
+    const std::size_t ad = log.find("Test ad shown: Admob Interstitial tsste-interstitial");
+    const std::size_t end = log.find("event AddonLoader AddonLoader.OnModLoadEnd Success");
+    ASSERT_NE(ad, std::string::npos) << log;
+    ASSERT_NE(end, std::string::npos) << log;
     EXPECT_LT(ad, end) << "the install waits for the ad";
     // No consent was given: every AdMob request asks for ads that are not personalised. The
     // test-mode keys are those of the example's packaged tsste.json.
-    EXPECT_NE(run.log.find("AdMob test mode: load interstitial unit \"tsste-interstitial\", extras: npa=1"),
+    EXPECT_NE(log.find("AdMob test mode: load interstitial unit \"tsste-interstitial\", extras: npa=1"),
               std::string::npos)
-        << run.log;
+        << log;
     EXPECT_EQ(ReadFile(path("opened")), path("data") + "/my-addon.mcaddon");
 }

@@ -7,12 +7,12 @@
 //   HeadlessAppProcess app({"--server", url, "--addon", "pack.mcaddon", "--stall-seconds", "1"});
 //   app.WaitForPartialFile();   // the download is under way
 //   HeadlessAppProcess::Run run = app.Wait();
-#include <sys/types.h>
-
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "support/AppProcess.h"
 #include "support/TempDir.h"
 
 namespace Reliability {
@@ -46,8 +46,7 @@ public:
 private:
     TestSupport::TempDir _dir;
     std::string _dataDir;
-    pid_t _pid = -1;
-    int _exitStatus = -1;  // when WaitForPartialFile saw the end
+    std::unique_ptr<TestSupport::AppProcess> _app;
     std::chrono::steady_clock::time_point _started;
 };
 

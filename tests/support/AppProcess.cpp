@@ -60,27 +60,31 @@ void AppProcess::Signal(int signal) const {
     if (_pid > 0) kill(_pid, signal);
 }
 
-AppProcess::Exit AppProcess::Wait(std::chrono::milliseconds limit) {
-    Exit exit;
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+void AppProcess::Ended(int raw) {
+    _pid = -1;
+    if (WIFEXITED(raw)) _exit.status = WEXITSTATUS(raw);
+    if (WIFSIGNALED(raw)) _exit.signal = WTERMSIG(raw);
+}
+
+bool AppProcess::Running() {
     int raw = 0;
-    while (_pid > 0) {
-        const pid_t done = waitpid(_pid, &raw, WNOHANG);
-        if (done == _pid) {
-            _pid = -1;
-            if (WIFEXITED(raw)) exit.status = WEXITSTATUS(raw);
-            if (WIFSIGNALED(raw)) exit.signal = WTERMSIG(raw);
-            break;
-        }
+    if (_pid > 0 && waitpid(_pid, &raw, WNOHANG) == _pid) Ended(raw);
+    return _pid > 0;
+}
+
+AppProcess::Exit AppProcess::Wait(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (Running()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             kill(_pid, SIGKILL);
             waitpid(_pid, nullptr, 0);
             _pid = -1;
-            exit.signal = SIGKILL;
+            _exit.signal = SIGKILL;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    Exit exit = _exit;
     exit.out = ReadFile(_out.string());
     exit.err = ReadFile(_err.string());
     return exit;

@@ -34,6 +34,8 @@ public:
     AppProcess& operator=(const AppProcess&) = delete;
 
     void Signal(int signal) const;
+    // Whether it still runs (does not wait); once it has ended, Wait returns at once.
+    bool Running();
     // Waits for the end; when it does not come within `limit` the process is killed and the
     // result has status -1 and signal SIGKILL.
     Exit Wait(std::chrono::milliseconds limit = std::chrono::seconds(120));
@@ -41,7 +43,11 @@ public:
     std::string OutputSoFar() const;
 
 private:
+    // Takes the end that waitpid reported.
+    void Ended(int raw);
+
     pid_t _pid = -1;
+    Exit _exit;
     std::filesystem::path _out, _err;
 };
 
