@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "jni/JavaStage.h"
 #include "jni/JavaVm.h"
+#include "jni/JniFixture.h"
 #include "platform/Errors.h"
 #include "platform/jni/JniJavaBridge.h"
 #include "support/FakePlatform.h"
@@ -23,15 +24,8 @@ namespace {
 using Calls = std::vector<std::string>;
 constexpr const char* kGame = "com.mojang.minecraftpe";
 
-class AndroidDeviceOverJni : public ::testing::Test {
+class AndroidDeviceOverJni : public JniTest::JniFixture {
 protected:
-    void SetUp() override {
-        JniTest::ResetStage();
-        JniTest::ClearVmOutput();
-    }
-    void TearDown() override {
-        EXPECT_EQ(JniTest::VmOutput().find("WARNING"), std::string::npos) << JniTest::VmOutput();
-    }
     Platform::Jni::JniJavaBridge java{JniTest::Vm()};
     Platform::AndroidDevice device{java, 28};
 };

@@ -7,6 +7,7 @@
 
 #include "jni/JavaStage.h"
 #include "jni/JavaVm.h"
+#include "jni/JniFixture.h"
 #include "platform/Errors.h"
 #include "platform/jni/JniObject.h"
 
@@ -17,18 +18,7 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-class JniBridgeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        JniTest::ResetStage();
-        JniTest::ClearVmOutput();
-    }
-    // -Xcheck:jni warns when local references pile up on this thread (which never returns to
-    // Java) or when JNI is called with an exception pending: either is a fault of the bridge.
-    void TearDown() override {
-        EXPECT_EQ(JniTest::VmOutput().find("WARNING"), std::string::npos) << JniTest::VmOutput();
-    }
-
+class JniBridgeTest : public JniTest::JniFixture {
 public:
     // For the tables of cases below.
     JavaHandle Target() { return bridge.FindClass("jnitest.Target"); }

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "jni/JavaStage.h"
 #include "jni/JavaVm.h"
+#include "jni/JniFixture.h"
 #include "platform/Errors.h"
 #include "platform/jni/JniJavaBridge.h"
 #include "support/FakePlatform.h"
@@ -25,18 +26,17 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-class PluginsOverJni : public ::testing::Test {
+class PluginsOverJni : public JniTest::JniFixture {
 protected:
     void SetUp() override {
-        JniTest::ResetStage();
-        JniTest::ClearVmOutput();
+        JniFixture::SetUp();
         TestSupport::BindSingletons(services);
     }
     void TearDown() override {
         // Drop the kept handles while this bridge is still bound.
         NativeMessageBoxShowerWrapper::Reset();
         AndroidContentOpenerWrapper::Reset();
-        EXPECT_EQ(JniTest::VmOutput().find("WARNING"), std::string::npos) << JniTest::VmOutput();
+        JniFixture::TearDown();
     }
 
     static std::string WhatShowFails(const std::string& text) {
