@@ -7,9 +7,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "support/EventRecorder.h"
+#include "support/SceneDriver.h"
 
 using namespace Engine;
 using TestSupport::EventRecorder;
+using TestSupport::PlaceBox;
 using Events = std::vector<std::string>;
 
 namespace {
@@ -30,33 +32,19 @@ struct CaptureProbe : ComponentOf<CaptureProbe>, IPointerCaptureHandler {
     }
 };
 
-GameObject& Box(Scene& scene, const char* name, Rect r, GameObject* parent = nullptr) {
-    auto& o = scene.CreateObject(name, parent);
-    auto& t = o.Transform();
-    t.anchorMin = t.anchorMax = {0, 0};
-    t.pivot = {0, 0};
-    t.anchoredPosition = {r.x, r.y};
-    t.sizeDelta = {r.width, r.height};
-    o.AddComponent<Image>();
-    return o;
-}
-
 }  // namespace
 
 class InputTest : public ::testing::Test {
 protected:
-    void Tap(Vector2 p) {
-        scene.GetInput().PointerDown(p);
-        scene.GetInput().PointerUp(p);
-        scene.Frame(0.016f);
-    }
+    void Tap(Vector2 p) { drive.TapAt(p, 0.016f); }
     Scene scene{nullptr, {1000, 1000}};
+    TestSupport::SceneDriver drive{scene};
     EventRecorder rec;
 };
 
 TEST_F(InputTest, ClickGoesToTopMostWidgetAndItsButton) {
-    auto& back = Box(scene, "back", {0, 0, 1000, 1000});
-    auto& front = Box(scene, "front", {100, 100, 200, 200});
+    auto& back = PlaceBox(scene, "back", {0, 0, 1000, 1000});
+    auto& front = PlaceBox(scene, "front", {100, 100, 200, 200});
     back.AddComponent<Button>().OnClick.Add([&] { rec.Record("back"); });
     front.AddComponent<Button>().OnClick.Add([&] { rec.Record("front"); });
     Tap({150, 150});
@@ -66,8 +54,8 @@ TEST_F(InputTest, ClickGoesToTopMostWidgetAndItsButton) {
 }
 
 TEST_F(InputTest, GroupThatDoesNotBlockRaycastsLetsPressesThroughAndNonInteractableButtonIgnoresClick) {
-    auto& back = Box(scene, "back", {0, 0, 1000, 1000});
-    auto& overlay = Box(scene, "overlay", {0, 0, 1000, 1000});
+    auto& back = PlaceBox(scene, "back", {0, 0, 1000, 1000});
+    auto& overlay = PlaceBox(scene, "overlay", {0, 0, 1000, 1000});
     overlay.AddComponent<CanvasGroup>().blocksRaycasts = false;
     auto& button = back.AddComponent<Button>();
     button.OnClick.Add([&] { rec.Record("back"); });
@@ -78,8 +66,8 @@ TEST_F(InputTest, GroupThatDoesNotBlockRaycastsLetsPressesThroughAndNonInteracta
 }
 
 TEST_F(InputTest, DragPastThresholdBeginsDragsAndEndsWithoutClick) {
-    auto& panel = Box(scene, "panel", {0, 0, 1000, 1000});
-    auto& child = Box(scene, "child", {0, 0, 500, 500}, &panel);
+    auto& panel = PlaceBox(scene, "panel", {0, 0, 1000, 1000});
+    auto& child = PlaceBox(scene, "child", {0, 0, 500, 500}, &panel);
     panel.AddComponent<DragProbe>().rec = &rec;
     child.AddComponent<Button>().OnClick.Add([&] { rec.Record("click"); });
     auto& in = scene.GetInput();
@@ -107,10 +95,10 @@ TEST_F(InputTest, PolledPointerAndBackKeyDescribeOnlyThisFrame) {
 }
 
 TEST_F(InputTest, PointerCaptureTakesTheNextWholePressBeforeTheRaycast) {
-    auto& back = Box(scene, "back", {0, 0, 1000, 1000});
+    auto& back = PlaceBox(scene, "back", {0, 0, 1000, 1000});
     back.AddComponent<Button>().OnClick.Add([&] { rec.Record("back"); });
     back.AddComponent<DragProbe>().rec = &rec;
-    auto& holder = Box(scene, "holder", {0, 0, 10, 10});
+    auto& holder = PlaceBox(scene, "holder", {0, 0, 10, 10});
     auto& probe = holder.AddComponent<CaptureProbe>();
     probe.rec = &rec;
     auto& in = scene.GetInput();

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/EventRecorder.h"
+#include "support/SceneDriver.h"
 #include "ui/animations/OverlayPageAnimator.h"
 #include "ui/animations/SimplePageAnimator.h"
 #include "ui/pages/UIOverlayPage.h"
@@ -16,6 +17,12 @@
 
 namespace PageTestKit {
 
+// The names every page test uses, brought in with `using namespace PageTestKit`.
+using Engine::Scene;
+using TestSupport::EventRecorder;
+using TestSupport::SceneDriver;
+using UI::UIStates::UIBasePage;
+using UI::UIStates::UIPagesController;
 using Events = std::vector<std::string>;
 
 // The ads controller as the pages see it. Interstitials are either answered NotReady at once

@@ -7,6 +7,7 @@
 #include "platform/desktop/SqliteSettingsStore.h"
 #include "support/FakePlatform.h"
 #include "support/Files.h"
+#include "support/SceneDriver.h"
 #include "utils/audio/AudioMuteChanger.h"
 #include "utils/audio/AudioToggleButton.h"
 #include "utils/audio/SoundPlayerOnTap.h"
@@ -43,11 +44,7 @@ struct SoundScene {
         scene.Frame(1.0f / 60);
     }
     ~SoundScene() { AudioMuteChanger::Reset(); }
-    void Tap(Engine::Vector2 at) {
-        scene.GetInput().PointerDown(at);
-        scene.GetInput().PointerUp(at);
-        scene.Frame(1.0f / 60);
-    }
+    void Tap(Engine::Vector2 at) { TestSupport::SceneDriver(scene).TapAt(at); }
 
     Platform::Services services;
     Engine::Scene scene;

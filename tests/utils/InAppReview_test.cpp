@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "engine/UnobservedFailures.h"
+#include "support/FailureRecorder.h"
 #include "support/FakePlatform.h"
+#include "support/SceneDriver.h"
 
 namespace {
 
@@ -25,16 +26,10 @@ private:
 class InAppReviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
-            failures.push_back(Engine::UnobservedFailures::Describe(e));
-        });
         review = &scene.CreateObject("rate").AddComponent<Utils::InAppReview>();
         scene.Frame(1.0f / 60);
     }
-    void TearDown() override { Engine::UnobservedFailures::SetHandler({}); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Frame(1.0f / 60);
-    }
+    void Frames(int n) { drive.Frames(n); }
     const std::vector<std::string>& Opened() const { return platform.browser.Opened(); }
 
     TestSupport::FakePlatform platform;
@@ -45,8 +40,10 @@ protected:
                                   s.device,   s.audio, service, s.browser, s.appInfo, s.screen};
     }();
     Engine::Scene scene{&services};
+    TestSupport::SceneDriver drive{scene};
     Utils::InAppReview* review = nullptr;
-    std::vector<std::string> failures;
+    TestSupport::FailureRecorder unobserved;
+    std::vector<std::string>& failures = unobserved.failures;
     const std::string storePage = "https://play.google.com/store/apps/details?id=com.example.addonpage";
 };
 

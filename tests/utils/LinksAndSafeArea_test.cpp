@@ -10,6 +10,7 @@
 #include "platform/desktop/XdgOpenBrowser.h"
 #include "support/FakePlatform.h"
 #include "support/Files.h"
+#include "support/SceneDriver.h"
 #include "utils/LinkInText.h"
 #include "utils/LinkOpener.h"
 #include "utils/SaveZoneFitter.h"
@@ -22,11 +23,7 @@ class LinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& o = scene.CreateObject("terms");
-        auto& t = o.Transform();
-        t.anchorMin = t.anchorMax = {0, 0};
-        t.pivot = {0, 0};
-        t.anchoredPosition = {100, 500};
-        t.sizeDelta = {800, 100};
+        TestSupport::Place(o, {100, 500, 800, 100});
         label = &o.AddComponent<Engine::Text>();
         label->fontSize = 30;
         label->raycastTarget = true;
@@ -35,17 +32,14 @@ protected:
         o.AddComponent<Utils::LinkInText>();
         scene.Frame(0);
     }
-    void Click(Vector2 at) {
-        scene.GetInput().PointerDown(at);
-        scene.GetInput().PointerUp(at);
-        scene.Frame(0);
-    }
+    void Click(Vector2 at) { drive.TapAt(at, 0); }
     float XOf(const char* prefix) const { return 100 + Engine::TextLayout::PreferredSize(*label, prefix, 0).x; }
     float LineMiddle() const { return 600 - Engine::TextLayout::PreferredSize(*label, "R", 0).y / 2; }
 
     TestSupport::FakePlatform platform;
     Platform::Services services = platform.Services();
     Engine::Scene scene{&services, {1080, 2340}};
+    TestSupport::SceneDriver drive{scene};
     Engine::Text* label = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/ParticleSystem.h"
+#include "support/SceneDriver.h"
 #include "utils/particles/ParticleForPool.h"
 #include "utils/particles/ParticlePool.h"
 #include "utils/particles/SetParticlesOnTap.h"
@@ -28,11 +29,7 @@ protected:
         tapper.particlePool = pool;
         scene.Frame(0);
     }
-    void Tap(Engine::Vector2 at) {
-        scene.GetInput().PointerDown(at);
-        scene.GetInput().PointerUp(at);
-        scene.Frame(0.01f);
-    }
+    void Tap(Engine::Vector2 at) { drive.TapAt(at, 0.01f); }
     std::size_t Copies() const { return pool->Object().ChildCount(); }
     std::vector<Engine::GameObject*> Playing() const {
         std::vector<Engine::GameObject*> out;
@@ -44,6 +41,7 @@ protected:
     Engine::ParticleSystem& SystemOf(Engine::GameObject& o) { return *o.GetComponent<Engine::ParticleSystem>(); }
 
     Engine::Scene scene{nullptr, {1000, 2000}};
+    TestSupport::SceneDriver drive{scene};
     ParticlePool* pool = nullptr;
     Engine::Camera* camera = nullptr;
 };

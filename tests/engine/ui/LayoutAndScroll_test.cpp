@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "support/SceneDriver.h"
 
 using namespace Engine;
 
@@ -62,11 +63,7 @@ TEST(LayoutGroup, CentresChildrenAcrossAndKeepsItsWidthWhenAsked) {
 class ClampedScroll : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& vt = view.Transform();
-        vt.anchorMin = vt.anchorMax = {0, 0};
-        vt.pivot = {0, 0};
-        vt.anchoredPosition = {0, 100};
-        vt.sizeDelta = {1000, 800};  // y 100..900
+        TestSupport::Place(view, {0, 100, 1000, 800});  // y 100..900
         view.AddComponent<Image>();
         auto& ct = content.Transform();
         ct.anchorMin = {0, 1};
@@ -78,21 +75,12 @@ protected:
         scroll.clamped = true;
         scene.Frame(0);
     }
-    void Drag(float dy) {
-        auto& in = scene.GetInput();
-        Vector2 at{500, 500};
-        in.PointerDown(at);
-        for (int i = 0; i < 10; ++i) {
-            at.y += dy / 10;
-            in.PointerMove(at);
-        }
-        in.PointerUp(at);
-        scene.Frame(0);
-    }
+    void Drag(float dy) { drive.Drag({500, 500}, {0, dy}, 10); }
     float Top() const { return content.Transform().WorldRect().y + content.Transform().WorldRect().height; }
     float Bottom() const { return content.Transform().WorldRect().y; }
 
     Scene scene{nullptr, {1000, 1000}};
+    TestSupport::SceneDriver drive{scene};
     GameObject& view = scene.CreateObject("view");
     GameObject& content = scene.CreateObject("content", &view);
     ScrollRect& scroll = view.AddComponent<ScrollRect>();
@@ -129,11 +117,6 @@ TEST(ScrollRect, UnclampedContentStaysWhereTheDragLeftIt) {
     auto& scroll = view.AddComponent<ScrollRect>();
     scroll.content = &content.Transform();
     scene.Frame(0);
-    auto& in = scene.GetInput();
-    in.PointerDown({500, 500});
-    in.PointerMove({700, 500});
-    in.PointerMove({900, 300});
-    in.PointerUp({900, 300});
-    scene.Frame(0);
+    TestSupport::SceneDriver(scene).Drag({500, 500}, {{200, 0}, {200, -200}});
     EXPECT_EQ(content.Transform().anchoredPosition, (Vector2{400, -200}));
 }

@@ -17,12 +17,8 @@
 using namespace PageTestKit;
 using Engine::Button;
 using Engine::GameObject;
-using Engine::Scene;
 using Language::LanguageId;
 using Language::LocalizedString;
-using TestSupport::EventRecorder;
-using UI::UIStates::UIBasePage;
-using UI::UIStates::UIPagesController;
 using UI::UIStates::DialogueBoxScripts::DialogueBox;
 using UI::UIStates::DialogueBoxScripts::DialogueBoxPool;
 using UI::UIStates::DialogueBoxScripts::OnDialogueBoxPresetDataSetter;
@@ -194,10 +190,7 @@ TEST_F(BoxesTest, AnAnswerRunsOnlyTheHandlersOfTheShowingItAnswersOnce) {
         std::function<void(UIBasePage&)> end;
     };
     const Ending endings[] = {
-        {"back key", [this](UIBasePage&) {
-             scene.GetInput().PressBack();
-             scene.Frame(0);
-         }},
+        {"back key", [this](UIBasePage&) { SceneDriver(scene).Back(0); }},
         {"backdrop", [](UIBasePage& box) { ButtonOf(box, "Background").Click(); }},
         {"no", [](UIBasePage& box) { ButtonOf(box, "No").Click(); }},
         {"popped by a control", [this](UIBasePage&) { pages->HideLastState(); }},
@@ -285,11 +278,9 @@ TEST_F(BoxesTest, BoxesOfBothKindsStackInOrderAndTheBackKeyClosesTheUpperFirst) 
     auto* message = pages->pageStack[1];
     auto* dialogue = pages->pageStack[2];
     EXPECT_NE(dynamic_cast<DialogueBox*>(dialogue), nullptr);
-    scene.GetInput().PressBack();
-    scene.Frame(0);
+    SceneDriver(scene).Back(0);
     EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home, message}));
-    scene.GetInput().PressBack();
-    scene.Frame(0);
+    SceneDriver(scene).Back(0);
     EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
     EXPECT_TRUE(std::find(rec.Events().begin(), rec.Events().end(), "no") == rec.Events().end());
 }

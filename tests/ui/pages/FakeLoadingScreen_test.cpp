@@ -8,10 +8,6 @@
 #include "ui/PageTestKit.h"
 
 using namespace PageTestKit;
-using Engine::Scene;
-using TestSupport::EventRecorder;
-using UI::UIStates::UIBasePage;
-using UI::UIStates::UIPagesController;
 using UI::UIStates::FakeLoadingScripts::FakeLoadingScreen;
 using UI::UIStates::FakeLoadingScripts::PercentTextController;
 

@@ -5,11 +5,7 @@
 #include "ui/PageTestKit.h"
 
 using namespace PageTestKit;
-using Engine::Scene;
-using TestSupport::EventRecorder;
-using UI::UIStates::UIBasePage;
 using UI::UIStates::UIOverlayPage;
-using UI::UIStates::UIPagesController;
 using UI::UIStates::UISimplePage;
 
 namespace {
@@ -43,10 +39,7 @@ protected:
         scene.Frame(0);  // creation, then the controller's start
     }
     void Settle() { scene.Frame(1); }
-    void Back() {
-        scene.GetInput().PressBack();
-        scene.Frame(0);
-    }
+    void Back() { SceneDriver(scene).Back(0); }
     std::vector<UIBasePage*> Stack() const { return pages->pageStack; }
     bool Active(UIBasePage* p) const { return p->Object().ActiveSelf(); }
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "engine/UnobservedFailures.h"
 #include "engine/ui/Image.h"
 #include "support/EventRecorder.h"
+#include "support/FailureRecorder.h"
 
 using namespace UI::UIStates::SideAndSlideMenu;
 using Engine::PointerEventData;
@@ -230,11 +230,12 @@ TEST_F(SideMenuTest, TheOptionalWidgetsFollowTheOpenness) {
 
 TEST_F(SideMenuTest, AnUnknownPlacementFailsTheStartAndAZeroSizeMenuReportsItsState) {
     std::vector<std::string> failures;
-    Engine::UnobservedFailures::SetHandler(
-        [&](std::exception_ptr e, std::string_view) { failures.push_back(Engine::UnobservedFailures::Describe(e)); });
-    Make(static_cast<Placement>(4));
-    scene.Frame(0.05f);
-    Engine::UnobservedFailures::SetHandler({});
+    {
+        TestSupport::FailureRecorder unobserved;
+        Make(static_cast<Placement>(4));
+        scene.Frame(0.05f);
+        failures = unobserved.failures;
+    }
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("Unknown Placement"), std::string::npos);
     EXPECT_EQ(menu->State(), State::Default);
