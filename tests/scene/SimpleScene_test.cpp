@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "addon_load/AddonLoader.h"
-#include "addon_load/AndroidContentOpenerWrapper.h"
-#include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "language/NowLanguage.h"
-#include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
-#include "support/FakePlatform.h"
 #include "support/Files.h"
+#include "support/SceneDriver.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -20,25 +16,11 @@ constexpr const char* DemoDir = ADDON_SOURCE_DIR "/tests/fixtures/simple-scene";
 
 class DemoScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Language::NowLanguage::Reset();
-        Language::NowLanguage::Bind(services.settings, services.device);
-        UI::NativeMessageBoxShowerWrapper::Reset();
-        UI::NativeMessageBoxShowerWrapper::Bind(services.java, services.log);
-        AddonLoad::AndroidContentOpenerWrapper::Reset();
-        AddonLoad::AndroidContentOpenerWrapper::Bind(services.java);
-        scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(DemoDir, &services);
-    }
-    void Tap(const std::string& path) {
-        const Engine::Vector2 at = scene->Find(path)->Transform().WorldRect().Center();
-        scene->GetInput().PointerDown(at);
-        scene->Frame(1.0f / 60);
-        scene->GetInput().PointerUp(at);
-        scene->Frame(1.0f / 60);
-    }
+    void SetUp() override { scene = world.LoadDirectory(DemoDir); }
+    void Tap(const std::string& path) { TestSupport::SceneDriver(*scene).Tap(path); }
 
-    TestSupport::FakePlatform platform;
-    Platform::Services services = platform.Services();
+    TestSupport::TestWorld world;
+    TestSupport::FakePlatform& platform = world.platform;
     std::unique_ptr<Engine::Scene> scene;
 };
 
