@@ -39,12 +39,17 @@ bool SceneDriver::FramesUntil(const std::function<bool()>& condition, int maxFra
 }
 
 bool SceneDriver::FramesWithin(const std::function<bool()>& condition,
-                               std::chrono::milliseconds deadline, float dt) const {
+                               std::chrono::milliseconds deadline, std::chrono::milliseconds pause,
+                               float dt) const {
     const auto end = std::chrono::steady_clock::now() + deadline;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
         _scene->Frame(dt);
-        std::this_thread::yield();
+        if (pause.count() > 0) {
+            std::this_thread::sleep_for(pause);
+        } else {
+            std::this_thread::yield();
+        }
     }
     return true;
 }

@@ -43,9 +43,9 @@ public:
     // Frames of `dt` until the condition holds, at most `maxFrames` of them; whether it holds.
     bool FramesUntil(const std::function<bool()>& condition, int maxFrames, float dt = kFrame) const;
     // Frames until the condition holds or the wall-clock `deadline` passes, for conditions that
-    // another thread makes true; whether it holds.
+    // another thread makes true, with a `pause` between frames (none: a yield); whether it holds.
     bool FramesWithin(const std::function<bool()>& condition, std::chrono::milliseconds deadline,
-                      float dt = kFrame) const;
+                      std::chrono::milliseconds pause = {}, float dt = kFrame) const;
 
     // A press and a release at a canvas point, then one frame of `dt`.
     void TapAt(Engine::Vector2 at, float dt = kFrame) const;
