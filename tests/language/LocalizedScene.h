@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/Scene.h"
-#include "engine/UnobservedFailures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "language/ImageLocalization.h"
@@ -16,6 +15,8 @@
 #include "language/TextLocalization.h"
 #include "platform/fake/FakeDevice.h"
 #include "platform/fake/InMemorySettingsStore.h"
+#include "support/FailureRecorder.h"
+#include "support/SceneDriver.h"
 
 namespace LanguageTests {
 
@@ -36,14 +37,8 @@ protected:
     void SetUp() override {
         Language::NowLanguage::Reset();
         Language::NowLanguage::Bind(store, device);
-        Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
-            failures.push_back(Engine::UnobservedFailures::Describe(e));
-        });
     }
-    void TearDown() override {
-        Engine::UnobservedFailures::SetHandler({});
-        Language::NowLanguage::Reset();
-    }
+    void TearDown() override { Language::NowLanguage::Reset(); }
 
     // A label 400 wide anchored at the top left of the canvas, as tall as `height` until fitted.
     Language::TextLocalization& Label(const std::string& name, Texts texts, bool rebound = true,
@@ -69,12 +64,13 @@ protected:
     }
 
     Language::NowLanguage& Now() { return Language::NowLanguage::Instance(); }
-    void Frame() { scene.Frame(1.0f / 60); }
+    void Frame() { TestSupport::SceneDriver(scene).Frames(1); }
 
     Platform::InMemorySettingsStore store;
     Platform::FakeDevice device{10};
+    TestSupport::FailureRecorder unobserved;
+    std::vector<std::string>& failures = unobserved.failures;
     Engine::Scene scene{nullptr, {1080, 1920}};
-    std::vector<std::string> failures;
 };
 
 }  // namespace LanguageTests
