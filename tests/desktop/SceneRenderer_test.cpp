@@ -18,6 +18,7 @@
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "RenderShot.h"
+#include "support/CaseNames.h"
 #include "support/Files.h"
 
 namespace {
@@ -137,13 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"tall bar turned a quarter", R"([{"type": "Image"}])", "[20, 300]", R"(, "rotationZ": 90)", "", true,
                   true, false},
         StateCase{"tall bar not turned", R"([{"type": "Image"}])", "[20, 300]", "", "", true, false, true}),
-    [](const ::testing::TestParamInfo<StateCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    TestSupport::NameFromWhat{});
 
 TEST(SceneRenderer, BlurLayerSoftensWhatLiesUnderIt) {
     TestSupport::TempDir dir;

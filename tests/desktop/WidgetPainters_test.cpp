@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Toggle.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -86,13 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Hex(Desktop::TogglePainter::OnTrack) >> 1 & 0x7f7f7f},
         // A sprite shows the state: no switch over it.
         ToggleCase{"with a sprite", true, true, R"({"type": "Image", "sprite": "black"})", false, false, Black}),
-    [](const ::testing::TestParamInfo<ToggleCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    TestSupport::NameFromWhat{});
 
 TEST(DropdownPainter, ShowsTheSelectedOptionAndACaret) {
     TestSupport::TempDir dir;

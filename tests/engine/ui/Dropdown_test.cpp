@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "support/CaseNames.h"
 #include "support/SceneDriver.h"
 
 using namespace Engine;
@@ -123,13 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .clicks = {At(OnDropdown), At(Row(0))},
                   .optionCount = 0,
                   .backClicks = 1}),
-    [](const ::testing::TestParamInfo<ClickCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    TestSupport::NameFromWhat{});
 
 class DropdownList : public ::testing::Test {
 protected:
