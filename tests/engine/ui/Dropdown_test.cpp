@@ -219,3 +219,24 @@ TEST(DropdownListWidth, RowsFitTheWidestOptionAndStayOnTheCanvas) {
         EXPECT_EQ(dropdown.OptionAt({last.x + last.width - 1, last.y + 50}), 1);
     }
 }
+
+// The selection without the list: what a pick does, and when value-changed is raised.
+TEST(Dropdown, ClampsTheSelectionAndRaisesOnlyOnChange) {
+    Scene scene{nullptr};
+    auto& dropdown = scene.CreateObject("dropdown").AddComponent<Dropdown>();
+    std::vector<int> raised;
+    dropdown.OnValueChanged.Add([&](int v) { raised.push_back(v); });
+    dropdown.SetValue(3);  // no options: stays 0
+    dropdown.options = {{"a", nullptr}, {"b", nullptr}, {"c", nullptr}};
+    dropdown.SetValue(2);
+    dropdown.SetValue(2);
+    dropdown.SetValue(7);  // clamped to 2: no change
+    dropdown.SetValue(-4);
+    dropdown.SetValueWithoutNotify(1);
+    dropdown.interactable = false;
+    dropdown.Select(2);
+    EXPECT_EQ(dropdown.Value(), 1);
+    dropdown.interactable = true;
+    dropdown.Select(2);
+    EXPECT_EQ(raised, (std::vector<int>{2, 0, 2}));
+}
