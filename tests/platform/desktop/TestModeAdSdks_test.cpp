@@ -25,6 +25,13 @@ struct TestModeWorld {
     }
     ~TestModeWorld() { sdks->Shutdown(); }
 
+    // The shown ad's result arrives, watched, and the game's time runs again.
+    void ExpectWatched(const ResultLog& log) {
+        ASSERT_TRUE(world.FramesUntil([&] { return !log.results.empty(); }));
+        EXPECT_EQ(log.results, std::vector<AdsResult>{AdsResult::Watched});
+        EXPECT_EQ(world.TimeScale(), 1);
+    }
+
     AdsWorld world;
     std::unique_ptr<Platform::TestModeAdSdks> sdks;
 };
@@ -54,9 +61,7 @@ TEST(TestModeSdksThread, LoadShowAndCloseByScript) {
     }));
     EXPECT_EQ(w.TimeScale(), 0);
     EXPECT_TRUE(t.sdks->CloseFullScreenAds());
-    ASSERT_TRUE(w.FramesUntil([&] { return !log.results.empty(); }));
-    EXPECT_EQ(log.results, std::vector<AdsResult>{AdsResult::Watched});
-    EXPECT_EQ(w.TimeScale(), 1);
+    t.ExpectWatched(log);
 }
 
 TEST(TestModeSdksThread, RewardedVideoClosesByItselfAfterItsCountdown) {
@@ -67,9 +72,7 @@ TEST(TestModeSdksThread, RewardedVideoClosesByItselfAfterItsCountdown) {
     ASSERT_TRUE(w.FramesUntil([&] { return w.controller->VideoAd().IsAdLoaded(); }));
     ResultLog log;
     w.controller->ShowVideoAd(log.Action());
-    ASSERT_TRUE(w.FramesUntil([&] { return !log.results.empty(); }));
-    EXPECT_EQ(log.results, std::vector<AdsResult>{AdsResult::Watched});
-    EXPECT_EQ(w.TimeScale(), 1);
+    t.ExpectWatched(log);
 }
 
 TEST(TestModeSdksThread, NoFillLeavesNothingLoaded) {
