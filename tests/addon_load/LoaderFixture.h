@@ -6,10 +6,7 @@
 #include <optional>
 
 #include "addon_load/AddonLoader.h"
-#include "addon_load/AndroidContentOpenerWrapper.h"
-#include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/Scene.h"
-#include "language/NowLanguage.h"
 #include "support/EventRecorder.h"
 #include "support/FailureRecorder.h"
 #include "support/SceneDriver.h"
@@ -38,17 +35,6 @@ inline AddonLoader& AddLoaderWithNotices(Engine::Scene& scene, const std::string
     loader.unknownErrorMessageBoxLocalizedStrings = Notice("unknown");
     loader.serverPath = serverPath;
     return loader;
-}
-
-// Points the single-instance objects at these services (and forgets earlier instances); for
-// services that a TestWorld does not make (the JNI tests' bridge and device).
-inline void BindSingletons(Platform::Services& services) {
-    Language::NowLanguage::Reset();
-    Language::NowLanguage::Bind(services.settings, services.device);
-    UI::NativeMessageBoxShowerWrapper::Reset();
-    UI::NativeMessageBoxShowerWrapper::Bind(services.java, services.log);
-    AddonLoad::AndroidContentOpenerWrapper::Reset();
-    AddonLoad::AndroidContentOpenerWrapper::Bind(services.java);
 }
 
 class LoaderTest : public ::testing::Test {

@@ -18,6 +18,7 @@
 #include "platform/Errors.h"
 #include "platform/jni/JniJavaBridge.h"
 #include "support/FakePlatform.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnows
     TestSupport::FakePlatform platform;
     Platform::Services services{platform.settings, platform.Http(),   platform.files, platform.log,
                                 platform.reporter, java,              device};
-    TestSupport::BindSingletons(services);
+    TestSupport::BindSingleInstances(services);
     Engine::Scene scene{&services};
     AddonLoad::AddonLoader& loader = TestSupport::AddLoaderWithNotices(scene, "https://example.test/addons");
     scene.Frame(1.0f / 60);

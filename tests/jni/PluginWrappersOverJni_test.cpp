@@ -17,6 +17,7 @@
 #include "platform/Errors.h"
 #include "platform/jni/JniJavaBridge.h"
 #include "support/FakePlatform.h"
+#include "support/TestWorld.h"
 
 using AddonLoad::AndroidContentOpenerWrapper;
 using Platform::JavaError;
@@ -30,7 +31,7 @@ class PluginsOverJni : public JniTest::JniFixture {
 protected:
     void SetUp() override {
         JniFixture::SetUp();
-        TestSupport::BindSingletons(services);
+        TestSupport::BindSingleInstances(services);
     }
     void TearDown() override {
         // Drop the kept handles while this bridge is still bound.

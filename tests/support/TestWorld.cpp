@@ -12,24 +12,30 @@
 
 namespace TestSupport {
 
-TestWorld::TestWorld(Options options)
-    : platform(options.http, std::move(options.curl)), services(MakeServices(options)) {
+void BindSingleInstances(Platform::Services& services) {
     Language::NowLanguage::Reset();
     Language::NowLanguage::Bind(services.settings, services.device);
     Utils::AudioMuteChanger::Reset();
-    Utils::AudioMuteChanger::Bind(services.settings, platform.audio);
+    Utils::AudioMuteChanger::Bind(services.settings, services.audio);
     AddonLoad::AndroidContentOpenerWrapper::Reset();
     AddonLoad::AndroidContentOpenerWrapper::Bind(services.java);
     UI::NativeMessageBoxShowerWrapper::Reset();
     UI::NativeMessageBoxShowerWrapper::Bind(services.java, services.log);
 }
 
-TestWorld::~TestWorld() {
+void ForgetSingleInstances() {
     Language::NowLanguage::Reset();
     Utils::AudioMuteChanger::Reset();
     AddonLoad::AndroidContentOpenerWrapper::Reset();
     UI::NativeMessageBoxShowerWrapper::Reset();
 }
+
+TestWorld::TestWorld(Options options)
+    : platform(options.http, std::move(options.curl)), services(MakeServices(options)) {
+    BindSingleInstances(services);
+}
+
+TestWorld::~TestWorld() { ForgetSingleInstances(); }
 
 Platform::Services TestWorld::MakeServices(const Options& options) {
     if (!options.dataDir.empty()) {

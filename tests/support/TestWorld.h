@@ -24,6 +24,11 @@
 
 namespace TestSupport {
 
+// Points the single-instance objects (language, mute, the two Java plugin wrappers) at these
+// services, forgetting earlier instances; ForgetSingleInstances forgets them again.
+void BindSingleInstances(Platform::Services& services);
+void ForgetSingleInstances();
+
 class TestWorld {
 public:
     struct Options {
