@@ -236,14 +236,20 @@ void SetBlur(Engine::Scene& s, float size) {
     ImageOf(s, "Blur").material->SetFloat(Engine::Material::PropertyToId("_Size"), size);
 }
 
-}  // namespace
-
-TEST(SceneRenderer, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
-    TestSupport::TempDir dir;
+// ChangingScene with the demo's logo in its assets, created and started.
+std::unique_ptr<Engine::Scene> StartedChangingScene(const TestSupport::TempDir& dir) {
     std::filesystem::create_directories(dir.Path() / "images");
     std::filesystem::copy_file(std::string(DemoDir) + "/assets/images/logo.png", dir.Path() / "images/logo.png");
     auto scene = LoadText(dir, ChangingScene);
     scene->Frame(1.0f / 60);
+    return scene;
+}
+
+}  // namespace
+
+TEST(SceneRenderer, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
+    TestSupport::TempDir dir;
+    auto scene = StartedChangingScene(dir);
     const int w = 300, h = 300;  // 0.75 of the canvas: positions fall between pixels
     Canvas kept(w, h);
     Desktop::SceneRenderer changes;
@@ -305,10 +311,7 @@ TEST(SceneRenderer, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
 
 TEST(SceneRenderer, AnIdleSceneDrawsNothingUntilSomethingChanges) {
     TestSupport::TempDir dir;
-    std::filesystem::create_directories(dir.Path() / "images");
-    std::filesystem::copy_file(std::string(DemoDir) + "/assets/images/logo.png", dir.Path() / "images/logo.png");
-    auto scene = LoadText(dir, ChangingScene);
-    scene->Frame(1.0f / 60);
+    auto scene = StartedChangingScene(dir);
     const int w = 200, h = 200;
     Canvas kept(w, h);
     Desktop::SceneRenderer renderer;

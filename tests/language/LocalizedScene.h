@@ -25,12 +25,7 @@ using Language::LocalizedSprite;
 using Language::LocalizedString;
 using Texts = std::vector<LocalizedString>;
 
-inline Engine::SpritePtr NamedSprite(const std::string& name) {
-    auto s = std::make_shared<Engine::Sprite>();
-    s->name = name;
-    s->width = s->height = 64;
-    return s;
-}
+inline Engine::SpritePtr NamedSprite(const std::string& name) { return TestSupport::MakeSprite(name, 64, 64); }
 
 class LocalizedScene : public ::testing::Test {
 protected:

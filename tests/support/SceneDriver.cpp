@@ -24,6 +24,14 @@ Engine::GameObject& PlaceBox(Engine::Scene& scene, const std::string& name, Engi
     return o;
 }
 
+Engine::SpritePtr MakeSprite(const std::string& name, int width, int height) {
+    auto s = std::make_shared<Engine::Sprite>();
+    s->name = name;
+    s->width = width;
+    s->height = height;
+    return s;
+}
+
 void SceneDriver::Frames(int count, float dt) const {
     for (int i = 0; i < count; ++i) _scene->Frame(dt);
 }

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Vector2.h"
+#include "engine/ui/Sprite.h"
 
 namespace TestSupport {
 
@@ -29,6 +30,9 @@ void Place(Engine::GameObject& object, Engine::Rect r);
 // `parent` (the scene's root when none), with an Image so that it takes presses.
 Engine::GameObject& PlaceBox(Engine::Scene& scene, const std::string& name, Engine::Rect r,
                              Engine::GameObject* parent = nullptr);
+
+// A picture of the given name and size in pixels, as a scene's asset would give it.
+Engine::SpritePtr MakeSprite(const std::string& name, int width = 0, int height = 0);
 
 class SceneDriver {
 public:

@@ -81,30 +81,33 @@ inline void RecordAnimator(UI::Animations::BasePageAnimator& animator, TestSuppo
     animator.OnHideAnimationEnd.Add([&rec, name] { rec.Record(name + ".hideEnd"); });
 }
 
+// An object with a group and an animator playing `animations`, inactive until shown.
+template <class Animator, class Animations>
+Engine::GameObject& AnimatedObject(Engine::Scene& scene, const std::string& name, Animations animations,
+                                   TestSupport::EventRecorder* rec) {
+    auto& object = scene.CreateObject(name);
+    object.AddComponent<Engine::CanvasGroup>();
+    auto& animator = object.AddComponent<Animator>();
+    animator.animations = std::move(animations);
+    animator.SetActiveOnInitialize = false;
+    if (rec) RecordAnimator(animator, *rec, name);
+    return object;
+}
+
 // An object with a group, an animator and a page component, made in a scene that is not yet
 // created (the page initializes in the scene's creation). Pages start inactive.
 template <class Page = UI::UIStates::UISimplePage, class... Args>
 Page& MakeSimplePage(Engine::Scene& scene, const std::string& name, float duration,
                      TestSupport::EventRecorder* rec = nullptr, Args&&... args) {
-    auto& object = scene.CreateObject(name);
-    object.AddComponent<Engine::CanvasGroup>();
-    auto& animator = object.AddComponent<UI::Animations::SimplePageAnimator>();
-    animator.animations = Slide(duration);
-    animator.SetActiveOnInitialize = false;
-    if (rec) RecordAnimator(animator, *rec, name);
-    return object.AddComponent<Page>(std::forward<Args>(args)...);
+    return AnimatedObject<UI::Animations::SimplePageAnimator>(scene, name, Slide(duration), rec)
+        .template AddComponent<Page>(std::forward<Args>(args)...);
 }
 
 template <class Page = UI::UIStates::UIOverlayPage>
 Page& MakeOverlayPage(Engine::Scene& scene, const std::string& name, float duration,
                       TestSupport::EventRecorder* rec = nullptr) {
-    auto& object = scene.CreateObject(name);
-    object.AddComponent<Engine::CanvasGroup>();
-    auto& animator = object.AddComponent<UI::Animations::OverlayPageAnimator>();
-    animator.animations = Fade(duration);
-    animator.SetActiveOnInitialize = false;
-    if (rec) RecordAnimator(animator, *rec, name);
-    return object.AddComponent<Page>();
+    return AnimatedObject<UI::Animations::OverlayPageAnimator>(scene, name, Fade(duration), rec)
+        .template AddComponent<Page>();
 }
 
 }  // namespace PageTestKit

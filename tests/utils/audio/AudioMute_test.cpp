@@ -16,11 +16,7 @@ using Utils::AudioMuteChanger;
 
 namespace {
 
-Engine::SpritePtr Named(const std::string& name) {
-    auto s = std::make_shared<Engine::Sprite>();
-    s->name = name;
-    return s;
-}
+Engine::SpritePtr Named(const std::string& name) { return TestSupport::MakeSprite(name); }
 
 // The sound corner of the app: a mute toggle with its two images and the tap sound player.
 struct SoundScene {
