@@ -12,6 +12,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Toggle.h"
 #include "support/CaseNames.h"
+#include "support/SceneDriver.h"
 
 namespace {
 
@@ -117,10 +118,7 @@ TEST(DropdownPainter, AnOpenListShowsItsRowsOverTheTreeWhereTheRowsLie) {
     scene->Frame(0.016f);
     const Shot closed(*scene);
 
-    auto& input = scene->GetInput();
-    input.PointerDown({200, 200});
-    input.PointerUp({200, 200});
-    scene->Frame(0.016f);
+    TestSupport::SceneDriver(*scene).TapAt({200, 200}, 0.016f);
     ASSERT_TRUE(dropdown.IsExpanded());
     const Shot open(*scene);
     for (int i = 0; i < 3; ++i) {

@@ -54,7 +54,7 @@ TEST_F(DemoScene, TappingInstallStoresTheFileAndShowsTheOpenButton) {
     EXPECT_FALSE(scene->Find("Canvas/Page/InstallButton")->GetComponent<Engine::Button>()->interactable);
     EXPECT_FALSE(scene->Find("Canvas/Page/OpenButton")->ActiveSelf());
     platform.fakeHttp.Last()->Succeed("demo bytes");
-    for (int i = 0; i < 3; ++i) scene->Frame(1.0f / 60);
+    TestSupport::SceneDriver(*scene).Frames(3);
     EXPECT_TRUE(scene->Find("Canvas/Page/OpenButton")->ActiveSelf());
     EXPECT_TRUE(scene->Find("Canvas/Page/InstallButton")->GetComponent<Engine::Button>()->interactable);
     EXPECT_FLOAT_EQ(fill->FillAmount(), 1);

@@ -93,7 +93,7 @@ TEST_F(InAppReviewTest, UnsuccessfulRequestOrLaunchOpensTheStorePage) {
         const std::size_t before = Opened().size();
         local.Frame(0.016f);
         r.RateUs();
-        for (int i = 0; i < 5; ++i) local.Frame(0.016f);
+        TestSupport::SceneDriver(local).Frames(5, 0.016f);
         EXPECT_EQ(fresh.Calls(), c.calls);
         ASSERT_EQ(Opened().size(), before + 1);
         EXPECT_EQ(Opened().back(), storePage);

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "support/SceneDriver.h"
 
 using namespace Engine;
 
@@ -21,9 +22,7 @@ TEST(Toggle, RaisesOnlyOnChangeAndClicksFlipWhileInteractable) {
     toggle.SetIsOn(true);
     toggle.SetIsOn(true);
     toggle.SetIsOnWithoutNotify(false);
-    scene.GetInput().PointerDown({50, 50});
-    scene.GetInput().PointerUp({50, 50});
-    scene.Frame(0);
+    TestSupport::SceneDriver(scene).TapAt({50, 50}, 0);
     EXPECT_TRUE(toggle.IsOn());
     toggle.interactable = false;
     toggle.Click();

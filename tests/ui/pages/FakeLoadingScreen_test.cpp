@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "support/FakePlatform.h"
 #include "ui/PageTestKit.h"
+#include "support/SceneDriver.h"
 
 using namespace PageTestKit;
 using UI::UIStates::FakeLoadingScripts::FakeLoadingScreen;
@@ -95,7 +96,7 @@ TEST_F(FakeLoadingScreenTest, AnInterstitialLoadedByAChecksLeavesThenAndTheBarGo
     ASSERT_EQ(ads.shownAds.size(), 1u);  // the pop waits for the ad
     scene.GetTime().SetTimeScale(0);    // as the ad adapters do while the ad is on screen
     const float beforeAd = Fill();
-    for (int i = 0; i < 10; ++i) scene.Frame(0.5f);
+    SceneDriver(scene).Frames(10, 0.5f);
     EXPECT_FLOAT_EQ(Fill(), beforeAd);  // tweens stand still
     EXPECT_EQ(ads.shownAds.size(), 1u);
     EXPECT_EQ(pages->pageStack.size(), 2u);

@@ -228,8 +228,7 @@ TEST_F(PageStackTest, BackKeyPopsOnlyWithTwoPagesAnEscapablePageAndTimeRunning) 
         s.Frame(1);
         s.Frame(1);
         s.GetTime().SetTimeScale(c.timeScale);
-        s.GetInput().PressBack();
-        s.Frame(0.1f);
+        SceneDriver(s).Back(0.1f);
         EXPECT_EQ(controller.pageStack.size(), c.expectedSize);
     }
 }
