@@ -5,7 +5,7 @@
 #include "ads/RunDetached.h"
 #include "ads/SdkAccess.h"
 #include "ads/settings/AdSettings.h"
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "platform/Services.h"
 
@@ -14,9 +14,8 @@ namespace AD {
 AdsController::AdsController(const AdsController& other)
     : ComponentOf(other), adSettings(other.adSettings), nativeGameObjects(other.nativeGameObjects) {}
 
-void AdsController::RemapReferences(const Engine::CloneMap& map) {
-    adSettings = map.Remap(adSettings);
-    for (auto& slot : nativeGameObjects) slot.Remap(map);
+void AdsController::ListReferences(Engine::References& refs) {
+    refs(adSettings, nativeGameObjects);
 }
 
 void AdsController::OnCreate() {
