@@ -1,11 +1,12 @@
 #pragma once
 // What a component points at. Each component lists its references once, in ListReferences, and
 // everything that must know them reads that list:
-// - a template copy (Scene::Instantiate) re-points each copied component's references that lie in
-//   the copied tree to their copies; references to anything outside the tree stay as they are;
+// - a template copy (Scene::Instantiate) first copies each component with its copy constructor,
+//   then hands the copy's list to the CloneMap, which re-points the references that lie in the
+//   copied tree to their copies; references to anything outside the tree stay as they are;
 // - the scene registry refuses a scene field that points at objects or components unless its
 //   component lists it, so a field the file can set cannot be forgotten by the copy;
-// - tests go through every reference of a copy.
+// - tests go through every reference of a copy (a reader that points them, one that collects).
 //
 //   void ListReferences(Engine::References& refs) override {
 //       UIOverlayPage::ListReferences(refs);  // the base's references first
@@ -14,19 +15,18 @@
 //   }
 //
 // A reference is a pointer to a GameObject, a RectTransform, a component or an interface that
-// components implement; a std::vector or std::deque of references; or a record with its own ListReferences
-// (a SceneEvent's wired targets, a slot of several references). A pointer to an interface that
-// the pointee does not implement as a component (a stand-in in a test) is left alone.
+// components implement; a std::vector or std::deque of references; or a record with its own
+// ListReferences (a SceneEvent's wired targets, a slot of several references). A pointer to an
+// interface whose object is no component (a stand-in in a test) is left alone.
 //
 // Runtime references are those a component builds from the others while it runs (a cached
 // rectangle, the objects it made): a copy resets them to their empty value instead of re-pointing
 // them, so the copy builds its own.
 //
-// Component types with nothing to list need not override ListReferences. Deriving classes call
-// their base's first. Members are listed by reference, so a reference's address is known: that is
-// how the registry checks that a field is listed (Lists below).
+// Component types with nothing to list need not override ListReferences; deriving classes call
+// their base's first. Members are listed by reference, so each one's address is known: that is how
+// the registry checks that a field is listed (Lists).
 #include <type_traits>
-#include <utility>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
