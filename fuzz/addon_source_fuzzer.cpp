@@ -28,12 +28,9 @@
 #include <vector>
 
 #include "addon_load/AddonLoader.h"
-#include "addon_load/AndroidContentOpenerWrapper.h"
-#include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/UnobservedFailures.h"
-#include "language/NowLanguage.h"
 #include "platform/Services.h"
 #include "platform/desktop/CurlHttpRequest.h"
 #include "platform/desktop/DesktopFileSystem.h"
@@ -104,14 +101,7 @@ World& TheWorld() {
 // The fakes that record what one load did, fresh for each input.
 struct Run {
     explicit Run(World& world)
-        : services{world.settings, http, world.files, log, reporter, java, world.device} {
-        Language::NowLanguage::Reset();
-        Language::NowLanguage::Bind(world.settings, world.device);
-        UI::NativeMessageBoxShowerWrapper::Reset();
-        UI::NativeMessageBoxShowerWrapper::Bind(java, log);
-        AddonLoad::AndroidContentOpenerWrapper::Reset();
-        AddonLoad::AndroidContentOpenerWrapper::Bind(java);
-    }
+        : services{world.settings, http, world.files, log, reporter, java, world.device} {}
 
     Platform::FakeHttpClient http;
     Platform::RecordingLog log;

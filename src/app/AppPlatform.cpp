@@ -3,12 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "addon_load/AndroidContentOpenerWrapper.h"
 #include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/UnobservedFailures.h"
 #include "engine/Scene.h"
-#include "language/NowLanguage.h"
-#include "utils/audio/AudioMuteChanger.h"
 
 namespace App {
 
@@ -101,10 +98,6 @@ AppPlatform::AppPlatform(const Options& options)
     _services.text = &_text;
     _services.archives = &_archives;
     Engine::UnobservedFailures::SetLog(&_log);
-    Language::NowLanguage::Bind(_settings, _device);
-    UI::NativeMessageBoxShowerWrapper::Bind(_java, _noticeLog);
-    AddonLoad::AndroidContentOpenerWrapper::Bind(_java);
-    Utils::AudioMuteChanger::Bind(_settings, *_audio);
 }
 
 void AppPlatform::NoticeLog::Info(std::string_view) {}
@@ -142,6 +135,7 @@ void AppPlatform::SetNow(double now) {
 
 AppPlatform::SceneAttachment AppPlatform::AttachScene(Engine::Scene& scene) {
     _ads->BindMainThread([&scene](std::function<void()> action) { scene.Executor().Post(std::move(action)); });
+    UI::NativeMessageBoxShowerWrapper::UseLog(scene, _noticeLog);
     return SceneAttachment(*this);
 }
 

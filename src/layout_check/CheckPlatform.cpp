@@ -1,10 +1,7 @@
 #include "layout_check/CheckPlatform.h"
 
-#include "addon_load/AndroidContentOpenerWrapper.h"
-#include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/UnobservedFailures.h"
 #include "language/NowLanguage.h"
-#include "utils/audio/AudioMuteChanger.h"
 
 namespace LayoutCheck {
 
@@ -28,19 +25,9 @@ CheckPlatform::CheckPlatform(const std::string& assetsDir, Platform::PhoneProfil
     _services.text = &_text;
     _settings.SetInt(Language::NowLanguage::LANGKEY, static_cast<int>(language));
     Engine::UnobservedFailures::SetLog(&_log);
-    Language::NowLanguage::Bind(_settings, _device);
-    Language::NowLanguage::Reset();
-    UI::NativeMessageBoxShowerWrapper::Bind(_java, _log);
-    AddonLoad::AndroidContentOpenerWrapper::Bind(_java);
-    Utils::AudioMuteChanger::Bind(_settings, _audio);
-    Utils::AudioMuteChanger::Reset();
 }
 
-CheckPlatform::~CheckPlatform() {
-    Language::NowLanguage::Reset();
-    Utils::AudioMuteChanger::Reset();
-    Engine::UnobservedFailures::SetLog(nullptr);
-}
+CheckPlatform::~CheckPlatform() { Engine::UnobservedFailures::SetLog(nullptr); }
 
 std::vector<std::string> CheckPlatform::Errors() const { return _log.Errors(); }
 

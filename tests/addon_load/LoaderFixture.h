@@ -48,23 +48,12 @@ inline AddonLoader& AddLoaderWithNotices(Engine::Scene& scene, const std::string
     return loader;
 }
 
-// Points the single-instance objects at these services (and forgets earlier instances).
-inline void BindSingletons(Platform::Services& services) {
-    Language::NowLanguage::Reset();
-    Language::NowLanguage::Bind(services.settings, services.device);
-    UI::NativeMessageBoxShowerWrapper::Reset();
-    UI::NativeMessageBoxShowerWrapper::Bind(services.java, services.log);
-    AddonLoad::AndroidContentOpenerWrapper::Reset();
-    AddonLoad::AndroidContentOpenerWrapper::Bind(services.java);
-}
-
 class LoaderTest : public ::testing::Test {
 protected:
     explicit LoaderTest(bool withProgress = true) : _withProgress(withProgress) {}
 
     void SetUp() override {
         services.archives = &archives;
-        BindSingletons(services);
         Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
             failures.push_back(Engine::UnobservedFailures::Describe(e));
         });

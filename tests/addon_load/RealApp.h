@@ -25,7 +25,6 @@ struct RealApp {
             platform.settings, platform.Http(), files ? *files : platform.files, platform.log,
             platform.reporter, platform.java, platform.device});
         services->archives = &platform.archives;
-        BindSingletons(*services);
         scene = std::make_unique<Engine::Scene>(services.get());
         loader = &AddLoaderWithNotices(*scene, serverPath);
         loader->OnModLoadEnd.Add([this](AddonLoadResult r) { results.push_back(r); });

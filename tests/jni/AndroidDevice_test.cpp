@@ -73,7 +73,6 @@ TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnows
     TestSupport::FakePlatform platform;
     Platform::Services services{platform.settings, platform.Http(),   platform.files, platform.log,
                                 platform.reporter, java,              device};
-    TestSupport::BindSingletons(services);
     Engine::Scene scene{&services};
     AddonLoad::AddonLoader& loader = TestSupport::AddLoaderWithNotices(scene, "https://example.test/addons");
     scene.Frame(1.0f / 60);
@@ -96,8 +95,6 @@ TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnows
                                            "ContentOpener.OpenContent(TestActivity main, " +
                                                platform.DataPath("pack.mcaddon") + ")"}));
     EXPECT_EQ(platform.reporter.Count(), 0u);
-    UI::NativeMessageBoxShowerWrapper::Reset();
-    AddonLoad::AndroidContentOpenerWrapper::Reset();
 }
 
 }  // namespace

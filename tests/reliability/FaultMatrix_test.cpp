@@ -258,7 +258,6 @@ struct LoaderOverCurl {
           services{platform.settings, platform.Http(), files,          platform.log,
                    platform.reporter, platform.java,   platform.device} {
         services.archives = &platform.archives;
-        BindSingletons(services);
         scene = std::make_unique<Engine::Scene>(&services);
         loader = &AddLoaderWithNotices(*scene, serverPath);
         loader->OnModLoadEnd.Add([this](AddonLoadResult r) { results.push_back(r); });

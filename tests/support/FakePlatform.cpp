@@ -30,8 +30,21 @@ Platform::IHttpClient& FakePlatform::Http() {
     return fakeHttp;
 }
 
-Platform::Services FakePlatform::Services() {
-    Platform::Services services{settings, Http(), files, log, reporter, java, device, audio, review, browser, appInfo, screen};
+Platform::Services FakePlatform::Services() { return Services(Replaced{}); }
+
+Platform::Services FakePlatform::Services(Replaced replaced) {
+    Platform::Services services{replaced.settings ? *replaced.settings : settings,
+                                Http(),
+                                replaced.files ? *replaced.files : files,
+                                log,
+                                reporter,
+                                replaced.java ? *replaced.java : java,
+                                replaced.device ? *replaced.device : device,
+                                replaced.audio ? *replaced.audio : audio,
+                                review,
+                                browser,
+                                appInfo,
+                                screen};
     services.archives = &archives;
     return services;
 }

@@ -4,6 +4,7 @@
 //   TestSupport::FakePlatform platform;            // FakeHttpClient
 //   TestSupport::FakePlatform real(FakePlatform::HttpKind::Curl);  // real curl transfers
 //   Platform::Services services = platform.Services();
+//   Platform::Services onDisk = platform.Services({.settings = &sqliteStore});
 //
 // The file system is the real DesktopFileSystem over a fresh temp directory: data in <root>/data,
 // packaged assets in <root>/assets, the Android device storage under <root>/device (so the game's
@@ -41,7 +42,16 @@ struct FakePlatform {
     explicit FakePlatform(HttpKind http = HttpKind::Fake,
                           Platform::CurlHttpOptions curlOptions = {});
 
+    // Services to use in place of this platform's own (nullptr: its own).
+    struct Replaced {
+        Platform::ISettingsStore* settings = nullptr;
+        Platform::IFileSystem* files = nullptr;
+        Platform::IJavaBridge* java = nullptr;
+        Platform::IDevice* device = nullptr;
+        Platform::IAudio* audio = nullptr;
+    };
     Platform::Services Services();
+    Platform::Services Services(Replaced replaced);
     // The HTTP client in use: curlHttp when made with HttpKind::Curl, else fakeHttp.
     Platform::IHttpClient& Http();
 
