@@ -92,11 +92,23 @@ AppPlatform::AppPlatform(const Options& options)
       _appInfo(options.packageId),
       _screen(Phone(options)),
       _ads(Platform::MakeTestModeAdSdks(AdOptions(options, _log))),
-      _services{_settings, _http, _files, _log,     _reporter, _java,
-                _device,   *_audio, _review, _browser, _appInfo,  _screen} {
-    _ads->AddTo(_services);
-    _services.text = &_text;
-    _services.archives = &_archives;
+      _services{.settings = _settings,
+                .http = _http,
+                .files = _files,
+                .log = _log,
+                .reporter = _reporter,
+                .java = _java,
+                .device = _device,
+                .audio = *_audio,
+                .review = _review,
+                .browser = _browser,
+                .appInfo = _appInfo,
+                .screen = _screen,
+                .admob = _ads->admob,
+                .unityAds = _ads->unityAds,
+                .json = _ads->json,
+                .text = _text,
+                .archives = _archives} {
     Engine::UnobservedFailures::SetLog(&_log);
 }
 

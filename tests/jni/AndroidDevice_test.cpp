@@ -71,8 +71,7 @@ TEST_F(AndroidDeviceOverJni, AFailingCallIsAJavaErrorAndTheNextCallWorks) {
 
 TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnowsTheGame) {
     TestSupport::FakePlatform platform;
-    Platform::Services services{platform.settings, platform.Http(),   platform.files, platform.log,
-                                platform.reporter, java,              device};
+    Platform::Services services = platform.Services({.java = &java, .device = &device});
     Engine::Scene scene{&services};
     AddonLoad::AddonLoader& loader = TestSupport::AddLoaderWithNotices(scene, "https://example.test/addons");
     scene.Frame(1.0f / 60);

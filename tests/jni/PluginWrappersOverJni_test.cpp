@@ -54,9 +54,7 @@ protected:
 public:
     TestSupport::FakePlatform platform;
     Platform::Jni::JniJavaBridge java{JniTest::Vm()};
-    Platform::Services services{platform.settings, platform.Http(),   platform.files,
-                                platform.log,      platform.reporter, java,
-                                platform.device};
+    Platform::Services services = platform.Services({.java = &java});
     std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>(&services);
 };
 

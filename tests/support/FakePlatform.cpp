@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/FixedMetricsTextMeasurer.h"
+
 namespace TestSupport {
 namespace {
 
@@ -33,20 +35,23 @@ Platform::IHttpClient& FakePlatform::Http() {
 Platform::Services FakePlatform::Services() { return Services(Replaced{}); }
 
 Platform::Services FakePlatform::Services(Replaced replaced) {
-    Platform::Services services{replaced.settings ? *replaced.settings : settings,
-                                Http(),
-                                replaced.files ? *replaced.files : files,
-                                log,
-                                reporter,
-                                replaced.java ? *replaced.java : java,
-                                replaced.device ? *replaced.device : device,
-                                replaced.audio ? *replaced.audio : audio,
-                                review,
-                                browser,
-                                appInfo,
-                                screen};
-    services.archives = &archives;
-    return services;
+    return Platform::Services{.settings = replaced.settings ? *replaced.settings : settings,
+                              .http = Http(),
+                              .files = replaced.files ? *replaced.files : files,
+                              .log = log,
+                              .reporter = reporter,
+                              .java = replaced.java ? *replaced.java : java,
+                              .device = replaced.device ? *replaced.device : device,
+                              .audio = replaced.audio ? *replaced.audio : audio,
+                              .review = replaced.review ? *replaced.review : review,
+                              .browser = browser,
+                              .appInfo = appInfo,
+                              .screen = screen,
+                              .admob = replaced.admob ? *replaced.admob : admob,
+                              .unityAds = replaced.unityAds ? *replaced.unityAds : unityAds,
+                              .json = replaced.json ? *replaced.json : json,
+                              .text = Platform::FixedMetricsTextMeasurer::Shared(),
+                              .archives = archives};
 }
 
 std::string FakePlatform::DataPath(const std::string& name) const {

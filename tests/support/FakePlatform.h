@@ -10,7 +10,8 @@
 // packaged assets in <root>/assets, the Android device storage under <root>/device (so the game's
 // directory exists only after InstallGame()). The rest are fakes: settings in memory, a recording
 // log and error reporter, a recording Java bridge, a device with a settable language, audio and a
-// browser that record, a scriptable review service, fixed app info and the default phone screen.
+// browser that record, a scriptable review service, fixed app info, the default phone screen,
+// scriptable ad SDKs, the real JSON reader and archive reader, and text in fixed metrics.
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@
 #include "platform/desktop/DesktopFileSystem.h"
 #include "platform/desktop/ConfiguredAppInfo.h"
 #include "platform/desktop/PhoneProfileScreen.h"
+#include "platform/desktop/JsonRecordReader.h"
+#include "platform/fake/FakeAdmobSdk.h"
 #include "platform/fake/FakeAudio.h"
 #include "platform/fake/FakeDevice.h"
 #include "platform/fake/FakeReviewService.h"
@@ -28,6 +31,7 @@
 #include "platform/fake/FakeJavaBridge.h"
 #include "platform/fake/InMemorySettingsStore.h"
 #include "platform/fake/RecordingErrorReporter.h"
+#include "platform/fake/FakeUnityAdsSdk.h"
 #include "platform/fake/RecordingLog.h"
 #include "support/TempDir.h"
 
@@ -49,6 +53,10 @@ struct FakePlatform {
         Platform::IJavaBridge* java = nullptr;
         Platform::IDevice* device = nullptr;
         Platform::IAudio* audio = nullptr;
+        Platform::IReviewService* review = nullptr;
+        Platform::IAdmobSdk* admob = nullptr;
+        Platform::IUnityAdsSdk* unityAds = nullptr;
+        Platform::IJsonRecordReader* json = nullptr;
     };
     Platform::Services Services();
     Platform::Services Services(Replaced replaced);
@@ -78,6 +86,9 @@ struct FakePlatform {
     Platform::RecordingBrowser browser;
     Platform::ConfiguredAppInfo appInfo{"com.example.addonpage", "play.google.com"};
     Platform::PhoneProfileScreen screen;  // 1080 x 2340 with a 90 pixel notch
+    Platform::FakeAdmobSdk admob;
+    Platform::FakeUnityAdsSdk unityAds;
+    Platform::JsonRecordReader json;
 };
 
 }  // namespace TestSupport

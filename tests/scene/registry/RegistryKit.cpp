@@ -9,11 +9,7 @@
 
 namespace RegistryTests {
 
-RegistryKit::RegistryKit() : services(platform.Services()) {
-    services.admob = &admob;
-    services.unityAds = &unity;
-    services.json = &json;
-}
+RegistryKit::RegistryKit() : services(platform.Services({.admob = &admob, .unityAds = &unity, .json = &json})) {}
 
 void RegistryKit::WritePng(const std::string& relative, int width, int height) const {
     auto big = [](unsigned v) {
