@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "ads/RunDetached.h"
-#include "ads/SdkAccess.h"
 #include "ads/settings/AdSettings.h"
 #include "engine/References.h"
 #include "engine/Scene.h"
@@ -36,7 +35,7 @@ void AdsController::StartLoadingAds() {
 }
 
 void AdsController::InitializeAdmob(const Settings::AdmobKeys& admobKeys) {
-    AdmobSdk(Services()).Initialize([] {});
+    Services().admob.Initialize([] {});
     _bannerAd->InitializeAdmob(admobKeys.BannerId);
     _interAd->InitializeAdmob(admobKeys.InterstitialAdId);
     _videoAd->InitializeAdmob(admobKeys.RewardedAdId);
