@@ -38,7 +38,10 @@ struct ResultLog {
 struct AdsWorld : TestWorld {
     explicit AdsWorld(FakePlatform::HttpKind http = FakePlatform::HttpKind::Fake,
                       Platform::ISettingsStore* store = nullptr)
-        : TestWorld(Options{.http = http, .settings = store}) {}
+        : TestWorld(Options{.http = http, .replaced = {.settings = store}}) {}
+    // A world on other ad SDKs and JSON reader (the desktop's test-mode ones).
+    AdsWorld(Platform::IAdmobSdk& admobSdk, Platform::IUnityAdsSdk& unitySdk, Platform::IJsonRecordReader& reader)
+        : TestWorld(Options{.replaced = {.admob = &admobSdk, .unityAds = &unitySdk, .json = &reader}}) {}
 
     // beforeCreate runs after the components are made and before the scene is created.
     void Build(const std::function<void(AdSettings&)>& configure = {}, bool withController = true,

@@ -1,5 +1,5 @@
 #pragma once
-// A scene with the current language bound to an in-memory store, and helpers that make localized
+// A scene on the fake platform (the current language in its in-memory store), and helpers that make localized
 // labels and images the way a scene author sets them up.
 #include <gtest/gtest.h>
 
@@ -13,9 +13,8 @@
 #include "language/NowLanguage.h"
 #include "language/TextAutoSize.h"
 #include "language/TextLocalization.h"
-#include "platform/fake/FakeDevice.h"
-#include "platform/fake/InMemorySettingsStore.h"
 #include "support/FailureRecorder.h"
+#include "support/FakePlatform.h"
 #include "support/SceneDriver.h"
 
 namespace LanguageTests {
@@ -29,12 +28,6 @@ inline Engine::SpritePtr NamedSprite(const std::string& name) { return TestSuppo
 
 class LocalizedScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Language::NowLanguage::Reset();
-        Language::NowLanguage::Bind(store, device);
-    }
-    void TearDown() override { Language::NowLanguage::Reset(); }
-
     // A label 400 wide anchored at the top left of the canvas, as tall as `height` until fitted.
     Language::TextLocalization& Label(const std::string& name, Texts texts, bool rebound = true,
                                       Engine::GameObject* parent = nullptr) {
@@ -61,11 +54,13 @@ protected:
     Language::NowLanguage& Now() { return Language::NowLanguage::Instance(); }
     void Frame() { TestSupport::SceneDriver(scene).Frames(1); }
 
-    Platform::InMemorySettingsStore store;
-    Platform::FakeDevice device{10};
+    TestSupport::FakePlatform platform;
+    Platform::InMemorySettingsStore& store = platform.settings;
+    Platform::FakeDevice& device = platform.device;
+    Platform::Services services = platform.Services();
     TestSupport::FailureRecorder unobserved;
     std::vector<std::string>& failures = unobserved.failures;
-    Engine::Scene scene{nullptr, {1080, 1920}};
+    Engine::Scene scene{&services, {1080, 1920}};
 };
 
 }  // namespace LanguageTests

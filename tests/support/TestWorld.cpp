@@ -2,63 +2,23 @@
 
 #include <filesystem>
 
-#include "addon_load/AndroidContentOpenerWrapper.h"
-#include "addon_load/NativeMessageBoxShowerWrapper.h"
-#include "language/NowLanguage.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "support/SolidPng.h"
-#include "utils/audio/AudioMuteChanger.h"
 
 namespace TestSupport {
 
-void BindSingleInstances(Platform::Services& services) {
-    Language::NowLanguage::Reset();
-    Language::NowLanguage::Bind(services.settings, services.device);
-    Utils::AudioMuteChanger::Reset();
-    Utils::AudioMuteChanger::Bind(services.settings, services.audio);
-    AddonLoad::AndroidContentOpenerWrapper::Reset();
-    AddonLoad::AndroidContentOpenerWrapper::Bind(services.java);
-    UI::NativeMessageBoxShowerWrapper::Reset();
-    UI::NativeMessageBoxShowerWrapper::Bind(services.java, services.log);
-}
-
-void ForgetSingleInstances() {
-    Language::NowLanguage::Reset();
-    Utils::AudioMuteChanger::Reset();
-    AddonLoad::AndroidContentOpenerWrapper::Reset();
-    UI::NativeMessageBoxShowerWrapper::Reset();
-}
-
 TestWorld::TestWorld(Options options)
-    : platform(options.http, std::move(options.curl)), services(MakeServices(options)) {
-    BindSingleInstances(services);
-}
-
-TestWorld::~TestWorld() { ForgetSingleInstances(); }
+    : platform(options.http, std::move(options.curl)), services(MakeServices(options)) {}
 
 Platform::Services TestWorld::MakeServices(const Options& options) {
     if (!options.dataDir.empty()) {
         files = std::make_unique<Platform::DesktopFileSystem>(Platform::DesktopFileSystem::Options{
             options.dataDir, platform.files.StreamingAssetsPath(), platform.files.DeviceRoot()});
     }
-    Platform::Services s{options.settings ? *options.settings : platform.settings,
-                         platform.Http(),
-                         files ? *files : platform.files,
-                         platform.log,
-                         platform.reporter,
-                         platform.java,
-                         platform.device,
-                         platform.audio,
-                         options.review ? *options.review : platform.review,
-                         platform.browser,
-                         platform.appInfo,
-                         platform.screen};
-    s.admob = &admob;
-    s.unityAds = &unity;
-    s.json = &json;
-    s.archives = &platform.archives;
-    return s;
+    FakePlatform::Replaced replaced = options.replaced;
+    if (files) replaced.files = files.get();
+    return platform.Services(replaced);
 }
 
 std::unique_ptr<Engine::Scene> TestWorld::Attach(std::unique_ptr<Engine::Scene> scene) {

@@ -1,8 +1,8 @@
 #pragma once
-// The world a scene of the app's types runs in during a test: the test platform (FakePlatform),
-// the scriptable ad SDKs and the real JSON reader in one Services, with the single-instance objects
-// (language, mute, the two Java plugin wrappers) bound to them while the world lives. Scenes are
-// loaded through the app's registry of types, or made empty to be built in code.
+// The world a scene of the app's types runs in during a test: the test platform (FakePlatform,
+// with the scriptable ad SDKs and the real JSON reader) in one Services, some of them replaced
+// where a test says so. Scenes are loaded through the app's registry of types, or made empty to be
+// built in code; the scriptable AdMob SDK posts its callbacks to the newest one's main thread.
 //
 //   TestSupport::TestWorld world;
 //   world.WritePng("images/shot.png", 16, 9);
@@ -17,33 +17,23 @@
 #include "engine/Vector2.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopFileSystem.h"
-#include "platform/desktop/JsonRecordReader.h"
-#include "platform/fake/FakeAdmobSdk.h"
-#include "platform/fake/FakeUnityAdsSdk.h"
 #include "support/FakePlatform.h"
 
 namespace TestSupport {
-
-// Points the single-instance objects (language, mute, the two Java plugin wrappers) at these
-// services, forgetting earlier instances; ForgetSingleInstances forgets them again.
-void BindSingleInstances(Platform::Services& services);
-void ForgetSingleInstances();
 
 class TestWorld {
 public:
     struct Options {
         FakePlatform::HttpKind http = FakePlatform::HttpKind::Fake;
         Platform::CurlHttpOptions curl = {};
-        // Stand in for the platform's own in-memory store and scriptable review service.
-        Platform::ISettingsStore* settings = nullptr;
-        Platform::IReviewService* review = nullptr;
+        // Services in place of the platform's own (the files too, unless dataDir is given).
+        FakePlatform::Replaced replaced = {};
         // Where the app keeps its data, when not in the platform's temp directory.
         std::string dataDir = {};
     };
 
     TestWorld() : TestWorld(Options{}) {}
     explicit TestWorld(Options options);
-    ~TestWorld();
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
 
@@ -63,9 +53,9 @@ public:
     std::vector<std::string> LogLines() const { return platform.log.Lines(); }
 
     FakePlatform platform;
-    Platform::FakeAdmobSdk admob;
-    Platform::FakeUnityAdsSdk unity;
-    Platform::JsonRecordReader json;
+    // The platform's scriptable ad SDKs (used unless replaced).
+    Platform::FakeAdmobSdk& admob = platform.admob;
+    Platform::FakeUnityAdsSdk& unity = platform.unityAds;
     std::unique_ptr<Platform::DesktopFileSystem> files;  // only with Options::dataDir
     Platform::Services services;
 
