@@ -1,6 +1,9 @@
 #pragma once
-// Building blocks of the page tests: an ads controller double, slide and fade assets, and pages
-// made in a scene with their group and animator, recording their animator's events.
+// Building blocks of the page tests: an ads controller double, the fixture every page test starts
+// from, slide and fade assets, and pages made in a scene with their group and animator, recording
+// their animator's events.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/EventRecorder.h"
+#include "support/FakePlatform.h"
 #include "support/SceneDriver.h"
 #include "ui/animations/OverlayPageAnimator.h"
 #include "ui/animations/SimplePageAnimator.h"
@@ -54,6 +58,22 @@ public:
         shownAds.erase(shownAds.begin());
         if (handler) handler(result);
     }
+};
+
+// The world of a page test: a scene on the fake platform, the recorder of the pages' events, the
+// ads controller double, and the stack's controller and bottom page once the test made them.
+class PagesTest : public ::testing::Test {
+protected:
+    // One second of frames: every page animation of the tests has ended.
+    void Settle() { scene.Frame(1); }
+
+    TestSupport::FakePlatform platform;
+    Platform::Services services = platform.Services();
+    Scene scene{&services};
+    EventRecorder rec;
+    AdsDouble ads;
+    UIBasePage* home = nullptr;
+    UIPagesController* pages = nullptr;
 };
 
 // Show slides in from (1000, 0) to (0, 0); hide slides out to (-1000, 0). Linear.

@@ -4,7 +4,6 @@
 #include "engine/ui/Text.h"
 #include "language/NowLanguage.h"
 #include "language/TextAutoSize.h"
-#include "support/FakePlatform.h"
 #include "ui/PageTestKit.h"
 #include "ui/boxes/DialogueBox.h"
 #include "ui/boxes/DialogueBoxPool.h"
@@ -61,7 +60,7 @@ std::vector<LocalizedString> Texts(const char* english) { return {{LanguageId::E
 
 }  // namespace
 
-class BoxesTest : public ::testing::Test {
+class BoxesTest : public PagesTest {
 protected:
     void SetUp() override {
         home = &MakeSimplePage(scene, "home", 0.5f, &rec);
@@ -89,19 +88,11 @@ protected:
         scene.Frame(0);
         Settle();
     }
-    void Settle() { scene.Frame(1); }
     std::string Shown(UIBasePage& box) const {
         return box.Object().Find("Text")->GetComponent<Engine::Text>()->text;
     }
     static Button& ButtonOf(UIBasePage& box, const char* name) { return *box.Object().Find(name)->GetComponent<Button>(); }
 
-    TestSupport::FakePlatform platform;
-    Platform::Services services = platform.Services();
-    Scene scene{&services};
-    EventRecorder rec;
-    AdsDouble ads;
-    UIBasePage* home = nullptr;
-    UIPagesController* pages = nullptr;
     MessageBoxPool* messages = nullptr;
     DialogueBoxPool* dialogues = nullptr;
     OnMessageBoxPresetDataSetter* messagePreset = nullptr;

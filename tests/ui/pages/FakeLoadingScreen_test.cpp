@@ -4,7 +4,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "support/FakePlatform.h"
 #include "ui/PageTestKit.h"
 #include "support/SceneDriver.h"
 
@@ -12,7 +11,7 @@ using namespace PageTestKit;
 using UI::UIStates::FakeLoadingScripts::FakeLoadingScreen;
 using UI::UIStates::FakeLoadingScripts::PercentTextController;
 
-class FakeLoadingScreenTest : public ::testing::Test {
+class FakeLoadingScreenTest : public PagesTest {
 protected:
     // Stack: home, loading, consent. Frames of 0.5 s unless a test says otherwise.
     void Build(bool withLabel = true) {
@@ -48,16 +47,9 @@ protected:
         return out;
     }
 
-    TestSupport::FakePlatform platform;
-    Platform::Services services = platform.Services();
-    Scene scene{&services};
-    EventRecorder rec;
-    AdsDouble ads;
-    UIBasePage* home = nullptr;
     FakeLoadingScreen* loading = nullptr;
     UIBasePage* consent = nullptr;
     Engine::Text* label = nullptr;
-    UIPagesController* pages = nullptr;
 };
 
 TEST_F(FakeLoadingScreenTest, WithoutAnInterstitialTheBarStepsEverySecondAndTheScreenIsLeftAtSeven) {

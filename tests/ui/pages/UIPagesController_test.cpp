@@ -20,7 +20,7 @@ struct TracedPage : Engine::ComponentOf<TracedPage, UISimplePage> {
 
 }  // namespace
 
-class PageStackTest : public ::testing::Test {
+class PageStackTest : public PagesTest {
 protected:
     // Stack of the scene: bottom "home", then "consent" (simple pages, 1 s slides).
     void Build(bool consentNeeded) {
@@ -38,19 +38,13 @@ protected:
         }
         scene.Frame(0);  // creation, then the controller's start
     }
-    void Settle() { scene.Frame(1); }
     void Back() { SceneDriver(scene).Back(0); }
     std::vector<UIBasePage*> Stack() const { return pages->pageStack; }
     bool Active(UIBasePage* p) const { return p->Object().ActiveSelf(); }
 
-    Scene scene{nullptr};
-    EventRecorder rec;
-    AdsDouble ads;
-    UIBasePage* home = nullptr;
     UIBasePage* consent = nullptr;
     UIBasePage* settings = nullptr;
     UIBasePage* overlay = nullptr;
-    UIPagesController* pages = nullptr;
 };
 
 TEST_F(PageStackTest, StartDropsTheConsentPageWhenNotNeededAndShowsOnlyTheTopPage) {
