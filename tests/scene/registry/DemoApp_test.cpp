@@ -44,7 +44,7 @@ protected:
     // A click, then half a second for what it starts (page animations) to play.
     void Click(const std::string& path) {
         Get<Engine::Button>(path).Click();
-        drive->Frames(30);
+        drive->Advance(0.5f);
     }
     std::string TopPage() {
         return Get<UI::UIStates::UIPagesController>("Pages").pageStack.back()->Object().Name();
