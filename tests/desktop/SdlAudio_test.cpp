@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/AssetLoadError.h"
+#include "platform/IAudio.h"
 #include "platform/fake/InMemorySettingsStore.h"
 #include "support/TempDir.h"
 #include "utils/audio/AudioMuteChanger.h"
