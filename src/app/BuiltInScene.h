@@ -1,6 +1,6 @@
 #pragma once
-// The demo app's scene, built in code until scenes come from files: the add-on loader with its
-// six localized notices.
+// The scene of a run given no scene directory, built in code: one add-on loader with its six
+// localized notices and nothing to draw, for the modes without a window (--headless, --script).
 #include <string>
 
 namespace AddonLoad {
@@ -12,6 +12,6 @@ class Scene;
 
 namespace App {
 
-AddonLoad::AddonLoader& BuildDemoScene(Engine::Scene& scene, const std::string& serverPath);
+AddonLoad::AddonLoader& BuildBuiltInScene(Engine::Scene& scene, const std::string& serverPath);
 
 }  // namespace App
