@@ -3,8 +3,8 @@
 // from page to page, and nothing that reaches outside this process. Settings live in memory
 // (holding the language to show), HTTP requests and the ad SDKs are fakes that never answer, the
 // browser, review service and Java bridge only record, and the screen is the phone being checked.
-// The app's single-instance objects (current language, mute, notices, opener) are bound to it
-// while it lives.
+// The app's single-instance objects (current language, mute, notices, opener) of a scene made on
+// it reach it through the scene.
 #include <string>
 
 #include "desktop/PangoTextMeasurer.h"
