@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/GccRestrictWarning.h"
 #include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
@@ -23,7 +24,9 @@ std::string Resolve(const std::string& address, const std::string& sceneText) {
     std::smatch name;
     if (!std::regex_match(address, name, reference)) return address;
     std::smatch value;
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     const std::regex entry("\"" + name[1].str() + R"re("\s*:\s*"([^"]+)")re");
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
     return std::regex_search(sceneText, value, entry) ? value[1].str() : address;
 }
 
