@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "platform/AssetLoadError.h"
-#include "platform/fake/InMemorySettingsStore.h"
+#include "platform/desktop/InMemorySettingsStore.h"
 #include "support/TempDir.h"
 #include "utils/audio/AudioMuteChanger.h"
 

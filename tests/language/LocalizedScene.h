@@ -15,7 +15,7 @@
 #include "language/TextAutoSize.h"
 #include "language/TextLocalization.h"
 #include "platform/fake/FakeDevice.h"
-#include "platform/fake/InMemorySettingsStore.h"
+#include "platform/desktop/InMemorySettingsStore.h"
 
 namespace LanguageTests {
 

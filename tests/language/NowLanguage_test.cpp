@@ -4,7 +4,7 @@
 
 #include "platform/desktop/SqliteSettingsStore.h"
 #include "platform/fake/FakeDevice.h"
-#include "platform/fake/InMemorySettingsStore.h"
+#include "platform/desktop/InMemorySettingsStore.h"
 #include "support/TempDir.h"
 
 using Language::LanguageId;

@@ -5,7 +5,7 @@
 #include "language/NowLanguage.h"
 #include "language/TextAutoSize.h"
 #include "platform/fake/FakeDevice.h"
-#include "platform/fake/InMemorySettingsStore.h"
+#include "platform/desktop/InMemorySettingsStore.h"
 #include "ui/PageTestKit.h"
 #include "ui/boxes/DialogueBox.h"
 #include "ui/boxes/DialogueBoxPool.h"
