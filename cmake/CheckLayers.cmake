@@ -66,5 +66,5 @@ foreach(_file ${_files})
 endforeach()
 
 if(_faults GREATER 0)
-  message(FATAL_ERROR "${_faults} include(s) break the layer rules (the table is in src/CMakeLists.txt)")
+  message(FATAL_ERROR "${_faults} fault(s) against the layer rules (the table is in src/CMakeLists.txt)")
 endif()

@@ -151,3 +151,26 @@ function(addon_forbid_links target)
     endforeach()
   endwhile()
 endfunction()
+
+# The check's tests: the source tree keeps the rules, and a small tree that breaks them in each
+# way (an include upward, one into a layer nested in the own folder, a file of no layer) fails
+# with one line per fault and nothing about the includes that are allowed.
+function(addon_layer_tests)
+  add_test(NAME Layers.SourcesIncludeOnlyLayersBelow
+    COMMAND ${CMAKE_COMMAND} -DTABLE=${ADDON_LAYER_TABLE} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
+  set(_fixture ${PROJECT_SOURCE_DIR}/tests/fixtures/layers)
+  add_test(NAME Layers.ATreeThatBreaksTheRulesFailsNamingEachFault
+    COMMAND ${CMAKE_COMMAND} -DTABLE=${_fixture}/table.cmake -DSOURCE_DIR=${_fixture}/src
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
+  # One expression (a ";" would make it a list, any of which passes), so "." stands for the ";".
+  string(CONCAT _faults
+    "src/low/ReachesIn.cpp: includes \"low/sub/Sub.h\" of layer low_sub. layer low may include from low only\n"
+    "src/low/ReachesUp.cpp: includes \"high/High.h\" of layer high. layer low may include from low only\n"
+    "src/stray/Stray.h: belongs to no layer.*"
+    "3 fault\\(s\\) against the layer rules")
+  set_tests_properties(Layers.ATreeThatBreaksTheRulesFailsNamingEachFault PROPERTIES
+    PASS_REGULAR_EXPRESSION "${_faults}" FAIL_REGULAR_EXPRESSION "Fine.cpp|High.h:|Sub.h:")
+  set_tests_properties(Layers.SourcesIncludeOnlyLayersBelow Layers.ATreeThatBreaksTheRulesFailsNamingEachFault
+    PROPERTIES LABELS layers)
+endfunction()
