@@ -64,7 +64,8 @@ std::shared_ptr<IHttpRequest> UnansweredHttpClient::Get(const std::string&) {
     return std::make_shared<UnansweredRequest>();
 }
 
-std::shared_ptr<IAdmobBannerView> UnansweredAdmobSdk::CreateBannerView(const std::string&, AdmobAdSize,
+std::shared_ptr<IAdmobBannerView> UnansweredAdmobSdk::CreateBannerView(const std::string&,
+                                                                       AdmobAdSize,
                                                                        AdmobAdPosition) {
     return std::make_shared<UnansweredBanner>();
 }
