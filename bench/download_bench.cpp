@@ -36,7 +36,9 @@
 #include "app/AppPlatform.h"
 #include "app/AppScene.h"
 #include "engine/Scene.h"
+#include "platform/FixedMetricsTextMeasurer.h"
 #include "platform/Services.h"
+#include "platform/UnconfiguredServices.h"
 #include "platform/desktop/ConsoleLog.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -154,8 +156,23 @@ Download WorkerDownload(const std::string& url, const fs::path& dataDir, std::ui
     Platform::DesktopJavaBridge java(log);
     Platform::DesktopDevice device;
     Platform::LibzipArchiveReader archives;
-    Platform::Services services{settings, http, files, log, reporter, java, device};
-    services.archives = &archives;
+    Platform::Services services{.settings = settings,
+                                .http = http,
+                                .files = files,
+                                .log = log,
+                                .reporter = reporter,
+                                .java = java,
+                                .device = device,
+                                .audio = Platform::Unconfigured::Audio(),
+                                .review = Platform::Unconfigured::Review(),
+                                .browser = Platform::Unconfigured::Browser(),
+                                .appInfo = Platform::Unconfigured::AppInfo(),
+                                .screen = Platform::Unconfigured::Screen(),
+                                .admob = Platform::Unconfigured::AdmobSdk(),
+                                .unityAds = Platform::Unconfigured::UnityAdsSdk(),
+                                .json = Platform::Unconfigured::JsonReader(),
+                                .text = Platform::FixedMetricsTextMeasurer::Shared(),
+                                .archives = archives};
     Engine::Scene scene(&services);
     AddonLoad::AddonLoaderOnDevice worker(services);
     std::optional<AddonLoad::AddonLoadResult> result;

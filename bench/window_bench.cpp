@@ -49,8 +49,6 @@
 #include "app/AppScene.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/WindowApp.h"
-#include "language/NowLanguage.h"
-#include "utils/audio/AudioMuteChanger.h"
 
 namespace {
 
@@ -277,13 +275,6 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The app's single-instance objects are made on first use with the platform of that time; each
-// run of the scene in this process has a platform of its own.
-void ForgetSingleInstances() {
-    Utils::AudioMuteChanger::Reset();
-    Language::NowLanguage::Reset();
-}
-
 // Window frames of the demo with its animations, each frame put in the class of what moved in it.
 void Animating(double scale) {
     App::Options options;
@@ -294,7 +285,6 @@ void Animating(double scale) {
     options.dataDir = (std::filesystem::temp_directory_path() / "window_bench_animating").string();
     std::filesystem::remove_all(options.dataDir);
     std::map<std::string, std::vector<double>> cpu;
-    ForgetSingleInstances();
     {
         App::AppPlatform platform(options);
         std::unique_ptr<Engine::Scene> scene = App::MakeScene(options, platform.Services());
@@ -374,7 +364,6 @@ void Frame() {
     options.progressBar = false;
     options.dataDir = (std::filesystem::temp_directory_path() / "window_bench_frame").string();
     std::filesystem::remove_all(options.dataDir);
-    ForgetSingleInstances();
     {
         App::AppPlatform platform(options);
         std::unique_ptr<Engine::Scene> scene = App::MakeScene(options, platform.Services());

@@ -28,13 +28,12 @@
 #include <vector>
 
 #include "addon_load/AddonLoader.h"
-#include "addon_load/AndroidContentOpenerWrapper.h"
-#include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/UnobservedFailures.h"
-#include "language/NowLanguage.h"
+#include "platform/FixedMetricsTextMeasurer.h"
 #include "platform/Services.h"
+#include "platform/UnconfiguredServices.h"
 #include "platform/desktop/CurlHttpRequest.h"
 #include "platform/desktop/DesktopFileSystem.h"
 #include "platform/fake/FakeDevice.h"
@@ -104,14 +103,24 @@ World& TheWorld() {
 // The fakes that record what one load did, fresh for each input.
 struct Run {
     explicit Run(World& world)
-        : services{world.settings, http, world.files, log, reporter, java, world.device} {
-        Language::NowLanguage::Reset();
-        Language::NowLanguage::Bind(world.settings, world.device);
-        UI::NativeMessageBoxShowerWrapper::Reset();
-        UI::NativeMessageBoxShowerWrapper::Bind(java, log);
-        AddonLoad::AndroidContentOpenerWrapper::Reset();
-        AddonLoad::AndroidContentOpenerWrapper::Bind(java);
-    }
+        : services{.settings = world.settings,
+                   .http = http,
+                   .files = world.files,
+                   .log = log,
+                   .reporter = reporter,
+                   .java = java,
+                   .device = world.device,
+                   .audio = Platform::Unconfigured::Audio(),
+                   .review = Platform::Unconfigured::Review(),
+                   .browser = Platform::Unconfigured::Browser(),
+                   .appInfo = Platform::Unconfigured::AppInfo(),
+                   .screen = Platform::Unconfigured::Screen(),
+                   .admob = Platform::Unconfigured::AdmobSdk(),
+                   .unityAds = Platform::Unconfigured::UnityAdsSdk(),
+                   .json = Platform::Unconfigured::JsonReader(),
+                   .text = Platform::FixedMetricsTextMeasurer::Shared(),
+                   // The scripted HTTP client runs no content check, so no archive is looked into.
+                   .archives = Platform::Unconfigured::Archives()} {}
 
     Platform::FakeHttpClient http;
     Platform::RecordingLog log;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "addon_load/AndroidContentOpenerWrapper.h"
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
@@ -30,9 +30,8 @@ void AddonLoader::OnStart() {
     OnModLoadEnd.Add([this](AddonLoadResult result) { ShowLoadResult(result); });
 }
 
-void AddonLoader::RemapReferences(const Engine::CloneMap& map) {
-    OnModLoadStart.Remap(map);
-    OnModLoadEnd.Remap(map);
+void AddonLoader::ListReferences(Engine::References& refs) {
+    refs(OnModLoadStart, OnModLoadEnd);
 }
 
 void AddonLoader::AddonLoad() { AddonLoad(_modName); }

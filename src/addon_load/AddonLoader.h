@@ -57,7 +57,7 @@ public:
     // Bytes of the current load so far and in all (0: not known yet).
     std::uint64_t ReceivedBytes() const { return _addonLoaderOnDevice ? _addonLoaderOnDevice->ReceivedBytes() : 0; }
     std::uint64_t TotalBytes() const { return _addonLoaderOnDevice ? _addonLoaderOnDevice->TotalBytes() : 0; }
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
     // The server address of an add-on: serverPath, "/" and the name with every byte that is not
     // unreserved in a URL percent-encoded, segment by segment ("/" still separates folders; the

@@ -84,7 +84,7 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLo
         Platform::IFileSystem::Combine(_services.files.PersistentDataPath(), fileName);
     Platform::DownloadCheck check{expected.size, expected.sha256, {}};
     if (AddonFileCheck::IsGameFile(fileName)) {
-        const AddonFileCheck content(_services.archives ? *_services.archives : Platform::Unconfigured::Archives());
+        const AddonFileCheck content(_services.archives);
         check.content = [content, fileName](const Platform::ReceivedFile& file) { content.Check(fileName, file); };
     }
     co_return co_await BeginDownloadingContent(std::move(pathToLoadFrom), destination, std::move(check),

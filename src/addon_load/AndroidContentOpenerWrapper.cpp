@@ -1,41 +1,36 @@
 #include "addon_load/AndroidContentOpenerWrapper.h"
 
-#include <stdexcept>
+#include <memory>
+
+#include "engine/Scene.h"
+#include "platform/Services.h"
 
 namespace AddonLoad {
 namespace {
-struct State {
-    Platform::IJavaBridge* java = nullptr;
+// What the wrapper keeps for one scene.
+struct OpenerBridge {
+    Platform::IJavaBridge& java;
     Platform::JavaHandle m_ajc;
     Platform::JavaHandle m_context;
 };
-State& TheState() {
-    static State state;
-    return state;
-}
-Platform::IJavaBridge& Java() {
-    if (!TheState().java) throw std::logic_error("AndroidContentOpenerWrapper used before it was bound");
-    return *TheState().java;
+OpenerBridge& TheOpenerBridge() {
+    return Engine::SceneSingletons::Current("AndroidContentOpenerWrapper")
+        .Get<OpenerBridge>([](Engine::Scene& scene) {
+            return std::make_unique<OpenerBridge>(OpenerBridge{scene.Services().java, {}, {}});
+        });
 }
 }  // namespace
 
-void AndroidContentOpenerWrapper::Bind(Platform::IJavaBridge& java) { TheState().java = &java; }
-
-void AndroidContentOpenerWrapper::Reset() {
-    TheState().m_ajc.reset();
-    TheState().m_context.reset();
-}
-
 const Platform::JavaHandle& AndroidContentOpenerWrapper::AJC() {
-    State& s = TheState();
-    if (!s.m_ajc) s.m_ajc = Java().FindClass(PluginClass);
+    OpenerBridge& s = TheOpenerBridge();
+    if (!s.m_ajc) s.m_ajc = s.java.FindClass(PluginClass);
     return s.m_ajc;
 }
 
 const Platform::JavaHandle& AndroidContentOpenerWrapper::Context() {
-    State& s = TheState();
+    OpenerBridge& s = TheOpenerBridge();
     if (!s.m_context) {
-        Platform::IJavaBridge& java = Java();
+        Platform::IJavaBridge& java = s.java;
         Platform::JavaHandle player = java.FindClass(java.playerClass);
         try {
             s.m_context = java.GetStaticObjectField(player, java.activityField);
@@ -49,7 +44,8 @@ const Platform::JavaHandle& AndroidContentOpenerWrapper::Context() {
 }
 
 void AndroidContentOpenerWrapper::OpenContent(const std::string& filePath) {
-    Java().CallStaticVoid(AJC(), "OpenContent", {Context(), filePath});
+    OpenerBridge& s = TheOpenerBridge();
+    s.java.CallStaticVoid(AJC(), "OpenContent", {Context(), filePath});
 }
 
 }  // namespace AddonLoad

@@ -1,7 +1,9 @@
 #pragma once
 // The bridge to the content-opener plugin (Java class
 // com.vellumgrove.tamsk.unityplugin.ContentOpener): hands a file to the app that opens it (the
-// game imports the add-on). The class and the activity are looked up on first use and kept.
+// game imports the add-on). The class and the activity are looked up on first use, through the
+// current scene's platform services (java), and kept while that scene lives (the app has one
+// scene; Engine::SceneSingletons). Main thread only.
 #include <string>
 
 #include "platform/IJavaBridge.h"
@@ -14,9 +16,6 @@ public:
 
     // Calls the static OpenContent(activity, filePath). Java failures raise Platform::JavaError.
     static void OpenContent(const std::string& filePath);
-
-    static void Bind(Platform::IJavaBridge& java);
-    static void Reset();
 
 private:
     static const Platform::JavaHandle& AJC();

@@ -1,23 +1,32 @@
 #include "addon_load/NativeMessageBoxShowerWrapper.h"
 
-#include <stdexcept>
+#include <memory>
 
+#include "engine/Scene.h"
 #include "platform/ILog.h"
+#include "platform/Services.h"
 
 namespace UI {
 
 namespace {
-struct State {
-    Platform::IJavaBridge* java = nullptr;
-    Platform::ILog* log = nullptr;
+
+// What the wrapper keeps for one scene.
+struct NoticeBridge {
+    Platform::IJavaBridge& java;
+    Platform::ILog* log;
     bool initialized = false;
     Platform::JavaHandle androidMessageBoxObject;
     std::exception_ptr initError;
 };
-State& TheState() {
-    static State state;
-    return state;
+
+NoticeBridge& BridgeOf(Engine::SceneSingletons& singletons) {
+    return singletons.Get<NoticeBridge>([](Engine::Scene& scene) {
+        Platform::Services& services = scene.Services();
+        return std::make_unique<NoticeBridge>(NoticeBridge{services.java, &services.log, false, {}, nullptr});
+    });
 }
+
+NoticeBridge& TheNoticeBridge() { return BridgeOf(Engine::SceneSingletons::Current("NativeMessageBoxShowerWrapper")); }
 
 Platform::JavaHandle CurrentActivity(Platform::IJavaBridge& java) {
     Platform::JavaHandle player = java.FindClass(java.playerClass);
@@ -32,27 +41,18 @@ Platform::JavaHandle CurrentActivity(Platform::IJavaBridge& java) {
 }
 }  // namespace
 
-void NativeMessageBoxShowerWrapper::Bind(Platform::IJavaBridge& java, Platform::ILog& log) {
-    TheState().java = &java;
-    TheState().log = &log;
-}
-
-void NativeMessageBoxShowerWrapper::Reset() {
-    State& s = TheState();
-    s.initialized = false;
-    s.androidMessageBoxObject.reset();
-    s.initError = nullptr;
+void NativeMessageBoxShowerWrapper::UseLog(Engine::Scene& scene, Platform::ILog& log) {
+    BridgeOf(scene.Singletons()).log = &log;
 }
 
 Platform::JavaHandle& NativeMessageBoxShowerWrapper::Plugin() {
-    State& s = TheState();
-    if (!s.java || !s.log) throw std::logic_error("NativeMessageBoxShowerWrapper used before it was bound");
+    NoticeBridge& s = TheNoticeBridge();
     if (!s.initialized) {
         s.initialized = true;
         try {
-            Platform::JavaHandle activity = CurrentActivity(*s.java);
-            Platform::JavaHandle cls = s.java->FindClass(PluginClass);
-            s.androidMessageBoxObject = s.java->NewObject(cls, {activity});
+            Platform::JavaHandle activity = CurrentActivity(s.java);
+            Platform::JavaHandle cls = s.java.FindClass(PluginClass);
+            s.androidMessageBoxObject = s.java.NewObject(cls, {activity});
         } catch (...) {
             s.initError = std::current_exception();
         }
@@ -63,8 +63,9 @@ Platform::JavaHandle& NativeMessageBoxShowerWrapper::Plugin() {
 
 void NativeMessageBoxShowerWrapper::Show(const std::string& message) {
     Platform::JavaHandle& plugin = Plugin();
-    TheState().java->CallVoid(plugin, "Show", {message});
-    TheState().log->Info(message);
+    NoticeBridge& s = TheNoticeBridge();
+    s.java.CallVoid(plugin, "Show", {message});
+    s.log->Info(message);
 }
 
 }  // namespace UI

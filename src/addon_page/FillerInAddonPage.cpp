@@ -5,7 +5,7 @@
 
 #include "addon_load/AddonLoader.h"
 #include "addon_page/ImageController.h"
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "language/TextLocalization.h"
 
@@ -36,10 +36,6 @@ std::vector<Language::LocalizedString> FirstOfEachLanguage(const std::vector<Lan
     return out;
 }
 
-Engine::RectTransform* RemapRect(const Engine::CloneMap& map, Engine::RectTransform* rect) {
-    return rect ? &map.Remap(&rect->Owner())->Transform() : nullptr;
-}
-
 }  // namespace
 
 void FillerInAddonPage::OnCreate() {
@@ -47,18 +43,11 @@ void FillerInAddonPage::OnCreate() {
     _imagesOnScene.clear();
 }
 
-void FillerInAddonPage::RemapReferences(const Engine::CloneMap& map) {
-    descriptionTextPrefab = map.Remap(descriptionTextPrefab);
-    supportedVersionsTextPrefab = map.Remap(supportedVersionsTextPrefab);
-    imagePrefab = map.Remap(imagePrefab);
-    descriptionTextContainer = RemapRect(map, descriptionTextContainer);
-    supportedVersionsTextContainer = RemapRect(map, supportedVersionsTextContainer);
-    imageContainer = RemapRect(map, imageContainer);
-    AddonLoader = map.Remap(AddonLoader);
+void FillerInAddonPage::ListReferences(Engine::References& refs) {
+    refs(descriptionTextPrefab, supportedVersionsTextPrefab, imagePrefab, descriptionTextContainer,
+         supportedVersionsTextContainer, imageContainer, AddonLoader);
     // A copy owns none of its original's page components.
-    _descriptionTextsOnScene.clear();
-    _imagesOnScene.clear();
-    _supportedVersionsTextOnScene = nullptr;
+    refs.Runtime(_descriptionTextsOnScene, _imagesOnScene, _supportedVersionsTextOnScene);
 }
 
 void FillerInAddonPage::SetInformationToAddonPage(const AddonPageInformation& info) {

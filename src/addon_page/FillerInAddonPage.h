@@ -54,7 +54,7 @@ public:
     const std::vector<ImageController*>& ImagesOnScene() const { return _imagesOnScene; }
     Language::TextLocalization* SupportedVersionsTextOnScene() const { return _supportedVersionsTextOnScene; }
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -26,12 +26,8 @@ void FixedScrollRect::OnCreate() {
     _contentTransform = _scrollView->content;
 }
 
-void FixedScrollRect::RemapReferences(const Engine::CloneMap& map) {
-    _scrollView = map.Remap(_scrollView);
-    _transform = nullptr;
-    _contentTransform = nullptr;
-    previousControl = map.Remap(previousControl);
-    nextControl = map.Remap(nextControl);
+void FixedScrollRect::ListReferences(Engine::References& refs) {
+    refs(_scrollView, previousControl, nextControl).Runtime(_transform, _contentTransform);
 }
 
 void FixedScrollRect::ShowControls() {

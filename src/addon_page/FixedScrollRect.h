@@ -53,7 +53,7 @@ public:
     int NowImage() const { return _nowImage; }
     bool NeedLerp() const { return _needLerp; }
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

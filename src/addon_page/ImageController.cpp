@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/Image.h"
 
 namespace AddonPageFillIn {
@@ -14,9 +14,8 @@ void ImageController::Initialize() {
     if (!_image || &_image->Object() != &Object()) _image = &Object().RequireComponent<Engine::Image>("Image");
 }
 
-void ImageController::RemapReferences(const Engine::CloneMap& map) {
-    _image = map.Remap(_image);
-    _rectTransform = nullptr;
+void ImageController::ListReferences(Engine::References& refs) {
+    refs(_image).Runtime(_rectTransform);
 }
 
 Engine::Vector2 ImageController::FittedSize(Engine::Vector2 picture, Engine::Vector2 box) {

@@ -39,7 +39,7 @@ public:
     // The size that a picture of the given pixel size takes in the box.
     static Engine::Vector2 FittedSize(Engine::Vector2 picture, Engine::Vector2 box);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 private:
     void Initialize();

@@ -3,9 +3,8 @@
 #include <stdexcept>
 
 #include "ads/RunDetached.h"
-#include "ads/SdkAccess.h"
 #include "ads/settings/AdSettings.h"
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "platform/Services.h"
 
@@ -14,9 +13,8 @@ namespace AD {
 AdsController::AdsController(const AdsController& other)
     : ComponentOf(other), adSettings(other.adSettings), nativeGameObjects(other.nativeGameObjects) {}
 
-void AdsController::RemapReferences(const Engine::CloneMap& map) {
-    adSettings = map.Remap(adSettings);
-    for (auto& slot : nativeGameObjects) slot.Remap(map);
+void AdsController::ListReferences(Engine::References& refs) {
+    refs(adSettings, nativeGameObjects);
 }
 
 void AdsController::OnCreate() {
@@ -37,7 +35,7 @@ void AdsController::StartLoadingAds() {
 }
 
 void AdsController::InitializeAdmob(const Settings::AdmobKeys& admobKeys) {
-    AdmobSdk(Services()).Initialize([] {});
+    Services().admob.Initialize([] {});
     _bannerAd->InitializeAdmob(admobKeys.BannerId);
     _interAd->InitializeAdmob(admobKeys.InterstitialAdId);
     _videoAd->InitializeAdmob(admobKeys.RewardedAdId);

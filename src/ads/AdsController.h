@@ -44,7 +44,7 @@ public:
     const VideoAdMediation& VideoAd() const { return *_videoAd; }
     const NativeAdMediation& NativeAd() const { return *_nativeAd; }
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

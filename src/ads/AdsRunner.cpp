@@ -2,7 +2,7 @@
 
 #include "addon_load/AddonLoader.h"
 #include "ads/AdsController.h"
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 
 namespace AD {
 
@@ -16,9 +16,8 @@ void AdsRunner::ShowVideoAdWithRewardAction() {
 
 void AdsRunner::LoadAddon() { addonLoader->AddonLoad(addonLoader->ModName()); }
 
-void AdsRunner::RemapReferences(const Engine::CloneMap& map) {
-    adsController = map.Remap(adsController);
-    addonLoader = map.Remap(addonLoader);
+void AdsRunner::ListReferences(Engine::References& refs) {
+    refs(adsController, addonLoader);
 }
 
 }  // namespace AD

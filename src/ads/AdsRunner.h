@@ -20,7 +20,7 @@ public:
     void ShowInterAdWithRewardAction();
     void ShowVideoAdWithRewardAction();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 private:
     void LoadAddon();

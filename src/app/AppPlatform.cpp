@@ -3,12 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "addon_load/AndroidContentOpenerWrapper.h"
 #include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/UnobservedFailures.h"
 #include "engine/Scene.h"
-#include "language/NowLanguage.h"
-#include "utils/audio/AudioMuteChanger.h"
 
 namespace App {
 
@@ -95,16 +92,24 @@ AppPlatform::AppPlatform(const Options& options)
       _appInfo(options.packageId),
       _screen(Phone(options)),
       _ads(Platform::MakeTestModeAdSdks(AdOptions(options, _log))),
-      _services{_settings, _http, _files, _log,     _reporter, _java,
-                _device,   *_audio, _review, _browser, _appInfo,  _screen} {
-    _ads->AddTo(_services);
-    _services.text = &_text;
-    _services.archives = &_archives;
+      _services{.settings = _settings,
+                .http = _http,
+                .files = _files,
+                .log = _log,
+                .reporter = _reporter,
+                .java = _java,
+                .device = _device,
+                .audio = *_audio,
+                .review = _review,
+                .browser = _browser,
+                .appInfo = _appInfo,
+                .screen = _screen,
+                .admob = _ads->admob,
+                .unityAds = _ads->unityAds,
+                .json = _ads->json,
+                .text = _text,
+                .archives = _archives} {
     Engine::UnobservedFailures::SetLog(&_log);
-    Language::NowLanguage::Bind(_settings, _device);
-    UI::NativeMessageBoxShowerWrapper::Bind(_java, _noticeLog);
-    AddonLoad::AndroidContentOpenerWrapper::Bind(_java);
-    Utils::AudioMuteChanger::Bind(_settings, *_audio);
 }
 
 void AppPlatform::NoticeLog::Info(std::string_view) {}
@@ -142,6 +147,7 @@ void AppPlatform::SetNow(double now) {
 
 AppPlatform::SceneAttachment AppPlatform::AttachScene(Engine::Scene& scene) {
     _ads->BindMainThread([&scene](std::function<void()> action) { scene.Executor().Post(std::move(action)); });
+    UI::NativeMessageBoxShowerWrapper::UseLog(scene, _noticeLog);
     return SceneAttachment(*this);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The desktop platform of one run of the app, built from the command line: settings, HTTP, files,
 // log, error reports, the Java stand-ins, the device, sound, the review stand-in, the browser,
-// the phone's screen and the test-mode ad SDKs, bound to the app's single-instance objects.
+// the phone's screen and the test-mode ad SDKs; the app's single-instance objects reach them
+// through the scene.
 // Native notices go to the log (one "Notice: TEXT" line each) and, for the window and
 // screenshots, to the toasts.
 //
-// The ad SDKs hand their main-thread work to the scene: AttachScene once the scene exists, and
-// keep the returned attachment until the scene is about to go (it stops the SDK threads).
+// The ad SDKs hand their main-thread work to the scene: AttachScene once the scene exists (it also
+// gives the scene's notice bridge the notice log), and keep the returned attachment until the
+// scene is about to go (it stops the SDK threads).
 #include <memory>
 #include <utility>
 

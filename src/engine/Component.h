@@ -4,7 +4,9 @@
 //   copied into) a scene that already is; inactive objects get it too.
 // - OnStart: once, before the first frame in which its object is active in the hierarchy.
 // - OnFrame: every frame in which its object is active in the hierarchy, after it has started.
-// Derive through ComponentOf<Derived> so that template copies can clone the component.
+// Derive through ComponentOf<Derived> so that template copies can clone the component: a copy is
+// made with the copy constructor, then its references (ListReferences, engine/References.h) that
+// point into the copied tree are re-pointed to the copies.
 #include <memory>
 #include <string>
 
@@ -19,6 +21,7 @@ namespace Engine {
 class CloneMap;
 class GameObject;
 class RectTransform;
+class References;
 class Scene;
 
 class Component {
@@ -42,8 +45,8 @@ public:
     bool Started() const { return _started; }
 
     virtual std::unique_ptr<Component> Clone() const = 0;
-    // Called on a fresh copy: re-point references into the copied tree.
-    virtual void RemapReferences(const CloneMap&) {}
+    // Lists every member that points at objects or components, once (engine/References.h).
+    virtual void ListReferences(References&) {}
 
 protected:
     Component() = default;

@@ -68,12 +68,11 @@ private:
 };
 
 class Component;
-class CloneMap;
 
 // An event whose handlers can also be wired in the scene file: a target component and an
 // operation on it (with the event's argument or a fixed one). Wired handlers run before the ones
-// added in code, in wiring order. Copies keep their wiring, re-pointed by Remap when the target
-// was copied along.
+// added in code, in wiring order. Copies keep their wiring; the wired targets are references
+// (ListReferences, References.h), re-pointed when the target was copied along.
 template <class... Args>
 class SceneEvent : public Event<Args...> {
 public:
@@ -99,10 +98,11 @@ public:
         Event<Args...>::Raise(args...);
     }
 
-    // Re-points wired targets that lie in a copied tree to their copies.
-    template <class Map>
-    void Remap(const Map& map) {
-        for (auto& w : _wired) w.target = map.Remap(w.target);
+    // The wired targets; a check that grows lists gets one more wiring that does nothing.
+    template <class Refs>
+    void ListReferences(Refs& refs) {
+        if (refs.GrowsLists()) _wired.push_back(Wired{nullptr, [](Component&, Args...) {}});
+        for (auto& w : _wired) refs(w.target);
     }
 
 private:

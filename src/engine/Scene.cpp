@@ -74,7 +74,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject& parent) {
     std::vector<Component*> made;
     CloneInto(original, parent, map, made);
     GameObject& copy = *parent.Children().back();
-    for (Component* c : made) c->RemapReferences(map);
+    for (Component* c : made) c->ListReferences(map);
     if (copy.InScene()) {
         for (Component* c : made) Register(*c);
     }

@@ -25,6 +25,7 @@
 #include "engine/MainThreadExecutor.h"
 #include "engine/input/Input.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/SceneSingletons.h"
 #include "engine/Time.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/Vector2.h"
@@ -82,6 +83,9 @@ public:
     // Called by GameObject when a component is attached to an object of this scene.
     void Register(Component& component);
 
+    // The scene's single-instance objects (see SceneSingletons); they go after everything else.
+    SceneSingletons& Singletons() { return _singletons; }
+
 private:
     void CloneInto(const GameObject& original, GameObject& parent, CloneMap& map,
                    std::vector<Component*>& made);
@@ -89,6 +93,7 @@ private:
     void RunStarts();
     void RunFrameHooks();
 
+    SceneSingletons _singletons{*this};  // first: made first, destroyed last
     Platform::Services* _services;
     Vector2 _canvasSize;
     Time _time;

@@ -1,6 +1,6 @@
 #include "language/ImageLocalization.h"
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/Image.h"
 #include "language/NowLanguage.h"
 
@@ -12,7 +12,9 @@ void ImageLocalization::OnCreate() {
     _localizedImages.AddAll(localizedImages);
 }
 
-void ImageLocalization::RemapReferences(const Engine::CloneMap& map) { _image = map.Remap(_image); }
+void ImageLocalization::ListReferences(Engine::References& refs) {
+    refs(_image);
+}
 
 void ImageLocalization::OnStart() {
     ChangeLanguage(NowLanguage::Instance().Language());

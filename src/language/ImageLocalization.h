@@ -25,7 +25,7 @@ public:
     // Scene data: one image per language.
     std::vector<LocalizedSprite> localizedImages;
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/Dropdown.h"
 #include "language/NowLanguage.h"
 
@@ -25,7 +25,9 @@ void LanguageDropdown::OnCreate() {
     }
 }
 
-void LanguageDropdown::RemapReferences(const Engine::CloneMap& map) { _dropdown = map.Remap(_dropdown); }
+void LanguageDropdown::ListReferences(Engine::References& refs) {
+    refs(_dropdown);
+}
 
 void LanguageDropdown::OnStart() {
     NowLanguage& now = NowLanguage::Instance();

@@ -24,7 +24,7 @@ public:
         return _dropdownItemsLocalization;
     }
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

@@ -2,41 +2,17 @@
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
-#include "platform/IDevice.h"
-#include "platform/ISettingsStore.h"
+#include "engine/Scene.h"
+#include "platform/Services.h"
 
 namespace Language {
 
-namespace {
-struct Binding {
-    Platform::ISettingsStore* store = nullptr;
-    const Platform::IDevice* device = nullptr;
-    std::unique_ptr<NowLanguage> instance;
-};
-Binding& TheBinding() {
-    static Binding binding;
-    return binding;
-}
-}  // namespace
-
-void NowLanguage::Bind(Platform::ISettingsStore& store, const Platform::IDevice& device) {
-    TheBinding().store = &store;
-    TheBinding().device = &device;
-}
-
-void NowLanguage::Reset() { TheBinding().instance.reset(); }
-
 NowLanguage& NowLanguage::Instance() {
-    Binding& b = TheBinding();
-    if (!b.instance) {
-        if (!b.store || !b.device) {
-            throw std::logic_error("NowLanguage used before a settings store and device were bound");
-        }
-        b.instance.reset(new NowLanguage(*b.store, *b.device));
-    }
-    return *b.instance;
+    return Engine::SceneSingletons::Current("NowLanguage").Get<NowLanguage>([](Engine::Scene& scene) {
+        Platform::Services& services = scene.Services();
+        return std::unique_ptr<NowLanguage>(new NowLanguage(services.settings, services.device));
+    });
 }
 
 const std::vector<LanguageId>& NowLanguage::OfferedLanguages() {

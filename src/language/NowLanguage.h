@@ -3,8 +3,9 @@
 // current one (kept in the settings store under "Language") and the event raised after each change.
 //
 // The instance is made on first use of Instance(), from the stored choice or else the device
-// language, and lives until the process ends (tests may Reset it). Before the first use the app
-// (or a test) binds the settings store and the device it reads. Main thread only.
+// language, both read through the current scene's platform services, and lives as long as that
+// scene (Engine::SceneSingletons): the app has one scene, and each test's scene starts afresh.
+// Main thread only.
 #include <string>
 #include <vector>
 
@@ -22,12 +23,9 @@ class NowLanguage {
 public:
     static constexpr const char* LANGKEY = "Language";
 
-    // The one instance; made on the first call. Fails when no store was bound.
+    // The current scene's instance; made on the first call. Fails when no scene is alive or the
+    // scene has no platform services.
     static NowLanguage& Instance();
-    // Where the instance made on first use reads and writes. Kept until the next Bind.
-    static void Bind(Platform::ISettingsStore& store, const Platform::IDevice& device);
-    // Forgets the instance, so the next Instance() makes a new one (tests).
-    static void Reset();
 
     // The languages the app offers, in the dropdown's order: every localized text of a scene has
     // an item for each (the scene loader checks it).

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 
@@ -17,9 +17,8 @@ void TextAutoSize::Resolve() {
     if (!_textMesh) _textMesh = &Object().RequireComponent<Engine::Text>("text label");
 }
 
-void TextAutoSize::RemapReferences(const Engine::CloneMap& map) {
-    _textMesh = map.Remap(_textMesh);
-    _transform = nullptr;
+void TextAutoSize::ListReferences(Engine::References& refs) {
+    refs(_textMesh).Runtime(_transform);
 }
 
 void TextAutoSize::SetSize(int maxHeight) {

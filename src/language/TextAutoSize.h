@@ -19,7 +19,7 @@ public:
     // raises std::invalid_argument "Text is higher than maxHeight".
     void SetSize(int maxHeight);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

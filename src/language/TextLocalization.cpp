@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/Text.h"
 #include "language/NowLanguage.h"
 #include "language/TextAutoSize.h"
@@ -18,9 +18,8 @@ void TextLocalization::Initialize() {
     _isInitialized = true;
 }
 
-void TextLocalization::RemapReferences(const Engine::CloneMap& map) {
-    _textMesh = map.Remap(_textMesh);
-    _textAutoSize = map.Remap(_textAutoSize);
+void TextLocalization::ListReferences(Engine::References& refs) {
+    refs(_textMesh, _textAutoSize);
 }
 
 void TextLocalization::OnStart() {

@@ -43,7 +43,7 @@ public:
     // Shows the table's text for the language, or for English, and refits the height.
     void SetActualLocalizedText(LanguageId language);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

@@ -1,10 +1,8 @@
 #include "layout_check/CheckPlatform.h"
 
-#include "addon_load/AndroidContentOpenerWrapper.h"
-#include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/UnobservedFailures.h"
 #include "language/NowLanguage.h"
-#include "utils/audio/AudioMuteChanger.h"
+#include "platform/UnconfiguredServices.h"
 
 namespace LayoutCheck {
 
@@ -29,26 +27,29 @@ CheckPlatform::CheckPlatform(const std::string& assetsDir, Platform::PhoneProfil
       _java(_log, NoOpener()),
       _device([](const char*) -> const char* { return nullptr; }, &_files),
       _screen(phone),
-      _services{_settings, _http, _files, _log, _reporter, _java, _device, _audio, _review, _browser, _appInfo, _screen} {
-    _services.admob = &_admob;
-    _services.unityAds = &_unityAds;
-    _services.json = &_json;
-    _services.text = &_text;
+      _services{.settings = _settings,
+                .http = _http,
+                .files = _files,
+                .log = _log,
+                .reporter = _reporter,
+                .java = _java,
+                .device = _device,
+                .audio = _audio,
+                .review = _review,
+                .browser = _browser,
+                .appInfo = _appInfo,
+                .screen = _screen,
+                .admob = _admob,
+                .unityAds = _unityAds,
+                .json = _json,
+                .text = _text,
+                // No download starts, so no archive is ever looked into.
+                .archives = Platform::Unconfigured::Archives()} {
     _settings.SetInt(Language::NowLanguage::LANGKEY, static_cast<int>(language));
     Engine::UnobservedFailures::SetLog(&_log);
-    Language::NowLanguage::Bind(_settings, _device);
-    Language::NowLanguage::Reset();
-    UI::NativeMessageBoxShowerWrapper::Bind(_java, _log);
-    AddonLoad::AndroidContentOpenerWrapper::Bind(_java);
-    Utils::AudioMuteChanger::Bind(_settings, _audio);
-    Utils::AudioMuteChanger::Reset();
 }
 
-CheckPlatform::~CheckPlatform() {
-    Language::NowLanguage::Reset();
-    Utils::AudioMuteChanger::Reset();
-    Engine::UnobservedFailures::SetLog(nullptr);
-}
+CheckPlatform::~CheckPlatform() { Engine::UnobservedFailures::SetLog(nullptr); }
 
 std::vector<std::string> CheckPlatform::Errors() const { return _log.Errors(); }
 

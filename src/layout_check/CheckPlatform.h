@@ -6,8 +6,8 @@
 // browser only records, sound is silent (as in the headless modes), the review stand-in answers
 // as on the desktop, the Java stand-ins have no opener program, the device has no environment
 // and sees no installed app, and the screen is the phone being checked.
-// The app's single-instance objects (current language, mute, notices, opener) are bound to it
-// while it lives.
+// The app's single-instance objects (current language, mute, notices, opener) of a scene made on
+// it reach it through the scene.
 #include <string>
 
 #include "desktop/PangoTextMeasurer.h"

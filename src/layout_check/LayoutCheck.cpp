@@ -46,11 +46,6 @@ ScreenGeometry GeometryOf(const Engine::Scene& scene, const Platform::IScreen& s
     return g;
 }
 
-std::vector<LanguageId> OfferedLanguages(const std::string& assetsDir) {
-    CheckPlatform platform(assetsDir, Profile(DefaultPhones.front()), LanguageId::English);
-    return Language::NowLanguage::Instance().PossibleLanguages();
-}
-
 // The screen as laid out, and again at every page of each clamped scroll view whose content does
 // not fit (controls and texts below the fold count as much as those above it).
 std::vector<std::pair<std::string, Fault>> CheckScreen(Engine::Scene& scene, const ScreenGeometry& geometry) {
@@ -84,7 +79,7 @@ std::string PhoneName(PhoneSize p) { return std::to_string(p.width) + "x" + std:
 std::vector<Finding> CheckScene(const std::string& sceneDir, const std::vector<PhoneSize>& phones) {
     const std::string assets = (std::filesystem::path(sceneDir) / SceneFile::SceneLoader::AssetsFolderName).string();
     std::vector<Finding> findings;
-    for (const LanguageId language : OfferedLanguages(assets)) {
+    for (const LanguageId language : Language::NowLanguage::OfferedLanguages()) {
         for (const PhoneSize phone : phones) {
             std::vector<Screen> screens;
             {

@@ -1,7 +1,19 @@
 #pragma once
 // The platform handed to a scene: one object that every component reaches through its scene.
-// It does not own the services; whoever builds it (the app, a test) keeps them alive.
+// It does not own the services; whoever builds it (the app, a test) keeps them alive while a
+// scene uses it.
+//
+// One rule: every service is present. Each member is a reference to a working service, never
+// empty, so no component tests for one. Where a platform has no real service of a kind, whoever
+// builds it passes a stand-in explicitly: fixed metrics for text (FixedMetricsTextMeasurer), a
+// fake ad SDK, or one of the stand-ins of UnconfiguredServices.h whose every use throws naming
+// the service (an archive reader that cannot look into archives makes a game file's check fail,
+// saying so).
 #include "platform/IAdmobSdk.h"
+#include "platform/IAppInfo.h"
+#include "platform/IArchiveReader.h"
+#include "platform/IAudio.h"
+#include "platform/IBrowser.h"
 #include "platform/IDevice.h"
 #include "platform/IErrorReporter.h"
 #include "platform/IFileSystem.h"
@@ -9,10 +21,11 @@
 #include "platform/IJavaBridge.h"
 #include "platform/IJsonRecordReader.h"
 #include "platform/ILog.h"
+#include "platform/IReviewService.h"
+#include "platform/IScreen.h"
 #include "platform/ISettingsStore.h"
 #include "platform/ITextMeasurer.h"
 #include "platform/IUnityAdsSdk.h"
-#include "platform/UnconfiguredServices.h"
 
 namespace Platform {
 
@@ -24,23 +37,19 @@ struct Services {
     IErrorReporter& reporter;
     IJavaBridge& java;
     IDevice& device;
-    // Services added later default to stand-ins that throw when used (see UnconfiguredServices).
-    IAudio& audio = Unconfigured::Audio();
-    IReviewService& review = Unconfigured::Review();
-    IBrowser& browser = Unconfigured::Browser();
-    IAppInfo& appInfo = Unconfigured::AppInfo();
-    IScreen& screen = Unconfigured::Screen();
-    // The ad SDKs and the JSON reader of the ad-keys document; the ads components require them
-    // (ads/SdkAccess.h says so clearly when one is missing).
-    IAdmobSdk* admob = nullptr;
-    IUnityAdsSdk* unityAds = nullptr;
-    IJsonRecordReader* json = nullptr;
-    // How labels measure text; when none is given they measure in fixed metrics (see
-    // engine/ui/TextLayout.h).
-    ITextMeasurer* text = nullptr;
-    // Looks into downloaded add-on archives before they are kept (addon_load/AddonFileCheck.h);
-    // without one, a file of the game's kinds cannot be checked and its load fails saying so.
-    IArchiveReader* archives = nullptr;
+    IAudio& audio;
+    IReviewService& review;
+    IBrowser& browser;
+    IAppInfo& appInfo;
+    IScreen& screen;
+    IAdmobSdk& admob;
+    IUnityAdsSdk& unityAds;
+    // Reads the ad-keys document.
+    IJsonRecordReader& json;
+    // How labels measure text (engine/ui/TextLayout.h).
+    ITextMeasurer& text;
+    // Looks into downloaded add-on archives before they are kept (addon_load/AddonFileCheck.h).
+    IArchiveReader& archives;
 };
 
 }  // namespace Platform

@@ -34,6 +34,33 @@ struct NoScreen : IScreen {
     float Density() const override { Missing("screen"); }
 };
 
+struct NoAdmob : IAdmobSdk {
+    void Initialize(std::function<void()>) override { Missing("AdMob SDK"); }
+    std::shared_ptr<IAdmobBannerView> CreateBannerView(const std::string&, AdmobAdSize, AdmobAdPosition) override {
+        Missing("AdMob SDK");
+    }
+    std::shared_ptr<IAdmobInterstitialAd> CreateInterstitialAd(const std::string&) override { Missing("AdMob SDK"); }
+    std::shared_ptr<IAdmobRewardedAd> CreateRewardedAd(const std::string&) override { Missing("AdMob SDK"); }
+    std::shared_ptr<IAdmobNativeAdLoader> CreateNativeAdLoader(const std::string&) override { Missing("AdMob SDK"); }
+    void RunOnMainThread(std::function<void()>) override { Missing("AdMob SDK"); }
+};
+struct NoUnityAds : IUnityAdsSdk {
+    void Initialize(const std::string&, bool, IUnityAdsInitializationListener*) override { Missing("Unity Ads SDK"); }
+    void SetMetaData(const UnityAdsMetaData&) override { Missing("Unity Ads SDK"); }
+    bool IsInitialized() const override { Missing("Unity Ads SDK"); }
+    void Load(const std::string&, IUnityAdsLoadListener*) override { Missing("Unity Ads SDK"); }
+    void Show(const std::string&, IUnityAdsShowListener*) override { Missing("Unity Ads SDK"); }
+    void SetBannerPosition(UnityBannerPosition) override { Missing("Unity Ads SDK"); }
+    void LoadBanner(const std::string&, UnityBannerLoadOptions) override { Missing("Unity Ads SDK"); }
+    void ShowBanner(const std::string&) override { Missing("Unity Ads SDK"); }
+    void HideBanner() override { Missing("Unity Ads SDK"); }
+};
+struct NoJson : IJsonRecordReader {
+    Record ReadStringFields(std::string_view, const std::vector<std::string>&) const override {
+        Missing("JSON reader");
+    }
+};
+
 struct NoArchives : IArchiveReader {
     std::vector<std::string> EntryNames(const std::string&) const override { Missing("archive reader"); }
     std::string ReadEntry(const std::string&, const std::string&, std::size_t) const override {
@@ -61,6 +88,18 @@ IAppInfo& AppInfo() {
 }
 IScreen& Screen() {
     static NoScreen instance;
+    return instance;
+}
+IAdmobSdk& AdmobSdk() {
+    static NoAdmob instance;
+    return instance;
+}
+IUnityAdsSdk& UnityAdsSdk() {
+    static NoUnityAds instance;
+    return instance;
+}
+IJsonRecordReader& JsonReader() {
+    static NoJson instance;
     return instance;
 }
 IArchiveReader& Archives() {

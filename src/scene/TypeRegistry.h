@@ -16,6 +16,10 @@
 // The last text of each line is its one-line meaning: the reference of types that authors read
 // (`addon-app --list-types`, docs/components.md) is made from these declarations.
 //
+// A field that points at objects or components (engine/References.h) must be one its component
+// lists in ListReferences, which is what re-points a template copy's references to the copy's own
+// parts: registering one it does not list is a programming error (std::logic_error).
+//
 // Names are unique: a second type or member of the same name is a programming error
 // (std::logic_error). "type" is not a field name, the loader reads it. See docs/scene-format.md.
 #include <functional>
@@ -31,6 +35,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/References.h"
 #include "scene/Argument.h"
 #include "scene/ComponentType.h"
 #include "scene/FieldDescription.h"
@@ -68,6 +73,7 @@ public:
     template <class M, class C>
         requires std::is_base_of_v<C, T>
     TypeBuilder& Field(const std::string& name, M C::*member, const std::string& meaning = {}) {
+        if constexpr (Engine::IsReference<M>()) RequireListed(name, member);
         Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
             target.*member = FieldReader<M>::Read(v, c);
         });
@@ -151,6 +157,7 @@ public:
     TypeBuilder& Event(const std::string& name, Engine::SceneEvent<Args...> T::*member, const std::string& meaning = {},
                        std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
         static_assert(sizeof...(Args) <= 1, "scene events carry zero arguments or one");
+        RequireListed(name, member);
         constexpr ArgKind kind = EventKind<Args...>();
         Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
             if (!v.IsArray()) throw ValueError("expected a list of calls, found " + v.Describe());
@@ -239,6 +246,18 @@ private:
         entry.argument = EventKind<Args...>();
         entry.meaning = meaning;
         return *this;
+    }
+
+    // A field that points at objects or components is one T lists (References.h).
+    template <class M, class C>
+    void RequireListed(const std::string& name, M C::*member) {
+        if constexpr (std::is_base_of_v<Engine::Component, T>) {
+            auto fresh = std::make_unique<T>();
+            if (!Engine::References::Lists(*fresh, &((*fresh).*member))) {
+                throw std::logic_error(_type.name + "." + name + " points at objects or components, but " + _type.name +
+                                       "'s ListReferences does not list it: its copies would point at the original's");
+            }
+        }
     }
 
     // Gives the field added last its read-back.

@@ -1,6 +1,6 @@
 #include "utils/LinkInText.h"
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "platform/Services.h"
@@ -10,7 +10,9 @@ namespace Utils {
 
 void LinkInText::OnCreate() { textMessage = &Object().RequireComponent<Engine::Text>("text label"); }
 
-void LinkInText::RemapReferences(const Engine::CloneMap& map) { textMessage = map.Remap(textMessage); }
+void LinkInText::ListReferences(Engine::References& refs) {
+    refs(textMessage);
+}
 
 void LinkInText::OnPointerClick(const Engine::PointerEventData& data) {
     const int linkIndex = Engine::TextLayout::FindIntersectingLink(*textMessage, data.position);

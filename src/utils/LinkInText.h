@@ -18,7 +18,7 @@ public:
     // screen, so no camera is needed to place it on the label.
     void OnPointerClick(const Engine::PointerEventData& data) override;
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

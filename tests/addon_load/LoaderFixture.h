@@ -11,7 +11,9 @@
 #include "engine/Scene.h"
 #include "engine/UnobservedFailures.h"
 #include "language/NowLanguage.h"
+#include "platform/FixedMetricsTextMeasurer.h"
 #include "platform/Services.h"
+#include "platform/UnconfiguredServices.h"
 #include "platform/desktop/DesktopFileSystem.h"
 #include "platform/desktop/LibzipArchiveReader.h"
 #include "platform/fake/FakeDevice.h"
@@ -48,23 +50,11 @@ inline AddonLoader& AddLoaderWithNotices(Engine::Scene& scene, const std::string
     return loader;
 }
 
-// Points the single-instance objects at these services (and forgets earlier instances).
-inline void BindSingletons(Platform::Services& services) {
-    Language::NowLanguage::Reset();
-    Language::NowLanguage::Bind(services.settings, services.device);
-    UI::NativeMessageBoxShowerWrapper::Reset();
-    UI::NativeMessageBoxShowerWrapper::Bind(services.java, services.log);
-    AddonLoad::AndroidContentOpenerWrapper::Reset();
-    AddonLoad::AndroidContentOpenerWrapper::Bind(services.java);
-}
-
 class LoaderTest : public ::testing::Test {
 protected:
     explicit LoaderTest(bool withProgress = true) : _withProgress(withProgress) {}
 
     void SetUp() override {
-        services.archives = &archives;
-        BindSingletons(services);
         Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
             failures.push_back(Engine::UnobservedFailures::Describe(e));
         });
@@ -108,7 +98,23 @@ protected:
     Platform::FakeJavaBridge java;
     Platform::FakeDevice device{10};
     Platform::LibzipArchiveReader archives;
-    Platform::Services services{settings, http, files, log, reporter, java, device};
+    Platform::Services services{.settings = settings,
+                                .http = http,
+                                .files = files,
+                                .log = log,
+                                .reporter = reporter,
+                                .java = java,
+                                .device = device,
+                                .audio = Platform::Unconfigured::Audio(),
+                                .review = Platform::Unconfigured::Review(),
+                                .browser = Platform::Unconfigured::Browser(),
+                                .appInfo = Platform::Unconfigured::AppInfo(),
+                                .screen = Platform::Unconfigured::Screen(),
+                                .admob = Platform::Unconfigured::AdmobSdk(),
+                                .unityAds = Platform::Unconfigured::UnityAdsSdk(),
+                                .json = Platform::Unconfigured::JsonReader(),
+                                .text = Platform::FixedMetricsTextMeasurer::Shared(),
+                                .archives = archives};
     Engine::Scene scene{&services};
     AddonLoader* loader = nullptr;
     EventRecorder rec;

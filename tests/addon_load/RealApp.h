@@ -21,11 +21,7 @@ struct RealApp {
             files = std::make_unique<Platform::DesktopFileSystem>(Platform::DesktopFileSystem::Options{
                 dataDir, platform.files.StreamingAssetsPath(), (platform.root.Path() / "device").string()});
         }
-        services = std::make_unique<Platform::Services>(Platform::Services{
-            platform.settings, platform.Http(), files ? *files : platform.files, platform.log,
-            platform.reporter, platform.java, platform.device});
-        services->archives = &platform.archives;
-        BindSingletons(*services);
+        services = std::make_unique<Platform::Services>(platform.Services({.files = files.get()}));
         scene = std::make_unique<Engine::Scene>(services.get());
         loader = &AddLoaderWithNotices(*scene, serverPath);
         loader->OnModLoadEnd.Add([this](AddonLoadResult r) { results.push_back(r); });

@@ -35,8 +35,6 @@ Engine::SpritePtr Shot(const std::string& name, int w, int h) {
 class FillerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Language::NowLanguage::Reset();
-        Language::NowLanguage::Bind(platform.settings, platform.device);
         auto& templates = scene.CreateTemplate("templates");
         auto& textTemplate = scene.CreateObject("paragraph", &templates);
         textTemplate.Transform().sizeDelta = {500, 10};
@@ -60,8 +58,6 @@ protected:
         filler->AddonLoader = loader;
         scene.Frame(0);
     }
-    void TearDown() override { Language::NowLanguage::Reset(); }
-
     static const std::string& Shown(const Engine::GameObject& o) { return o.GetComponent<Engine::Text>()->text; }
     std::vector<std::string> ParagraphTexts() const {
         std::vector<std::string> out;

@@ -54,6 +54,9 @@ struct AdsWorld {
     explicit AdsWorld(FakePlatform::HttpKind http = FakePlatform::HttpKind::Fake,
                       Platform::ISettingsStore* store = nullptr)
         : platform(http), services(MakeServices(store)) {}
+    // A world on other ad SDKs and JSON reader (the desktop's test-mode ones).
+    AdsWorld(Platform::IAdmobSdk& admobSdk, Platform::IUnityAdsSdk& unitySdk, Platform::IJsonRecordReader& reader)
+        : services(platform.Services({.admob = &admobSdk, .unityAds = &unitySdk, .json = &reader})) {}
 
     // beforeCreate runs after the components are made and before the scene is created.
     void Build(const std::function<void(AdSettings&)>& configure = {}, bool withController = true,
@@ -112,12 +115,7 @@ struct AdsWorld {
 
 private:
     Platform::Services MakeServices(Platform::ISettingsStore* store) {
-        Platform::Services s = platform.Services();
-        Platform::Services result{store ? *store : s.settings, s.http, s.files, s.log, s.reporter, s.java, s.device};
-        result.admob = &admob;
-        result.unityAds = &unity;
-        result.json = &json;
-        return result;
+        return platform.Services({.settings = store, .admob = &admob, .unityAds = &unity, .json = &json});
     }
 };
 

@@ -13,8 +13,8 @@ namespace TestSupport {
 namespace {
 
 struct TestModeWorld {
-    explicit TestModeWorld(Platform::TestModeAdOptions options) : sdks(Platform::MakeTestModeAdSdks(options)) {
-        sdks->AddTo(world.services);
+    explicit TestModeWorld(Platform::TestModeAdOptions options)
+        : sdks(Platform::MakeTestModeAdSdks(options)), world(sdks->admob, sdks->unityAds, sdks->json) {
         world.Build([](AdSettings& s) {
             s.interAdCoolDown = 0;
             s.videoAdCoolDown = 0;
@@ -25,8 +25,8 @@ struct TestModeWorld {
     }
     ~TestModeWorld() { sdks->Shutdown(); }
 
-    AdsWorld world;
     std::unique_ptr<Platform::TestModeAdSdks> sdks;
+    AdsWorld world;
 };
 
 Platform::TestModeAdOptions Fast() {

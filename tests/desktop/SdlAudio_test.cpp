@@ -9,7 +9,8 @@
 #include <fstream>
 
 #include "platform/AssetLoadError.h"
-#include "platform/desktop/InMemorySettingsStore.h"
+#include "engine/Scene.h"
+#include "support/FakePlatform.h"
 #include "support/TempDir.h"
 #include "utils/audio/AudioMuteChanger.h"
 
@@ -40,7 +41,6 @@ void WriteWav(const std::string& path, float seconds) {
 class SdlAudioTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-    void TearDown() override { Utils::AudioMuteChanger::Reset(); }
     TestSupport::TempDir dir;
 };
 
@@ -48,9 +48,9 @@ protected:
 
 TEST_F(SdlAudioTest, MuteSetsTheListenerVolumeAndOneShotsOverlap) {
     Platform::SdlAudio audio;
-    Platform::InMemorySettingsStore store;
-    Utils::AudioMuteChanger::Reset();
-    Utils::AudioMuteChanger::Bind(store, audio);
+    TestSupport::FakePlatform platform;
+    Platform::Services services = platform.Services({.audio = &audio});
+    Engine::Scene scene(&services);
     EXPECT_FALSE(Utils::AudioMuteChanger::Instance().IsMute());
     EXPECT_FLOAT_EQ(audio.ListenerVolume(), 1);
 

@@ -88,7 +88,7 @@ TEST(SceneEvent, WiredHandlersRunFirstAndFollowCopies) {
     Engine::SceneEvent<int> copied = e;
     Engine::CloneMap map;
     map.Add(static_cast<Engine::Component*>(&original), static_cast<Engine::Component*>(&copy));
-    copied.Remap(map);
+    copied.ListReferences(map);
     copied.Raise(3);
     EXPECT_EQ(copy.calls, 3);
     EXPECT_EQ(original.calls, 2);

@@ -29,7 +29,7 @@ struct Probe : Engine::ComponentOf<Probe> {
         rec->Record(tag + ".frame");
         if (onFrame) onFrame();
     }
-    void RemapReferences(const Engine::CloneMap& map) override { buddy = map.Remap(buddy); }
+    void ListReferences(Engine::References& refs) override { refs(buddy); }
 };
 
 Probe& AddProbe(GameObject& o, EventRecorder& rec, std::string tag) {

@@ -71,9 +71,7 @@ TEST_F(AndroidDeviceOverJni, AFailingCallIsAJavaErrorAndTheNextCallWorks) {
 
 TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnowsTheGame) {
     TestSupport::FakePlatform platform;
-    Platform::Services services{platform.settings, platform.Http(),   platform.files, platform.log,
-                                platform.reporter, java,              device};
-    TestSupport::BindSingletons(services);
+    Platform::Services services = platform.Services({.java = &java, .device = &device});
     Engine::Scene scene{&services};
     AddonLoad::AddonLoader& loader = TestSupport::AddLoaderWithNotices(scene, "https://example.test/addons");
     scene.Frame(1.0f / 60);
@@ -96,8 +94,6 @@ TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnows
                                            "ContentOpener.OpenContent(TestActivity main, " +
                                                platform.DataPath("pack.mcaddon") + ")"}));
     EXPECT_EQ(platform.reporter.Count(), 0u);
-    UI::NativeMessageBoxShowerWrapper::Reset();
-    AddonLoad::AndroidContentOpenerWrapper::Reset();
 }
 
 }  // namespace

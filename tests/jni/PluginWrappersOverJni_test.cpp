@@ -28,15 +28,15 @@ namespace {
 
 class PluginsOverJni : public JniTest::JniFixture {
 protected:
-    void SetUp() override {
-        JniFixture::SetUp();
-        TestSupport::BindSingletons(services);
-    }
     void TearDown() override {
-        // Drop the kept handles while this bridge is still bound.
-        NativeMessageBoxShowerWrapper::Reset();
-        AndroidContentOpenerWrapper::Reset();
+        // The scene's wrappers drop their kept handles while this bridge still runs.
+        scene.reset();
         JniFixture::TearDown();
+    }
+    // A new scene, whose wrappers start afresh.
+    void NewScene() {
+        scene.reset();
+        scene = std::make_unique<Engine::Scene>(&services);
     }
 
     static std::string WhatShowFails(const std::string& text) {
@@ -54,9 +54,8 @@ protected:
 public:
     TestSupport::FakePlatform platform;
     Platform::Jni::JniJavaBridge java{JniTest::Vm()};
-    Platform::Services services{platform.settings, platform.Http(),   platform.files,
-                                platform.log,      platform.reporter, java,
-                                platform.device};
+    Platform::Services services = platform.Services({.java = &java});
+    std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>(&services);
 };
 
 // What makes the first use of a plugin fail, and how to undo it.
@@ -99,7 +98,7 @@ TEST_F(PluginsOverJni, NoticePluginThatCannotBeMadeFailsEveryLaterShowWithThatEr
          {"new com.orlaquin.unity.MessageBox", "java.lang.IllegalStateException: no window yet"}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        NativeMessageBoxShowerWrapper::Reset();
+        NewScene();
         c.breakIt(java);
         const std::string first = WhatShowFails("a");
         ExpectHolds(first, c.messageParts);
@@ -141,7 +140,7 @@ TEST_F(PluginsOverJni, ContentOpenerFailureIsAJavaErrorAndNotKept) {
                       "java.lang.IllegalStateException: no app opens it"}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        AndroidContentOpenerWrapper::Reset();
+        NewScene();
         c.breakIt(java);
         try {
             AndroidContentOpenerWrapper::OpenContent("/data/files/a");
@@ -160,16 +159,19 @@ class OpenAddonOverJni : public PluginsOverJni {
 protected:
     void SetUp() override {
         PluginsOverJni::SetUp();
-        loader = &TestSupport::AddLoaderWithNotices(scene, "https://example.test/addons");
-        scene.Frame(1.0f / 60);  // creation and start hooks
         std::filesystem::create_directories(
             std::filesystem::path(platform.DataPath("pack.mcaddon")).parent_path());
         std::ofstream(platform.DataPath("pack.mcaddon")) << "add-on";
         platform.InstallGame();
+        AddLoader();
+    }
+    // The loader of the stored pack, on the current scene.
+    void AddLoader() {
+        loader = &TestSupport::AddLoaderWithNotices(*scene, "https://example.test/addons");
+        scene->Frame(1.0f / 60);  // creation and start hooks
         loader->SetModName("pack.mcaddon");
     }
 
-    Engine::Scene scene{&services};
     AddonLoad::AddonLoader* loader = nullptr;
 };
 
@@ -200,8 +202,8 @@ TEST_F(OpenAddonOverJni, PluginFailureShowsTheUnknownErrorNoticeAndIsReportedOnc
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        NativeMessageBoxShowerWrapper::Reset();
-        AndroidContentOpenerWrapper::Reset();
+        NewScene();
+        AddLoader();
         platform.reporter.Clear();
         c.breakIt(*this);
         loader->OpenAddon();

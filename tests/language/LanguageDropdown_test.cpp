@@ -21,8 +21,6 @@ std::vector<std::string> OptionTexts(const Engine::Dropdown& d) {
 // settings store in the given directory.
 struct LanguagePage {
     explicit LanguagePage(const std::string& dataDirectory) : store(dataDirectory) {
-        Language::NowLanguage::Reset();
-        Language::NowLanguage::Bind(store, device);
         auto& picker = scene.CreateObject("picker");
         dropdown = &picker.AddComponent<Engine::Dropdown>();
         picker.AddComponent<Language::LanguageDropdown>();
@@ -43,14 +41,14 @@ struct LanguagePage {
             {LanguageId::Indonesian, NamedSprite("id")}};
         scene.Frame(1.0f / 60);
     }
-    ~LanguagePage() { Language::NowLanguage::Reset(); }
     std::vector<std::string> Shown() const {
         return {labels[0]->text, labels[1]->text, flag->sprite->name};
     }
 
     Platform::SqliteSettingsStore store;
-    Platform::FakeDevice device{10};
-    Engine::Scene scene{nullptr};
+    TestSupport::FakePlatform platform;
+    Platform::Services services = platform.Services({.settings = &store});
+    Engine::Scene scene{&services};
     Engine::Dropdown* dropdown = nullptr;
     std::vector<Engine::Text*> labels;
     Engine::Image* flag = nullptr;

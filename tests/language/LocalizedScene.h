@@ -1,5 +1,5 @@
 #pragma once
-// A scene with the current language bound to an in-memory store, and helpers that make localized
+// A scene on the fake platform (the current language in its in-memory store), and helpers that make localized
 // labels and images the way a scene author sets them up.
 #include <gtest/gtest.h>
 
@@ -14,8 +14,7 @@
 #include "language/NowLanguage.h"
 #include "language/TextAutoSize.h"
 #include "language/TextLocalization.h"
-#include "platform/fake/FakeDevice.h"
-#include "platform/desktop/InMemorySettingsStore.h"
+#include "support/FakePlatform.h"
 
 namespace LanguageTests {
 
@@ -34,15 +33,12 @@ inline Engine::SpritePtr NamedSprite(const std::string& name) {
 class LocalizedScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Language::NowLanguage::Reset();
-        Language::NowLanguage::Bind(store, device);
         Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
             failures.push_back(Engine::UnobservedFailures::Describe(e));
         });
     }
     void TearDown() override {
         Engine::UnobservedFailures::SetHandler({});
-        Language::NowLanguage::Reset();
     }
 
     // A label 400 wide anchored at the top left of the canvas, as tall as `height` until fitted.
@@ -71,9 +67,11 @@ protected:
     Language::NowLanguage& Now() { return Language::NowLanguage::Instance(); }
     void Frame() { scene.Frame(1.0f / 60); }
 
-    Platform::InMemorySettingsStore store;
-    Platform::FakeDevice device{10};
-    Engine::Scene scene{nullptr, {1080, 1920}};
+    TestSupport::FakePlatform platform;
+    Platform::InMemorySettingsStore& store = platform.settings;
+    Platform::FakeDevice& device = platform.device;
+    Platform::Services services = platform.Services();
+    Engine::Scene scene{&services, {1080, 1920}};
     std::vector<std::string> failures;
 };
 

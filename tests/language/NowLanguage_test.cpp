@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/SqliteSettingsStore.h"
-#include "platform/fake/FakeDevice.h"
+#include "engine/Scene.h"
 #include "platform/desktop/InMemorySettingsStore.h"
+#include "support/FakePlatform.h"
 #include "support/TempDir.h"
 
 using Language::LanguageId;
@@ -24,13 +25,11 @@ public:
 
 class NowLanguageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        NowLanguage::Reset();
-        NowLanguage::Bind(store, device);
-    }
-    void TearDown() override { NowLanguage::Reset(); }
     CountingStore store;
-    Platform::FakeDevice device;
+    TestSupport::FakePlatform platform;
+    Platform::FakeDevice& device = platform.device;
+    Platform::Services services = platform.Services({.settings = &store});
+    Engine::Scene scene{&services};
 };
 
 struct StartCase {
@@ -94,17 +93,17 @@ TEST_F(NowLanguageTest, ChangeIsStoredBeforeHandlersRunInTheOrderAdded) {
 
 TEST(NowLanguageStore, ChoiceSurvivesARestartThroughTheSqliteStore) {
     TestSupport::TempDir dir;
-    Platform::FakeDevice device(28);
+    TestSupport::FakePlatform platform;
+    platform.device.SetLanguage(28);
     {
         Platform::SqliteSettingsStore store(dir.Str());
-        NowLanguage::Reset();
-        NowLanguage::Bind(store, device);
+        Platform::Services services = platform.Services({.settings = &store});
+        Engine::Scene scene(&services);
         EXPECT_EQ(NowLanguage::Instance().Language(), LanguageId::Portuguese);
         NowLanguage::Instance().SetLanguage(LanguageId::Indonesian);
-        NowLanguage::Reset();
     }
     Platform::SqliteSettingsStore reopened(dir.Str());
-    NowLanguage::Bind(reopened, device);
+    Platform::Services services = platform.Services({.settings = &reopened});
+    Engine::Scene scene(&services);
     EXPECT_EQ(NowLanguage::Instance().Language(), LanguageId::Indonesian);
-    NowLanguage::Reset();
 }

@@ -255,10 +255,7 @@ struct LoaderOverCurl {
         : platform(FakePlatform::HttpKind::Curl),
           files(Platform::DesktopFileSystem::Options{dataDir, platform.files.StreamingAssetsPath(),
                                                      (platform.root.Path() / "device").string()}),
-          services{platform.settings, platform.Http(), files,          platform.log,
-                   platform.reporter, platform.java,   platform.device} {
-        services.archives = &platform.archives;
-        BindSingletons(services);
+          services(platform.Services({.files = &files})) {
         scene = std::make_unique<Engine::Scene>(&services);
         loader = &AddLoaderWithNotices(*scene, serverPath);
         loader->OnModLoadEnd.Add([this](AddonLoadResult r) { results.push_back(r); });

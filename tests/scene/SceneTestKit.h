@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "scene/SceneLoader.h"
@@ -28,6 +29,8 @@ public:
     std::vector<int> list;
     Engine::AnimationCurve curve;
     Engine::SceneEvent<int> OnNumber;
+
+    void ListReferences(Engine::References& refs) override { refs(other, image, OnNumber); }
 
 protected:
     void OnCreate() override { ++created; }

@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "addon_load/AddonLoader.h"
-#include "addon_load/AndroidContentOpenerWrapper.h"
-#include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "language/NowLanguage.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "support/FakePlatform.h"
@@ -21,12 +18,6 @@ constexpr const char* DemoDir = ADDON_SOURCE_DIR "/tests/fixtures/simple-scene";
 class DemoScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Language::NowLanguage::Reset();
-        Language::NowLanguage::Bind(services.settings, services.device);
-        UI::NativeMessageBoxShowerWrapper::Reset();
-        UI::NativeMessageBoxShowerWrapper::Bind(services.java, services.log);
-        AddonLoad::AndroidContentOpenerWrapper::Reset();
-        AddonLoad::AndroidContentOpenerWrapper::Bind(services.java);
         scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(DemoDir, &services);
     }
     void Tap(const std::string& path) {

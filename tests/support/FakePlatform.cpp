@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/FixedMetricsTextMeasurer.h"
+
 namespace TestSupport {
 namespace {
 
@@ -30,10 +32,26 @@ Platform::IHttpClient& FakePlatform::Http() {
     return fakeHttp;
 }
 
-Platform::Services FakePlatform::Services() {
-    Platform::Services services{settings, Http(), files, log, reporter, java, device, audio, review, browser, appInfo, screen};
-    services.archives = &archives;
-    return services;
+Platform::Services FakePlatform::Services() { return Services(Replaced{}); }
+
+Platform::Services FakePlatform::Services(Replaced replaced) {
+    return Platform::Services{.settings = replaced.settings ? *replaced.settings : settings,
+                              .http = Http(),
+                              .files = replaced.files ? *replaced.files : files,
+                              .log = log,
+                              .reporter = reporter,
+                              .java = replaced.java ? *replaced.java : java,
+                              .device = replaced.device ? *replaced.device : device,
+                              .audio = replaced.audio ? *replaced.audio : audio,
+                              .review = replaced.review ? *replaced.review : review,
+                              .browser = browser,
+                              .appInfo = appInfo,
+                              .screen = screen,
+                              .admob = replaced.admob ? *replaced.admob : admob,
+                              .unityAds = replaced.unityAds ? *replaced.unityAds : unityAds,
+                              .json = replaced.json ? *replaced.json : json,
+                              .text = Platform::FixedMetricsTextMeasurer::Shared(),
+                              .archives = archives};
 }
 
 std::string FakePlatform::DataPath(const std::string& name) const {

@@ -4,12 +4,14 @@
 //   TestSupport::FakePlatform platform;            // FakeHttpClient
 //   TestSupport::FakePlatform real(FakePlatform::HttpKind::Curl);  // real curl transfers
 //   Platform::Services services = platform.Services();
+//   Platform::Services onDisk = platform.Services({.settings = &sqliteStore});
 //
 // The file system is the real DesktopFileSystem over a fresh temp directory: data in <root>/data,
 // packaged assets in <root>/assets, the Android device storage under <root>/device (so the game's
 // directory exists only after InstallGame()). The rest are fakes: settings in memory, a recording
 // log and error reporter, a recording Java bridge, a device with a settable language, audio and a
-// browser that record, a scriptable review service, fixed app info and the default phone screen.
+// browser that record, a scriptable review service, fixed app info, the default phone screen,
+// scriptable ad SDKs, the real JSON reader and archive reader, and text in fixed metrics.
 #include <memory>
 #include <string>
 
@@ -19,6 +21,8 @@
 #include "platform/desktop/DesktopFileSystem.h"
 #include "platform/desktop/ConfiguredAppInfo.h"
 #include "platform/desktop/PhoneProfileScreen.h"
+#include "platform/desktop/JsonRecordReader.h"
+#include "platform/fake/FakeAdmobSdk.h"
 #include "platform/fake/FakeAudio.h"
 #include "platform/fake/FakeDevice.h"
 #include "platform/fake/FakeReviewService.h"
@@ -27,6 +31,7 @@
 #include "platform/fake/FakeJavaBridge.h"
 #include "platform/desktop/InMemorySettingsStore.h"
 #include "platform/desktop/RecordingErrorReporter.h"
+#include "platform/fake/FakeUnityAdsSdk.h"
 #include "platform/desktop/RecordingLog.h"
 #include "support/TempDir.h"
 
@@ -41,7 +46,20 @@ struct FakePlatform {
     explicit FakePlatform(HttpKind http = HttpKind::Fake,
                           Platform::CurlHttpOptions curlOptions = {});
 
+    // Services to use in place of this platform's own (nullptr: its own).
+    struct Replaced {
+        Platform::ISettingsStore* settings = nullptr;
+        Platform::IFileSystem* files = nullptr;
+        Platform::IJavaBridge* java = nullptr;
+        Platform::IDevice* device = nullptr;
+        Platform::IAudio* audio = nullptr;
+        Platform::IReviewService* review = nullptr;
+        Platform::IAdmobSdk* admob = nullptr;
+        Platform::IUnityAdsSdk* unityAds = nullptr;
+        Platform::IJsonRecordReader* json = nullptr;
+    };
     Platform::Services Services();
+    Platform::Services Services(Replaced replaced);
     // The HTTP client in use: curlHttp when made with HttpKind::Curl, else fakeHttp.
     Platform::IHttpClient& Http();
 
@@ -68,6 +86,9 @@ struct FakePlatform {
     Platform::RecordingBrowser browser;
     Platform::ConfiguredAppInfo appInfo{"com.example.addonpage", "play.google.com"};
     Platform::PhoneProfileScreen screen;  // 1080 x 2340 with a 90 pixel notch
+    Platform::FakeAdmobSdk admob;
+    Platform::FakeUnityAdsSdk unityAds;
+    Platform::JsonRecordReader json;
 };
 
 }  // namespace TestSupport

@@ -24,9 +24,7 @@ Engine::SpritePtr Named(const std::string& name) {
 // The sound corner of the app: a mute toggle with its two images and the tap sound player.
 struct SoundScene {
     SoundScene(Platform::ISettingsStore& store, TestSupport::FakePlatform& platform)
-        : services(platform.Services()), scene(&services, {1000, 1000}) {
-        AudioMuteChanger::Reset();
-        AudioMuteChanger::Bind(store, platform.audio);
+        : services(platform.Services({.settings = &store})), scene(&services, {1000, 1000}) {
         auto& toggleObject = scene.CreateObject("mute");
         toggleObject.AddComponent<Engine::Image>();
         toggle = &toggleObject.AddComponent<Engine::Toggle>();
@@ -42,7 +40,6 @@ struct SoundScene {
         player.AddComponent<Utils::SoundPlayerOnTap>().sound = std::make_shared<Platform::SoundClip>("tap");
         scene.Frame(1.0f / 60);
     }
-    ~SoundScene() { AudioMuteChanger::Reset(); }
     void Tap(Engine::Vector2 at) {
         scene.GetInput().PointerDown(at);
         scene.GetInput().PointerUp(at);
@@ -57,7 +54,6 @@ struct SoundScene {
 
 class MuteTest : public ::testing::Test {
 protected:
-    void TearDown() override { AudioMuteChanger::Reset(); }
     TestSupport::FakePlatform platform;
 };
 

@@ -39,11 +39,7 @@ protected:
 
     TestSupport::FakePlatform platform;
     KeyCheckingReview service{platform.settings};
-    Platform::Services services = [this] {
-        Platform::Services s = platform.Services();
-        return Platform::Services{s.settings, s.http,  s.files,   s.log,         s.reporter,     s.java,
-                                  s.device,   s.audio, service, s.browser, s.appInfo, s.screen};
-    }();
+    Platform::Services services = platform.Services({.review = &service});
     Engine::Scene scene{&services};
     Utils::InAppReview* review = nullptr;
     std::vector<std::string> failures;
@@ -87,9 +83,7 @@ TEST_F(InAppReviewTest, UnsuccessfulRequestOrLaunchOpensTheStorePage) {
         KeyCheckingReview fresh(platform.settings);
         fresh.requestSucceeds = c.requestSucceeds;
         fresh.launchSucceeds = c.launchSucceeds;
-        Platform::Services s = platform.Services();
-        Platform::Services withFresh{s.settings, s.http, s.files, s.log,     s.reporter, s.java,
-                                     s.device,   s.audio, fresh,  s.browser, s.appInfo,  s.screen};
+        Platform::Services withFresh = platform.Services({.review = &fresh});
         Engine::Scene local(&withFresh);
         auto& r = local.CreateObject("rate").AddComponent<Utils::InAppReview>();
         platform.settings.Clear();

@@ -3,16 +3,15 @@
 #include <cstdio>
 
 #include "addon_load/AddonLoader.h"
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/Text.h"
 
 namespace UI::AddonLoading {
 
 void AddonLoaderBytesText::OnCreate() { _text = &Object().RequireComponent<Engine::Text>("text label"); }
 
-void AddonLoaderBytesText::RemapReferences(const Engine::CloneMap& map) {
-    addonLoader = map.Remap(addonLoader);
-    _text = map.Remap(_text);
+void AddonLoaderBytesText::ListReferences(Engine::References& refs) {
+    refs(addonLoader, _text);
 }
 
 void AddonLoaderBytesText::OnStart() {

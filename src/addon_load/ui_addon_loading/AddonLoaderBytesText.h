@@ -25,7 +25,7 @@ public:
     AddonLoad::AddonLoader* addonLoader = nullptr;
     std::string format = "{received} / {total}";
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
     // "999 B", "12.4 kB", "40.0 MB", "1.2 GB".
     static std::string FormatSize(std::uint64_t bytes);

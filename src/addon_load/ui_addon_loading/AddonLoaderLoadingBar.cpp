@@ -1,16 +1,15 @@
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingBar.h"
 
 #include "addon_load/AddonLoader.h"
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/Image.h"
 
 namespace UI::AddonLoading {
 
 void AddonLoaderLoadingBar::OnCreate() { _image = &Object().RequireComponent<Engine::Image>("Image"); }
 
-void AddonLoaderLoadingBar::RemapReferences(const Engine::CloneMap& map) {
-    addonLoader = map.Remap(addonLoader);
-    _image = map.Remap(_image);
+void AddonLoaderLoadingBar::ListReferences(Engine::References& refs) {
+    refs(addonLoader, _image);
 }
 
 void AddonLoaderLoadingBar::OnStart() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "addon_load/AddonLoader.h"
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/Text.h"
 
 namespace UI::AddonLoading {
@@ -14,10 +14,8 @@ void AddonLoaderLoadingText::OnCreate() {
     _maxWidth = _transform->Size().x;
 }
 
-void AddonLoaderLoadingText::RemapReferences(const Engine::CloneMap& map) {
-    addonLoader = map.Remap(addonLoader);
-    _text = map.Remap(_text);
-    _transform = nullptr;
+void AddonLoaderLoadingText::ListReferences(Engine::References& refs) {
+    refs(addonLoader, _text).Runtime(_transform);
 }
 
 void AddonLoaderLoadingText::OnStart() {

@@ -19,7 +19,7 @@ public:
     // Scene data.
     AddonLoad::AddonLoader* addonLoader = nullptr;
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

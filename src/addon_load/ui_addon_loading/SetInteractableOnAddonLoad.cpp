@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/Button.h"
 
 namespace UI::AddonLoading {
 
 void SetInteractableOnAddonLoad::OnCreate() { _button = &Object().RequireComponent<Engine::Button>("Button"); }
 
-void SetInteractableOnAddonLoad::RemapReferences(const Engine::CloneMap& map) { _button = map.Remap(_button); }
+void SetInteractableOnAddonLoad::ListReferences(Engine::References& refs) {
+    refs(_button);
+}
 
 void SetInteractableOnAddonLoad::SetInteractableIfResultAllow(AddonLoad::AddonLoadResult result) {
     if (std::find(allowResults.begin(), allowResults.end(), result) == allowResults.end()) return;

@@ -21,7 +21,7 @@ public:
     // A listed result sets the button's interactable flag; any other does nothing.
     void SetInteractableIfResultAllow(AddonLoad::AddonLoadResult result);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

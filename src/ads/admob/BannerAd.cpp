@@ -1,6 +1,5 @@
 #include "ads/admob/BannerAd.h"
 
-#include "ads/SdkAccess.h"
 #include "ads/settings/AdSettings.h"
 #include "platform/Services.h"
 
@@ -13,7 +12,7 @@ BannerAd::~BannerAd() {
 }
 
 void BannerAd::Initialize(const std::string& workUnitId) {
-    _bannerAd = AdmobSdk(_adSettings.Services())
+    _bannerAd = _adSettings.Services().admob
                     .CreateBannerView(workUnitId, Platform::kAdmobStandardBanner, Platform::AdmobAdPosition::Bottom);
     _loadedHandler = _bannerAd->OnAdLoaded.Add([this] { BannerAdOnAdLoaded(); });
     _failedHandler = _bannerAd->OnAdFailedToLoad.Add(

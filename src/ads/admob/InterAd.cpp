@@ -1,6 +1,5 @@
 #include "ads/admob/InterAd.h"
 
-#include "ads/SdkAccess.h"
 #include "ads/settings/AdSettings.h"
 #include "engine/Scene.h"
 #include "platform/Services.h"
@@ -15,7 +14,7 @@ InterAd::~InterAd() {
 }
 
 void InterAd::Initialize(const std::string& workUnitId) {
-    _interstitialAd = AdmobSdk(_adSettings.Services()).CreateInterstitialAd(workUnitId);
+    _interstitialAd = _adSettings.Services().admob.CreateInterstitialAd(workUnitId);
     _closedHandler = _interstitialAd->OnAdClosed.Add([this] { _interstitialAd_OnAdClosed(); });
     _failedToLoadHandler = _interstitialAd->OnAdFailedToLoad.Add(
         [this](const Platform::OptionalAdmobLoadError& error) { _interstitialAd_OnAdFailedToLoad(error); });
@@ -49,7 +48,7 @@ void InterAd::UnblockScreen() { _adSettings.GetScene().GetTime().SetTimeScale(1)
 
 // On the SDK's thread: only the hand-over to the main thread happens here.
 void InterAd::OnAdResult(AdsResult result) {
-    AdmobSdk(_adSettings.Services()).RunOnMainThread([this, result] {
+    _adSettings.Services().admob.RunOnMainThread([this, result] {
         if (!_isShowing) return;
         _isShowing = false;
         UnblockScreen();

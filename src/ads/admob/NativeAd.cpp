@@ -1,6 +1,5 @@
 #include "ads/admob/NativeAd.h"
 
-#include "ads/SdkAccess.h"
 #include "ads/settings/AdSettings.h"
 #include "platform/Services.h"
 
@@ -40,7 +39,7 @@ void NativeAd::LoadAd(std::size_t count) {
 
 void NativeAd::LoadAd() {
     if (!_admobId || !_adSettings.AdmobSettings().IsEnabled()) return;
-    auto loader = AdmobSdk(_adSettings.Services()).CreateNativeAdLoader(*_admobId);
+    auto loader = _adSettings.Services().admob.CreateNativeAdLoader(*_admobId);
     Loader entry{loader, 0, 0, 0};
     entry.failed = loader->OnAdFailedToLoad.Add(
         [this](Platform::IAdmobNativeAdLoader* l, const Platform::OptionalAdmobLoadError& e) { OnAdFailedToLoad(l, e); });
@@ -89,7 +88,7 @@ void NativeAd::OnAdFailedToLoad(Platform::IAdmobNativeAdLoader*, const Platform:
     _adSettings.Services().log.Info(error ? error->message : std::string());
 }
 
-void NativeAd::Queue(std::function<void()> action) { AdmobSdk(_adSettings.Services()).RunOnMainThread(std::move(action)); }
+void NativeAd::Queue(std::function<void()> action) { _adSettings.Services().admob.RunOnMainThread(std::move(action)); }
 
 // On the main thread.
 void NativeAd::RegisterNativeAd(const Platform::AdmobNativeAdPtr& nativeAd, const NativeComponentsContainer& slot) {

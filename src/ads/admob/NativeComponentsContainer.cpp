@@ -1,7 +1,7 @@
 #include "ads/admob/NativeComponentsContainer.h"
 
 #include "addon_page/ImageController.h"
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -49,15 +49,8 @@ Engine::GameObject* NativeComponentsContainer::SetAdChoicesLogoTexture(Engine::T
     return SetTexture(AdChoicesLogoTexture, std::move(texture), false);
 }
 
-void NativeComponentsContainer::Remap(const Engine::CloneMap& map) {
-    NativeAd = map.Remap(NativeAd);
-    AdvertiserText = map.Remap(AdvertiserText);
-    BodyText = map.Remap(BodyText);
-    HeadlineText = map.Remap(HeadlineText);
-    ButtonText = map.Remap(ButtonText);
-    IconTexture = map.Remap(IconTexture);
-    ImageTexture = map.Remap(ImageTexture);
-    AdChoicesLogoTexture = map.Remap(AdChoicesLogoTexture);
+void NativeComponentsContainer::ListReferences(Engine::References& refs) {
+    refs(NativeAd, AdvertiserText, BodyText, HeadlineText, ButtonText, IconTexture, ImageTexture, AdChoicesLogoTexture);
 }
 
 }  // namespace AD::Admob

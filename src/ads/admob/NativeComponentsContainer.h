@@ -10,7 +10,7 @@
 #include "engine/ui/Texture.h"
 
 namespace Engine {
-class CloneMap;
+class References;
 class GameObject;
 class Text;
 }
@@ -43,8 +43,8 @@ struct NativeComponentsContainer {
     std::vector<Engine::GameObject*> SetImageTexture(Engine::TexturePtr texture) const;
     Engine::GameObject* SetAdChoicesLogoTexture(Engine::TexturePtr texture) const;
 
-    // Re-points the references into a copied tree.
-    void Remap(const Engine::CloneMap& map);
+    // Its references, for the ListReferences of the component that holds it (References.h).
+    void ListReferences(Engine::References& refs);
 
 private:
     static Engine::GameObject* SetText(Engine::Text* label, const std::string& text);

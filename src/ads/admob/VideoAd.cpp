@@ -1,6 +1,5 @@
 #include "ads/admob/VideoAd.h"
 
-#include "ads/SdkAccess.h"
 #include "ads/settings/AdSettings.h"
 #include "platform/Services.h"
 
@@ -24,7 +23,7 @@ void VideoAd::Initialize(const std::string& workUnitId) {
 void VideoAd::LoadAd() {
     if (!_admobId || !_adSettings.AdmobSettings().IsEnabled()) return;
     Unsubscribe();
-    _rewardedAd = AdmobSdk(_adSettings.Services()).CreateRewardedAd(*_admobId);
+    _rewardedAd = _adSettings.Services().admob.CreateRewardedAd(*_admobId);
     _rewardHandler = _rewardedAd->OnUserEarnedReward.Add([this] { HandleUserEarnedReward(); });
     _failedToLoadHandler = _rewardedAd->OnAdFailedToLoad.Add(
         [this](const Platform::OptionalAdmobLoadError& error) { _rewardedAd_OnAdFailedToLoad(error); });
@@ -48,7 +47,7 @@ void VideoAd::ShowAd(AdsResultAction resultAction) {
 // On the SDK's thread, or on the main thread from ShowAd: either way the result is delivered by
 // the main-thread executor during the next frame.
 void VideoAd::OnAdResult(AdsResult result) {
-    AdmobSdk(_adSettings.Services()).RunOnMainThread([this, result] {
+    _adSettings.Services().admob.RunOnMainThread([this, result] {
         if (!_isShowing) return;
         _isShowing = false;
         auto action = std::exchange(_resultAction, nullptr);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ads/SdkAccess.h"
 #include "platform/IJsonRecordReader.h"
 #include "platform/Services.h"
 
@@ -57,7 +56,7 @@ Engine::Task<std::optional<AdmobKeys>> AdmobKeys::DownloadConfigInternal(Platfor
         std::vector<std::string> bad;
         AdmobKeys keys;
         try {
-            keys = FromJson(JsonReader(services), request->Text(), fallback, &bad);
+            keys = FromJson(services.json, request->Text(), fallback, &bad);
         } catch (const Platform::JsonReadError& e) {
             // A body that is no keys document (a portal's page, a cut-off answer) fails like a
             // failed request: the built-in keys stay and AdMob still starts.

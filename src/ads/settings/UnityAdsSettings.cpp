@@ -1,6 +1,5 @@
 #include "ads/settings/UnityAdsSettings.h"
 
-#include "ads/SdkAccess.h"
 #include "platform/Services.h"
 
 namespace AD::Settings {
@@ -20,7 +19,7 @@ void UnityAdsSettings::SetIsPersonalizeAds(bool value) {
 
 bool UnityAdsSettings::NeedShowConsentPage() const { return !_services.settings.HasKey(IsUnityAdsConsentKey); }
 
-void UnityAdsSettings::StartLoadingAds(bool isTestAds) { UnityAdsSdk(_services).Initialize(_gameId, isTestAds, this); }
+void UnityAdsSettings::StartLoadingAds(bool isTestAds) { _services.unityAds.Initialize(_gameId, isTestAds, this); }
 
 void UnityAdsSettings::ChangeMetaDataPersonalizeAds(bool isPersonalizeAds) {
     // The SDK takes the consent as text, not as a boolean.
@@ -28,7 +27,7 @@ void UnityAdsSettings::ChangeMetaDataPersonalizeAds(bool isPersonalizeAds) {
     for (const char* category : {"gdpr", "privacy"}) {
         Platform::UnityAdsMetaData metaData{category, {}};
         metaData.Set("consent", value);
-        UnityAdsSdk(_services).SetMetaData(metaData);
+        _services.unityAds.SetMetaData(metaData);
     }
 }
 

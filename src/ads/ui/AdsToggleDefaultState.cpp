@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "ads/settings/AdSettings.h"
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/Toggle.h"
 
 namespace AD::UI {
@@ -29,6 +29,8 @@ void AdsToggleDefaultState::ShowStoredChoice() {
     _toggle->SetIsOnWithoutNotify(_adMediator->IsPersonalizeAds());
 }
 
-void AdsToggleDefaultState::RemapReferences(const Engine::CloneMap& map) { adSettings = map.Remap(adSettings); }
+void AdsToggleDefaultState::ListReferences(Engine::References& refs) {
+    refs(adSettings).Runtime(_toggle, _adMediator);
+}
 
 }  // namespace AD::UI

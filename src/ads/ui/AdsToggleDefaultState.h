@@ -39,7 +39,7 @@ public:
     void ApplyToggleStateToAds();
     void ShowStoredChoice();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override { ShowStoredChoice(); }

@@ -1,13 +1,12 @@
 #include "ads/unity_ads/BannerAd.h"
 
-#include "ads/SdkAccess.h"
 #include "ads/settings/AdSettings.h"
 #include "platform/Services.h"
 
 namespace AD::UnityAds {
 
 void BannerAd::LoadAd() {
-    auto& sdk = UnityAdsSdk(_adSettings.Services());
+    auto& sdk = _adSettings.Services().unityAds;
     if (!sdk.IsInitialized() || !_adSettings.UnityAdsSettings().IsEnabled()) return;
     _adSettings.Services().log.Info("Banner load start");
     Platform::UnityBannerLoadOptions options{
@@ -28,8 +27,8 @@ void BannerAd::OnBannerFailedToLoad(const std::string& message) {
     _adSettings.Services().log.Info("Banner Error: " + message);
 }
 
-void BannerAd::Show() { UnityAdsSdk(_adSettings.Services()).ShowBanner(AdUnitId); }
+void BannerAd::Show() { _adSettings.Services().unityAds.ShowBanner(AdUnitId); }
 
-void BannerAd::Hide() { UnityAdsSdk(_adSettings.Services()).HideBanner(); }
+void BannerAd::Hide() { _adSettings.Services().unityAds.HideBanner(); }
 
 }  // namespace AD::UnityAds

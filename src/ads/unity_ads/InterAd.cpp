@@ -1,6 +1,5 @@
 #include "ads/unity_ads/InterAd.h"
 
-#include "ads/SdkAccess.h"
 #include "ads/settings/AdSettings.h"
 #include "engine/Scene.h"
 #include "platform/Services.h"
@@ -8,7 +7,7 @@
 namespace AD::UnityAds {
 
 void InterAd::LoadAd() {
-    auto& sdk = UnityAdsSdk(_adSettings.Services());
+    auto& sdk = _adSettings.Services().unityAds;
     if (!sdk.IsInitialized() || !_adSettings.UnityAdsSettings().IsEnabled()) return;
     _isAdLoaded = false;
     _adSettings.Services().log.Info(std::string("Loading Ad: ") + ADUnitId);
@@ -22,7 +21,7 @@ void InterAd::ShowAd(AdsResultAction resultAction) {
         return;
     }
     BlockScreen();
-    UnityAdsSdk(_adSettings.Services()).Show(ADUnitId, this);
+    _adSettings.Services().unityAds.Show(ADUnitId, this);
 }
 
 void InterAd::OnAdResult(AdsResult result) {

@@ -1,6 +1,5 @@
 #include "ads/unity_ads/VideoAd.h"
 
-#include "ads/SdkAccess.h"
 #include "ads/settings/AdSettings.h"
 #include "engine/Scene.h"
 #include "platform/Services.h"
@@ -8,7 +7,7 @@
 namespace AD::UnityAds {
 
 void VideoAd::LoadAd() {
-    auto& sdk = UnityAdsSdk(_adSettings.Services());
+    auto& sdk = _adSettings.Services().unityAds;
     if (!sdk.IsInitialized() || !_adSettings.UnityAdsSettings().IsEnabled()) return;
     _isAdLoaded = false;
     _adSettings.Services().log.Info(std::string("Loading Ad: ") + ADUnitId);
@@ -19,7 +18,7 @@ void VideoAd::ShowAd(AdsResultAction resultAction) {
     _resultAction = std::move(resultAction);
     if (_isAdLoaded) {
         // The time scale waits for the show to start.
-        UnityAdsSdk(_adSettings.Services()).Show(ADUnitId, this);
+        _adSettings.Services().unityAds.Show(ADUnitId, this);
     } else {
         OnAdResult(AdsResult::NotReady);
     }

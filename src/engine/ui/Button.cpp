@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
@@ -23,5 +23,7 @@ void Button::Click() {
 }  // namespace Engine
 
 namespace Engine {
-void Button::RemapReferences(const CloneMap& map) { OnClick.Remap(map); }
+void Button::ListReferences(References& refs) {
+    refs(OnClick);
+}
 }  // namespace Engine

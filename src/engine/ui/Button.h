@@ -17,7 +17,7 @@ public:
     void Click();
     bool IsInteractable() const;
 
-    void RemapReferences(const CloneMap& map) override;
+    void ListReferences(References& refs) override;
 };
 
 }  // namespace Engine

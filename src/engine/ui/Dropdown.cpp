@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,7 +26,9 @@ void Dropdown::SetValue(int index) {
 
 void Dropdown::SetValueWithoutNotify(int index) { _value = Clamp(index); }
 
-void Dropdown::RemapReferences(const CloneMap& map) { OnValueChanged.Remap(map); }
+void Dropdown::ListReferences(References& refs) {
+    refs(OnValueChanged);
+}
 
 void Dropdown::Select(int index) {
     if (!interactable) return;

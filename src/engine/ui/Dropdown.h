@@ -68,7 +68,7 @@ public:
     void OnPointerClick(const PointerEventData& data) override;
     void OnCapturedClick(const PointerEventData& data) override;
 
-    void RemapReferences(const CloneMap& map) override;
+    void ListReferences(References& refs) override;
 
 private:
     int Clamp(int index) const;

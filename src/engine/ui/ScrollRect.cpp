@@ -1,6 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 
 namespace Engine {
 
@@ -34,8 +34,8 @@ void ScrollRect::Clamp() {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { _dragging = false; }
 
-void ScrollRect::RemapReferences(const CloneMap& map) {
-    if (content) content = &map.Remap(&content->Owner())->Transform();
+void ScrollRect::ListReferences(References& refs) {
+    refs(content);
 }
 
 }  // namespace Engine

@@ -27,7 +27,7 @@ public:
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
 
-    void RemapReferences(const CloneMap& map) override;
+    void ListReferences(References& refs) override;
     // Moves the content back inside the bounds (see above); nothing when not clamped.
     void Clamp();
 

@@ -48,7 +48,8 @@ Platform::TextStyle StyleOf(const Text& label) {
     return style;
 }
 
-// The scene's measurer; fixed metrics for a scene without one (or without platform services).
+// The scene's measurer; fixed metrics for a label outside a scene or a scene without platform
+// services.
 Platform::ITextMeasurer& MeasurerOf(const Text& label) {
     return TextLayout::MeasurerFor(label.IsAttached() ? label.Object().GetScene() : nullptr);
 }
@@ -56,7 +57,7 @@ Platform::ITextMeasurer& MeasurerOf(const Text& label) {
 }  // namespace
 
 Platform::ITextMeasurer& TextLayout::MeasurerFor(const Scene* scene) {
-    if (scene && scene->HasServices() && scene->Services().text) return *scene->Services().text;
+    if (scene && scene->HasServices()) return scene->Services().text;
     return Platform::FixedMetricsTextMeasurer::Shared();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Text layout of labels: the preferred size of a text at a width, and the link under a point.
 // Measuring goes through the scene's text measurer (Platform::Services::text; Pango on the
-// desktop); a scene without one measures in fixed metrics (Platform::FixedMetricsTextMeasurer).
+// desktop); a scene without platform services measures in fixed metrics
+// (Platform::FixedMetricsTextMeasurer), as do platforms that pass that measurer.
 //
 // Link markup for scene authors. A label's text is plain text, shown as written, except for links:
 //
@@ -48,7 +49,8 @@ struct ParsedText {
 
 class TextLayout {
 public:
-    // The measurer of a scene: its platform's, or fixed metrics when it has none (or no scene).
+    // The measurer of a scene: its platform's, or fixed metrics without platform services (or
+    // without a scene).
     static Platform::ITextMeasurer& MeasurerFor(const Scene* scene);
 
     // Splits a label text into the shown text and its links.

@@ -1,6 +1,6 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -22,6 +22,8 @@ void Toggle::Click() {
     SetIsOn(!_isOn);
 }
 
-void Toggle::RemapReferences(const CloneMap& map) { OnValueChanged.Remap(map); }
+void Toggle::ListReferences(References& refs) {
+    refs(OnValueChanged);
+}
 
 }  // namespace Engine

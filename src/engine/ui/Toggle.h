@@ -24,7 +24,7 @@ public:
     void OnPointerClick(const PointerEventData& data) override;
     void Click();
 
-    void RemapReferences(const CloneMap& map) override;
+    void ListReferences(References& refs) override;
 
 private:
     bool _isOn = false;

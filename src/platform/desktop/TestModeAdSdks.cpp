@@ -7,12 +7,6 @@ void TestModeAdSdks::BindMainThread(const std::function<void(std::function<void(
     unityAds.SetMainThreadPoster(post);
 }
 
-void TestModeAdSdks::AddTo(Services& services) {
-    services.admob = &admob;
-    services.unityAds = &unityAds;
-    services.json = &json;
-}
-
 void TestModeAdSdks::Shutdown() {
     admob.Shutdown();
     unityAds.Shutdown();

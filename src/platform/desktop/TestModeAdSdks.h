@@ -1,10 +1,10 @@
 #pragma once
 // The ad SDK services of the desktop app: the test-mode AdMob and Unity Ads SDKs and the JSON
-// reader of the ad-keys document, built together and wired into the platform services.
+// reader of the ad-keys document, built together and given to the platform services.
 //
 //   auto ads = Platform::MakeTestModeAdSdks(options);
-//   Platform::Services services{...};
-//   ads->AddTo(services);                       // services.admob / unityAds / json
+//   Platform::Services services{..., .admob = ads->admob, .unityAds = ads->unityAds,
+//                               .json = ads->json, ...};
 //   Engine::Scene scene(&services);
 //   ads->BindMainThread([&scene](std::function<void()> a) { scene.Executor().Post(std::move(a)); });
 //   ... run the scene ...
@@ -24,7 +24,6 @@ struct TestModeAdSdks {
 
     // Both SDKs hand their main-thread work to this poster (the scene's main-thread executor).
     void BindMainThread(const std::function<void(std::function<void()>)>& post);
-    void AddTo(Services& services);
     // Stops both SDK threads: no callback is posted afterwards.
     void Shutdown();
     // The run's time after each frame, for SDKs that follow the run's clock (see TestModeAdOptions).

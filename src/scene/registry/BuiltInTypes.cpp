@@ -8,7 +8,7 @@ const TypeRegistry& BuiltInTypes() {
         // A new area adds its line here and its <Area>Types.cpp beside this file.
         RegisterEngineTypes(r);
         RegisterAddonLoadTypes(r);
-        RegisterMoreEngineTypes(r);
+        RegisterEngineControlsAndMediaTypes(r);
         RegisterLoadingFeedbackTypes(r);
         RegisterAddonPageTypes(r);
         RegisterLanguageTypes(r);

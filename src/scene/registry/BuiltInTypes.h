@@ -11,7 +11,7 @@ const TypeRegistry& BuiltInTypes();
 // One per area, in BuiltInTypes.cpp's order.
 void RegisterEngineTypes(TypeRegistry& registry);
 void RegisterAddonLoadTypes(TypeRegistry& registry);
-void RegisterMoreEngineTypes(TypeRegistry& registry);
+void RegisterEngineControlsAndMediaTypes(TypeRegistry& registry);
 void RegisterLoadingFeedbackTypes(TypeRegistry& registry);
 void RegisterAddonPageTypes(TypeRegistry& registry);
 void RegisterLanguageTypes(TypeRegistry& registry);

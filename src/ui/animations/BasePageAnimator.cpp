@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,11 +17,9 @@ BasePageAnimator::BasePageAnimator(const BasePageAnimator& other)
       OnHideAnimationStart(other.OnHideAnimationStart),
       OnHideAnimationEnd(other.OnHideAnimationEnd) {}
 
-void BasePageAnimator::RemapReferences(const Engine::CloneMap& map) {
-    OnShowAnimationStart.Remap(map);
-    OnShowAnimationEnd.Remap(map);
-    OnHideAnimationStart.Remap(map);
-    OnHideAnimationEnd.Remap(map);
+void BasePageAnimator::ListReferences(Engine::References& refs) {
+    refs(OnShowAnimationStart, OnShowAnimationEnd, OnHideAnimationStart, OnHideAnimationEnd)
+        .Runtime(_transform, _canvasGroup);
 }
 
 void BasePageAnimator::Initialize() {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "ui/boxes/DialogueBoxPool.h"
 #include "ui/pages/UIPagesController.h"
 
@@ -60,12 +60,9 @@ void DialogueBox::OnPageStackExit() {
     if (DialogueBoxPool) DialogueBoxPool->AddFreeDialogueBox(this);
 }
 
-void DialogueBox::RemapReferences(const Engine::CloneMap& map) {
-    UIOverlayPage::RemapReferences(map);
-    text = map.Remap(text);
-    yesButton = map.Remap(yesButton);
-    noButton = map.Remap(noButton);
-    background = map.Remap(background);
+void DialogueBox::ListReferences(Engine::References& refs) {
+    UIOverlayPage::ListReferences(refs);
+    refs(text, yesButton, noButton, background, DialogueBoxPool);
 }
 
 }  // namespace UI::UIStates::DialogueBoxScripts

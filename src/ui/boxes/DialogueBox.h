@@ -44,7 +44,7 @@ public:
     bool Show() override;
     void OnPageStackEnter() override;
     void OnPageStackExit() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
     // Drops the answer handlers of the showing that ends.
     void ForgetAnswers();

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "ui/boxes/MessageBoxPool.h"
 #include "ui/pages/UIPagesController.h"
 
@@ -36,11 +36,9 @@ void MessageBox::OnPageStackExit() {
     if (MessageBoxPool) MessageBoxPool->AddFreeMessageBoxPool(this);
 }
 
-void MessageBox::RemapReferences(const Engine::CloneMap& map) {
-    UIOverlayPage::RemapReferences(map);
-    text = map.Remap(text);
-    okButton = map.Remap(okButton);
-    background = map.Remap(background);
+void MessageBox::ListReferences(Engine::References& refs) {
+    UIOverlayPage::ListReferences(refs);
+    refs(text, okButton, background, MessageBoxPool);
 }
 
 }  // namespace UI::UIStates::MessageBoxScripts

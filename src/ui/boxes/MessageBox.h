@@ -32,7 +32,7 @@ public:
     bool Show() override;
     void OnPageStackEnter() override;
     void OnPageStackExit() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 };
 
 }  // namespace UI::UIStates::MessageBoxScripts

@@ -2,16 +2,14 @@
 
 #include <stdexcept>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "ui/boxes/DialogueBox.h"
 #include "ui/boxes/DialogueBoxPool.h"
 
 namespace UI::UIStates::DialogueBoxScripts {
 
-void OnDialogueBoxPresetDataSetter::RemapReferences(const Engine::CloneMap& map) {
-    dialogueBoxPool = map.Remap(dialogueBoxPool);
-    onYesButtonClick.Remap(map);
-    onNoButtonClick.Remap(map);
+void OnDialogueBoxPresetDataSetter::ListReferences(Engine::References& refs) {
+    refs(dialogueBoxPool, onYesButtonClick, onNoButtonClick);
 }
 
 void OnDialogueBoxPresetDataSetter::ShowDialogueBoxWithPresetData() {

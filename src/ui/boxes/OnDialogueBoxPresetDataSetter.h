@@ -21,7 +21,7 @@ public:
     // raise onYesButtonClick / onNoButtonClick, and pushes the box on the page stack.
     void ShowDialogueBoxWithPresetData();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 };
 
 }  // namespace UI::UIStates::DialogueBoxScripts

@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "ui/boxes/MessageBox.h"
 #include "ui/boxes/MessageBoxPool.h"
 
 namespace UI::UIStates::MessageBoxScripts {
 
-void OnMessageBoxPresetDataSetter::RemapReferences(const Engine::CloneMap& map) {
-    messageBoxPool = map.Remap(messageBoxPool);
+void OnMessageBoxPresetDataSetter::ListReferences(Engine::References& refs) {
+    refs(messageBoxPool);
 }
 
 void OnMessageBoxPresetDataSetter::ShowMessageBoxWithPresetData() {

@@ -18,7 +18,7 @@ public:
     // at once), and pushes it on the page stack.
     void ShowMessageBoxWithPresetData();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 };
 
 }  // namespace UI::UIStates::MessageBoxScripts

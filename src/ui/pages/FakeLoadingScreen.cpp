@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "ads/IAdsController.h"
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/Image.h"
@@ -23,10 +23,9 @@ FakeLoadingScreen::FakeLoadingScreen(const FakeLoadingScreen& other)
       loadingBar(other.loadingBar),
       percentText(other.percentText) {}
 
-void FakeLoadingScreen::RemapReferences(const Engine::CloneMap& map) {
-    UISimplePage::RemapReferences(map);
-    loadingBar = map.Remap(loadingBar);
-    percentText = map.Remap(percentText);
+void FakeLoadingScreen::ListReferences(Engine::References& refs) {
+    UISimplePage::ListReferences(refs);
+    refs(adsController, loadingBar, percentText);
 }
 
 void FakeLoadingScreen::Initialize() {

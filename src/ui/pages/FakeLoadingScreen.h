@@ -54,7 +54,7 @@ public:
     void CurrentPageShow(UIBasePage* previousPage) override;
     void CurrentPageHide(UIBasePage* previousPage) override;
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnFrame() override;

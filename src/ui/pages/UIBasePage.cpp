@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "ui/animations/BasePageAnimator.h"
 #include "ui/pages/UIPagesController.h"
 
@@ -14,7 +14,9 @@ UIBasePage::UIBasePage(const UIBasePage& other)
       showInterAdOnHide(other.showInterAdOnHide),
       UIPagesController(other.UIPagesController) {}
 
-void UIBasePage::RemapReferences(const Engine::CloneMap& map) { UIPagesController = map.Remap(UIPagesController); }
+void UIBasePage::ListReferences(Engine::References& refs) {
+    refs(UIPagesController).Runtime(_animator);
+}
 
 void UIBasePage::Initialize() {
     if (_isInitialized) return;

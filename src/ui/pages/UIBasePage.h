@@ -39,7 +39,7 @@ public:
     virtual void OnPageStackEnter() {}
     virtual void OnPageStackExit() {}
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
     // The stack this page belongs to; set in the scene, or by the pool for pooled boxes.
     UI::UIStates::UIPagesController* UIPagesController = nullptr;

@@ -5,14 +5,14 @@
 #include <stdexcept>
 
 #include "ads/IAdsController.h"
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "ui/pages/UIBasePage.h"
 
 namespace UI::UIStates {
 
-void UIPagesController::RemapReferences(const Engine::CloneMap& map) {
-    for (auto& page : pageStack) page = map.Remap(page);
+void UIPagesController::ListReferences(Engine::References& refs) {
+    refs(pageStack, adsController);
 }
 
 AD::IAdsController& UIPagesController::Ads() const {

@@ -42,7 +42,7 @@ public:
     bool HideLastState();
     bool Contains(const UIBasePage* page) const;
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnStart() override;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 
@@ -23,10 +23,8 @@ SideAndSlideMenu::SideAndSlideMenu(const SideAndSlideMenu& other)
       blurImage(other.blurImage),
       maxBlur(other.maxBlur) {}
 
-void SideAndSlideMenu::RemapReferences(const Engine::CloneMap& map) {
-    overlayCloseButton = map.Remap(overlayCloseButton);
-    overlayImage = map.Remap(overlayImage);
-    blurImage = map.Remap(blurImage);
+void SideAndSlideMenu::ListReferences(Engine::References& refs) {
+    refs(overlayCloseButton, overlayImage, blurImage).Runtime(_transform);
 }
 
 void SideAndSlideMenu::OnCreate() {

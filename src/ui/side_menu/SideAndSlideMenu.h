@@ -67,7 +67,7 @@ public:
     void OnDrag(const Engine::PointerEventData& data) override;
     void OnEndDrag(const Engine::PointerEventData& data) override;
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

@@ -1,41 +1,17 @@
 #include "utils/audio/AudioMuteChanger.h"
 
 #include <memory>
-#include <stdexcept>
 
-#include "platform/IAudio.h"
-#include "platform/ISettingsStore.h"
+#include "engine/Scene.h"
+#include "platform/Services.h"
 
 namespace Utils {
 
-namespace {
-struct Binding {
-    Platform::ISettingsStore* store = nullptr;
-    Platform::IAudio* audio = nullptr;
-    std::unique_ptr<AudioMuteChanger> instance;
-};
-Binding& TheBinding() {
-    static Binding binding;
-    return binding;
-}
-}  // namespace
-
-void AudioMuteChanger::Bind(Platform::ISettingsStore& store, Platform::IAudio& audio) {
-    TheBinding().store = &store;
-    TheBinding().audio = &audio;
-}
-
-void AudioMuteChanger::Reset() { TheBinding().instance.reset(); }
-
 AudioMuteChanger& AudioMuteChanger::Instance() {
-    Binding& b = TheBinding();
-    if (!b.instance) {
-        if (!b.store || !b.audio) {
-            throw std::logic_error("AudioMuteChanger used before a settings store and audio were bound");
-        }
-        b.instance.reset(new AudioMuteChanger(*b.store, *b.audio));
-    }
-    return *b.instance;
+    return Engine::SceneSingletons::Current("AudioMuteChanger").Get<AudioMuteChanger>([](Engine::Scene& scene) {
+        Platform::Services& services = scene.Services();
+        return std::unique_ptr<AudioMuteChanger>(new AudioMuteChanger(services.settings, services.audio));
+    });
 }
 
 AudioMuteChanger::AudioMuteChanger(Platform::ISettingsStore& store, Platform::IAudio& audio)

@@ -1,6 +1,6 @@
 #include "utils/audio/AudioToggleButton.h"
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "utils/audio/AudioMuteChanger.h"
@@ -14,9 +14,8 @@ void WriteMute(bool isOn) { AudioMuteChanger::Instance().SetIsMute(isOn); }
 
 void AudioToggleButton::OnCreate() { _volumeToggle = &Object().RequireComponent<Engine::Toggle>("Toggle"); }
 
-void AudioToggleButton::RemapReferences(const Engine::CloneMap& map) {
-    buttonImage = map.Remap(buttonImage);
-    _volumeToggle = map.Remap(_volumeToggle);
+void AudioToggleButton::ListReferences(Engine::References& refs) {
+    refs(buttonImage, _volumeToggle);
 }
 
 void AudioToggleButton::OnStart() {

@@ -20,7 +20,7 @@ public:
     Engine::SpritePtr volumeOn;   // shown while not muted
     Engine::SpritePtr volumeOff;  // shown while muted
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

@@ -1,6 +1,6 @@
 #include "utils/audio/SoundPlayerOnTap.h"
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "engine/ui/AudioSource.h"
 #include "utils/audio/AudioMuteChanger.h"
@@ -14,7 +14,9 @@ void SoundPlayerOnTap::OnCreate() {
     _audioSource = &Object().RequireComponent<Engine::AudioSource>("AudioSource");
 }
 
-void SoundPlayerOnTap::RemapReferences(const Engine::CloneMap& map) { _audioSource = map.Remap(_audioSource); }
+void SoundPlayerOnTap::ListReferences(Engine::References& refs) {
+    refs(_audioSource);
+}
 
 void SoundPlayerOnTap::OnFrame() {
     if (!GetScene().GetInput().PrimaryPointerDownThisFrame()) return;

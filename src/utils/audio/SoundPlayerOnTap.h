@@ -16,7 +16,7 @@ public:
     // Scene data.
     Platform::SoundClipPtr sound;
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

@@ -1,6 +1,6 @@
 #include "utils/particles/ParticleForPool.h"
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/ui/ParticleSystem.h"
 
 namespace Utils {
@@ -11,7 +11,9 @@ void ParticleForPool::OnCreate() {
     _particleSystem->OnParticleSystemStopped.Add([this] { OnParticleSystemStopped(); });
 }
 
-void ParticleForPool::RemapReferences(const Engine::CloneMap& map) { _particleSystem = map.Remap(_particleSystem); }
+void ParticleForPool::ListReferences(Engine::References& refs) {
+    refs(_particleSystem);
+}
 
 void ParticleForPool::EnableOnPosition(Engine::Vector3 position) {
     _particleSystem->position = position;

@@ -20,7 +20,7 @@ public:
 
     Engine::ParticleSystem& System() const { return *_particleSystem; }
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "utils/particles/ParticleForPool.h"
 
@@ -13,9 +13,8 @@ void ParticlePool::OnCreate() {
     for (int i = 0; i < startPoolSize; ++i) InstantiateAndPush();
 }
 
-void ParticlePool::RemapReferences(const Engine::CloneMap& map) {
-    particlePrefab = map.Remap(particlePrefab);
-    _pool.clear();
+void ParticlePool::ListReferences(Engine::References& refs) {
+    refs(particlePrefab).Runtime(_pool);
 }
 
 void ParticlePool::InstantiateAndPush() {

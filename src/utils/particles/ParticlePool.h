@@ -22,7 +22,7 @@ public:
 
     std::size_t IdleCount() const { return _pool.size(); }
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnCreate() override;

@@ -1,6 +1,6 @@
 #include "utils/particles/SetParticlesOnTap.h"
 
-#include "engine/CloneMap.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "engine/ui/Camera.h"
 #include "utils/particles/ParticleForPool.h"
@@ -8,9 +8,8 @@
 
 namespace Utils {
 
-void SetParticlesOnTap::RemapReferences(const Engine::CloneMap& map) {
-    camera = map.Remap(camera);
-    particlePool = map.Remap(particlePool);
+void SetParticlesOnTap::ListReferences(Engine::References& refs) {
+    refs(camera, particlePool);
 }
 
 void SetParticlesOnTap::OnFrame() {

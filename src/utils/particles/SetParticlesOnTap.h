@@ -18,7 +18,7 @@ public:
     Engine::Camera* camera = nullptr;
     ParticlePool* particlePool = nullptr;
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    void ListReferences(Engine::References& refs) override;
 
 protected:
     void OnFrame() override;

@@ -3,34 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "addon_load/AndroidContentOpenerWrapper.h"
-#include "addon_load/NativeMessageBoxShowerWrapper.h"
-#include "language/NowLanguage.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "support/Files.h"
-#include "utils/audio/AudioMuteChanger.h"
 
 namespace RegistryTests {
 
-RegistryKit::RegistryKit() : services(platform.Services()) {
-    services.admob = &admob;
-    services.unityAds = &unity;
-    services.json = &json;
-    Language::NowLanguage::Reset();
-    Language::NowLanguage::Bind(platform.settings, platform.device);
-    Utils::AudioMuteChanger::Reset();
-    Utils::AudioMuteChanger::Bind(platform.settings, platform.audio);
-    AddonLoad::AndroidContentOpenerWrapper::Bind(platform.java);
-    UI::NativeMessageBoxShowerWrapper::Bind(platform.java, platform.log);
-}
-
-RegistryKit::~RegistryKit() {
-    Language::NowLanguage::Reset();
-    Utils::AudioMuteChanger::Reset();
-    AddonLoad::AndroidContentOpenerWrapper::Reset();
-    UI::NativeMessageBoxShowerWrapper::Reset();
-}
+RegistryKit::RegistryKit() : services(platform.Services({.admob = &admob, .unityAds = &unity, .json = &json})) {}
 
 void RegistryKit::WritePng(const std::string& relative, int width, int height) const {
     auto big = [](unsigned v) {

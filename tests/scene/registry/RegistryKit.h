@@ -24,7 +24,6 @@ namespace RegistryTests {
 class RegistryKit {
 public:
     RegistryKit();
-    ~RegistryKit();
 
     // A PNG header of the given size (all the loader reads of an image) under the assets folder.
     void WritePng(const std::string& relative, int width, int height) const;

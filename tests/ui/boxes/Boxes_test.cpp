@@ -4,8 +4,7 @@
 #include "engine/ui/Text.h"
 #include "language/NowLanguage.h"
 #include "language/TextAutoSize.h"
-#include "platform/fake/FakeDevice.h"
-#include "platform/desktop/InMemorySettingsStore.h"
+#include "support/FakePlatform.h"
 #include "ui/PageTestKit.h"
 #include "ui/boxes/DialogueBox.h"
 #include "ui/boxes/DialogueBoxPool.h"
@@ -69,8 +68,6 @@ std::vector<LocalizedString> Texts(const char* english) { return {{LanguageId::E
 class BoxesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Language::NowLanguage::Reset();
-        Language::NowLanguage::Bind(settings, device);
         home = &MakeSimplePage(scene, "home", 0.5f, &rec);
         pages = &scene.CreateObject("pages").AddComponent<UIPagesController>();
         pages->adsController = &ads;
@@ -102,9 +99,9 @@ protected:
     }
     static Button& ButtonOf(UIBasePage& box, const char* name) { return *box.Object().Find(name)->GetComponent<Button>(); }
 
-    Platform::InMemorySettingsStore settings;
-    Platform::FakeDevice device{10};
-    Scene scene{nullptr};
+    TestSupport::FakePlatform platform;
+    Platform::Services services = platform.Services();
+    Scene scene{&services};
     EventRecorder rec;
     AdsDouble ads;
     UIBasePage* home = nullptr;

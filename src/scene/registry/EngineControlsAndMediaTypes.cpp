@@ -1,5 +1,6 @@
-// Scene fields of the engine widgets beyond the basic ones of EngineTypes.cpp: toggles,
-// dropdowns, scroll views, layout groups, the camera, particle effects and audio sources.
+// Scene fields of the engine's controls built on the basic widgets of EngineTypes.cpp (toggles,
+// dropdowns, scroll views, layout groups) and of its media: the camera, particle effects and
+// audio sources.
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Dropdown.h"
@@ -12,7 +13,7 @@
 
 namespace SceneFile {
 
-void RegisterMoreEngineTypes(TypeRegistry& registry) {
+void RegisterEngineControlsAndMediaTypes(TypeRegistry& registry) {
     using namespace Engine;
 
     registry.Add<Toggle>("Toggle", "a switch that is on or off")
