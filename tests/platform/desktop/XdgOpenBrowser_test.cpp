@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/fake/RecordingLog.h"
+#include "platform/desktop/RecordingLog.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
