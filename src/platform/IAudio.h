@@ -2,9 +2,17 @@
 // Sound output: the master listener volume that scales every sound of the app, and one-shot
 // sounds that play to their end and may overlap. Main thread only.
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace Platform {
+
+// An asset (an image, a sound) could not be loaded: the file is missing or not of a known kind.
+// The message names the file and the reason.
+class AssetLoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // A loaded sound. Implementations derive from it to keep their decoded samples.
 class SoundClip {

@@ -26,7 +26,7 @@ namespace SceneFile {
 template <class T>
 struct ReadBack;
 
-// Texts of the basic values (FieldText.cpp).
+// Texts of the basic values (ReadBack.cpp).
 std::string ReadBackNumber(double value);
 std::string ReadBackFloat(float value);
 std::string ReadBackColor(const Engine::Color& color);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/AssetLoadError.h"
+#include "platform/IAudio.h"
 
 namespace Platform {
 

@@ -34,8 +34,8 @@
 #include "platform/IAudio.h"
 #include "scene/FieldDescription.h"
 #include "scene/FieldReader.h"
-#include "ui/animations/AnchoredPositionAnimationParameters.h"
-#include "ui/animations/CanvasGroupAnimationParametes.h"
+#include "ui/animations/OverlayPageAnimator.h"
+#include "ui/animations/SimplePageAnimator.h"
 
 namespace SceneFile {
 

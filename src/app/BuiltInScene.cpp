@@ -1,4 +1,4 @@
-#include "app/DemoScene.h"
+#include "app/BuiltInScene.h"
 
 #include "addon_load/AddonLoader.h"
 #include "engine/Scene.h"
@@ -16,7 +16,7 @@ std::vector<LocalizedString> Texts(std::string en, std::string pt, std::string i
 }
 }  // namespace
 
-AddonLoad::AddonLoader& BuildDemoScene(Engine::Scene& scene, const std::string& serverPath) {
+AddonLoad::AddonLoader& BuildBuiltInScene(Engine::Scene& scene, const std::string& serverPath) {
     auto& object = scene.CreateObject("AddonLoader");
     auto& loader = object.AddComponent<AddonLoad::AddonLoader>();
     loader.mineNotInstallMessageBoxLocalizedStrings =

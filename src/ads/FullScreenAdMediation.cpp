@@ -1,4 +1,4 @@
-#include "ads/InterAdMediation.h"
+#include "ads/FullScreenAdMediation.h"
 
 #include "ads/settings/AdSettings.h"
 
@@ -6,5 +6,8 @@ namespace AD {
 
 InterAdMediation::InterAdMediation(Settings::AdSettings& adSettings)
     : FullScreenAdMediation(adSettings, &Settings::AdSettings::InterAdCoolDown) {}
+
+VideoAdMediation::VideoAdMediation(Settings::AdSettings& adSettings)
+    : FullScreenAdMediation(adSettings, &Settings::AdSettings::VideoAdCoolDown) {}
 
 }  // namespace AD
