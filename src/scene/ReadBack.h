@@ -19,6 +19,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Sprite.h"
 #include "language/LocalizedString.h"
+#include "platform/GccRestrictWarning.h"
 
 namespace SceneFile {
 
@@ -66,7 +67,9 @@ struct ReadBack<std::string> {
 };
 template <>
 struct ReadBack<Engine::Vector2> {
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     static std::string Show(const Engine::Vector2& v) { return "[" + ReadBackFloat(v.x) + ", " + ReadBackFloat(v.y) + "]"; }
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
 };
 template <>
 struct ReadBack<Engine::Color> {

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "platform/Errors.h"
-#include "platform/fake/RecordingLog.h"
+#include "platform/desktop/RecordingLog.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
@@ -169,6 +169,12 @@ TEST(DesktopJavaBridge, OpenContentFailuresAreJavaErrors) {
     Bridge relative(true, script.program);
     ExpectJavaError([&] { OpenContent(relative, "--help"); }, "not an absolute path");
     EXPECT_FALSE(std::filesystem::exists(script.output));
+}
+
+TEST(DesktopJavaBridge, WithoutAnOpenerProgramNothingIsOpened) {
+    Bridge b(true, "");
+    ExpectJavaError([&] { OpenContent(b, "/data/a.mcaddon"); }, "no opener on this run");
+    ExpectJavaError([&] { OpenContent(b, "--help"); }, "not an absolute path");
 }
 
 TEST(DesktopJavaBridge, AnOpenerThatKeepsRunningCountsAsStarted) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/Errors.h"
-#include "platform/fake/RecordingErrorReporter.h"
-#include "platform/fake/RecordingLog.h"
+#include "platform/desktop/RecordingErrorReporter.h"
+#include "platform/desktop/RecordingLog.h"
 
 namespace {
 

@@ -119,7 +119,9 @@ TEST(CopiesOfEveryType, ReferencesFollowTheCopyInsideAndStayOutside) {
                     EXPECT_FALSE(p.target == &original || p.target->IsDescendantOf(original))
                         << "a reference of the copy points into the original, at " << p.target->Path();
                 }
-                if (p.runtime) EXPECT_EQ(p.target, nullptr) << "a runtime reference survived the copy";
+                if (p.runtime) {
+                    EXPECT_EQ(p.target, nullptr) << "a runtime reference survived the copy";
+                }
             }
             std::erase_if(after, [](const Pointer& p) { return p.runtime; });
             ASSERT_EQ(after.size(), before.size()) << "the copy lists other references than the original";

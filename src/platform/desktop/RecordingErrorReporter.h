@@ -1,5 +1,6 @@
 #pragma once
-// An error reporter that keeps the reports, for tests to look at. Thread-safe.
+// An error reporter that keeps the reports in memory, for whoever reads them back (the layout
+// check, tests). Thread-safe.
 #include <mutex>
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/fake/RecordingErrorReporter.h"
+#include "platform/desktop/RecordingErrorReporter.h"
 
 #include "platform/Errors.h"
 

@@ -17,7 +17,7 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string_view value) override;
 
-    // Test helpers: forget one key, or everything.
+    // Forget one key, or everything.
     void DeleteKey(std::string_view key);
     void Clear() { _values.clear(); }
 

@@ -1,4 +1,4 @@
-#include "platform/fake/RecordingLog.h"
+#include "platform/desktop/RecordingLog.h"
 
 namespace Platform {
 

@@ -1,4 +1,4 @@
-#include "platform/fake/InMemorySettingsStore.h"
+#include "platform/desktop/InMemorySettingsStore.h"
 
 namespace Platform {
 

@@ -1,5 +1,6 @@
 #pragma once
-// A log that keeps every line with its level, for tests to look at. Thread-safe.
+// A log that keeps every line with its level in memory, for whoever reads them back (the layout
+// check, tests). Thread-safe.
 #include <mutex>
 #include <string>
 #include <vector>
