@@ -78,12 +78,14 @@ std::vector<Pointer> PointersOf(Component& component) {
 // The registered name of each component of `object`, in order.
 std::vector<std::string> TypeNames(const GameObject& object) {
     std::vector<std::string> names;
-    for (const auto& c : object.Components()) names.push_back(SceneFile::BuiltInTypes().NameOf(typeid(*c)));
+    for (const auto& c : object.Components())
+        names.push_back(SceneFile::BuiltInTypes().NameOf(typeid(*c)));
     return names;
 }
 
 void AddEveryType(GameObject& object) {
-    for (const SceneFile::ComponentType* type : SceneFile::BuiltInTypes().Types()) type->add(object);
+    for (const SceneFile::ComponentType* type : SceneFile::BuiltInTypes().Types())
+        type->add(object);
 }
 
 // Reference fields of every kind; `listed` says whether ListReferences names them.
@@ -124,9 +126,10 @@ TEST(CopiesOfEveryType, ReferencesFollowTheCopyInsideAndStayOutside) {
         // Where a pointer of the original points, a pointer of the copy is to point.
         const std::map<const GameObject*, const GameObject*> expected =
             inside ? std::map<const GameObject*, const GameObject*>{{&original, &copy},
-                                                                    {&original.Child(0), &copy.Child(0)}}
-                   : std::map<const GameObject*, const GameObject*>{{&outside, &outside},
-                                                                    {&outside.Child(0), &outside.Child(0)}};
+                                                                    {&original.Child(0),
+                                                                     &copy.Child(0)}}
+                   : std::map<const GameObject*, const GameObject*>{
+                         {&outside, &outside}, {&outside.Child(0), &outside.Child(0)}};
         std::size_t checked = 0;
         const std::vector<std::string> names = TypeNames(original);
         for (std::size_t i = 0; i < names.size(); ++i) {
@@ -137,15 +140,19 @@ TEST(CopiesOfEveryType, ReferencesFollowTheCopyInsideAndStayOutside) {
             for (const Pointer& p : after) {
                 if (p.target) {
                     EXPECT_FALSE(p.target == &original || p.target->IsDescendantOf(original))
-                        << "a reference of the copy points into the original, at " << p.target->Path();
+                        << "a reference of the copy points into the original, at "
+                        << p.target->Path();
                 }
-                if (p.runtime) EXPECT_EQ(p.target, nullptr) << "a runtime reference survived the copy";
+                if (p.runtime)
+                    EXPECT_EQ(p.target, nullptr) << "a runtime reference survived the copy";
             }
             std::erase_if(after, [](const Pointer& p) { return p.runtime; });
-            ASSERT_EQ(after.size(), before.size()) << "the copy lists other references than the original";
+            ASSERT_EQ(after.size(), before.size())
+                << "the copy lists other references than the original";
             for (std::size_t r = 0; r < before.size(); ++r) {
                 if (!before[r].target) continue;  // a pointer no part of the tree fits
-                ASSERT_TRUE(expected.count(before[r].target)) << "reference " << r << " was not pointed";
+                ASSERT_TRUE(expected.count(before[r].target))
+                    << "reference " << r << " was not pointed";
                 EXPECT_EQ(after[r].target, expected.at(before[r].target)) << "reference " << r;
                 ++checked;
             }
@@ -176,10 +183,12 @@ TEST(CopiesOfEveryType, TheRegistryRefusesAReferenceFieldItsTypeDoesNotList) {
             add();
             ADD_FAILURE() << name << " was registered";
         } catch (const std::logic_error& e) {
-            EXPECT_NE(std::string(e.what()).find("Unlisted." + name + " points at objects or components"),
-                      std::string::npos)
+            EXPECT_NE(
+                std::string(e.what()).find("Unlisted." + name + " points at objects or components"),
+                std::string::npos)
                 << e.what();
         }
     }
-    EXPECT_EQ(registry.Find("Unlisted")->Field("object"), nullptr) << "a refused field is not added";
+    EXPECT_EQ(registry.Find("Unlisted")->Field("object"), nullptr)
+        << "a refused field is not added";
 }
