@@ -34,14 +34,6 @@ const StateEntry* ComponentType::State(const std::string& stateName) const {
     return it == states.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> ComponentType::UnlistedReferences() const {
-    std::vector<std::string> out;
-    for (const FieldEntry& f : fields) {
-        if (f.listed && !f.listed()) out.push_back(f.name);
-    }
-    return out;
-}
-
 std::string ComponentType::FieldNames() const {
     std::string out;
     for (const FieldEntry& f : fields) out += (out.empty() ? "" : ", ") + f.name;

@@ -33,9 +33,6 @@ struct FieldEntry {
     std::function<std::string()> startValue;
     // The field's current value as text for scripts (ReadBack.h); empty when it cannot be read back.
     std::function<std::string(const void* target)> show;
-    // For a field that points at objects or components: whether its component lists it among its
-    // references (engine/References.h), which a template copy re-points. Empty for other fields.
-    std::function<bool()> listed;
 };
 
 // A value a script may read (`get`) that is no scene field: state the component keeps.
@@ -73,10 +70,6 @@ public:
     const StateEntry* State(const std::string& stateName) const;
     // "color, raycastTarget, ..." for messages.
     std::string FieldNames() const;
-    // The fields that point at objects or components but that the component does not list in
-    // ListReferences: a copy would leave them pointing at the original's parts. Makes a component
-    // of the type for each reference field.
-    std::vector<std::string> UnlistedReferences() const;
     std::string OperationNames() const;
 
     std::vector<FieldEntry> fields;  // registration order

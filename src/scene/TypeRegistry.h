@@ -18,8 +18,7 @@
 //
 // A field that points at objects or components (engine/References.h) must be one its component
 // lists in ListReferences, which is what re-points a template copy's references to the copy's own
-// parts: ComponentType::UnlistedReferences names those that are not, and a test holds every
-// registered type to none (checked there, not here, so that making the registry stays cheap).
+// parts: registering one it does not list is a programming error (std::logic_error).
 //
 // Names are unique: a second type or member of the same name is a programming error
 // (std::logic_error). "type" is not a field name, the loader reads it. See docs/scene-format.md.
@@ -74,10 +73,10 @@ public:
     template <class M, class C>
         requires std::is_base_of_v<C, T>
     TypeBuilder& Field(const std::string& name, M C::*member, const std::string& meaning = {}) {
+        if constexpr (Engine::IsReference<M>()) RequireListed(name, member);
         Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
             target.*member = FieldReader<M>::Read(v, c);
         });
-        if constexpr (Engine::IsReference<M>()) CheckListedLast(member);
         if constexpr (HasReadBack<M>) {
             ShowLast([member](const T& t) { return ReadBack<M>::Show(t.*member); });
         }
@@ -158,6 +157,7 @@ public:
     TypeBuilder& Event(const std::string& name, Engine::SceneEvent<Args...> T::*member, const std::string& meaning = {},
                        std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
         static_assert(sizeof...(Args) <= 1, "scene events carry zero arguments or one");
+        RequireListed(name, member);
         constexpr ArgKind kind = EventKind<Args...>();
         Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
             if (!v.IsArray()) throw ValueError("expected a list of calls, found " + v.Describe());
@@ -173,7 +173,6 @@ public:
                 });
             }
         });
-        CheckListedLast(member);
         Describe(
             meaning,
             [](const TypeNamer&) {
@@ -249,14 +248,17 @@ private:
         return *this;
     }
 
-    // The field added last points at objects or components: whether T lists it (References.h).
+    // A field that points at objects or components is one T lists (References.h).
     template <class M, class C>
-    void CheckListedLast(M C::*member) {
+    void RequireListed(const std::string& name, M C::*member) {
         if constexpr (std::is_base_of_v<Engine::Component, T>) {
-            _type.fields.back().listed = [member] {
-                auto fresh = std::make_unique<T>();
-                return Engine::References::Lists(*fresh, &((*fresh).*member));
-            };
+            auto fresh = std::make_unique<T>();
+            if (!Engine::References::Lists(*fresh, &((*fresh).*member))) {
+                throw std::logic_error(_type.name + "." + name +
+                                       " points at objects or components, but " + _type.name +
+                                       "'s ListReferences does not list it: its copies would "
+                                       "point at the original's");
+            }
         }
     }
 

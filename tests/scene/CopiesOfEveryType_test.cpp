@@ -2,12 +2,15 @@
 // its type lists (and every list grown by one entry) pointing either inside the object or at an
 // object outside it. The copy's references point at the copy's own parts where the original's
 // pointed inside, stay where they pointed outside, and its runtime references start empty. A
-// type added to the registry is covered without touching this test. And every field that points at
-// objects or components is one its type lists, so that the copy sees it.
+// type added to the registry is covered without touching this test. And the registry refuses a
+// reference field that its type does not list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/References.h"
@@ -158,28 +161,34 @@ TEST(CopiesOfEveryType, ReferencesFollowTheCopyInsideAndStayOutside) {
     }
 }
 
-TEST(CopiesOfEveryType, EveryReferenceFieldIsOneItsTypeLists) {
-    for (const SceneFile::ComponentType* type : SceneFile::BuiltInTypes().Types()) {
-        EXPECT_EQ(type->UnlistedReferences(), std::vector<std::string>{})
-            << type->name << ": fields that point at objects or components but that its "
-            << "ListReferences does not list (copies would point at the original's)";
-    }
-
-    // The registry tells them by the member's type, of every kind of reference.
+TEST(CopiesOfEveryType, TheRegistryRefusesAReferenceFieldItsTypeDoesNotList) {
     SceneFile::TypeRegistry registry;
-    registry.Add<Holder<true>>("Listed")
-        .Field("object", &Holder<true>::object)
-        .Field("button", &Holder<true>::button)
-        .Field("rects", &Holder<true>::rects)
-        .Event("event", &Holder<true>::event)
-        .Field("number", &Holder<true>::number);
-    registry.Add<Holder<false>>("Unlisted")
-        .Field("object", &Holder<false>::object)
-        .Field("button", &Holder<false>::button)
-        .Field("rects", &Holder<false>::rects)
-        .Event("event", &Holder<false>::event)
-        .Field("number", &Holder<false>::number);
-    EXPECT_EQ(registry.Find("Listed")->UnlistedReferences(), std::vector<std::string>{});
-    EXPECT_EQ(registry.Find("Unlisted")->UnlistedReferences(),
-              (std::vector<std::string>{"object", "button", "rects", "event"}));
+    auto listed = registry.Add<Holder<true>>("Listed");
+    EXPECT_NO_THROW(listed.Field("object", &Holder<true>::object)
+                        .Field("button", &Holder<true>::button)
+                        .Field("rects", &Holder<true>::rects)
+                        .Event("event", &Holder<true>::event)
+                        .Field("number", &Holder<true>::number));
+
+    auto unlisted = registry.Add<Holder<false>>("Unlisted");
+    EXPECT_NO_THROW(unlisted.Field("number", &Holder<false>::number)) << "a number is no reference";
+    const std::vector<std::pair<std::string, std::function<void()>>> fields = {
+        {"object", [&] { unlisted.Field("object", &Holder<false>::object); }},
+        {"button", [&] { unlisted.Field("button", &Holder<false>::button); }},
+        {"rects", [&] { unlisted.Field("rects", &Holder<false>::rects); }},
+        {"event", [&] { unlisted.Event("event", &Holder<false>::event); }},
+    };
+    for (const auto& [name, add] : fields) {
+        try {
+            add();
+            ADD_FAILURE() << name << " was registered";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(
+                std::string(e.what()).find("Unlisted." + name + " points at objects or components"),
+                std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(registry.Find("Unlisted")->Field("object"), nullptr)
+        << "a refused field is not added";
 }
