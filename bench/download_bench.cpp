@@ -47,7 +47,7 @@
 #include "platform/desktop/JsonLinesErrorReporter.h"
 #include "platform/desktop/LibzipArchiveReader.h"
 #include "platform/desktop/Sha256.h"
-#include "platform/fake/InMemorySettingsStore.h"
+#include "platform/desktop/InMemorySettingsStore.h"
 
 extern char** environ;
 

@@ -39,9 +39,9 @@
 #include "platform/fake/FakeDevice.h"
 #include "platform/fake/FakeHttpClient.h"
 #include "platform/fake/FakeJavaBridge.h"
-#include "platform/fake/InMemorySettingsStore.h"
-#include "platform/fake/RecordingErrorReporter.h"
-#include "platform/fake/RecordingLog.h"
+#include "platform/desktop/InMemorySettingsStore.h"
+#include "platform/desktop/RecordingErrorReporter.h"
+#include "platform/desktop/RecordingLog.h"
 
 namespace {
 

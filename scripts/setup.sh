@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core
   python3 curl nginx openssl xvfb xauth
   openjdk-17-jdk-headless
-  clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev
+  clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev clang-format
   android-libnativehelper-dev
   g++-aarch64-linux-gnu qemu-user-static
   libcurl4-openssl-dev:arm64 libsqlite3-dev:arm64 zlib1g-dev:arm64 libstdc++6:arm64

@@ -3,15 +3,21 @@
 // every language, the supported game versions in every language, its screenshots in display order
 // and which ad gates its install. A list left out of the record is empty as an optional (absent),
 // which the page filler tells apart from an empty list.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "addon_page/RewardAdType.h"
 #include "engine/ui/Sprite.h"
 #include "language/LocalizedString.h"
 
 namespace AddonPageFillIn {
+
+// Which ad gates the install of an add-on in its description record. Stored as a 32-bit integer.
+enum class RewardAdType : std::int32_t {
+    Inter = 0,  // an interstitial
+    Video = 1,  // a rewarded video
+};
 
 struct AddonPageInformation {
     using Paragraph = std::vector<Language::LocalizedString>;

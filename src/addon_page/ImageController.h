@@ -15,7 +15,6 @@
 #include "engine/Event.h"
 #include "engine/Vector2.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
 
 namespace Engine {
 class Image;

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "ads/BannerAdMediation.h"
+#include "ads/FullScreenAdMediation.h"
 #include "ads/IAdsController.h"
-#include "ads/InterAdMediation.h"
 #include "ads/NativeAdMediation.h"
-#include "ads/VideoAdMediation.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 

@@ -11,6 +11,13 @@ enum class AdsMediator : int { Admob = 0, UnityAds = 1 };
 // A result callback; may be empty, and every caller tests for that.
 using AdsResultAction = std::function<void(AdsResult)>;
 
-const char* ToString(AdsResult result);
+inline const char* ToString(AdsResult result) {
+    switch (result) {
+        case AdsResult::Watched: return "Watched";
+        case AdsResult::NotReady: return "NotReady";
+        case AdsResult::Error: return "Error";
+    }
+    return "Unknown";
+}
 
 }  // namespace AD

@@ -6,6 +6,10 @@
 #include <utility>
 
 #include "ads/AdMediationBaseClass.h"
+#include "ads/admob/InterAd.h"
+#include "ads/admob/VideoAd.h"
+#include "ads/unity_ads/InterAd.h"
+#include "ads/unity_ads/VideoAd.h"
 
 namespace AD {
 
@@ -40,6 +44,18 @@ private:
     // mutable: LoadedAd hands out the adapter to show.
     mutable AdmobAd _admobAd;
     mutable UnityAdsAd _unityAdsAd;
+};
+
+// The interstitial format over both networks, cooled down by AdSettings::InterAdCoolDown.
+class InterAdMediation : public FullScreenAdMediation<Admob::InterAd, UnityAds::InterAd> {
+public:
+    explicit InterAdMediation(Settings::AdSettings& adSettings);
+};
+
+// The rewarded-video format over both networks, cooled down by AdSettings::VideoAdCoolDown.
+class VideoAdMediation : public FullScreenAdMediation<Admob::VideoAd, UnityAds::VideoAd> {
+public:
+    explicit VideoAdMediation(Settings::AdSettings& adSettings);
 };
 
 }  // namespace AD

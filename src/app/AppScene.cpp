@@ -1,7 +1,7 @@
 #include "app/AppScene.h"
 
 #include "addon_load/AddonLoader.h"
-#include "app/DemoScene.h"
+#include "app/BuiltInScene.h"
 #include "desktop/DesktopAssetProbe.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
@@ -28,7 +28,7 @@ std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Servi
     std::unique_ptr<Engine::Scene> scene;
     if (options.sceneDir.empty()) {
         scene = std::make_unique<Engine::Scene>(&services);
-        BuildDemoScene(*scene, options.serverPath);
+        BuildBuiltInScene(*scene, options.serverPath);
     } else {
         // The same load as --check: a scene with a problem is refused with the same messages.
         const Desktop::DesktopAssetProbe probe;

@@ -1,7 +1,8 @@
 #pragma once
-// The scene of one run: loaded from the scene directory, or the built-in demo scene when none is
-// given; shaped to the phone (the canvas keeps its width and takes the phone's aspect) and with
-// the command line's overrides of the add-on loader (--server, --addon).
+// The scene of one run: loaded from the scene directory, or the built-in scene
+// (app/BuiltInScene.h) when none is given; shaped to the phone (the canvas keeps its width and
+// takes the phone's aspect) and with the command line's overrides of the add-on loader (--server,
+// --addon).
 #include <chrono>
 #include <functional>
 #include <memory>

@@ -12,7 +12,8 @@
 namespace App {
 
 struct Options {
-    // The scene directory (scene.json and its assets folder); empty: the built-in demo scene.
+    // The scene directory (scene.json and its assets folder); empty: the built-in scene
+    // (app/BuiltInScene.h).
     std::string sceneDir;
     bool headless = false;
     std::string screenshot;     // PNG file to draw; empty: no screenshot

@@ -16,7 +16,19 @@ enum class LanguageId : std::int32_t {
     Spanish = 34,
 };
 
-// "English", "Portuguese", ...; the number for a value without a name.
-const char* ToString(LanguageId id);
+// "English", "Portuguese", ...; "Unknown" for a value without a name.
+inline const char* ToString(LanguageId id) {
+    switch (id) {
+        case LanguageId::English: return "English";
+        case LanguageId::French: return "French";
+        case LanguageId::German: return "German";
+        case LanguageId::Indonesian: return "Indonesian";
+        case LanguageId::Polish: return "Polish";
+        case LanguageId::Portuguese: return "Portuguese";
+        case LanguageId::Russian: return "Russian";
+        case LanguageId::Spanish: return "Spanish";
+    }
+    return "Unknown";
+}
 
 }  // namespace Language

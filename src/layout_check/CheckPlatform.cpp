@@ -12,12 +12,20 @@ Platform::DesktopFileSystem::Options Files(const std::string& assetsDir) {
     // download or open is started.
     return {"/nonexistent/addon-app-layout-check/data", assetsDir, "/nonexistent/addon-app-layout-check/device"};
 }
+
+// Notices go to the log as information lines; an open (which the check never starts) opens nothing.
+Platform::DesktopJavaBridge::Options NoOpener() {
+    Platform::DesktopJavaBridge::Options options;
+    options.openerProgram = "";
+    return options;
+}
 }  // namespace
 
 CheckPlatform::CheckPlatform(const std::string& assetsDir, Platform::PhoneProfileScreen::Profile phone,
                              Language::LanguageId language)
     : _files(Files(assetsDir)),
-      _device(static_cast<int>(language)),
+      _java(_log, NoOpener()),
+      _device([](const char*) -> const char* { return nullptr; }, &_files),
       _screen(phone),
       _services{.settings = _settings,
                 .http = _http,

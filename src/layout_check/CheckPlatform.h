@@ -1,30 +1,31 @@
 #pragma once
 // The platform of a layout check: everything a scene needs to be created, started and driven
-// from page to page, and nothing that reaches outside this process. Settings live in memory
-// (holding the language to show), HTTP requests and the ad SDKs are fakes that never answer, the
-// browser, review service and Java bridge only record, and the screen is the phone being checked.
+// from page to page, and nothing that reaches outside this process. These are the desktop's own
+// services in their sealed forms: settings live in memory (holding the language to show), the
+// network never answers (UnansweredNetwork), the log and error reports are kept in memory, the
+// browser only records, sound is silent (as in the headless modes), the review stand-in answers
+// as on the desktop, the Java stand-ins have no opener program, the device has no environment
+// and sees no installed app, and the screen is the phone being checked.
 // The app's single-instance objects (current language, mute, notices, opener) of a scene made on
 // it reach it through the scene.
 #include <string>
 
 #include "desktop/PangoTextMeasurer.h"
+#include "desktop/SdlAudio.h"
 #include "language/LanguageId.h"
 #include "platform/Services.h"
 #include "platform/desktop/ConfiguredAppInfo.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFileSystem.h"
+#include "platform/desktop/DesktopJavaBridge.h"
+#include "platform/desktop/DesktopReviewService.h"
+#include "platform/desktop/InMemorySettingsStore.h"
 #include "platform/desktop/JsonRecordReader.h"
 #include "platform/desktop/PhoneProfileScreen.h"
-#include "platform/fake/FakeAdmobSdk.h"
-#include "platform/fake/FakeAudio.h"
-#include "platform/fake/FakeDevice.h"
-#include "platform/fake/FakeHttpClient.h"
-#include "platform/fake/FakeJavaBridge.h"
-#include "platform/fake/FakeReviewService.h"
-#include "platform/fake/FakeUnityAdsSdk.h"
-#include "platform/fake/InMemorySettingsStore.h"
-#include "platform/fake/RecordingBrowser.h"
-#include "platform/fake/RecordingErrorReporter.h"
-#include "platform/fake/RecordingLog.h"
+#include "platform/desktop/RecordingBrowser.h"
+#include "platform/desktop/RecordingErrorReporter.h"
+#include "platform/desktop/RecordingLog.h"
+#include "platform/desktop/UnansweredNetwork.h"
 
 namespace LayoutCheck {
 
@@ -44,19 +45,19 @@ public:
 
 private:
     Platform::InMemorySettingsStore _settings;
-    Platform::FakeHttpClient _http;
+    Platform::UnansweredHttpClient _http;
     Platform::DesktopFileSystem _files;
     Platform::RecordingLog _log;
     Platform::RecordingErrorReporter _reporter;
-    Platform::FakeJavaBridge _java;
-    Platform::FakeDevice _device;
-    Platform::FakeAudio _audio;
-    Platform::FakeReviewService _review;
+    Platform::DesktopJavaBridge _java;
+    Platform::DesktopDevice _device;
+    Platform::SdlAudio _audio{Platform::SdlAudio::Output::Silent};
+    Platform::DesktopReviewService _review{_log};
     Platform::RecordingBrowser _browser;
     Platform::ConfiguredAppInfo _appInfo{"com.example.addonpage", "play.google.com"};
     Platform::PhoneProfileScreen _screen;
-    Platform::FakeAdmobSdk _admob;
-    Platform::FakeUnityAdsSdk _unityAds;
+    Platform::UnansweredAdmobSdk _admob;
+    Platform::UnansweredUnityAdsSdk _unityAds;
     Platform::JsonRecordReader _json;
     Desktop::PangoTextMeasurer _text;  // the measurer the window and screenshots lay text out with
     Platform::Services _services;

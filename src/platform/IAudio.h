@@ -25,7 +25,8 @@ public:
     // 0 is silent, 1 full; starts at 1.
     virtual float ListenerVolume() const = 0;
     virtual void SetListenerVolume(float volume) = 0;
-    // Reads a sound file; a missing or unreadable file throws AssetLoadError naming it.
+    // Reads a sound file; a missing or unreadable file throws AssetLoadError (platform/Errors.h)
+    // naming it.
     virtual SoundClipPtr LoadClip(const std::string& path) = 0;
     // Starts the clip once at volumeScale x the listener volume, beside any sound still playing.
     virtual void PlayOneShot(const SoundClipPtr& clip, float volumeScale) = 0;

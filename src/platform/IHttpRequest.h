@@ -45,7 +45,16 @@ namespace Platform {
 
 enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
-const char* ToString(HttpResult r);
+inline const char* ToString(HttpResult r) {
+    switch (r) {
+        case HttpResult::InProgress: return "InProgress";
+        case HttpResult::Success: return "Success";
+        case HttpResult::ConnectionError: return "ConnectionError";
+        case HttpResult::ProtocolError: return "ProtocolError";
+        case HttpResult::DataProcessingError: return "DataProcessingError";
+    }
+    return "Unknown";
+}
 
 // A complete body in its partial file, synced, before it takes the destination's place.
 struct ReceivedFile {

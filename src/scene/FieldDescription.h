@@ -24,6 +24,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Sprite.h"
 #include "language/LocalizedString.h"
+#include "platform/GccRestrictWarning.h"
 
 namespace SceneFile {
 
@@ -96,7 +97,9 @@ struct FieldValueText<std::string> {
 };
 template <>
 struct FieldValueText<Engine::Vector2> {
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     static std::string Show(const Engine::Vector2& v) { return "[" + ShowNumber(v.x) + ", " + ShowNumber(v.y) + "]"; }
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
 };
 template <>
 struct FieldValueText<Engine::Color> {

@@ -19,13 +19,14 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Sprite.h"
 #include "language/LocalizedString.h"
+#include "platform/GccRestrictWarning.h"
 
 namespace SceneFile {
 
 template <class T>
 struct ReadBack;
 
-// Texts of the basic values (FieldText.cpp).
+// Texts of the basic values (ReadBack.cpp).
 std::string ReadBackNumber(double value);
 std::string ReadBackFloat(float value);
 std::string ReadBackColor(const Engine::Color& color);
@@ -66,7 +67,9 @@ struct ReadBack<std::string> {
 };
 template <>
 struct ReadBack<Engine::Vector2> {
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     static std::string Show(const Engine::Vector2& v) { return "[" + ReadBackFloat(v.x) + ", " + ReadBackFloat(v.y) + "]"; }
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
 };
 template <>
 struct ReadBack<Engine::Color> {

@@ -1,11 +1,14 @@
 #include "scene/SceneLoadError.h"
+#include "platform/GccRestrictWarning.h"
 
 namespace SceneFile {
 
 namespace {
 std::string Compose(const std::vector<SceneProblem>& problems, std::size_t dropped) {
     std::string text;
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     for (const SceneProblem& p : problems) text += (text.empty() ? "" : "\n") + p.Text();
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
     if (dropped > 0) text += "\n... and " + std::to_string(dropped) + " more problems";
     return text;
 }

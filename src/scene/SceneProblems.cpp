@@ -1,12 +1,15 @@
 #include "scene/SceneProblems.h"
 
+#include "platform/GccRestrictWarning.h"
 #include "scene/SceneLoadError.h"
 
 namespace SceneFile {
 
 std::string SceneProblem::Text() const {
     std::string text = file;
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     if (line > 0) text += ":" + std::to_string(line) + ":" + std::to_string(column);
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
     text += ": ";
     if (!pointer.empty()) text += pointer + ": ";
     if (!objectPath.empty()) text += "object '" + objectPath + "'";

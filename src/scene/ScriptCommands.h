@@ -33,7 +33,7 @@ public:
     Engine::Vector2 Centre(const std::string& path) const;
     void Call(const std::string& path, const std::string& typeName, const std::string& operation,
               const Argument& argument) const;
-    // The text a field or state reads as (FieldText.h).
+    // The text a field or state reads as (ReadBack.h).
     std::string ReadBack(const std::string& path, const std::string& qualified) const;
 
     Engine::Scene& scene;

@@ -2,7 +2,10 @@
 
 #include <fstream>
 
+#include "addon_load/AndroidContentOpenerWrapper.h"
 #include "addon_load/LoaderFixture.h"
+#include "addon_load/NativeMessageBoxShowerWrapper.h"
+#include "language/NowLanguage.h"
 #include "platform/Errors.h"
 
 using namespace TestSupport;

@@ -1,29 +1,16 @@
 #pragma once
-// A scene with one AddonLoader on fakes of the platform (scripted HTTP, recorded Java calls) and
-// a real file system in a temp dir; events and notices are recorded in order.
+// A scene with one AddonLoader in the test world (scripted HTTP, recorded Java calls, a real file
+// system in a temp dir); events and notices are recorded in order.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "addon_load/AddonLoader.h"
-#include "addon_load/AndroidContentOpenerWrapper.h"
-#include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/Scene.h"
-#include "engine/UnobservedFailures.h"
-#include "language/NowLanguage.h"
-#include "platform/FixedMetricsTextMeasurer.h"
-#include "platform/Services.h"
-#include "platform/UnconfiguredServices.h"
-#include "platform/desktop/DesktopFileSystem.h"
-#include "platform/desktop/LibzipArchiveReader.h"
-#include "platform/fake/FakeDevice.h"
-#include "platform/fake/FakeHttpClient.h"
-#include "platform/fake/FakeJavaBridge.h"
-#include "platform/fake/InMemorySettingsStore.h"
-#include "platform/fake/RecordingErrorReporter.h"
-#include "platform/fake/RecordingLog.h"
 #include "support/EventRecorder.h"
-#include "support/TempDir.h"
+#include "support/FailureRecorder.h"
+#include "support/SceneDriver.h"
+#include "support/TestWorld.h"
 
 namespace TestSupport {
 
@@ -55,9 +42,6 @@ protected:
     explicit LoaderTest(bool withProgress = true) : _withProgress(withProgress) {}
 
     void SetUp() override {
-        Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
-            failures.push_back(Engine::UnobservedFailures::Describe(e));
-        });
         loader = &AddLoaderWithNotices(scene, "https://example.test/addons");
         loader->OnModLoadStart.Add([this] { rec.Record("start"); });
         if (_withProgress) {
@@ -68,14 +52,13 @@ protected:
             // Notices shown by the loader's own handler come after this one; record them lazily.
         });
     }
-    void TearDown() override { Engine::UnobservedFailures::SetHandler({}); }
 
     static std::string Format(float p) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%.2f", p);
         return buf;
     }
-    void Frame() { scene.Frame(1.0f / 60); }
+    void Frame() { SceneDriver(scene).Frames(1); }
     // The texts shown as native notices so far.
     std::vector<std::string> Notices() const {
         std::vector<std::string> out;
@@ -83,42 +66,23 @@ protected:
         return out;
     }
     std::string DataPath(const std::string& name) const { return (dir.Path() / "data" / name).string(); }
-    void InstallGame() {
-        std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
-        device.SetAppInstalled("com.mojang.minecraftpe", true);
-    }
+    void InstallGame() { world.platform.InstallGame(); }
 
-    TempDir dir;
-    Platform::InMemorySettingsStore settings;
-    Platform::FakeHttpClient http;
-    Platform::DesktopFileSystem files{Platform::DesktopFileSystem::Options{
-        (dir.Path() / "data").string(), (dir.Path() / "assets").string(), (dir.Path() / "device").string()}};
-    Platform::RecordingLog log;
-    Platform::RecordingErrorReporter reporter;
-    Platform::FakeJavaBridge java;
-    Platform::FakeDevice device{10};
-    Platform::LibzipArchiveReader archives;
-    Platform::Services services{.settings = settings,
-                                .http = http,
-                                .files = files,
-                                .log = log,
-                                .reporter = reporter,
-                                .java = java,
-                                .device = device,
-                                .audio = Platform::Unconfigured::Audio(),
-                                .review = Platform::Unconfigured::Review(),
-                                .browser = Platform::Unconfigured::Browser(),
-                                .appInfo = Platform::Unconfigured::AppInfo(),
-                                .screen = Platform::Unconfigured::Screen(),
-                                .admob = Platform::Unconfigured::AdmobSdk(),
-                                .unityAds = Platform::Unconfigured::UnityAdsSdk(),
-                                .json = Platform::Unconfigured::JsonReader(),
-                                .text = Platform::FixedMetricsTextMeasurer::Shared(),
-                                .archives = archives};
+    TestWorld world;
+    // The parts of the world these tests reach for most.
+    TempDir& dir = world.platform.root;
+    Platform::FakeHttpClient& http = world.platform.fakeHttp;
+    Platform::DesktopFileSystem& files = world.platform.files;
+    Platform::RecordingLog& log = world.platform.log;
+    Platform::RecordingErrorReporter& reporter = world.platform.reporter;
+    Platform::FakeJavaBridge& java = world.platform.java;
+    Platform::FakeDevice& device = world.platform.device;
+    Platform::Services& services = world.services;
+    FailureRecorder unobserved;
+    std::vector<std::string>& failures = unobserved.failures;
     Engine::Scene scene{&services};
     AddonLoader* loader = nullptr;
     EventRecorder rec;
-    std::vector<std::string> failures;
 
 private:
     bool _withProgress;

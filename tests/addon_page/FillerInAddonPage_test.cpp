@@ -5,13 +5,14 @@
 #include "addon_load/AddonLoader.h"
 #include "addon_page/ImageController.h"
 #include "engine/Scene.h"
-#include "engine/UnobservedFailures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "language/NowLanguage.h"
 #include "language/TextAutoSize.h"
 #include "language/TextLocalization.h"
-#include "support/FakePlatform.h"
+#include "support/FailureRecorder.h"
+#include "support/SceneDriver.h"
+#include "support/TestWorld.h"
 
 using namespace AddonPageFillIn;
 using Language::LanguageId;
@@ -24,13 +25,7 @@ Paragraph Para(const std::string& en, const std::string& pt) {
     return {{LanguageId::English, en}, {LanguageId::Portuguese, pt}};
 }
 
-Engine::SpritePtr Shot(const std::string& name, int w, int h) {
-    auto s = std::make_shared<Engine::Sprite>();
-    s->name = name;
-    s->width = w;
-    s->height = h;
-    return s;
-}
+Engine::SpritePtr Shot(const std::string& name, int w, int h) { return TestSupport::MakeSprite(name, w, h); }
 
 class FillerTest : public ::testing::Test {
 protected:
@@ -75,9 +70,9 @@ protected:
         return info;
     }
 
-    TestSupport::FakePlatform platform;
-    Platform::Services services = platform.Services();
-    Engine::Scene scene{&services};
+    TestSupport::TestWorld world;
+    TestSupport::FakePlatform& platform = world.platform;
+    Engine::Scene scene{&world.services};
     Engine::GameObject& paragraphs = scene.CreateObject("paragraphs");
     Engine::GameObject& versions = scene.CreateObject("versions");
     Engine::GameObject& shots = scene.CreateObject("shots");
@@ -159,9 +154,8 @@ TEST_F(FillerTest, AbsentListsStopTheFillAfterTheStepsBeforeThem) {
 }
 
 TEST_F(FillerTest, ABadTextListIsReportedOnceAndTheRestOfThePageIsFilled) {
-    std::vector<std::string> unobserved;
-    Engine::UnobservedFailures::SetHandler(
-        [&](std::exception_ptr e, std::string_view) { unobserved.push_back(Engine::UnobservedFailures::Describe(e)); });
+    auto recorder = std::make_unique<TestSupport::FailureRecorder>();
+    const std::vector<std::string>& unobserved = recorder->failures;
     auto info = Record("castle", {Para("one", "um"), {{LanguageId::Indonesian, "hanya"}}},
                        {Shot("a", 10, 10), nullptr, Shot("b", 10, 10)});
     info.supportedVersions = std::vector<LocalizedString>{{LanguageId::English, "1.20"},
@@ -191,7 +185,7 @@ TEST_F(FillerTest, ABadTextListIsReportedOnceAndTheRestOfThePageIsFilled) {
     EXPECT_EQ(ParagraphTexts()[0], "um");
     EXPECT_EQ(ParagraphTexts()[1], "template text");
     EXPECT_TRUE(unobserved.empty()) << unobserved.front();
-    Engine::UnobservedFailures::SetHandler({});
+    recorder.reset();
 
     // A later good fill reports nothing.
     EXPECT_NO_THROW(filler->SetInformationToAddonPage(Record("next", {Para("two", "dois")}, {Shot("c", 10, 10)})));

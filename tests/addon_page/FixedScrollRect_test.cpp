@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "support/SceneDriver.h"
 
 using Engine::Vector2;
 using UI::FixedScrollRect;
@@ -18,10 +19,7 @@ namespace {
 // sit at x = 0, 300, 600, 900 and the content is 1000 wide.
 struct Carousel {
     explicit Carousel(int children, float childWidth = 100, float spacing = 200, bool withControls = false) {
-        auto& t = frame.Transform();
-        t.anchorMin = t.anchorMax = {0, 0};
-        t.pivot = {0, 0};
-        t.sizeDelta = {300, 200};
+        TestSupport::Place(frame, {0, 0, 300, 200});
         frame.AddComponent<Engine::Image>();
         auto& ct = content.Transform();
         ct.anchorMin = ct.anchorMax = {0, 1};
@@ -47,21 +45,13 @@ struct Carousel {
     float X() const { return content.Transform().anchoredPosition.x; }
     // A drag on the frame: press, move by the given steps, release where the last step ended.
     void Drag(std::initializer_list<float> steps) {
-        auto& input = scene.GetInput();
-        Vector2 at{150, 100};
-        input.PointerDown(at);
-        for (float dx : steps) {
-            at.x += dx;
-            input.PointerMove(at);
-        }
-        input.PointerUp(at);
-        scene.Frame(0);
-    }
-    void Frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) scene.Frame(dt);
+        std::vector<Vector2> moves;
+        for (float dx : steps) moves.push_back({dx, 0});
+        drive.Drag({150, 100}, moves);
     }
 
     Engine::Scene scene{nullptr, {1080, 1920}};
+    TestSupport::SceneDriver drive{scene};
     Engine::GameObject& frame = scene.CreateObject("frame");
     Engine::GameObject& content = scene.CreateObject("content", &frame);
     FixedScrollRect* carousel = nullptr;
@@ -114,7 +104,7 @@ TEST(FixedScrollRect, ReleaseChoosesTheTargetByTheLastMovement) {
         k.Drag(c.steps);
         EXPECT_TRUE(k.carousel->NeedLerp());
         EXPECT_EQ(k.carousel->NowImage(), c.target);
-        k.Frames(1, 0.1f);  // t reaches 1: there in one frame
+        k.drive.Frames(1, 0.1f);  // t reaches 1: there in one frame
         EXPECT_FLOAT_EQ(k.X(), k.carousel->ImagePositions()[c.target].x);
         EXPECT_FALSE(k.carousel->NeedLerp());
     }
@@ -123,15 +113,15 @@ TEST(FixedScrollRect, ReleaseChoosesTheTargetByTheLastMovement) {
 TEST(FixedScrollRect, GlidesAShareOfTheWayEachFrameAndSnapsWhenClose) {
     Carousel k(4);
     k.carousel->NextImage();
-    k.Frames(1);
+    k.drive.Frames(1);
     const float t = 10.0f * (1.0f / 60);
     EXPECT_FLOAT_EQ(k.X(), -300 * t);
-    k.Frames(1);
+    k.drive.Frames(1);
     EXPECT_FLOAT_EQ(k.X(), -300 * t + (-300 + 300 * t) * t);
     int frames = 2;
     while (k.carousel->NeedLerp() && frames < 100) {
         const float before = k.X();
-        k.Frames(1);
+        k.drive.Frames(1);
         ++frames;
         if (k.carousel->NeedLerp()) {
             EXPECT_GT((k.X() + 300) * (k.X() + 300), 0.25f) << "at " << before;
@@ -145,14 +135,14 @@ TEST(FixedScrollRect, GlidesAShareOfTheWayEachFrameAndSnapsWhenClose) {
 TEST(FixedScrollRect, GlideStandsStillWhileTimeIsStopped) {
     Carousel k(4);
     k.carousel->NextImage();
-    k.Frames(3);
+    k.drive.Frames(3);
     const float x = k.X();
     k.scene.GetTime().SetTimeScale(0);
-    k.Frames(30);
+    k.drive.Frames(30);
     EXPECT_EQ(k.X(), x);
     EXPECT_TRUE(k.carousel->NeedLerp());
     k.scene.GetTime().SetTimeScale(1);
-    k.Frames(1, 0.1f);
+    k.drive.Frames(1, 0.1f);
     EXPECT_EQ(k.X(), -300);
 }
 
@@ -162,13 +152,13 @@ TEST(FixedScrollRect, PreviousAndNextStayInsideThePositions) {
     EXPECT_EQ(k.carousel->NowImage(), 0);
     for (int i = 0; i < 5; ++i) k.carousel->NextImage();
     EXPECT_EQ(k.carousel->NowImage(), 3);
-    k.Frames(1, 0.2f);
+    k.drive.Frames(1, 0.2f);
     EXPECT_EQ(k.X(), -700);
 
     Carousel empty(0);
     empty.carousel->NextImage();
     empty.carousel->PreviousImage();
-    empty.Frames(1, 0.2f);
+    empty.drive.Frames(1, 0.2f);
     EXPECT_EQ(empty.carousel->NowImage(), 0);
     EXPECT_EQ(empty.content.Transform().anchoredPosition, (Vector2{300, 200}));
 }
@@ -188,7 +178,7 @@ TEST(FixedScrollRect, SetPageJumpsAtOnceAndRejectsIndicesOutsideThePositions) {
     // A jump during a glide: the glide ends on its next frame, already at its target.
     k.carousel->NextImage();
     k.carousel->SetPage(1);
-    k.Frames(1);
+    k.drive.Frames(1);
     EXPECT_EQ(k.X(), -300);
     EXPECT_FALSE(k.carousel->NeedLerp());
 }
@@ -196,14 +186,14 @@ TEST(FixedScrollRect, SetPageJumpsAtOnceAndRejectsIndicesOutsideThePositions) {
 TEST(FixedScrollRect, DragStartStopsAGlide) {
     Carousel k(4);
     k.carousel->NextImage();
-    k.Frames(2);
+    k.drive.Frames(2);
     auto& input = k.scene.GetInput();
     input.PointerDown({150, 100});
     input.PointerMove({170, 100});
     k.scene.Frame(1.0f / 60);
     EXPECT_FALSE(k.carousel->NeedLerp());
     const float held = k.X();
-    k.Frames(5);
+    k.drive.Frames(5);
     EXPECT_EQ(k.X(), held);
 }
 

@@ -7,19 +7,14 @@
 
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
+#include "support/SceneDriver.h"
 
 using AddonPageFillIn::ImageController;
 using Engine::Vector2;
 
 namespace {
 
-Engine::SpritePtr Picture(int w, int h) {
-    auto s = std::make_shared<Engine::Sprite>();
-    s->name = "shot";
-    s->width = w;
-    s->height = h;
-    return s;
-}
+Engine::SpritePtr Picture(int w, int h) { return TestSupport::MakeSprite("shot", w, h); }
 
 class ImageControllerTest : public ::testing::Test {
 protected:

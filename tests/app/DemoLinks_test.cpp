@@ -5,10 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+// g++ 12 with the sanitizers takes the std::function members that std::regex's compiler moves
+// for uninitialised (-Wmaybe-uninitialized inside <regex>, a false positive); only <regex> is
+// exempted, the warning stays on for the code here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #include <set>
 #include <vector>
 
+#include "platform/GccRestrictWarning.h"
 #include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
@@ -23,7 +34,9 @@ std::string Resolve(const std::string& address, const std::string& sceneText) {
     std::smatch name;
     if (!std::regex_match(address, name, reference)) return address;
     std::smatch value;
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     const std::regex entry("\"" + name[1].str() + R"re("\s*:\s*"([^"]+)")re");
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
     return std::regex_search(sceneText, value, entry) ? value[1].str() : address;
 }
 

@@ -18,6 +18,7 @@
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "RenderShot.h"
+#include "support/CaseNames.h"
 #include "support/Files.h"
 
 namespace {
@@ -137,13 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"tall bar turned a quarter", R"([{"type": "Image"}])", "[20, 300]", R"(, "rotationZ": 90)", "", true,
                   true, false},
         StateCase{"tall bar not turned", R"([{"type": "Image"}])", "[20, 300]", "", "", true, false, true}),
-    [](const ::testing::TestParamInfo<StateCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    TestSupport::NameFromWhat{});
 
 TEST(SceneRenderer, BlurLayerSoftensWhatLiesUnderIt) {
     TestSupport::TempDir dir;
@@ -241,14 +236,20 @@ void SetBlur(Engine::Scene& s, float size) {
     ImageOf(s, "Blur").material->SetFloat(Engine::Material::PropertyToId("_Size"), size);
 }
 
-}  // namespace
-
-TEST(SceneRenderer, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
-    TestSupport::TempDir dir;
+// ChangingScene with the demo's logo in its assets, created and started.
+std::unique_ptr<Engine::Scene> StartedChangingScene(const TestSupport::TempDir& dir) {
     std::filesystem::create_directories(dir.Path() / "images");
     std::filesystem::copy_file(std::string(DemoDir) + "/assets/images/logo.png", dir.Path() / "images/logo.png");
     auto scene = LoadText(dir, ChangingScene);
     scene->Frame(1.0f / 60);
+    return scene;
+}
+
+}  // namespace
+
+TEST(SceneRenderer, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
+    TestSupport::TempDir dir;
+    auto scene = StartedChangingScene(dir);
     const int w = 300, h = 300;  // 0.75 of the canvas: positions fall between pixels
     Canvas kept(w, h);
     Desktop::SceneRenderer changes;
@@ -310,10 +311,7 @@ TEST(SceneRenderer, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
 
 TEST(SceneRenderer, AnIdleSceneDrawsNothingUntilSomethingChanges) {
     TestSupport::TempDir dir;
-    std::filesystem::create_directories(dir.Path() / "images");
-    std::filesystem::copy_file(std::string(DemoDir) + "/assets/images/logo.png", dir.Path() / "images/logo.png");
-    auto scene = LoadText(dir, ChangingScene);
-    scene->Frame(1.0f / 60);
+    auto scene = StartedChangingScene(dir);
     const int w = 200, h = 200;
     Canvas kept(w, h);
     Desktop::SceneRenderer renderer;

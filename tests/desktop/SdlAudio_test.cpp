@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/AssetLoadError.h"
 #include "engine/Scene.h"
+#include "platform/Errors.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
 #include "utils/audio/AudioMuteChanger.h"

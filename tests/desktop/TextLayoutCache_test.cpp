@@ -10,23 +10,31 @@
 
 namespace {
 
-// A text drawn at (10, 10) of a new 400 x 200 image, its layout from `make`; the image's bytes.
-template <class Make>
-std::vector<unsigned char> Drawn(Make make, double turn = 0) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 200);
+// What `draw` draws on a new image of the given size; the image's bytes.
+template <class Draw>
+std::vector<unsigned char> Pixels(int width, int height, Draw draw) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
-    cairo_rotate(cr, turn);
-    cairo_move_to(cr, 10, 10);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    PangoLayout* layout = make(cr);
-    pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
+    draw(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<unsigned char> bytes(data, data + cairo_image_surface_get_stride(surface) * 200);
+    std::vector<unsigned char> bytes(data, data + cairo_image_surface_get_stride(surface) * height);
     cairo_surface_destroy(surface);
     return bytes;
+}
+
+// A text drawn at (10, 10) of a new 400 x 200 image, its layout from `make`; the image's bytes.
+template <class Make>
+std::vector<unsigned char> Drawn(Make make, double turn = 0) {
+    return Pixels(400, 200, [&](cairo_t* cr) {
+        cairo_rotate(cr, turn);
+        cairo_move_to(cr, 10, 10);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        PangoLayout* layout = make(cr);
+        pango_cairo_show_layout(cr, layout);
+        g_object_unref(layout);
+    });
 }
 
 const std::string Words = "Grass blocks for the game, with a link and wrapped lines";
@@ -63,16 +71,10 @@ TEST(TextLayoutCache, AKeptLayoutDrawsAsANewOne) {
 
     // A caption drawn through the cache and without it.
     auto caption = [&](Desktop::TextLayoutCache* texts) {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 60);
-        cairo_t* cr = cairo_create(surface);
-        Desktop::PangoText::DrawCaption(cr, Words, {5, 5, 290, 50}, 20, {1, 1, 1, 1}, 1,
-                                        Desktop::PangoText::Align::Left, true, texts);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        std::vector<unsigned char> bytes(data, data + cairo_image_surface_get_stride(surface) * 60);
-        cairo_surface_destroy(surface);
-        return bytes;
+        return Pixels(300, 60, [&](cairo_t* cr) {
+            Desktop::PangoText::DrawCaption(cr, Words, {5, 5, 290, 50}, 20, {1, 1, 1, 1}, 1,
+                                            Desktop::PangoText::Align::Left, true, texts);
+        });
     };
     const auto uncached = caption(nullptr);
     EXPECT_TRUE(caption(&cache) == uncached);

@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Toggle.h"
+#include "support/CaseNames.h"
+#include "support/SceneDriver.h"
 
 namespace {
 
@@ -86,13 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Hex(Desktop::TogglePainter::OnTrack) >> 1 & 0x7f7f7f},
         // A sprite shows the state: no switch over it.
         ToggleCase{"with a sprite", true, true, R"({"type": "Image", "sprite": "black"})", false, false, Black}),
-    [](const ::testing::TestParamInfo<ToggleCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    TestSupport::NameFromWhat{});
 
 TEST(DropdownPainter, ShowsTheSelectedOptionAndACaret) {
     TestSupport::TempDir dir;
@@ -122,10 +118,7 @@ TEST(DropdownPainter, AnOpenListShowsItsRowsOverTheTreeWhereTheRowsLie) {
     scene->Frame(0.016f);
     const Shot closed(*scene);
 
-    auto& input = scene->GetInput();
-    input.PointerDown({200, 200});
-    input.PointerUp({200, 200});
-    scene->Frame(0.016f);
+    TestSupport::SceneDriver(*scene).TapAt({200, 200}, 0.016f);
     ASSERT_TRUE(dropdown.IsExpanded());
     const Shot open(*scene);
     for (int i = 0; i < 3; ++i) {

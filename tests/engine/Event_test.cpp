@@ -4,6 +4,7 @@
 
 #include "engine/CloneMap.h"
 #include "engine/Component.h"
+#include "platform/GccRestrictWarning.h"
 #include "support/EventRecorder.h"
 
 using Engine::Event;
@@ -13,8 +14,10 @@ TEST(Event, RaisesHandlersInOrderAddedAndNothingWhenEmpty) {
     Event<int> e;
     e.Raise(1);
     EventRecorder rec;
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     e.Add([&](int v) { rec.Record("a" + std::to_string(v)); });
     e.Add([&](int v) { rec.Record("b" + std::to_string(v)); });
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
     e.Raise(7);
     EXPECT_EQ(rec.Events(), (std::vector<std::string>{"a7", "b7"}));
 }

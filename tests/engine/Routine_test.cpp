@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "engine/UnobservedFailures.h"
 #include "support/EventRecorder.h"
+#include "support/FailureRecorder.h"
+#include "support/SceneDriver.h"
 
 using namespace Engine;
 using TestSupport::EventRecorder;
@@ -14,21 +15,14 @@ namespace {
 
 class RoutineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
-            failures.push_back(UnobservedFailures::Describe(e));
-        });
-        scene.Create();
-    }
-    void TearDown() override { UnobservedFailures::SetHandler({}); }
-    void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) scene.Frame(dt);
-    }
+    void SetUp() override { scene.Create(); }
+    void Frames(int n, float dt = 0.1f) { TestSupport::SceneDriver(scene).Frames(n, dt); }
 
+    TestSupport::FailureRecorder unobserved;
+    std::vector<std::string>& failures = unobserved.failures;
     Scene scene{nullptr};
     GameObject& owner = scene.CreateObject("owner");
     EventRecorder rec;
-    std::vector<std::string> failures;
 };
 
 Routine CountFrames(EventRecorder& rec, int n) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -73,6 +74,13 @@ TEST(SceneSingletons, AGoneSceneLeavesNothingForTheNext) {
     }
     Scene next(nullptr);
     EXPECT_EQ(CurrentCounter().value, 0);
+    // An older scene that goes first leaves the newer one current, with its own instances.
+    auto older = std::make_unique<Scene>(nullptr);
+    Scene newer(nullptr);
+    CurrentCounter().value = 4;
+    older.reset();
+    EXPECT_EQ(CurrentCounter().scene, &newer);
+    EXPECT_EQ(CurrentCounter().value, 4);
 }
 
 TEST(SceneSingletons, GoAfterTheComponentsTheNewestFirst) {

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "engine/Scene.h"
-#include "engine/UnobservedFailures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "language/ImageLocalization.h"
 #include "language/NowLanguage.h"
 #include "language/TextAutoSize.h"
 #include "language/TextLocalization.h"
+#include "support/FailureRecorder.h"
 #include "support/FakePlatform.h"
+#include "support/SceneDriver.h"
 
 namespace LanguageTests {
 
@@ -23,24 +24,10 @@ using Language::LocalizedSprite;
 using Language::LocalizedString;
 using Texts = std::vector<LocalizedString>;
 
-inline Engine::SpritePtr NamedSprite(const std::string& name) {
-    auto s = std::make_shared<Engine::Sprite>();
-    s->name = name;
-    s->width = s->height = 64;
-    return s;
-}
+inline Engine::SpritePtr NamedSprite(const std::string& name) { return TestSupport::MakeSprite(name, 64, 64); }
 
 class LocalizedScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
-            failures.push_back(Engine::UnobservedFailures::Describe(e));
-        });
-    }
-    void TearDown() override {
-        Engine::UnobservedFailures::SetHandler({});
-    }
-
     // A label 400 wide anchored at the top left of the canvas, as tall as `height` until fitted.
     Language::TextLocalization& Label(const std::string& name, Texts texts, bool rebound = true,
                                       Engine::GameObject* parent = nullptr) {
@@ -65,14 +52,15 @@ protected:
     }
 
     Language::NowLanguage& Now() { return Language::NowLanguage::Instance(); }
-    void Frame() { scene.Frame(1.0f / 60); }
+    void Frame() { TestSupport::SceneDriver(scene).Frames(1); }
 
     TestSupport::FakePlatform platform;
     Platform::InMemorySettingsStore& store = platform.settings;
     Platform::FakeDevice& device = platform.device;
     Platform::Services services = platform.Services();
+    TestSupport::FailureRecorder unobserved;
+    std::vector<std::string>& failures = unobserved.failures;
     Engine::Scene scene{&services, {1080, 1920}};
-    std::vector<std::string> failures;
 };
 
 }  // namespace LanguageTests

@@ -4,7 +4,7 @@
 
 #include "platform/desktop/SqliteSettingsStore.h"
 #include "engine/Scene.h"
-#include "platform/fake/InMemorySettingsStore.h"
+#include "platform/desktop/InMemorySettingsStore.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
 

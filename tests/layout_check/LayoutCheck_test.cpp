@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/AppProcess.h"
+#include "support/CaseNames.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
@@ -176,13 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .rule = "text overflows",
                    .path = "Canvas/SafeArea/Language",
                    .languages = {"Indonesian"}}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    TestSupport::NameFromWhat{});
 
 // The command authors run: one line per fault naming language, phone, screen, rule and object,
 // and an exit status that a build can act on.

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/desktop/SqliteSettingsStore.h"
-#include "platform/fake/InMemorySettingsStore.h"
+#include "platform/desktop/InMemorySettingsStore.h"
 #include "support/TempDir.h"
 
 namespace {

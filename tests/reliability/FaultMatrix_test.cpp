@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "addon_load/LoaderFixture.h"
+#include "addon_load/RealApp.h"
 #include "reliability/HeadlessAppProcess.h"
 #include "reliability/NginxServer.h"
 #include "support/ChildProcess.h"
@@ -250,55 +250,27 @@ TEST(FaultMatrix, DataDirectoryWithoutAccessStopsTheAppAtStart) {
 namespace {
 
 // The AddonLoader in-process over real curl, the real file system and a given data directory.
-struct LoaderOverCurl {
-    explicit LoaderOverCurl(const std::string& serverPath, const std::string& dataDir)
-        : platform(FakePlatform::HttpKind::Curl),
-          files(Platform::DesktopFileSystem::Options{dataDir, platform.files.StreamingAssetsPath(),
-                                                     (platform.root.Path() / "device").string()}),
-          services(platform.Services({.files = &files})) {
-        scene = std::make_unique<Engine::Scene>(&services);
-        loader = &AddLoaderWithNotices(*scene, serverPath);
-        loader->OnModLoadEnd.Add([this](AddonLoadResult r) { results.push_back(r); });
-        scene->Frame(1.0f / 60);
-    }
-    bool RunUntilEnded(std::size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (results.size() < count && std::chrono::steady_clock::now() < deadline) Frame();
-        return results.size() >= count;
-    }
-    void Frame() {
-        scene->Frame(1.0f / 60);
-        std::this_thread::sleep_for(1ms);
-    }
+struct LoaderOverCurl : RealApp {
+    LoaderOverCurl(const std::string& serverPath, const std::string& dataDir)
+        : RealApp(serverPath, dataDir) {}
     bool FramesUntilPartialFile() {
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (std::chrono::steady_clock::now() < deadline) {
-            Frame();
-            for (const auto& name : PartialFiles(files.PersistentDataPath()))
-                if (fs::file_size(files.PersistentDataPath() + "/" + name) > 0) return true;
+            scene->Frame(1.0f / 60);
+            std::this_thread::sleep_for(1ms);
+            for (const auto& name : PartialFiles(DataDir()))
+                if (fs::file_size(DataDir() + "/" + name) > 0) return true;
         }
         return false;
-    }
-    std::vector<std::string> Notices() const {
-        std::vector<std::string> out;
-        for (const auto& c : platform.java.CallsOf("CallVoid")) out.push_back(c.args.at(0));
-        return out;
     }
     // What every in-process case checks beyond its results and notices; "" when all holds.
     std::string CheckQuietAndClean(std::size_t reports) const {
         if (!platform.log.Errors().empty()) return "error line " + platform.log.Errors().front();
         if (platform.reporter.Count() != reports)
             return std::to_string(platform.reporter.Count()) + " reports";
-        if (!PartialFiles(files.PersistentDataPath()).empty()) return "a partial file remains";
+        if (!PartialFiles(DataDir()).empty()) return "a partial file remains";
         return {};
     }
-
-    FakePlatform platform;
-    Platform::DesktopFileSystem files;
-    Platform::Services services;
-    std::unique_ptr<Engine::Scene> scene;
-    AddonLoader* loader = nullptr;
-    std::vector<AddonLoadResult> results;
 };
 
 }  // namespace

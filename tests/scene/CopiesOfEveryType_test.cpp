@@ -78,8 +78,10 @@ std::vector<Pointer> PointersOf(Component& component) {
 // The registered name of each component of `object`, in order.
 std::vector<std::string> TypeNames(const GameObject& object) {
     std::vector<std::string> names;
-    for (const auto& c : object.Components())
-        names.push_back(SceneFile::BuiltInTypes().NameOf(typeid(*c)));
+    for (const auto& c : object.Components()) {
+        const Component& component = *c;  // typeid of a plain reference: no call inside it
+        names.push_back(SceneFile::BuiltInTypes().NameOf(typeid(component)));
+    }
     return names;
 }
 
@@ -143,8 +145,9 @@ TEST(CopiesOfEveryType, ReferencesFollowTheCopyInsideAndStayOutside) {
                         << "a reference of the copy points into the original, at "
                         << p.target->Path();
                 }
-                if (p.runtime)
+                if (p.runtime) {
                     EXPECT_EQ(p.target, nullptr) << "a runtime reference survived the copy";
+                }
             }
             std::erase_if(after, [](const Pointer& p) { return p.runtime; });
             ASSERT_EQ(after.size(), before.size())

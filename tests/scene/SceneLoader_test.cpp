@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneTestKit.h"
+#include "support/CaseNames.h"
 
 using namespace SceneTests;
 
@@ -292,10 +293,4 @@ INSTANTIATE_TEST_SUITE_P(
                    "expected a boolean"},
         BrokenCase{"unknown rect field", R"({"objects": [{"name": "A", "rect": {"size": [1, 2]}}]})", "A",
                    "rect.size", "known: anchorMin"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    TestSupport::NameFromWhat{});

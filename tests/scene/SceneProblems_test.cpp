@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/GccRestrictWarning.h"
 #include "scene/JsonDocument.h"
 #include "scene/JsonTextScan.h"
 #include "scene/SceneLoadError.h"
@@ -158,7 +159,9 @@ TEST(SceneProblems, ATreeJustWithinTheLimitLoadsWithItsPaths) {
     const auto problems = ProblemsOf(dir, text);
     ASSERT_EQ(problems.size(), 1u);
     std::string path;
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     for (int i = 0; i < Levels; ++i) path += "L" + std::to_string(i) + "/";
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
     EXPECT_EQ(problems[0].objectPath, path + "Leaf");
     EXPECT_EQ(problems[0].field, "Probe.number");
 }

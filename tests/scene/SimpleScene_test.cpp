@@ -5,10 +5,9 @@
 #include "addon_load/AddonLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
-#include "support/FakePlatform.h"
 #include "support/Files.h"
+#include "support/SceneDriver.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -17,19 +16,11 @@ constexpr const char* DemoDir = ADDON_SOURCE_DIR "/tests/fixtures/simple-scene";
 
 class DemoScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(DemoDir, &services);
-    }
-    void Tap(const std::string& path) {
-        const Engine::Vector2 at = scene->Find(path)->Transform().WorldRect().Center();
-        scene->GetInput().PointerDown(at);
-        scene->Frame(1.0f / 60);
-        scene->GetInput().PointerUp(at);
-        scene->Frame(1.0f / 60);
-    }
+    void SetUp() override { scene = world.LoadDirectory(DemoDir); }
+    void Tap(const std::string& path) { TestSupport::SceneDriver(*scene).Tap(path); }
 
-    TestSupport::FakePlatform platform;
-    Platform::Services services = platform.Services();
+    TestSupport::TestWorld world;
+    TestSupport::FakePlatform& platform = world.platform;
     std::unique_ptr<Engine::Scene> scene;
 };
 
@@ -63,7 +54,7 @@ TEST_F(DemoScene, TappingInstallStoresTheFileAndShowsTheOpenButton) {
     EXPECT_FALSE(scene->Find("Canvas/Page/InstallButton")->GetComponent<Engine::Button>()->interactable);
     EXPECT_FALSE(scene->Find("Canvas/Page/OpenButton")->ActiveSelf());
     platform.fakeHttp.Last()->Succeed("demo bytes");
-    for (int i = 0; i < 3; ++i) scene->Frame(1.0f / 60);
+    TestSupport::SceneDriver(*scene).Frames(3);
     EXPECT_TRUE(scene->Find("Canvas/Page/OpenButton")->ActiveSelf());
     EXPECT_TRUE(scene->Find("Canvas/Page/InstallButton")->GetComponent<Engine::Button>()->interactable);
     EXPECT_FLOAT_EQ(fill->FillAmount(), 1);

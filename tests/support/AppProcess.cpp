@@ -10,9 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/ExecStrings.h"
 #include "support/Files.h"
-
-extern char** environ;
 
 namespace TestSupport {
 
@@ -21,22 +20,8 @@ AppProcess::AppProcess(const std::vector<std::string>& args, const std::filesyst
     : _out(outputDir / "stdout"), _err(outputDir / "stderr") {
     std::vector<std::string> argStrings{ADDON_APP_BINARY};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStrings) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    std::map<std::string, std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        const auto eq = entry.find('=');
-        if (eq != std::string::npos) env[entry.substr(0, eq)] = entry.substr(eq + 1);
-    }
-    for (const auto& [name, value] : environment) env[name] = value;
-    std::vector<std::string> envStrings;
-    for (const auto& [name, value] : env) envStrings.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (auto& e : envStrings) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    const ExecStrings argv(std::move(argStrings));
+    const ExecStrings envp(EnvironmentWith(environment));
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -44,7 +29,7 @@ AppProcess::AppProcess(const std::vector<std::string>& args, const std::filesyst
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, _out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-    const int failed = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int failed = posix_spawn(&_pid, argv.Data()[0], &actions, nullptr, argv.Data(), envp.Data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) throw std::runtime_error(std::string("cannot start addon-app: ") + std::strerror(failed));
 }

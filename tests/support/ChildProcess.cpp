@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-extern char** environ;
+#include "support/ExecStrings.h"
 
 namespace TestSupport {
 namespace {
@@ -167,22 +167,14 @@ ChildOutcome RunTestInNewNamespaces() {
     exe[len] = '\0';
     const std::string filter =
         std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-    std::vector<std::string> args{"unshare", "-rm", "--", exe, filter};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kInnerResultVariable) + "=" + resultFile);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    const ExecStrings argv({"unshare", "-rm", "--", exe, filter});
+    const ExecStrings envp(EnvironmentWith({{kInnerResultVariable, resultFile}}));
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, "unshare", &actions, nullptr, argv.data(), envp.data());
+    const int rc = posix_spawnp(&pid, "unshare", &actions, nullptr, argv.Data(), envp.Data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         ::unlink(resultFile.c_str());

@@ -26,13 +26,13 @@
 #include "platform/fake/FakeAudio.h"
 #include "platform/fake/FakeDevice.h"
 #include "platform/fake/FakeReviewService.h"
-#include "platform/fake/RecordingBrowser.h"
+#include "platform/desktop/RecordingBrowser.h"
 #include "platform/fake/FakeHttpClient.h"
 #include "platform/fake/FakeJavaBridge.h"
-#include "platform/fake/InMemorySettingsStore.h"
-#include "platform/fake/RecordingErrorReporter.h"
+#include "platform/desktop/InMemorySettingsStore.h"
+#include "platform/desktop/RecordingErrorReporter.h"
 #include "platform/fake/FakeUnityAdsSdk.h"
-#include "platform/fake/RecordingLog.h"
+#include "platform/desktop/RecordingLog.h"
 #include "support/TempDir.h"
 
 namespace TestSupport {

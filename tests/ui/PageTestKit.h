@@ -1,6 +1,9 @@
 #pragma once
-// Building blocks of the page tests: an ads controller double, slide and fade assets, and pages
-// made in a scene with their group and animator, recording their animator's events.
+// Building blocks of the page tests: an ads controller double, the fixture every page test starts
+// from, slide and fade assets, and pages made in a scene with their group and animator, recording
+// their animator's events.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -8,6 +11,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/EventRecorder.h"
+#include "support/FakePlatform.h"
+#include "support/SceneDriver.h"
 #include "ui/animations/OverlayPageAnimator.h"
 #include "ui/animations/SimplePageAnimator.h"
 #include "ui/pages/UIOverlayPage.h"
@@ -16,6 +21,12 @@
 
 namespace PageTestKit {
 
+// The names every page test uses, brought in with `using namespace PageTestKit`.
+using Engine::Scene;
+using TestSupport::EventRecorder;
+using TestSupport::SceneDriver;
+using UI::UIStates::UIBasePage;
+using UI::UIStates::UIPagesController;
 using Events = std::vector<std::string>;
 
 // The ads controller as the pages see it. Interstitials are either answered NotReady at once
@@ -49,6 +60,22 @@ public:
     }
 };
 
+// The world of a page test: a scene on the fake platform, the recorder of the pages' events, the
+// ads controller double, and the stack's controller and bottom page once the test made them.
+class PagesTest : public ::testing::Test {
+protected:
+    // One second of frames: every page animation of the tests has ended.
+    void Settle() { scene.Frame(1); }
+
+    TestSupport::FakePlatform platform;
+    Platform::Services services = platform.Services();
+    Scene scene{&services};
+    EventRecorder rec;
+    AdsDouble ads;
+    UIBasePage* home = nullptr;
+    UIPagesController* pages = nullptr;
+};
+
 // Show slides in from (1000, 0) to (0, 0); hide slides out to (-1000, 0). Linear.
 inline UI::Animations::PositionAnimations::AnchoredPositionAnimationParametersPtr Slide(float duration) {
     using UI::Animations::PositionAnimations::PositionAnimationParameters;
@@ -74,30 +101,33 @@ inline void RecordAnimator(UI::Animations::BasePageAnimator& animator, TestSuppo
     animator.OnHideAnimationEnd.Add([&rec, name] { rec.Record(name + ".hideEnd"); });
 }
 
+// An object with a group and an animator playing `animations`, inactive until shown.
+template <class Animator, class Animations>
+Engine::GameObject& AnimatedObject(Engine::Scene& scene, const std::string& name, Animations animations,
+                                   TestSupport::EventRecorder* rec) {
+    auto& object = scene.CreateObject(name);
+    object.AddComponent<Engine::CanvasGroup>();
+    auto& animator = object.AddComponent<Animator>();
+    animator.animations = std::move(animations);
+    animator.SetActiveOnInitialize = false;
+    if (rec) RecordAnimator(animator, *rec, name);
+    return object;
+}
+
 // An object with a group, an animator and a page component, made in a scene that is not yet
 // created (the page initializes in the scene's creation). Pages start inactive.
 template <class Page = UI::UIStates::UISimplePage, class... Args>
 Page& MakeSimplePage(Engine::Scene& scene, const std::string& name, float duration,
                      TestSupport::EventRecorder* rec = nullptr, Args&&... args) {
-    auto& object = scene.CreateObject(name);
-    object.AddComponent<Engine::CanvasGroup>();
-    auto& animator = object.AddComponent<UI::Animations::SimplePageAnimator>();
-    animator.animations = Slide(duration);
-    animator.SetActiveOnInitialize = false;
-    if (rec) RecordAnimator(animator, *rec, name);
-    return object.AddComponent<Page>(std::forward<Args>(args)...);
+    return AnimatedObject<UI::Animations::SimplePageAnimator>(scene, name, Slide(duration), rec)
+        .template AddComponent<Page>(std::forward<Args>(args)...);
 }
 
 template <class Page = UI::UIStates::UIOverlayPage>
 Page& MakeOverlayPage(Engine::Scene& scene, const std::string& name, float duration,
                       TestSupport::EventRecorder* rec = nullptr) {
-    auto& object = scene.CreateObject(name);
-    object.AddComponent<Engine::CanvasGroup>();
-    auto& animator = object.AddComponent<UI::Animations::OverlayPageAnimator>();
-    animator.animations = Fade(duration);
-    animator.SetActiveOnInitialize = false;
-    if (rec) RecordAnimator(animator, *rec, name);
-    return object.AddComponent<Page>();
+    return AnimatedObject<UI::Animations::OverlayPageAnimator>(scene, name, Fade(duration), rec)
+        .template AddComponent<Page>();
 }
 
 }  // namespace PageTestKit

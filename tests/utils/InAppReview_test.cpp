@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "engine/UnobservedFailures.h"
+#include "support/FailureRecorder.h"
 #include "support/FakePlatform.h"
+#include "support/SceneDriver.h"
 
 namespace {
 
@@ -25,24 +26,20 @@ private:
 class InAppReviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
-            failures.push_back(Engine::UnobservedFailures::Describe(e));
-        });
         review = &scene.CreateObject("rate").AddComponent<Utils::InAppReview>();
         scene.Frame(1.0f / 60);
     }
-    void TearDown() override { Engine::UnobservedFailures::SetHandler({}); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Frame(1.0f / 60);
-    }
+    void Frames(int n) { drive.Frames(n); }
     const std::vector<std::string>& Opened() const { return platform.browser.Opened(); }
 
     TestSupport::FakePlatform platform;
     KeyCheckingReview service{platform.settings};
     Platform::Services services = platform.Services({.review = &service});
     Engine::Scene scene{&services};
+    TestSupport::SceneDriver drive{scene};
     Utils::InAppReview* review = nullptr;
-    std::vector<std::string> failures;
+    TestSupport::FailureRecorder unobserved;
+    std::vector<std::string>& failures = unobserved.failures;
     const std::string storePage = "https://play.google.com/store/apps/details?id=com.example.addonpage";
 };
 
@@ -90,7 +87,7 @@ TEST_F(InAppReviewTest, UnsuccessfulRequestOrLaunchOpensTheStorePage) {
         const std::size_t before = Opened().size();
         local.Frame(0.016f);
         r.RateUs();
-        for (int i = 0; i < 5; ++i) local.Frame(0.016f);
+        TestSupport::SceneDriver(local).Frames(5, 0.016f);
         EXPECT_EQ(fresh.Calls(), c.calls);
         ASSERT_EQ(Opened().size(), before + 1);
         EXPECT_EQ(Opened().back(), storePage);

@@ -1,6 +1,7 @@
 #pragma once
 // Shows or hides its own object at the end of an add-on load, only for the results listed in its
 // scene data. Wired in the scene to the loader's OnModLoadEnd.
+#include <algorithm>
 #include <vector>
 
 #include "addon_load/AddonLoadResult.h"
@@ -15,7 +16,10 @@ public:
     bool isActive = true;
 
     // A listed result sets the object's active state to isActive; any other does nothing.
-    void SetActiveIfResultAllow(AddonLoad::AddonLoadResult result);
+    void SetActiveIfResultAllow(AddonLoad::AddonLoadResult result) {
+        if (std::find(allowResults.begin(), allowResults.end(), result) == allowResults.end()) return;
+        Object().SetActive(isActive);
+    }
 };
 
 }  // namespace UI::AddonLoading

@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/admob/LoadedNativeLinks.h"
 #include "ads/admob/NativeComponentsContainer.h"
 #include "platform/IAdmobSdk.h"
 
@@ -30,6 +29,16 @@ class AdSettings;
 }
 
 namespace AD::Admob {
+
+// A loaded native ad waiting for a free slot, with the loader that produced it (clicks on the ad
+// are reported with that loader).
+struct LoadedNativeLinks {
+    LoadedNativeLinks(Platform::IAdmobNativeAdLoader* adLoader, Platform::AdmobNativeAdPtr nativeAd)
+        : AdLoader(adLoader), NativeAd(std::move(nativeAd)) {}
+
+    Platform::IAdmobNativeAdLoader* const AdLoader;
+    const Platform::AdmobNativeAdPtr NativeAd;
+};
 
 class NativeAd {
 public:

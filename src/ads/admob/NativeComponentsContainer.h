@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Texture.h"
+#include "engine/ui/Sprite.h"
 
 namespace Engine {
 class References;

@@ -1,5 +1,6 @@
 #include "ads/settings/AdmobSettings.h"
 
+#include "platform/GccRestrictWarning.h"
 #include "platform/Services.h"
 
 namespace AD::Settings {
@@ -13,11 +14,15 @@ AdmobSettings::AdmobSettings(Platform::Services& services, bool isEnabled, std::
     const bool personalised =
         _services.settings.HasKey(IsAdmobNpaKey) && _services.settings.GetString(IsAdmobNpaKey) == "0";
     _isPersonalizeAds = personalised;
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     _isAdmobNpa = personalised ? "0" : "1";
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
 }
 
 void AdmobSettings::SetIsPersonalizeAds(bool value) {
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     _isAdmobNpa = value ? "0" : "1";
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
     _services.settings.SetString(IsAdmobNpaKey, _isAdmobNpa);
     BaseAdSettingsMediator::SetIsPersonalizeAds(value);
 }

@@ -15,7 +15,10 @@ public:
     virtual bool IsPersonalizeAds() const { return _isPersonalizeAds; }
     // Keeps the choice and raises OnPersonalizeAdsChange, also when the value is unchanged.
     // Networks override it to store the choice first.
-    virtual void SetIsPersonalizeAds(bool value);
+    virtual void SetIsPersonalizeAds(bool value) {
+        _isPersonalizeAds = value;
+        OnPersonalizeAdsChange.Raise(value);
+    }
     // The store holds no answer of this network yet. Read from the store each time.
     virtual bool NeedShowConsentPage() const = 0;
 

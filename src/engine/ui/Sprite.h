@@ -5,9 +5,18 @@
 #include <string>
 
 #include "engine/Vector2.h"
-#include "engine/ui/Texture.h"
 
 namespace Engine {
+
+// A picture in memory, as a download or a decoder hands it over: a name and its size in pixels.
+// Images shown by widgets are sprites cut from a texture (see Sprite::FromTexture).
+struct Texture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
 
 struct Sprite {
     std::string name;

@@ -13,7 +13,8 @@
 //       code or a signal raises JavaError (127, "not found", is reported as such); a program that
 //       is still running then counts as started and is reaped in the background. A program that
 //       cannot be started raises JavaError. The path must be absolute, so it can never be taken
-//       for an option.
+//       for an option. An empty opener program opens nothing: the call raises JavaError
+//       (a run that must not reach outside the process, like the layout check).
 //
 // Anything else fails as Java would: an unknown class "java.lang.ClassNotFoundException: <name>",
 // an unknown field "java.lang.NoSuchFieldError: <name>", an unknown method or wrong arguments

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/Errors.h"
+#include "platform/GccRestrictWarning.h"
 
 namespace Platform {
 
@@ -21,7 +22,9 @@ std::string ArgText(const JavaArg& arg) {
     if (const auto* s = std::get_if<std::string>(&arg)) return *s;
     const auto& handle = std::get<JavaHandle>(arg);
     if (!handle) return "null";
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     return "<" + FakeJavaBridge::ClassOf(handle) + ">";
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
 }
 
 std::vector<std::string> ArgTexts(const std::vector<JavaArg>& args) {

@@ -30,11 +30,12 @@
 #include "engine/Vector3.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/LayoutGroup.h"
+#include "platform/GccRestrictWarning.h"
 #include "platform/IAudio.h"
 #include "scene/FieldDescription.h"
 #include "scene/FieldReader.h"
-#include "ui/animations/AnchoredPositionAnimationParameters.h"
-#include "ui/animations/CanvasGroupAnimationParametes.h"
+#include "ui/animations/OverlayPageAnimator.h"
+#include "ui/animations/SimplePageAnimator.h"
 
 namespace SceneFile {
 
@@ -177,7 +178,9 @@ SCENE_FILE_RECORD_KIND(Platform::SoundClipPtr, "sound or null");
 template <>
 struct FieldValueText<Engine::Vector3> {
     static std::string Show(const Engine::Vector3& v) {
+        ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
         return "[" + ShowNumber(v.x) + ", " + ShowNumber(v.y) + ", " + ShowNumber(v.z) + "]";
+        ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
     }
 };
 template <>

@@ -14,6 +14,12 @@
 
 namespace UI::UIStates::FakeLoadingScripts {
 
+void PercentTextController::SetPercentsToText(int percentage) {
+    if (percentage == _previousPercents) return;
+    _percentText->text = std::to_string(percentage) + " %";
+    _previousPercents = percentage;
+}
+
 FakeLoadingScreen::FakeLoadingScreen(const FakeLoadingScreen& other)
     : Engine::ComponentOf<FakeLoadingScreen, UISimplePage>(other),
       waitingTimeout(other.waitingTimeout),

@@ -21,9 +21,9 @@
 // - Pushing the screen sends the bar to 0 first; popping it sends the bar to 1 first.
 // - Every frame the label (when there is one) shows the fill amount * 100, truncated.
 #include <memory>
+#include <string>
 
 #include "engine/tween/AnimationCurve.h"
-#include "ui/pages/PercentTextController.h"
 #include "ui/pages/UISimplePage.h"
 
 namespace AD {
@@ -35,6 +35,18 @@ class Text;
 }  // namespace Engine
 
 namespace UI::UIStates::FakeLoadingScripts {
+
+// Writes a whole-number percentage to a label as "<n> %", only when the number changes.
+class PercentTextController {
+public:
+    explicit PercentTextController(Engine::Text& percentText) : _percentText(&percentText) {}
+
+    void SetPercentsToText(int percentage);
+
+private:
+    int _previousPercents = -1;
+    Engine::Text* _percentText;
+};
 
 class FakeLoadingScreen : public Engine::ComponentOf<FakeLoadingScreen, UISimplePage> {
 public:

@@ -8,8 +8,8 @@ namespace UI::UIStates {
 class UIOverlayPage : public Engine::ComponentOf<UIOverlayPage, UIBasePage> {
 public:
     bool CanPlayAnimation() const override { return true; }
-    void CurrentPageShow(UIBasePage* previousPage) override;
-    void CurrentPageHide(UIBasePage* previousPage) override;
+    void CurrentPageShow(UIBasePage*) override { PlayShowAnimation(); }
+    void CurrentPageHide(UIBasePage*) override { PlayHideAnimation(); }
 };
 
 }  // namespace UI::UIStates

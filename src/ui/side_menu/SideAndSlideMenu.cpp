@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/GameObject.h"
 #include "engine/References.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,30 @@
 namespace UI::UIStates::SideAndSlideMenu {
 
 using Enums::Placement;
+
+MenuCloseButtonController::MenuCloseButtonController(Engine::Image& image) : _image(&image) {
+    image.raycastTarget = false;
+}
+
+void MenuCloseButtonController::SetRaycastTargetOnOpen(Enums::State state) {
+    _image->raycastTarget = state == Enums::State::Open;
+}
+
+OverlayImageController::OverlayImageController(Engine::Image& image) : _image(&image), _maxAlpha(image.color.a) {
+    image.Object().SetActive(true);
+}
+
+void OverlayImageController::SetAlphaAtPercents(float percents) { _image->color.a = _maxAlpha * percents; }
+
+BlurImageController::BlurImageController(Engine::Image& image, float maxBlur)
+    : _maxBlur(maxBlur), _blurId(Engine::Material::PropertyToId("_Size")) {
+    image.Object().SetActive(true);
+    image.material = image.material ? std::make_shared<Engine::Material>(*image.material)
+                                    : std::make_shared<Engine::Material>();
+    _material = image.material;
+}
+
+void BlurImageController::SetBlurAtPercents(float percents) { _material->SetFloat(_blurId, _maxBlur * percents); }
 
 SideAndSlideMenu::SideAndSlideMenu(const SideAndSlideMenu& other)
     : Engine::ComponentOf<SideAndSlideMenu>(other),

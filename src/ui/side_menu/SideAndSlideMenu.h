@@ -25,17 +25,61 @@
 #include "engine/Event.h"
 #include "engine/Vector2.h"
 #include "engine/input/PointerHandlers.h"
-#include "ui/side_menu/BlurImageController.h"
-#include "ui/side_menu/MenuCloseButtonController.h"
-#include "ui/side_menu/OverlayImageController.h"
-#include "ui/side_menu/Placement.h"
-#include "ui/side_menu/State.h"
+#include "engine/ui/Material.h"
 
 namespace Engine {
 class Image;
 }
 
 namespace UI::UIStates::SideAndSlideMenu {
+
+namespace Enums {
+
+// The edge of the screen a side menu belongs to.
+enum class Placement : int { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
+// Whether a side menu is open. Default is the state before the menu's start and counts as closed
+// wherever a target position is chosen.
+enum class State : int { Default = 0, Open = 1, Close = 2 };
+
+}  // namespace Enums
+
+// Lets a side menu's close area catch taps only while the menu is open.
+class MenuCloseButtonController {
+public:
+    // Turns the image's raycast target off.
+    explicit MenuCloseButtonController(Engine::Image& image);
+    void SetRaycastTargetOnOpen(Enums::State state);
+
+private:
+    Engine::Image* _image;
+};
+
+// Fades a side menu's overlay image with the menu's openness: alpha = the scene's alpha * openness.
+class OverlayImageController {
+public:
+    // Activates the image's object and takes the full alpha from the image's colour.
+    explicit OverlayImageController(Engine::Image& image);
+    void SetAlphaAtPercents(float percents);
+
+private:
+    Engine::Image* _image;
+    float _maxAlpha;
+};
+
+// Strengthens a side menu's blur layer with the menu's openness, through the float property
+// "_Size" of the layer's material. The image gets a private copy of its material first, so that
+// no other widget sharing the material blurs along (an image without a material gets a new one).
+class BlurImageController {
+public:
+    BlurImageController(Engine::Image& image, float maxBlur);
+    void SetBlurAtPercents(float percents);
+
+private:
+    Engine::MaterialPtr _material;
+    float _maxBlur;
+    int _blurId;
+};
 
 class SideAndSlideMenu : public Engine::ComponentOf<SideAndSlideMenu>,
                          public Engine::IBeginDragHandler,

@@ -13,6 +13,18 @@ namespace {
 
 using Platform::FakeAdmobSdk;
 
+// One adapter of each format, initialized with the units "i", "v" and "b".
+struct AllThree {
+    explicit AllThree(AdSettings& settings) : inter(settings), video(settings), banner(settings) {
+        inter.Initialize("i");
+        video.Initialize("v");
+        banner.Initialize("b");
+    }
+    AD::Admob::InterAd inter;
+    AD::Admob::VideoAd video;
+    AD::Admob::BannerAd banner;
+};
+
 class AdmobAdaptersThread : public ::testing::Test {
 protected:
     void Build(bool admobEnabled = true) {
@@ -127,12 +139,8 @@ TEST_F(AdmobAdaptersThread, ARewardedLoadReplacesTheObjectStillLoading) {
 
 TEST_F(AdmobAdaptersThread, DisabledAdmobLoadsNothingAndReportsNotReady) {
     Build(false);
-    AD::Admob::InterAd inter(*world.settings);
-    AD::Admob::VideoAd video(*world.settings);
-    AD::Admob::BannerAd banner(*world.settings);
-    inter.Initialize("i");
-    video.Initialize("v");
-    banner.Initialize("b");
+    AllThree ads(*world.settings);
+    auto& [inter, video, banner] = ads;
     EXPECT_TRUE(world.admob.Interstitials()[0]->Loads().empty());
     EXPECT_TRUE(world.admob.RewardedAds().empty());
     EXPECT_TRUE(world.admob.Banners()[0]->Loads().empty());
@@ -172,12 +180,8 @@ TEST_F(AdmobAdaptersThread, BannerHidesOnItsFirstLoadAndReportsItOnce) {
 
 TEST_F(AdmobAdaptersThread, FailedLoadsWriteOneLineEachAndChangeNothing) {
     Build();
-    AD::Admob::InterAd inter(*world.settings);
-    AD::Admob::VideoAd video(*world.settings);
-    AD::Admob::BannerAd banner(*world.settings);
-    inter.Initialize("i");
-    video.Initialize("v");
-    banner.Initialize("b");
+    AllThree ads(*world.settings);
+    auto& [inter, video, banner] = ads;
     FakeAdmobSdk::OnOtherThread([&] {
         world.admob.Interstitials()[0]->FailLoad(Platform::AdmobLoadError{"No fill"});
         world.admob.RewardedAds()[0]->FailLoad(Platform::AdmobLoadError{"Timeout"});

@@ -12,26 +12,30 @@ namespace {
 using AD::AdsMediator;
 using AD::UI::AdsToggleDefaultState;
 
+AdsToggleDefaultState* AddToggle(AdsWorld& world, AdsMediator mediator, bool on) {
+    auto& object = world.scene->CreateObject("Toggle" + std::to_string(static_cast<int>(mediator)));
+    object.AddComponent<Engine::Toggle>().SetIsOnWithoutNotify(on);
+    auto& component = object.AddComponent<AdsToggleDefaultState>();
+    component.mediator = mediator;
+    component.adSettings = world.settings;
+    return &component;
+}
+
+// The consent page's two toggles, standing as given when the world's scene is created.
 struct ConsentPage {
-    AdsToggleDefaultState* Add(AdsWorld& world, AdsMediator mediator, bool on) {
-        auto& object = world.scene->CreateObject("Toggle" + std::to_string(static_cast<int>(mediator)));
-        object.AddComponent<Engine::Toggle>().SetIsOnWithoutNotify(on);
-        auto& component = object.AddComponent<AdsToggleDefaultState>();
-        component.mediator = mediator;
-        component.adSettings = world.settings;
-        return &component;
+    ConsentPage(AdsWorld& world, bool admobOn, bool unityOn) {
+        world.Build({}, true, [&] {
+            admob = AddToggle(world, AdsMediator::Admob, admobOn);
+            unity = AddToggle(world, AdsMediator::UnityAds, unityOn);
+        });
     }
+    AdsToggleDefaultState* admob = nullptr;
+    AdsToggleDefaultState* unity = nullptr;
 };
 
 TEST(AdsToggleDefaultState, AppliesTheToggleStateToItsNetwork) {
     AdsWorld world;
-    AdsToggleDefaultState* admob = nullptr;
-    AdsToggleDefaultState* unity = nullptr;
-    world.Build({}, true, [&] {
-        ConsentPage page;
-        admob = page.Add(world, AdsMediator::Admob, true);
-        unity = page.Add(world, AdsMediator::UnityAds, false);
-    });
+    auto [admob, unity] = ConsentPage(world, true, false);
     ASSERT_TRUE(world.failures.failures.empty());
     EXPECT_FALSE(world.platform.settings.HasKey("IsAdmobNpa"));  // creation writes nothing
 
@@ -77,13 +81,7 @@ TEST(AdsToggleDefaultState, TogglesShowTheStoredChoiceOffUntilOneIsMade) {
         SCOPED_TRACE(c.what);
         AdsWorld world;
         for (const auto& [key, value] : c.stored) world.platform.settings.SetString(key, value);
-        AdsToggleDefaultState* admob = nullptr;
-        AdsToggleDefaultState* unity = nullptr;
-        world.Build({}, true, [&] {
-            ConsentPage page;
-            admob = page.Add(world, AdsMediator::Admob, true);
-            unity = page.Add(world, AdsMediator::UnityAds, true);
-        });
+        auto [admob, unity] = ConsentPage(world, true, true);
         Engine::Toggle& admobToggle = *admob->Object().GetComponent<Engine::Toggle>();
         Engine::Toggle& unityToggle = *unity->Object().GetComponent<Engine::Toggle>();
         EXPECT_EQ(admobToggle.IsOn(), c.admobOn);
@@ -105,7 +103,7 @@ TEST(AdsToggleDefaultState, TogglesShowTheStoredChoiceOffUntilOneIsMade) {
 TEST(AdsToggleDefaultState, AnUnknownMediatorIsRefusedAndWritesNothing) {
     AdsWorld world;
     AdsToggleDefaultState* bad = nullptr;
-    world.Build({}, true, [&] { bad = ConsentPage().Add(world, static_cast<AdsMediator>(2), true); });
+    world.Build({}, true, [&] { bad = AddToggle(world, static_cast<AdsMediator>(2), true); });
     ASSERT_EQ(world.failures.failures.size(), 1u);
     EXPECT_NE(world.failures.failures[0].find("Неизвестный медиатор рекламы"), std::string::npos);
     try {

@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "engine/Scene.h"
-#include "engine/UnobservedFailures.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "support/EventRecorder.h"
+#include "support/FailureRecorder.h"
 
 using namespace Engine;
 using TestSupport::EventRecorder;
@@ -28,16 +28,11 @@ struct Value {
 
 class TweenRunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view) {
-            failures.push_back(UnobservedFailures::Describe(e));
-        });
-    }
-    void TearDown() override { UnobservedFailures::SetHandler({}); }
     TweenRunner& Tweens() { return scene.Tweens(); }
 
+    TestSupport::FailureRecorder unobserved;
+    std::vector<std::string>& failures = unobserved.failures;
     Scene scene{nullptr};
-    std::vector<std::string> failures;
 };
 
 TEST_F(TweenRunnerTest, SequenceRunsOnScaledTimeFromItsCreationAndIsDiscardedOnce) {

@@ -13,8 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "support/CaseNames.h"
+#include "support/SceneDriver.h"
 
 using namespace Engine;
+using TestSupport::PlaceBox;
 
 namespace {
 
@@ -25,17 +28,6 @@ constexpr Rect kDropdownBox{300, 700, 400, 100};
 constexpr Vector2 OnDropdown{500, 750};
 constexpr Vector2 Outside{100, 100};
 constexpr Vector2 Row(int i) { return {500, 650 - 100.0f * i}; }
-
-GameObject& Placed(Scene& scene, const char* name, Rect r, GameObject* parent = nullptr) {
-    auto& o = scene.CreateObject(name, parent);
-    auto& t = o.Transform();
-    t.anchorMin = t.anchorMax = {0, 0};
-    t.pivot = {0, 0};
-    t.anchoredPosition = {r.x, r.y};
-    t.sizeDelta = {r.width, r.height};
-    o.AddComponent<Image>();
-    return o;
-}
 
 struct Click {
     Vector2 down;
@@ -65,7 +57,7 @@ protected:
 
 TEST_P(DropdownClicks, OpenPickAndClose) {
     const ClickCase& c = GetParam();
-    auto& back = Placed(scene, "back", {0, 0, 1000, 1000});
+    auto& back = PlaceBox(scene, "back", {0, 0, 1000, 1000});
     int backClicks = 0;
     back.AddComponent<Button>().OnClick.Add([&] { ++backClicks; });
     auto& panel = scene.CreateObject("panel");
@@ -73,7 +65,7 @@ TEST_P(DropdownClicks, OpenPickAndClose) {
     panel.Transform().anchorMax = {1, 1};
     panel.Transform().sizeDelta = {0, 0};
     panel.AddComponent<CanvasGroup>().interactable = c.groupInteractable;
-    auto& dropdown = Placed(scene, "dropdown", kDropdownBox, &panel).AddComponent<Dropdown>();
+    auto& dropdown = PlaceBox(scene, "dropdown", kDropdownBox, &panel).AddComponent<Dropdown>();
     const char* names[] = {"a", "b", "c"};
     for (int i = 0; i < c.optionCount; ++i) dropdown.options.push_back({names[i], nullptr});
     dropdown.interactable = c.interactable;
@@ -132,13 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .clicks = {At(OnDropdown), At(Row(0))},
                   .optionCount = 0,
                   .backClicks = 1}),
-    [](const ::testing::TestParamInfo<ClickCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    TestSupport::NameFromWhat{});
 
 class DropdownList : public ::testing::Test {
 protected:
@@ -147,14 +133,11 @@ protected:
         dropdown.options = {{"a", nullptr}, {"b", nullptr}};
         scene.Frame(Dt);
     }
-    void Tap(Vector2 p) {
-        scene.GetInput().PointerDown(p);
-        scene.GetInput().PointerUp(p);
-        scene.Frame(Dt);
-    }
+    void Tap(Vector2 p) { drive.TapAt(p, Dt); }
     Scene scene{nullptr, {1000, 1000}};
-    GameObject& back = Placed(scene, "back", {0, 0, 1000, 1000});
-    GameObject& object = Placed(scene, "dropdown", kDropdownBox);
+    TestSupport::SceneDriver drive{scene};
+    GameObject& back = PlaceBox(scene, "back", {0, 0, 1000, 1000});
+    GameObject& object = PlaceBox(scene, "dropdown", kDropdownBox);
     Dropdown& dropdown = object.AddComponent<Dropdown>();
     int backClicks = 0;
 };
@@ -206,7 +189,7 @@ TEST(DropdownListWidth, RowsFitTheWidestOptionAndStayOnTheCanvas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Scene scene{nullptr, {1000, 1000}};
-        auto& object = Placed(scene, "dropdown", c.box);
+        auto& object = PlaceBox(scene, "dropdown", c.box);
         object.AddComponent<Text>().fontSize = 36;
         auto& dropdown = object.AddComponent<Dropdown>();
         for (const std::string& t : c.texts) dropdown.options.push_back({t, nullptr});
@@ -235,4 +218,25 @@ TEST(DropdownListWidth, RowsFitTheWidestOptionAndStayOnTheCanvas) {
         const Rect last = dropdown.OptionRect(1);
         EXPECT_EQ(dropdown.OptionAt({last.x + last.width - 1, last.y + 50}), 1);
     }
+}
+
+// The selection without the list: what a pick does, and when value-changed is raised.
+TEST(Dropdown, ClampsTheSelectionAndRaisesOnlyOnChange) {
+    Scene scene{nullptr};
+    auto& dropdown = scene.CreateObject("dropdown").AddComponent<Dropdown>();
+    std::vector<int> raised;
+    dropdown.OnValueChanged.Add([&](int v) { raised.push_back(v); });
+    dropdown.SetValue(3);  // no options: stays 0
+    dropdown.options = {{"a", nullptr}, {"b", nullptr}, {"c", nullptr}};
+    dropdown.SetValue(2);
+    dropdown.SetValue(2);
+    dropdown.SetValue(7);  // clamped to 2: no change
+    dropdown.SetValue(-4);
+    dropdown.SetValueWithoutNotify(1);
+    dropdown.interactable = false;
+    dropdown.Select(2);
+    EXPECT_EQ(dropdown.Value(), 1);
+    dropdown.interactable = true;
+    dropdown.Select(2);
+    EXPECT_EQ(raised, (std::vector<int>{2, 0, 2}));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
+#include "support/SceneDriver.h"
 
 using namespace Engine;
 
@@ -34,11 +35,7 @@ TEST(TextLayoutParse, SplitsShownTextAndLinks) {
 class TextLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& t = object.Transform();
-        t.anchorMin = t.anchorMax = {0, 0};
-        t.pivot = {0, 0};
-        t.anchoredPosition = {100, 100};
-        t.sizeDelta = {400, 300};
+        TestSupport::Place(object, {100, 100, 400, 300});
         label.fontSize = 20;
     }
     Scene scene{nullptr, {1000, 1000}};

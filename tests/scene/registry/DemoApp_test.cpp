@@ -6,20 +6,22 @@
 
 #include "addon_load/AddonLoader.h"
 #include "addon_page/FixedScrollRect.h"
-#include "engine/UnobservedFailures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "language/NowLanguage.h"
-#include "scene/registry/RegistryKit.h"
+#include "support/FailureRecorder.h"
 #include "support/Files.h"
+#include "support/SceneDriver.h"
+#include "support/TestWorld.h"
 #include "ui/pages/UIBasePage.h"
 #include "ui/pages/UIPagesController.h"
 #include "utils/audio/AudioMuteChanger.h"
 
-using namespace RegistryTests;
+using TestSupport::SceneDriver;
+using TestSupport::TestWorld;
 
 namespace {
 
@@ -29,44 +31,34 @@ const std::string kPage = "Canvas/SafeArea/AddonPage";
 class DemoApp : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e,
-                                                      std::string_view where) {
-            failures.push_back(std::string(where) + ": " + Engine::UnobservedFailures::Describe(e));
-        });
         scene = kit.LoadDirectory(kDemo);
-        kit.Run(*scene, 30);  // creation, start and the first page's show
+        drive = std::make_unique<SceneDriver>(*scene);
+        drive->Frames(30);  // creation, start and the first page's show
     }
-    void TearDown() override {
-        Engine::UnobservedFailures::SetHandler({});
-        EXPECT_EQ(failures, std::vector<std::string>{});
-    }
-    Engine::GameObject& At(const std::string& path) {
-        Engine::GameObject* o = scene->Find(path);
-        if (!o) throw std::logic_error("no object " + path);
-        return *o;
-    }
+    void TearDown() override { EXPECT_EQ(unobserved.failures, std::vector<std::string>{}); }
+    Engine::GameObject& At(const std::string& path) { return drive->At(path); }
     template <class T>
     T& Get(const std::string& path) {
-        return At(path).RequireComponent<T>(typeid(T).name());
+        return drive->Get<T>(path);
     }
     // A click, then half a second for what it starts (page animations) to play.
     void Click(const std::string& path) {
         Get<Engine::Button>(path).Click();
-        kit.Run(*scene, 30);
+        drive->Advance(0.5f);
     }
     std::string TopPage() {
         return Get<UI::UIStates::UIPagesController>("Pages").pageStack.back()->Object().Name();
     }
     // Frames of 1/60 s until the condition holds, at most `seconds` of them.
     bool RunUntil(const std::function<bool()>& condition, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !condition(); ++i) kit.Run(*scene, 1);
-        return condition();
+        return drive->FramesUntil(condition, static_cast<int>(seconds * 60));
     }
 
-    std::vector<std::string>
-        failures;  // errors of hooks, routines and handlers that reached no caller
-    RegistryKit kit;
+    // Errors of hooks, routines and handlers that reached no caller.
+    TestSupport::FailureRecorder unobserved;
+    TestWorld kit;
     std::unique_ptr<Engine::Scene> scene;
+    std::unique_ptr<SceneDriver> drive;
 };
 
 }  // namespace
@@ -99,7 +91,7 @@ TEST_F(DemoApp, FirstRunFromConsentToOpeningTheAddon) {
     ASSERT_TRUE(RunUntil([&] { return kit.admob.Interstitials()[0]->ShowCount() == 1; }, 2));
     kit.admob.Interstitials()[0]->Close();
     ASSERT_TRUE(RunUntil([&] { return TopPage() == "AddonPage"; }, 1));
-    kit.Run(*scene, 30);
+    drive->Frames(30);
 
     // The page is filled from the description record: three paragraphs and the versions, three
     // screenshots in the carousel.
@@ -123,11 +115,11 @@ TEST_F(DemoApp, FirstRunFromConsentToOpeningTheAddon) {
     EXPECT_TRUE(At(kPage + "/Scroll/Content/CancelButton").ActiveSelf());
     EXPECT_FALSE(At(kPage + "/Scroll/Content/InstallButton").ActiveSelf());
     download->SetProgress(0.5f);
-    kit.Run(*scene, 2);
+    drive->Frames(2);
     EXPECT_FLOAT_EQ(Get<Engine::Image>(kPage + "/Scroll/Content/ProgressBar/Fill").FillAmount(), 0.5f);
     EXPECT_EQ(Get<Engine::Text>(kPage + "/Scroll/Content/ProgressBar/Percent").text, "50 %");
     download->Succeed(TestSupport::ReadFile(kDemo + "/assets/demo-addon.mcaddon"));
-    kit.Run(*scene, 2);
+    drive->Frames(2);
     EXPECT_TRUE(std::filesystem::exists(kit.platform.DataPath("demo-addon.mcaddon")));
     EXPECT_TRUE(At(kPage + "/Scroll/Content/OpenButton").ActiveSelf());
     EXPECT_FALSE(At(kPage + "/Scroll/Content/CancelButton").ActiveSelf());
@@ -149,11 +141,11 @@ TEST_F(DemoApp, SideMenuSwitchesLanguageAndSound) {
     Click("Canvas/SafeArea/ConsentPage/ContinueButton");
     Click(kPage + "/Header/MenuButton");
     Get<Engine::Dropdown>("Canvas/SafeArea/SideMenu/Language/Dropdown").Select(1);
-    kit.Run(*scene, 1);
+    drive->Frames(1);
     EXPECT_EQ(Language::NowLanguage::Instance().Language(), Language::LanguageId::Portuguese);
     EXPECT_EQ(Get<Engine::Text>("Canvas/SafeArea/ConsentPage/ContinueButton/Label").text,
               "Continuar");
     Get<Engine::Toggle>("Canvas/SafeArea/SideMenu/Sound/MuteToggle").Click();
-    kit.Run(*scene, 1);
+    drive->Frames(1);
     EXPECT_TRUE(Utils::AudioMuteChanger::Instance().IsMute());
 }

@@ -30,7 +30,7 @@
 #include "language/TextAutoSize.h"
 #include "language/TextLocalization.h"
 #include "scene/registry/AddonPageInformationAsset.h"
-#include "scene/registry/RegistryKit.h"
+#include "support/TestWorld.h"
 #include "ui/animations/OverlayPageAnimator.h"
 #include "ui/animations/SimplePageAnimator.h"
 #include "ui/boxes/DialogueBox.h"
@@ -50,7 +50,7 @@
 #include "utils/particles/ParticlePool.h"
 #include "utils/particles/SetParticlesOnTap.h"
 
-using namespace RegistryTests;
+using TestSupport::TestWorld;
 
 namespace {
 
@@ -122,7 +122,7 @@ protected:
             row.check(At(*scene, row.name), *scene);
         }
     }
-    RegistryKit kit;
+    TestWorld kit;
 };
 
 }  // namespace

@@ -14,7 +14,8 @@
 #include "language/NowLanguage.h"
 #include "scene/SceneLoadError.h"
 #include "scene/registry/BuiltInTypes.h"
-#include "scene/registry/RegistryKit.h"
+#include "support/SceneDriver.h"
+#include "support/TestWorld.h"
 #include "support/TextChecks.h"
 #include "ui/boxes/DialogueBox.h"
 #include "ui/boxes/MessageBox.h"
@@ -22,7 +23,8 @@
 #include "ui/side_menu/SideAndSlideMenu.h"
 #include "utils/audio/AudioMuteChanger.h"
 
-using namespace RegistryTests;
+using TestSupport::SceneDriver;
+using TestSupport::TestWorld;
 
 namespace {
 
@@ -127,7 +129,7 @@ struct Call {
     std::string object;
     std::string operation;  // "Type.Operation"
     SceneFile::Argument argument;
-    std::function<void(Engine::Scene&, RegistryKit&)> check;
+    std::function<void(Engine::Scene&, TestWorld&)> check;
 };
 
 void Invoke(Engine::Scene& scene, const Call& call) {
@@ -151,10 +153,10 @@ UI::UIStates::UIBasePage* Top(Engine::Scene& s) {
 
 TEST(SceneOperations, CalledThroughTheRegistryDoWhatTheirComponentsDo) {
     using namespace UI::UIStates;
-    RegistryKit kit;
+    TestWorld kit;
     kit.WritePng("shot.png", 16, 9);
     auto scene = kit.Load(SmallApp());
-    kit.Run(*scene, 30);  // creation, start, the first page's show
+    SceneDriver(*scene).Frames(30);  // creation, start, the first page's show
 
     const std::vector<Call> calls = {
         {"Filler", "FillerInAddonPage.SetInformationToAddonPage", std::string("Info"),
@@ -275,7 +277,7 @@ TEST(SceneOperations, CalledThroughTheRegistryDoWhatTheirComponentsDo) {
     for (const Call& call : calls) {
         SCOPED_TRACE(call.object + " " + call.operation);
         Invoke(*scene, call);
-        kit.Run(*scene, 30);
+        SceneDriver(*scene).Frames(30);
         call.check(*scene, kit);
     }
 }
@@ -305,7 +307,7 @@ TEST(SceneOperations, LoadErrorsNameTheFieldAndWhatIsWrong) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.components);
-        RegistryKit kit;
+        TestWorld kit;
         try {
             kit.Load(R"({"objects": [{"name": "Other", "components": [{"type": "AddonLoader"}]},
                                      {"name": "Broken", "components": )" +

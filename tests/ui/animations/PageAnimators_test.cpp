@@ -4,11 +4,8 @@
 
 using namespace PageTestKit;
 using Engine::CanvasGroup;
-using Engine::Scene;
 using Engine::Vector2;
-using TestSupport::EventRecorder;
 using UI::Animations::BasePageAnimator;
-using UI::UIStates::UIBasePage;
 
 namespace {
 

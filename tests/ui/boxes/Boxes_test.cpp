@@ -4,7 +4,6 @@
 #include "engine/ui/Text.h"
 #include "language/NowLanguage.h"
 #include "language/TextAutoSize.h"
-#include "support/FakePlatform.h"
 #include "ui/PageTestKit.h"
 #include "ui/boxes/DialogueBox.h"
 #include "ui/boxes/DialogueBoxPool.h"
@@ -16,12 +15,8 @@
 using namespace PageTestKit;
 using Engine::Button;
 using Engine::GameObject;
-using Engine::Scene;
 using Language::LanguageId;
 using Language::LocalizedString;
-using TestSupport::EventRecorder;
-using UI::UIStates::UIBasePage;
-using UI::UIStates::UIPagesController;
 using UI::UIStates::DialogueBoxScripts::DialogueBox;
 using UI::UIStates::DialogueBoxScripts::DialogueBoxPool;
 using UI::UIStates::DialogueBoxScripts::OnDialogueBoxPresetDataSetter;
@@ -65,7 +60,7 @@ std::vector<LocalizedString> Texts(const char* english) { return {{LanguageId::E
 
 }  // namespace
 
-class BoxesTest : public ::testing::Test {
+class BoxesTest : public PagesTest {
 protected:
     void SetUp() override {
         home = &MakeSimplePage(scene, "home", 0.5f, &rec);
@@ -93,19 +88,11 @@ protected:
         scene.Frame(0);
         Settle();
     }
-    void Settle() { scene.Frame(1); }
     std::string Shown(UIBasePage& box) const {
         return box.Object().Find("Text")->GetComponent<Engine::Text>()->text;
     }
     static Button& ButtonOf(UIBasePage& box, const char* name) { return *box.Object().Find(name)->GetComponent<Button>(); }
 
-    TestSupport::FakePlatform platform;
-    Platform::Services services = platform.Services();
-    Scene scene{&services};
-    EventRecorder rec;
-    AdsDouble ads;
-    UIBasePage* home = nullptr;
-    UIPagesController* pages = nullptr;
     MessageBoxPool* messages = nullptr;
     DialogueBoxPool* dialogues = nullptr;
     OnMessageBoxPresetDataSetter* messagePreset = nullptr;
@@ -191,10 +178,7 @@ TEST_F(BoxesTest, AnAnswerRunsOnlyTheHandlersOfTheShowingItAnswersOnce) {
         std::function<void(UIBasePage&)> end;
     };
     const Ending endings[] = {
-        {"back key", [this](UIBasePage&) {
-             scene.GetInput().PressBack();
-             scene.Frame(0);
-         }},
+        {"back key", [this](UIBasePage&) { SceneDriver(scene).Back(0); }},
         {"backdrop", [](UIBasePage& box) { ButtonOf(box, "Background").Click(); }},
         {"no", [](UIBasePage& box) { ButtonOf(box, "No").Click(); }},
         {"popped by a control", [this](UIBasePage&) { pages->HideLastState(); }},
@@ -282,11 +266,9 @@ TEST_F(BoxesTest, BoxesOfBothKindsStackInOrderAndTheBackKeyClosesTheUpperFirst) 
     auto* message = pages->pageStack[1];
     auto* dialogue = pages->pageStack[2];
     EXPECT_NE(dynamic_cast<DialogueBox*>(dialogue), nullptr);
-    scene.GetInput().PressBack();
-    scene.Frame(0);
+    SceneDriver(scene).Back(0);
     EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home, message}));
-    scene.GetInput().PressBack();
-    scene.Frame(0);
+    SceneDriver(scene).Back(0);
     EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home}));
     EXPECT_TRUE(std::find(rec.Events().begin(), rec.Events().end(), "no") == rec.Events().end());
 }

@@ -4,18 +4,14 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "support/FakePlatform.h"
 #include "ui/PageTestKit.h"
+#include "support/SceneDriver.h"
 
 using namespace PageTestKit;
-using Engine::Scene;
-using TestSupport::EventRecorder;
-using UI::UIStates::UIBasePage;
-using UI::UIStates::UIPagesController;
 using UI::UIStates::FakeLoadingScripts::FakeLoadingScreen;
 using UI::UIStates::FakeLoadingScripts::PercentTextController;
 
-class FakeLoadingScreenTest : public ::testing::Test {
+class FakeLoadingScreenTest : public PagesTest {
 protected:
     // Stack: home, loading, consent. Frames of 0.5 s unless a test says otherwise.
     void Build(bool withLabel = true) {
@@ -51,16 +47,9 @@ protected:
         return out;
     }
 
-    TestSupport::FakePlatform platform;
-    Platform::Services services = platform.Services();
-    Scene scene{&services};
-    EventRecorder rec;
-    AdsDouble ads;
-    UIBasePage* home = nullptr;
     FakeLoadingScreen* loading = nullptr;
     UIBasePage* consent = nullptr;
     Engine::Text* label = nullptr;
-    UIPagesController* pages = nullptr;
 };
 
 TEST_F(FakeLoadingScreenTest, WithoutAnInterstitialTheBarStepsEverySecondAndTheScreenIsLeftAtSeven) {
@@ -99,7 +88,7 @@ TEST_F(FakeLoadingScreenTest, AnInterstitialLoadedByAChecksLeavesThenAndTheBarGo
     ASSERT_EQ(ads.shownAds.size(), 1u);  // the pop waits for the ad
     scene.GetTime().SetTimeScale(0);    // as the ad adapters do while the ad is on screen
     const float beforeAd = Fill();
-    for (int i = 0; i < 10; ++i) scene.Frame(0.5f);
+    SceneDriver(scene).Frames(10, 0.5f);
     EXPECT_FLOAT_EQ(Fill(), beforeAd);  // tweens stand still
     EXPECT_EQ(ads.shownAds.size(), 1u);
     EXPECT_EQ(pages->pageStack.size(), 2u);

@@ -5,11 +5,7 @@
 #include "ui/PageTestKit.h"
 
 using namespace PageTestKit;
-using Engine::Scene;
-using TestSupport::EventRecorder;
-using UI::UIStates::UIBasePage;
 using UI::UIStates::UIOverlayPage;
-using UI::UIStates::UIPagesController;
 using UI::UIStates::UISimplePage;
 
 namespace {
@@ -24,7 +20,7 @@ struct TracedPage : Engine::ComponentOf<TracedPage, UISimplePage> {
 
 }  // namespace
 
-class PageStackTest : public ::testing::Test {
+class PageStackTest : public PagesTest {
 protected:
     // Stack of the scene: bottom "home", then "consent" (simple pages, 1 s slides).
     void Build(bool consentNeeded) {
@@ -42,22 +38,13 @@ protected:
         }
         scene.Frame(0);  // creation, then the controller's start
     }
-    void Settle() { scene.Frame(1); }
-    void Back() {
-        scene.GetInput().PressBack();
-        scene.Frame(0);
-    }
+    void Back() { SceneDriver(scene).Back(0); }
     std::vector<UIBasePage*> Stack() const { return pages->pageStack; }
     bool Active(UIBasePage* p) const { return p->Object().ActiveSelf(); }
 
-    Scene scene{nullptr};
-    EventRecorder rec;
-    AdsDouble ads;
-    UIBasePage* home = nullptr;
     UIBasePage* consent = nullptr;
     UIBasePage* settings = nullptr;
     UIBasePage* overlay = nullptr;
-    UIPagesController* pages = nullptr;
 };
 
 TEST_F(PageStackTest, StartDropsTheConsentPageWhenNotNeededAndShowsOnlyTheTopPage) {
@@ -235,8 +222,7 @@ TEST_F(PageStackTest, BackKeyPopsOnlyWithTwoPagesAnEscapablePageAndTimeRunning) 
         s.Frame(1);
         s.Frame(1);
         s.GetTime().SetTimeScale(c.timeScale);
-        s.GetInput().PressBack();
-        s.Frame(0.1f);
+        SceneDriver(s).Back(0.1f);
         EXPECT_EQ(controller.pageStack.size(), c.expectedSize);
     }
 }

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "engine/UnobservedFailures.h"
 #include "engine/ui/Image.h"
 #include "support/EventRecorder.h"
+#include "support/FailureRecorder.h"
+#include "support/SceneDriver.h"
 
 using namespace UI::UIStates::SideAndSlideMenu;
 using Engine::PointerEventData;
@@ -44,7 +45,7 @@ protected:
     }
     Vector2 Position() const { return menu->Object().Transform().anchoredPosition; }
     void Glide(int frames = 60, float dt = 0.05f) {
-        for (int i = 0; i < frames; ++i) scene.Frame(dt);
+        TestSupport::SceneDriver(scene).Frames(frames, dt);
     }
 
     Scene scene{nullptr, {1000, 1000}};
@@ -73,11 +74,11 @@ TEST_F(SideMenuTest, EachPlacementOpensTowardTheInsideAndGlidesToExactlyOpenAndC
         s.Frame(0.05f);  // t = 0.5: half of the way
         EXPECT_EQ(o.Transform().anchoredPosition, c.open * 0.5f);
         EXPECT_FLOAT_EQ(seen.back(), 0.5f);
-        for (int i = 0; i < 30; ++i) s.Frame(0.05f);
+        TestSupport::SceneDriver(s).Frames(30, 0.05f);
         EXPECT_EQ(o.Transform().anchoredPosition, c.open);
         EXPECT_EQ(seen.back(), 1.0f);
         m.Close();
-        for (int i = 0; i < 30; ++i) s.Frame(0.05f);
+        TestSupport::SceneDriver(s).Frames(30, 0.05f);
         EXPECT_EQ(o.Transform().anchoredPosition, (Vector2{0, 0}));
         EXPECT_EQ(seen.back(), 0.0f);
         const std::size_t count = seen.size();
@@ -155,7 +156,7 @@ TEST_F(SideMenuTest, DragsOpenTheMenuStayWithinTheBordersAndReleaseDecidesByTheL
         m.OnDrag(Moved(c.dragBy));
         m.OnEndDrag(Moved(c.lastMove));
         EXPECT_EQ(m.State(), c.expected);
-        for (int i = 0; i < 40; ++i) s.Frame(0.05f);
+        TestSupport::SceneDriver(s).Frames(40, 0.05f);
         const bool open = c.expected == State::Open;
         const float axisAt = o.Transform().anchoredPosition[c.placement <= Placement::Right ? 0 : 1];
         EXPECT_EQ(std::abs(axisAt), open ? (c.placement <= Placement::Right ? 300 : 200) : 0);
@@ -230,11 +231,12 @@ TEST_F(SideMenuTest, TheOptionalWidgetsFollowTheOpenness) {
 
 TEST_F(SideMenuTest, AnUnknownPlacementFailsTheStartAndAZeroSizeMenuReportsItsState) {
     std::vector<std::string> failures;
-    Engine::UnobservedFailures::SetHandler(
-        [&](std::exception_ptr e, std::string_view) { failures.push_back(Engine::UnobservedFailures::Describe(e)); });
-    Make(static_cast<Placement>(4));
-    scene.Frame(0.05f);
-    Engine::UnobservedFailures::SetHandler({});
+    {
+        TestSupport::FailureRecorder unobserved;
+        Make(static_cast<Placement>(4));
+        scene.Frame(0.05f);
+        failures = unobserved.failures;
+    }
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("Unknown Placement"), std::string::npos);
     EXPECT_EQ(menu->State(), State::Default);

@@ -1,0 +1,67 @@
+#pragma once
+// The world a scene of the app's types runs in during a test: the test platform (FakePlatform,
+// with the scriptable ad SDKs and the real JSON reader) in one Services, some of them replaced
+// where a test says so. Scenes are loaded through the app's registry of types, or made empty to be
+// built in code; the scriptable AdMob SDK posts its callbacks to the newest one's main thread.
+//
+//   TestSupport::TestWorld world;
+//   world.WritePng("images/shot.png", 16, 9);
+//   auto scene = world.Load(R"({"assets": {...}, "objects": [...]})");  // not yet created
+//   TestSupport::SceneDriver drive{*scene};
+//   drive.Frames(2);                                                    // creation, start, frames
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "engine/Vector2.h"
+#include "platform/Services.h"
+#include "platform/desktop/DesktopFileSystem.h"
+#include "support/FakePlatform.h"
+
+namespace TestSupport {
+
+class TestWorld {
+public:
+    struct Options {
+        FakePlatform::HttpKind http = FakePlatform::HttpKind::Fake;
+        Platform::CurlHttpOptions curl = {};
+        // Services in place of the platform's own (the files too, unless dataDir is given).
+        FakePlatform::Replaced replaced = {};
+        // Where the app keeps its data, when not in the platform's temp directory.
+        std::string dataDir = {};
+    };
+
+    TestWorld() : TestWorld(Options{}) {}
+    explicit TestWorld(Options options);
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    // An empty scene on these services, to be built in code.
+    std::unique_ptr<Engine::Scene> NewScene(Engine::Vector2 canvasSize = {1080, 1920});
+    // A scene file's text, its assets in the platform's packaged-assets folder.
+    std::unique_ptr<Engine::Scene> Load(const std::string& sceneText);
+    // A scene directory (scene.json and its assets folder).
+    std::unique_ptr<Engine::Scene> LoadDirectory(const std::string& sceneDir);
+
+    // A packaged asset at a path relative to the assets folder: any content, or a PNG picture of
+    // one colour.
+    void WriteAsset(const std::string& relative, const std::string& content);
+    void WritePng(const std::string& relative, int width, int height, unsigned rgba = 0xff0000ff);
+
+    // What the app has logged so far, line by line.
+    std::vector<std::string> LogLines() const { return platform.log.Lines(); }
+
+    FakePlatform platform;
+    // The platform's scriptable ad SDKs (used unless replaced).
+    Platform::FakeAdmobSdk& admob = platform.admob;
+    Platform::FakeUnityAdsSdk& unity = platform.unityAds;
+    std::unique_ptr<Platform::DesktopFileSystem> files;  // only with Options::dataDir
+    Platform::Services services;
+
+private:
+    Platform::Services MakeServices(const Options& options);
+    std::unique_ptr<Engine::Scene> Attach(std::unique_ptr<Engine::Scene> scene);
+};
+
+}  // namespace TestSupport
