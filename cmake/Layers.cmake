@@ -10,7 +10,7 @@
 #
 #   addon_layer(engine DIRS engine USES platform_api)       # in the table, lowest layer first
 #   addon_layer_library(engine LIBS Threads::Threads)       # the library addon_engine
-#   addon_layer_sources(app _sources)                       # the sources of a layer, for a program
+#   addon_layer_sources(platform_jni _sources)              # the sources of a layer, by hand
 #   addon_layer_check()                                     # once, after the table
 
 # Records one row of the layer table.
@@ -69,11 +69,16 @@ function(addon_layer_sources name out)
   set(${out} ${_sources} PARENT_SCOPE)
 endfunction()
 
-# The static library addon_<name> of a layer: its sources, the one include root src/, and the
-# libraries of the layers it uses plus the outside libraries given.
+# The static library addon_<name> of a layer: its sources (but those named by EXCLUDE, relative
+# to src/), the one include root src/, and the libraries of the layers it uses plus the outside
+# libraries given.
 function(addon_layer_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
   addon_layer_sources(${name} _sources)
+  list(TRANSFORM ARG_EXCLUDE PREPEND ${PROJECT_SOURCE_DIR}/src/)
+  if(ARG_EXCLUDE)
+    list(REMOVE_ITEM _sources ${ARG_EXCLUDE})
+  endif()
   if(NOT _sources)
     # A layer whose folders hold no source yet still links.
     set(_empty ${CMAKE_CURRENT_BINARY_DIR}/addon_${name}_empty.cpp)

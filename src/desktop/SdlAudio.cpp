@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/IAudio.h"
+#include "platform/Errors.h"
 
 namespace Platform {
 

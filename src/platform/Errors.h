@@ -23,6 +23,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An asset (an image, a sound) could not be loaded: the file is missing or not of a known kind.
+// The message names the file and the reason.
+class AssetLoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Raised by the Java bridge when a class, method or field cannot be found, or a Java call threw.
 class JavaError : public std::runtime_error {
 public:

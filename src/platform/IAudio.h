@@ -2,17 +2,9 @@
 // Sound output: the master listener volume that scales every sound of the app, and one-shot
 // sounds that play to their end and may overlap. Main thread only.
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace Platform {
-
-// An asset (an image, a sound) could not be loaded: the file is missing or not of a known kind.
-// The message names the file and the reason.
-class AssetLoadError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A loaded sound. Implementations derive from it to keep their decoded samples.
 class SoundClip {
@@ -33,7 +25,8 @@ public:
     // 0 is silent, 1 full; starts at 1.
     virtual float ListenerVolume() const = 0;
     virtual void SetListenerVolume(float volume) = 0;
-    // Reads a sound file; a missing or unreadable file throws AssetLoadError naming it.
+    // Reads a sound file; a missing or unreadable file throws AssetLoadError (platform/Errors.h)
+    // naming it.
     virtual SoundClipPtr LoadClip(const std::string& path) = 0;
     // Starts the clip once at volumeScale x the listener volume, beside any sound still playing.
     virtual void PlayOneShot(const SoundClipPtr& clip, float volumeScale) = 0;

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "engine/Scene.h"
-#include "platform/IAudio.h"
+#include "platform/Errors.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
 #include "utils/audio/AudioMuteChanger.h"

@@ -72,7 +72,10 @@ std::vector<Pointer> PointersOf(Component& component) {
 // The registered name of each component of `object`, in order.
 std::vector<std::string> TypeNames(const GameObject& object) {
     std::vector<std::string> names;
-    for (const auto& c : object.Components()) names.push_back(SceneFile::BuiltInTypes().NameOf(typeid(*c)));
+    for (const auto& c : object.Components()) {
+        const Component& component = *c;  // typeid of a plain reference: no call inside it
+        names.push_back(SceneFile::BuiltInTypes().NameOf(typeid(component)));
+    }
     return names;
 }
 

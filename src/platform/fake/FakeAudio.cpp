@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/IAudio.h"
+#include "platform/Errors.h"
 
 namespace Platform {
 
