@@ -37,7 +37,9 @@ namespace Engine {
 class References;
 
 template <class T>
-concept HasReferenceList = requires(T& record, References& refs) { record.ListReferences(refs); };
+concept HasReferenceList = requires(T& record, References& refs) {
+    record.ListReferences(refs);
+};
 
 // A std::vector or std::deque (of references, to be one).
 template <class T>
@@ -111,27 +113,28 @@ private:
         }
     }
 
-    void Inner(GameObject*& object) { object = Object(object); }
-    void Inner(RectTransform*& rect) {
-        GameObject* owner = Object(rect ? &rect->Owner() : nullptr);
-        rect = owner ? &owner->Transform() : nullptr;
-    }
     template <class T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, GameObject> &&
-                 !std::is_same_v<std::remove_cv_t<T>, RectTransform>)
     void Inner(T*& pointer) {
         using P = std::remove_cv_t<T>;
-        Component* now = nullptr;
-        if (pointer) {
-            if constexpr (std::is_base_of_v<Component, P>) {
-                now = const_cast<P*>(pointer);
-            } else {
-                now = dynamic_cast<Component*>(const_cast<P*>(pointer));
-                if (!now) return;  // not a component's: nothing of a tree
+        if constexpr (std::is_same_v<P, GameObject>) {
+            pointer = Object(pointer);
+        } else if constexpr (std::is_same_v<P, RectTransform>) {
+            GameObject* owner = Object(pointer ? &pointer->Owner() : nullptr);
+            pointer = owner ? &owner->Transform() : nullptr;
+        } else {
+            Component* now = nullptr;
+            if (pointer) {
+                if constexpr (std::is_base_of_v<Component, P>) {
+                    now = const_cast<P*>(pointer);
+                } else {
+                    now = dynamic_cast<Component*>(const_cast<P*>(pointer));
+                    if (!now) return;  // not a component's: nothing of a tree
+                }
             }
+            Component* next = Target(
+                now, [](const Component* c) { return dynamic_cast<const P*>(c) != nullptr; });
+            if (next != now) pointer = next ? dynamic_cast<P*>(next) : nullptr;
         }
-        Component* next = Target(now, [](const Component* c) { return dynamic_cast<const P*>(c) != nullptr; });
-        if (next != now) pointer = next ? dynamic_cast<P*>(next) : nullptr;
     }
     template <ReferenceSequence T>
     void Inner(T& list) {

@@ -254,8 +254,10 @@ private:
         if constexpr (std::is_base_of_v<Engine::Component, T>) {
             auto fresh = std::make_unique<T>();
             if (!Engine::References::Lists(*fresh, &((*fresh).*member))) {
-                throw std::logic_error(_type.name + "." + name + " points at objects or components, but " + _type.name +
-                                       "'s ListReferences does not list it: its copies would point at the original's");
+                throw std::logic_error(_type.name + "." + name +
+                                       " points at objects or components, but " + _type.name +
+                                       "'s ListReferences does not list it: its copies would "
+                                       "point at the original's");
             }
         }
     }

@@ -2,15 +2,21 @@
 // its type lists (and every list grown by one entry) pointing either inside the object or at an
 // object outside it. The copy's references point at the copy's own parts where the original's
 // pointed inside, stay where they pointed outside, and its runtime references start empty. A
-// type added to the registry is covered without touching this test.
+// type added to the registry is covered without touching this test. And the registry refuses a
+// reference field that its type does not list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/References.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "scene/TypeRegistry.h"
 #include "scene/registry/BuiltInTypes.h"
 
 namespace {
@@ -80,8 +86,23 @@ std::vector<std::string> TypeNames(const GameObject& object) {
 }
 
 void AddEveryType(GameObject& object) {
-    for (const SceneFile::ComponentType* type : SceneFile::BuiltInTypes().Types()) type->add(object);
+    for (const SceneFile::ComponentType* type : SceneFile::BuiltInTypes().Types())
+        type->add(object);
 }
+
+// Reference fields of every kind; `listed` says whether ListReferences names them.
+template <bool listed>
+struct Holder : Engine::ComponentOf<Holder<listed>> {
+    GameObject* object = nullptr;
+    Engine::Button* button = nullptr;
+    std::vector<Engine::RectTransform*> rects;
+    Engine::SceneEvent<> event;
+    int number = 0;
+
+    void ListReferences(Engine::References& refs) override {
+        if (listed) refs(object, button, rects, event);
+    }
+};
 
 }  // namespace
 
@@ -107,9 +128,10 @@ TEST(CopiesOfEveryType, ReferencesFollowTheCopyInsideAndStayOutside) {
         // Where a pointer of the original points, a pointer of the copy is to point.
         const std::map<const GameObject*, const GameObject*> expected =
             inside ? std::map<const GameObject*, const GameObject*>{{&original, &copy},
-                                                                    {&original.Child(0), &copy.Child(0)}}
-                   : std::map<const GameObject*, const GameObject*>{{&outside, &outside},
-                                                                    {&outside.Child(0), &outside.Child(0)}};
+                                                                    {&original.Child(0),
+                                                                     &copy.Child(0)}}
+                   : std::map<const GameObject*, const GameObject*>{
+                         {&outside, &outside}, {&outside.Child(0), &outside.Child(0)}};
         std::size_t checked = 0;
         const std::vector<std::string> names = TypeNames(original);
         for (std::size_t i = 0; i < names.size(); ++i) {
@@ -120,21 +142,56 @@ TEST(CopiesOfEveryType, ReferencesFollowTheCopyInsideAndStayOutside) {
             for (const Pointer& p : after) {
                 if (p.target) {
                     EXPECT_FALSE(p.target == &original || p.target->IsDescendantOf(original))
-                        << "a reference of the copy points into the original, at " << p.target->Path();
+                        << "a reference of the copy points into the original, at "
+                        << p.target->Path();
                 }
                 if (p.runtime) {
                     EXPECT_EQ(p.target, nullptr) << "a runtime reference survived the copy";
                 }
             }
             std::erase_if(after, [](const Pointer& p) { return p.runtime; });
-            ASSERT_EQ(after.size(), before.size()) << "the copy lists other references than the original";
+            ASSERT_EQ(after.size(), before.size())
+                << "the copy lists other references than the original";
             for (std::size_t r = 0; r < before.size(); ++r) {
                 if (!before[r].target) continue;  // a pointer no part of the tree fits
-                ASSERT_TRUE(expected.count(before[r].target)) << "reference " << r << " was not pointed";
+                ASSERT_TRUE(expected.count(before[r].target))
+                    << "reference " << r << " was not pointed";
                 EXPECT_EQ(after[r].target, expected.at(before[r].target)) << "reference " << r;
                 ++checked;
             }
         }
         EXPECT_GT(checked, names.size()) << "the object's references were not pointed";
     }
+}
+
+TEST(CopiesOfEveryType, TheRegistryRefusesAReferenceFieldItsTypeDoesNotList) {
+    SceneFile::TypeRegistry registry;
+    auto listed = registry.Add<Holder<true>>("Listed");
+    EXPECT_NO_THROW(listed.Field("object", &Holder<true>::object)
+                        .Field("button", &Holder<true>::button)
+                        .Field("rects", &Holder<true>::rects)
+                        .Event("event", &Holder<true>::event)
+                        .Field("number", &Holder<true>::number));
+
+    auto unlisted = registry.Add<Holder<false>>("Unlisted");
+    EXPECT_NO_THROW(unlisted.Field("number", &Holder<false>::number)) << "a number is no reference";
+    const std::vector<std::pair<std::string, std::function<void()>>> fields = {
+        {"object", [&] { unlisted.Field("object", &Holder<false>::object); }},
+        {"button", [&] { unlisted.Field("button", &Holder<false>::button); }},
+        {"rects", [&] { unlisted.Field("rects", &Holder<false>::rects); }},
+        {"event", [&] { unlisted.Event("event", &Holder<false>::event); }},
+    };
+    for (const auto& [name, add] : fields) {
+        try {
+            add();
+            ADD_FAILURE() << name << " was registered";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(
+                std::string(e.what()).find("Unlisted." + name + " points at objects or components"),
+                std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(registry.Find("Unlisted")->Field("object"), nullptr)
+        << "a refused field is not added";
 }

@@ -11,7 +11,6 @@
 //   drive.Frames(2);                                                    // creation, start, frames
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Scene.h"
 #include "engine/Vector2.h"
@@ -49,9 +48,8 @@ public:
     void WriteAsset(const std::string& relative, const std::string& content);
     void WritePng(const std::string& relative, int width, int height, unsigned rgba = 0xff0000ff);
 
-    // What the app has logged so far, line by line.
-    std::vector<std::string> LogLines() const { return platform.log.Lines(); }
-
+    // Its log lines are platform.log.Lines(); what was installed, opened or stored is on the
+    // platform's fakes and in its temp directory.
     FakePlatform platform;
     // The platform's scriptable ad SDKs (used unless replaced).
     Platform::FakeAdmobSdk& admob = platform.admob;

@@ -50,7 +50,8 @@ Engine::GameObject* NativeComponentsContainer::SetAdChoicesLogoTexture(Engine::T
 }
 
 void NativeComponentsContainer::ListReferences(Engine::References& refs) {
-    refs(NativeAd, AdvertiserText, BodyText, HeadlineText, ButtonText, IconTexture, ImageTexture, AdChoicesLogoTexture);
+    refs(NativeAd, AdvertiserText, BodyText, HeadlineText, ButtonText, IconTexture, ImageTexture,
+         AdChoicesLogoTexture);
 }
 
 }  // namespace AD::Admob

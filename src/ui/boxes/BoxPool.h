@@ -41,10 +41,11 @@ protected:
     Box* GetFree(Box* prefab, Derived* Box::*poolOfBox) {
         if (_freeBoxes.empty()) {
             if (!prefab) {
-                throw std::logic_error(std::string(Derived::TypeName) + " of '" + this->Object().Path() +
-                                       "' has no template");
+                throw std::logic_error(std::string(Derived::TypeName) + " of '" +
+                                       this->Object().Path() + "' has no template");
             }
-            Engine::GameObject& copy = this->GetScene().Instantiate(prefab->Object(), this->Object());
+            Engine::GameObject& copy =
+                this->GetScene().Instantiate(prefab->Object(), this->Object());
             Box* box = copy.template GetComponent<Box>();
             box->Initialize();
             box->UIPagesController = uiPagesController;
@@ -59,7 +60,8 @@ protected:
     // `operation` names the caller in the error for a null box.
     void AddFree(Box* box, const char* operation) {
         if (!box) throw std::invalid_argument(std::string(operation) + ": box is null");
-        if (std::find(_freeBoxes.begin(), _freeBoxes.end(), box) == _freeBoxes.end()) _freeBoxes.push_back(box);
+        if (std::find(_freeBoxes.begin(), _freeBoxes.end(), box) == _freeBoxes.end())
+            _freeBoxes.push_back(box);
     }
 
     void RemoveFree(Box* box) { std::erase(_freeBoxes, box); }

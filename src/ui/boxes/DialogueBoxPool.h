@@ -12,7 +12,9 @@ public:
 
     DialogueBox* dialogueBoxPrefab = nullptr;
 
-    DialogueBox* GetFreeDialogueBox() { return GetFree(dialogueBoxPrefab, &DialogueBox::DialogueBoxPool); }
+    DialogueBox* GetFreeDialogueBox() {
+        return GetFree(dialogueBoxPrefab, &DialogueBox::DialogueBoxPool);
+    }
     void AddFreeDialogueBox(DialogueBox* box) {
         AddFree(box, "AddFreeDialogueBox");
         box->ForgetAnswers();

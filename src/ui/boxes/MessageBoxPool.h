@@ -11,7 +11,9 @@ public:
 
     MessageBox* messageBoxPrefab = nullptr;
 
-    MessageBox* GetFreeMessageBox() { return GetFree(messageBoxPrefab, &MessageBox::MessageBoxPool); }
+    MessageBox* GetFreeMessageBox() {
+        return GetFree(messageBoxPrefab, &MessageBox::MessageBoxPool);
+    }
     void AddFreeMessageBoxPool(MessageBox* box) { AddFree(box, "AddFreeMessageBoxPool"); }
     void RemoveFreeMessageBox(MessageBox* box) { RemoveFree(box); }
 

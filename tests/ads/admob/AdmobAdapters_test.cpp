@@ -180,8 +180,7 @@ TEST_F(AdmobAdaptersThread, BannerHidesOnItsFirstLoadAndReportsItOnce) {
 
 TEST_F(AdmobAdaptersThread, FailedLoadsWriteOneLineEachAndChangeNothing) {
     Build();
-    AllThree ads(*world.settings);
-    auto& [inter, video, banner] = ads;
+    const AllThree ads(*world.settings);
     FakeAdmobSdk::OnOtherThread([&] {
         world.admob.Interstitials()[0]->FailLoad(Platform::AdmobLoadError{"No fill"});
         world.admob.RewardedAds()[0]->FailLoad(Platform::AdmobLoadError{"Timeout"});

@@ -366,6 +366,18 @@ TEST(CurlHttpRequest, ADownloadFileThatCannotBeMadeIsAnIoError) {
     EXPECT_TRUE(ListDirectory(dir.Str() + "/existing-dir").empty());
 }
 
+// "" when a request refuses `path` as its download file with an access error, else `fault`.
+std::string RefusedAsAccessError(const std::string& path, const std::string& fault) {
+    CurlHttpClient client;
+    auto request = client.Get("http://127.0.0.1:1/a");
+    try {
+        request->SetDownloadFile(path);
+        return fault;
+    } catch (const Platform::UnauthorizedAccessError&) {
+        return {};
+    }
+}
+
 TEST(CurlHttpRequest, ADownloadFileWithoutPermissionIsAnAccessError) {
     TempDir dir;
     const std::string locked = dir.Str() + "/locked";
@@ -373,14 +385,8 @@ TEST(CurlHttpRequest, ADownloadFileWithoutPermissionIsAnAccessError) {
     ::chmod(dir.Str().c_str(), 0755);
     ::chmod(locked.c_str(), 0555);
     EXPECT_CHILD_PASSED(TestSupport::RunAsUnprivileged([&]() -> std::string {
-        CurlHttpClient client;
-        auto request = client.Get("http://127.0.0.1:1/a");
-        try {
-            request->SetDownloadFile(locked + "/addon.mcaddon");
-            return "a download file was made in a directory without write permission";
-        } catch (const Platform::UnauthorizedAccessError&) {
-            return {};
-        }
+        return RefusedAsAccessError(locked + "/addon.mcaddon",
+                                    "a download file was made in a directory without write permission");
     }));
 }
 
@@ -388,14 +394,8 @@ TEST(CurlHttpRequest, ADownloadFileOnAReadOnlyDiskIsAnAccessError) {
     TempDir dir;
     EXPECT_CHILD_PASSED(TestSupport::RunWithTmpfs(dir.Str(), 64 * 1024, [&]() -> std::string {
         TestSupport::RemountReadOnly(dir.Str());
-        CurlHttpClient client;
-        auto request = client.Get("http://127.0.0.1:1/a");
-        try {
-            request->SetDownloadFile(dir.Str() + "/addon.mcaddon");
-            return "a download file was made on a read-only disk";
-        } catch (const Platform::UnauthorizedAccessError&) {
-            return {};
-        }
+        return RefusedAsAccessError(dir.Str() + "/addon.mcaddon",
+                                    "a download file was made on a read-only disk");
     }));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "ads/AdsWorld.h"
@@ -36,10 +37,12 @@ struct TestModeWorld {
     AdsWorld world;
 };
 
-Platform::TestModeAdOptions Fast() {
+// Loads and rewarded videos that take a few milliseconds, then what the test changes.
+Platform::TestModeAdOptions Fast(const std::function<void(Platform::TestModeAdOptions&)>& change = {}) {
     Platform::TestModeAdOptions o;
     o.loadDelaySeconds = 0.01;
     o.rewardedSeconds = 0.02;
+    if (change) change(o);
     return o;
 }
 
@@ -65,9 +68,7 @@ TEST(TestModeSdksThread, LoadShowAndCloseByScript) {
 }
 
 TEST(TestModeSdksThread, RewardedVideoClosesByItselfAfterItsCountdown) {
-    auto options = Fast();
-    options.autoCloseSeconds = 0.05;
-    TestModeWorld t(options);
+    TestModeWorld t(Fast([](auto& o) { o.autoCloseSeconds = 0.05; }));
     auto& w = t.world;
     ASSERT_TRUE(w.FramesUntil([&] { return w.controller->VideoAd().IsAdLoaded(); }));
     ResultLog log;
@@ -76,9 +77,7 @@ TEST(TestModeSdksThread, RewardedVideoClosesByItselfAfterItsCountdown) {
 }
 
 TEST(TestModeSdksThread, NoFillLeavesNothingLoaded) {
-    auto options = Fast();
-    options.fillRate = 0;
-    TestModeWorld t(options);
+    TestModeWorld t(Fast([](auto& o) { o.fillRate = 0; }));
     auto& w = t.world;
     ASSERT_TRUE(w.FramesUntil([&] { return w.platform.log.Contains("Banner Error: No fill"); }));
     ASSERT_TRUE(w.FramesUntil([&] { return w.platform.log.Contains("interstitialAd FailedToLoadError Message is No fill"); }));
