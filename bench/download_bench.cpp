@@ -44,10 +44,10 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFileSystem.h"
 #include "platform/desktop/DesktopJavaBridge.h"
+#include "platform/desktop/InMemorySettingsStore.h"
 #include "platform/desktop/JsonLinesErrorReporter.h"
 #include "platform/desktop/LibzipArchiveReader.h"
 #include "platform/desktop/Sha256.h"
-#include "platform/desktop/InMemorySettingsStore.h"
 
 extern char** environ;
 
@@ -79,14 +79,15 @@ int Wait(pid_t pid) {
 struct Nginx {
     Nginx(const fs::path& dir, int port) {
         fs::create_directories(dir / "logs");
-        std::ofstream(dir / "nginx.conf") << "daemon off;\nmaster_process off;\nworker_processes 1;\n"
-                                          << "error_log " << (dir / "logs/error.log").string() << ";\n"
-                                          << "pid " << (dir / "nginx.pid").string() << ";\n"
-                                          << "events { worker_connections 64; }\n"
-                                          << "http { access_log off; sendfile on;\n"
-                                          << "  client_body_temp_path " << (dir / "tmp").string() << ";\n"
-                                          << "  server { listen 127.0.0.1:" << port << "; root "
-                                          << (dir / "www").string() << "; } }\n";
+        std::ofstream(dir / "nginx.conf")
+            << "daemon off;\nmaster_process off;\nworker_processes 1;\n"
+            << "error_log " << (dir / "logs/error.log").string() << ";\n"
+            << "pid " << (dir / "nginx.pid").string() << ";\n"
+            << "events { worker_connections 64; }\n"
+            << "http { access_log off; sendfile on;\n"
+            << "  client_body_temp_path " << (dir / "tmp").string() << ";\n"
+            << "  server { listen 127.0.0.1:" << port << "; root " << (dir / "www").string()
+            << "; } }\n";
         pid = Spawn({"nginx", "-p", dir.string(), "-c", (dir / "nginx.conf").string()});
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
@@ -105,7 +106,8 @@ void MakeAddon(const fs::path& path, long mib) {
         std::ofstream file(filler, std::ios::binary);
         std::vector<char> block(1 << 20);
         for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 31 + 7);
-        for (long i = 0; i < mib; ++i) file.write(block.data(), static_cast<std::streamsize>(block.size()));
+        for (long i = 0; i < mib; ++i)
+            file.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
     int code = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -146,7 +148,8 @@ struct Download {
 };
 
 // The worker alone, polled once per frame at 60 fps, with the file's size and hash to check.
-Download WorkerDownload(const std::string& url, const fs::path& dataDir, std::uint64_t size, const std::string& sha) {
+Download WorkerDownload(const std::string& url, const fs::path& dataDir, std::uint64_t size,
+                        const std::string& sha) {
     Platform::InMemorySettingsStore settings;
     Platform::CurlHttpClient http;
     Platform::DesktopFileSystem files(
@@ -180,7 +183,8 @@ Download WorkerDownload(const std::string& url, const fs::path& dataDir, std::ui
         // Named values, not temporaries in the co_await: GCC 12 destroys such temporaries twice.
         AddonLoad::AddonLoaderOnDevice::ExpectedFile expected{size, sha};
         std::string name = "big.mcaddon";
-        result = co_await worker.BeginDownloadingAddon(url, std::move(name), std::move(expected), nullptr);
+        result = co_await worker.BeginDownloadingAddon(url, std::move(name), std::move(expected),
+                                                       nullptr);
     };
     Download out{};
     scene.Routines().Start(run(), nullptr);
@@ -188,7 +192,8 @@ Download WorkerDownload(const std::string& url, const fs::path& dataDir, std::ui
     while (!result) {
         const auto begin = Clock::now();
         scene.Frame(1.0f / 60);
-        out.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        out.frameMs.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
     }
@@ -220,7 +225,8 @@ Download DemoSceneDownload(const std::string& server, const fs::path& dataDir) {
     while (!result) {
         const auto begin = Clock::now();
         scene->Frame(1.0f / 60);
-        out.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        out.frameMs.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
     }
@@ -240,7 +246,9 @@ struct Series {
     double Median() const {
         std::vector<double> s = seconds;
         std::sort(s.begin(), s.end());
-        return s.empty() ? 0 : (s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2);
+        return s.empty()
+                   ? 0
+                   : (s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2);
     }
     double Min() const { return *std::min_element(seconds.begin(), seconds.end()); }
     double Max() const { return *std::max_element(seconds.begin(), seconds.end()); }
@@ -259,8 +267,9 @@ int main(int argc, char** argv) {
     const int runs = argc > 2 ? std::stoi(argv[2]) : 3;
     // The data directory lies on the disk the app would write to (not a tmpfs), like the files
     // of a phone's app storage.
-    const fs::path dir = fs::path(getenv("DOWNLOAD_BENCH_DIR") ? getenv("DOWNLOAD_BENCH_DIR") : "/var/tmp") /
-                         ("download-bench-" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::path(getenv("DOWNLOAD_BENCH_DIR") ? getenv("DOWNLOAD_BENCH_DIR") : "/var/tmp") /
+        ("download-bench-" + std::to_string(getpid()));
     fs::create_directories(dir / "www");
     fs::create_directories(dir / "data");
     fs::create_directories(dir / "tmp");
@@ -277,33 +286,38 @@ int main(int argc, char** argv) {
         const fs::path out = dir / "out.bin";
         const fs::path stored = dir / "data" / "big.mcaddon";
 
-        Series curl{"curl -o", {}}, curlSync{"curl -o, then fsync", {}}, dd{"dd conv=fsync (the disk)", {}},
-            ours{"AddonLoaderOnDevice, checked", {}};
+        Series curl{"curl -o", {}}, curlSync{"curl -o, then fsync", {}},
+            dd{"dd conv=fsync (the disk)", {}}, ours{"AddonLoaderOnDevice, checked", {}};
         std::vector<double> ourFrames;
         const long rssBefore = PeakRssKiB();
         std::vector<std::function<void()>> steps{
             [&] {
                 curl.seconds.push_back(Seconds([&] {
-                    if (Wait(Spawn({"curl", "-s", "-o", out.string(), url})) != 0) throw std::runtime_error("curl failed");
+                    if (Wait(Spawn({"curl", "-s", "-o", out.string(), url})) != 0)
+                        throw std::runtime_error("curl failed");
                 }));
             },
             [&] {
                 curlSync.seconds.push_back(Seconds([&] {
-                    if (Wait(Spawn({"curl", "-s", "-o", out.string(), url})) != 0) throw std::runtime_error("curl failed");
+                    if (Wait(Spawn({"curl", "-s", "-o", out.string(), url})) != 0)
+                        throw std::runtime_error("curl failed");
                     SyncFile(out);
                 }));
             },
             [&] {
                 dd.seconds.push_back(Seconds([&] {
-                    if (Wait(Spawn({"dd", "if=" + source.string(), "of=" + out.string(), "bs=1M", "conv=fsync"})) != 0)
+                    if (Wait(Spawn({"dd", "if=" + source.string(), "of=" + out.string(), "bs=1M",
+                                    "conv=fsync"})) != 0)
                         throw std::runtime_error("dd failed");
                 }));
             },
             [&] {
                 Download d{};
-                ours.seconds.push_back(Seconds([&] { d = WorkerDownload(url, dir / "data", size, sha); }));
+                ours.seconds.push_back(
+                    Seconds([&] { d = WorkerDownload(url, dir / "data", size, sha); }));
                 if (d.result != AddonLoad::AddonLoadResult::Success)
-                    throw std::runtime_error(std::string("the download ended ") + AddonLoad::ToString(d.result));
+                    throw std::runtime_error(std::string("the download ended ") +
+                                             AddonLoad::ToString(d.result));
                 ourFrames.insert(ourFrames.end(), d.frameMs.begin(), d.frameMs.end());
             },
         };
@@ -317,26 +331,32 @@ int main(int argc, char** argv) {
         }
         const long rssAfter = PeakRssKiB();
 
-        std::printf("file: %ld MiB .mcaddon over loopback from nginx, written to %s; %d rounds in rotating order\n",
-                    mib, dir.string().c_str(), runs);
+        std::printf(
+            "file: %ld MiB .mcaddon over loopback from nginx, written to %s; %d rounds in rotating "
+            "order\n",
+            mib, dir.string().c_str(), runs);
         for (const Series* s : {&dd, &curl, &curlSync, &ours}) {
-            std::printf("  %-30s median %7.2f s  (%.2f .. %.2f)  %7.1f MB/s   ratio to dd %.3f\n", s->name, s->Median(),
-                        s->Min(), s->Max(), static_cast<double>(size) / s->Median() / 1e6, s->Median() / dd.Median());
+            std::printf("  %-30s median %7.2f s  (%.2f .. %.2f)  %7.1f MB/s   ratio to dd %.3f\n",
+                        s->name, s->Median(), s->Min(), s->Max(),
+                        static_cast<double>(size) / s->Median() / 1e6, s->Median() / dd.Median());
         }
         std::printf("  frames of the worker's loop: longest %.2f ms, 99th percentile %.2f ms\n",
                     Percentile(ourFrames, 1.0), Percentile(ourFrames, 0.99));
-        std::printf("peak RSS of this process: %ld KiB before the downloads, %ld KiB after\n", rssBefore, rssAfter);
+        std::printf("peak RSS of this process: %ld KiB before the downloads, %ld KiB after\n",
+                    rssBefore, rssAfter);
 
         // Frames of the demo scene while another process writes 2 GiB to the same disk.
-        const pid_t writer = Spawn({"dd", "if=/dev/zero", "of=" + (dir / "writer.bin").string(), "bs=1M", "count=2048",
-                                    "conv=fsync"});
+        const pid_t writer = Spawn({"dd", "if=/dev/zero", "of=" + (dir / "writer.bin").string(),
+                                    "bs=1M", "count=2048", "conv=fsync"});
         const Download demo = DemoSceneDownload(server, dir / "demo-data");
         Wait(writer);
         fs::remove(dir / "writer.bin");
-        std::printf("demo scene installing it beside a 2 GiB writer: result %s, %zu frames, longest %.2f ms, "
-                    "99th percentile %.2f ms\n",
-                    AddonLoad::ToString(demo.result), demo.frameMs.size(), Percentile(demo.frameMs, 1.0),
-                    Percentile(demo.frameMs, 0.99));
+        std::printf(
+            "demo scene installing it beside a 2 GiB writer: result %s, %zu frames, longest %.2f "
+            "ms, "
+            "99th percentile %.2f ms\n",
+            AddonLoad::ToString(demo.result), demo.frameMs.size(), Percentile(demo.frameMs, 1.0),
+            Percentile(demo.frameMs, 0.99));
         if (demo.result != AddonLoad::AddonLoadResult::Success) status = 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "download_bench: %s\n", e.what());

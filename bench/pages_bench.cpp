@@ -61,7 +61,8 @@ Animations::AlphaAnimations::CanvasGroupAnimationParametesPtr Fade(float duratio
     using Animations::AlphaAnimations::AlphaAnimationParameters;
     const auto ease = AnimationCurve::EaseInOut();
     return std::make_shared<Animations::AlphaAnimations::CanvasGroupAnimationParametes>(
-        AlphaAnimationParameters(0, duration, ease, 1), AlphaAnimationParameters(1, duration, ease, 0));
+        AlphaAnimationParameters(0, duration, ease, 1),
+        AlphaAnimationParameters(1, duration, ease, 0));
 }
 
 // "prefix<n>", built in place (g++ 12 warns falsely on "literal" + std::string at -O2).
@@ -75,8 +76,10 @@ std::string Named(const char* prefix, int n) {
 void Fill(Scene& scene, Engine::GameObject& page, int widgets) {
     for (int i = 0; i < widgets; ++i) {
         auto& o = scene.CreateObject(Named("w", i), &page);
-        if (i % 3 == 0) o.AddComponent<Engine::Text>().text = "text";
-        else o.AddComponent<Engine::Image>();
+        if (i % 3 == 0)
+            o.AddComponent<Engine::Text>().text = "text";
+        else
+            o.AddComponent<Engine::Image>();
         if (i % 5 == 0) o.AddComponent<Engine::Button>();
     }
 }
@@ -100,17 +103,21 @@ struct DemoScene {
         pages = &scene.CreateObject("pages").AddComponent<UIStates::UIPagesController>();
         pages->adsController = &ads;
         home = &MakePage<UIStates::UISimplePage>(scene, "home", false, duration, 40);
-        loading = &MakePage<UIStates::FakeLoadingScripts::FakeLoadingScreen>(scene, "loading", false, duration, 10);
+        loading = &MakePage<UIStates::FakeLoadingScripts::FakeLoadingScreen>(scene, "loading",
+                                                                             false, duration, 10);
         auto& bar = scene.CreateObject("bar", &loading->Object());
         loading->loadingBar = &bar.AddComponent<Engine::Image>();
-        loading->percentText = &scene.CreateObject("percent", &loading->Object()).AddComponent<Engine::Text>();
+        loading->percentText =
+            &scene.CreateObject("percent", &loading->Object()).AddComponent<Engine::Text>();
         loading->adsController = &ads;
         loading->animationChangeCurve = AnimationCurve::EaseInOut();
         for (int i = 0; i < 6; ++i) {
-            others.push_back(&MakePage<UIStates::UISimplePage>(scene, Named("page", i), false, duration, 25));
+            others.push_back(
+                &MakePage<UIStates::UISimplePage>(scene, Named("page", i), false, duration, 25));
         }
         for (int i = 0; i < 4; ++i) {
-            others.push_back(&MakePage<UIStates::UIOverlayPage>(scene, Named("box", i), true, duration, 8));
+            others.push_back(
+                &MakePage<UIStates::UIOverlayPage>(scene, Named("box", i), true, duration, 8));
         }
         auto& menuObject = scene.CreateObject("menu");
         menuObject.Transform().sizeDelta = {600, 1920};
@@ -129,8 +136,10 @@ struct DemoScene {
         std::vector<Animations::BasePageAnimator*> animators;
         scene.Root().GetComponentsInChildren(animators);
         for (auto* a : animators) {
-            if (auto* s = dynamic_cast<Animations::SimplePageAnimator*>(a)) s->animations = Slide(duration);
-            if (auto* o = dynamic_cast<Animations::OverlayPageAnimator*>(a)) o->animations = Fade(duration);
+            if (auto* s = dynamic_cast<Animations::SimplePageAnimator*>(a))
+                s->animations = Slide(duration);
+            if (auto* o = dynamic_cast<Animations::OverlayPageAnimator*>(a))
+                o->animations = Fade(duration);
         }
     }
     std::size_t Objects() const {
@@ -164,12 +173,13 @@ void BM_BusiestDemoFrame(benchmark::State& state) {
     DemoScene demo(0.3f);
     demo.Retime(1e6f);
     demo.menu->decelerationRate = 1e-6f;
-    demo.pages->ShowPage(demo.others[0]);     // home slides out, page0 slides in
+    demo.pages->ShowPage(demo.others[0]);  // home slides out, page0 slides in
     demo.pages->pageStack.push_back(demo.others[6]);
-    demo.others[6]->PlayShowAnimation();        // and a box fades in over it
-    demo.menu->Open();                          // the menu glides
+    demo.others[6]->PlayShowAnimation();  // and a box fades in over it
+    demo.menu->Open();                    // the menu glides
     auto& bar = *demo.loading->loadingBar;
-    demo.scene.Tweens().Play(Engine::WidgetTweens::FillAmount(bar, 1, 1e6f).SetEase(AnimationCurve::EaseInOut()));
+    demo.scene.Tweens().Play(
+        Engine::WidgetTweens::FillAmount(bar, 1, 1e6f).SetEase(AnimationCurve::EaseInOut()));
     demo.scene.Tweens().Play(Engine::WidgetTweens::RotationZ(bar.Object().Transform(), 180, 1e6f));
     demo.scene.Frame(FrameTime);
     for (auto _ : state) demo.scene.Frame(FrameTime);
@@ -182,12 +192,14 @@ void BM_StressFrame(benchmark::State& state) {
     NoAds ads;
     std::vector<UIStates::UIBasePage*> pageList;
     for (int i = 0; i < 100; ++i) {
-        pageList.push_back(&MakePage<UIStates::UISimplePage>(scene, Named("p", i), i % 2 == 1, 1e6f, 3));
+        pageList.push_back(
+            &MakePage<UIStates::UISimplePage>(scene, Named("p", i), i % 2 == 1, 1e6f, 3));
     }
     auto& holder = scene.CreateObject("values");
     std::vector<Engine::Image*> images;
     const int tweens = static_cast<int>(state.range(0));
-    for (int i = 0; i < 64; ++i) images.push_back(&scene.CreateObject("i", &holder).AddComponent<Engine::Image>());
+    for (int i = 0; i < 64; ++i)
+        images.push_back(&scene.CreateObject("i", &holder).AddComponent<Engine::Image>());
     scene.Frame(FrameTime);
     for (auto* p : pageList) p->PlayShowAnimation();
     for (int i = 0; i < tweens; ++i) {

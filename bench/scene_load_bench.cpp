@@ -36,28 +36,40 @@ BENCHMARK(BM_DemoScene)->Unit(benchmark::kMillisecond);
 void BM_DeepTree(benchmark::State& state) {
     const int depth = static_cast<int>(state.range(0));
     std::string text = R"({"objects": [)";
-    for (int i = 0; i < depth; ++i) text += R"({"name": "Level", "components": [{"type": "Text"}], "children": [)";
+    for (int i = 0; i < depth; ++i)
+        text += R"({"name": "Level", "components": [{"type": "Text"}], "children": [)";
     for (int i = 0; i < depth; ++i) text += "]}";
     text += "]}";
     const SceneFile::SceneLoader loader(SceneFile::BuiltInTypes());
-    for (auto _ : state) benchmark::DoNotOptimize(loader.LoadText(text, "deep.json", DemoAssets, nullptr));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loader.LoadText(text, "deep.json", DemoAssets, nullptr));
     state.SetComplexityN(depth);
 }
-BENCHMARK(BM_DeepTree)->RangeMultiplier(2)->Range(8, 60)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeepTree)
+    ->RangeMultiplier(2)
+    ->Range(8, 60)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WideScene(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::string text = R"({"objects": [)";
     for (int i = 0; i < count; ++i) {
-        text += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) +
-                R"(", "components": [{"type": "Image", "color": "#336699"}, {"type": "Text", "text": "x"}]})";
+        text +=
+            std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) +
+            R"(", "components": [{"type": "Image", "color": "#336699"}, {"type": "Text", "text": "x"}]})";
     }
     text += "]}";
     const SceneFile::SceneLoader loader(SceneFile::BuiltInTypes());
-    for (auto _ : state) benchmark::DoNotOptimize(loader.LoadText(text, "wide.json", DemoAssets, nullptr));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loader.LoadText(text, "wide.json", DemoAssets, nullptr));
     state.SetComplexityN(count);
 }
-BENCHMARK(BM_WideScene)->RangeMultiplier(10)->Range(100, 10000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideScene)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RefusedDeepText(benchmark::State& state) {
     const std::string text = std::string(10000, '[') + std::string(10000, ']');

@@ -11,10 +11,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "ads/settings/AdmobKeys.h"
 #include "platform/desktop/JsonRecordReader.h"
@@ -54,7 +53,9 @@ struct MemberCounter : nlohmann::json_sax<nlohmann::json> {
         if (depth == 1) ++counts[k];
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
 };
 
 }  // namespace
@@ -85,12 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemberCounter counter;
     nlohmann::json::sax_parse(text, &counter);
     if (keys) {
-        if (document.is_discarded() || !document.is_object()) Fail("a text that is no JSON object was read");
+        if (document.is_discarded() || !document.is_object())
+            Fail("a text that is no JSON object was read");
         for (const auto& [name, field] : fields) {
             const auto member = document.find(name);
             const bool named = std::find(bad.begin(), bad.end(), name) != bad.end();
             if (member == document.end()) {
-                if (!((*keys).*field).empty()) Fail(std::string("a missing member came out filled: ") + name);
+                if (!((*keys).*field).empty())
+                    Fail(std::string("a missing member came out filled: ") + name);
                 if (named) Fail(std::string("a missing member was named bad: ") + name);
             } else if (counter.counts[name] == 1) {
                 if (member->is_string()) {
@@ -98,13 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     if (member->get<std::string>() != (*keys).*field)
                         Fail(std::string("a member came out with another value: ") + name);
                 } else {
-                    if (!named) Fail(std::string("a member that is no string was not named bad: ") + name);
+                    if (!named)
+                        Fail(std::string("a member that is no string was not named bad: ") + name);
                     if ((*keys).*field != fallback.*field)
                         Fail(std::string("a member that is no string lost the fallback: ") + name);
                 }
             }
         }
-    } else if (!document.is_discarded() && document.is_object() && Depth(document) <= 64 && size <= (1u << 20)) {
+    } else if (!document.is_discarded() && document.is_object() && Depth(document) <= 64 &&
+               size <= (1u << 20)) {
         Fail("a JSON object within the limits was refused");
     }
     return 0;

@@ -36,12 +36,12 @@
 #include "platform/UnconfiguredServices.h"
 #include "platform/desktop/CurlHttpRequest.h"
 #include "platform/desktop/DesktopFileSystem.h"
-#include "platform/fake/FakeDevice.h"
-#include "platform/fake/FakeHttpClient.h"
-#include "platform/fake/FakeJavaBridge.h"
 #include "platform/desktop/InMemorySettingsStore.h"
 #include "platform/desktop/RecordingErrorReporter.h"
 #include "platform/desktop/RecordingLog.h"
+#include "platform/fake/FakeDevice.h"
+#include "platform/fake/FakeHttpClient.h"
+#include "platform/fake/FakeJavaBridge.h"
 
 namespace {
 
@@ -232,7 +232,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Fail("the add-on is stored at " + Printable(destination) + ", outside " +
                      dataDir.string());
             if (fileName != AddonLoader::StoredFileName(name))
-                Fail("the add-on is stored as " + Printable(fileName) + ", not under the name's last segment");
+                Fail("the add-on is stored as " + Printable(fileName) +
+                     ", not under the name's last segment");
             CheckTemporaryFile(dataDir, destination);
 
             request->Succeed("add-on bytes");

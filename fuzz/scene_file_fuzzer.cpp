@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto scene = loader.LoadText(text, "scene.json", ADDON_DEMO_ASSETS, nullptr);
     } catch (const SceneFile::SceneLoadError&) {
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "scene file: loading raised something other than SceneLoadError: %s\n", e.what());
+        std::fprintf(stderr, "scene file: loading raised something other than SceneLoadError: %s\n",
+                     e.what());
         std::abort();
     }
     return 0;

@@ -77,9 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         static Desktop::PangoTextMeasurer pango;
         const Platform::TextStyle style{12, Platform::TextAlign::Left, true};
         const Platform::TextExtent extent = pango.Measure(style, parsed.display, 200);
-        Check(extent.width >= 0 && extent.height >= 0 && extent.lines >= 1, "Pango measures nothing");
+        Check(extent.width >= 0 && extent.height >= 0 && extent.lines >= 1,
+              "Pango measures nothing");
         const int index = pango.IndexAt(style, parsed.display, 200, 10, 5);
-        Check(index >= -1 && index <= static_cast<int>(parsed.display.size()), "Pango's index lies outside the text");
+        Check(index >= -1 && index <= static_cast<int>(parsed.display.size()),
+              "Pango's index lies outside the text");
     }
     return 0;
 }

@@ -38,7 +38,8 @@ std::optional<std::string> FolderOf(const std::string& entry, const std::string&
 }
 
 // The first entry that is `file` at most `depth` folders deep.
-std::optional<std::string> Find(const std::vector<std::string>& entries, const std::string& file, int depth) {
+std::optional<std::string> Find(const std::vector<std::string>& entries, const std::string& file,
+                                int depth) {
     for (const auto& entry : entries)
         if (FolderOf(entry, file, depth)) return entry;
     return std::nullopt;
@@ -54,7 +55,9 @@ std::string NotAnArchive(const Platform::ReceivedFile& file, const std::string& 
 
 }  // namespace
 
-bool AddonFileCheck::IsGameFile(const std::string& fileName) { return KindOf(fileName).has_value(); }
+bool AddonFileCheck::IsGameFile(const std::string& fileName) {
+    return KindOf(fileName).has_value();
+}
 
 void AddonFileCheck::Check(const std::string& fileName, const Platform::ReceivedFile& file) const {
     const auto kind = KindOf(fileName);
@@ -78,21 +81,28 @@ void AddonFileCheck::Check(const std::string& fileName, const Platform::Received
         case Kind::Template:
             for (const auto& entry : entries) {
                 const auto folder = FolderOf(entry, "level.dat", 1);
-                if (folder && std::find(entries.begin(), entries.end(), *folder + "manifest.json") != entries.end()) {
+                if (folder && std::find(entries.begin(), entries.end(),
+                                        *folder + "manifest.json") != entries.end()) {
                     proof = *folder + "manifest.json";
                     break;
                 }
             }
-            if (!proof) throw std::runtime_error("the world template holds no level.dat beside a manifest.json");
+            if (!proof)
+                throw std::runtime_error(
+                    "the world template holds no level.dat beside a manifest.json");
             break;
         case Kind::Addon: {
-            const auto nested = std::find_if(entries.begin(), entries.end(), [](const std::string& entry) {
-                return !entry.empty() && entry.back() != '/' && KindOf(entry) && *KindOf(entry) != Kind::Addon;
-            });
+            const auto nested =
+                std::find_if(entries.begin(), entries.end(), [](const std::string& entry) {
+                    return !entry.empty() && entry.back() != '/' && KindOf(entry) &&
+                           *KindOf(entry) != Kind::Addon;
+                });
             proof = Find(entries, "manifest.json", 1);
             if (!proof && nested == entries.end())
-                throw std::runtime_error("the add-on holds no pack (no .mcpack entry and no manifest.json)");
-            if (!proof) return;  // a nested pack is taken by its name: reading it would mean unpacking it
+                throw std::runtime_error(
+                    "the add-on holds no pack (no .mcpack entry and no manifest.json)");
+            if (!proof)
+                return;  // a nested pack is taken by its name: reading it would mean unpacking it
             break;
         }
     }

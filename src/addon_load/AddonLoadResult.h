@@ -16,12 +16,18 @@ enum class AddonLoadResult : std::int32_t {
 // "Success", "DiskIsFull", ...; "Unknown" for a value outside the enumeration.
 inline const char* ToString(AddonLoadResult result) {
     switch (result) {
-        case AddonLoadResult::Success: return "Success";
-        case AddonLoadResult::DiskIsFull: return "DiskIsFull";
-        case AddonLoadResult::UnknownError: return "UnknownError";
-        case AddonLoadResult::NoAccess: return "NoAccess";
-        case AddonLoadResult::ConnectionError: return "ConnectionError";
-        case AddonLoadResult::Abort: return "Abort";
+        case AddonLoadResult::Success:
+            return "Success";
+        case AddonLoadResult::DiskIsFull:
+            return "DiskIsFull";
+        case AddonLoadResult::UnknownError:
+            return "UnknownError";
+        case AddonLoadResult::NoAccess:
+            return "NoAccess";
+        case AddonLoadResult::ConnectionError:
+            return "ConnectionError";
+        case AddonLoadResult::Abort:
+            return "Abort";
     }
     return "Unknown";
 }

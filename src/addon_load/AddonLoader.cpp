@@ -13,26 +13,31 @@
 namespace AddonLoad {
 
 void AddonLoader::OnCreate() {
-    if (modSize < 0) throw std::invalid_argument("modSize must be 0 (not given) or the file's size in bytes");
-    const bool hex = std::all_of(modSha256.begin(), modSha256.end(), [](unsigned char c) { return std::isxdigit(c); });
+    if (modSize < 0)
+        throw std::invalid_argument("modSize must be 0 (not given) or the file's size in bytes");
+    const bool hex = std::all_of(modSha256.begin(), modSha256.end(),
+                                 [](unsigned char c) { return std::isxdigit(c); });
     if (!modSha256.empty() && (modSha256.size() != 64 || !hex))
-        throw std::invalid_argument("modSha256 must be 64 hexadecimal digits, not '" + modSha256 + "'");
+        throw std::invalid_argument("modSha256 must be 64 hexadecimal digits, not '" + modSha256 +
+                                    "'");
     _addonLoaderOnDevice = std::make_shared<AddonLoaderOnDevice>(Services());
-    _mineNotInstallMessageBox = std::make_shared<UI::MessageBox>(mineNotInstallMessageBoxLocalizedStrings);
+    _mineNotInstallMessageBox =
+        std::make_shared<UI::MessageBox>(mineNotInstallMessageBoxLocalizedStrings);
     _noAccsesMessageBox = std::make_shared<UI::MessageBox>(noAccsesMessageBoxLocalizedStrings);
     _diskIsFullMessageBox = std::make_shared<UI::MessageBox>(diskIsFullMessageBoxLocalizedStrings);
-    _connectionErrorMessageBox = std::make_shared<UI::MessageBox>(connectionErrorMessageBoxLocalizedStrings);
-    _fileDeletedOrMovedMessageBox = std::make_shared<UI::MessageBox>(fileDeletedOrMovedMessageBoxLocalizedStrings);
-    _unknownErrorMessageBox = std::make_shared<UI::MessageBox>(unknownErrorMessageBoxLocalizedStrings);
+    _connectionErrorMessageBox =
+        std::make_shared<UI::MessageBox>(connectionErrorMessageBoxLocalizedStrings);
+    _fileDeletedOrMovedMessageBox =
+        std::make_shared<UI::MessageBox>(fileDeletedOrMovedMessageBoxLocalizedStrings);
+    _unknownErrorMessageBox =
+        std::make_shared<UI::MessageBox>(unknownErrorMessageBoxLocalizedStrings);
 }
 
 void AddonLoader::OnStart() {
     OnModLoadEnd.Add([this](AddonLoadResult result) { ShowLoadResult(result); });
 }
 
-void AddonLoader::ListReferences(Engine::References& refs) {
-    refs(OnModLoadStart, OnModLoadEnd);
-}
+void AddonLoader::ListReferences(Engine::References& refs) { refs(OnModLoadStart, OnModLoadEnd); }
 
 void AddonLoader::AddonLoad() { AddonLoad(_modName); }
 
@@ -46,8 +51,9 @@ Engine::Routine AddonLoader::Load(std::string addonName) {
     OnModLoadStart.Raise();
     // An empty name ends like any name that names no file: the worker refuses it with a result.
     const std::string source =
-        isLoadFromServer ? ServerLocation(serverPath, addonName)
-                         : Platform::IFileSystem::Combine(Services().files.StreamingAssetsPath(), addonName);
+        isLoadFromServer
+            ? ServerLocation(serverPath, addonName)
+            : Platform::IFileSystem::Combine(Services().files.StreamingAssetsPath(), addonName);
     AddonLoaderOnDevice::ExpectedFile expected;
     if (modSize > 0) expected.size = static_cast<std::uint64_t>(modSize);
     expected.sha256 = modSha256;
@@ -56,7 +62,8 @@ Engine::Routine AddonLoader::Load(std::string addonName) {
     OnModLoadEnd.Raise(result);
 }
 
-std::string AddonLoader::ServerLocation(const std::string& serverPath, const std::string& addonName) {
+std::string AddonLoader::ServerLocation(const std::string& serverPath,
+                                        const std::string& addonName) {
     // Each segment is escaped on its own: a "/" of the name still separates folders on the
     // server, while a space, "?", "#" or "%" stays part of the file's name.
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -84,21 +91,31 @@ void AddonLoader::StopLoadingAddon() { _addonLoaderOnDevice->AbortRequest(); }
 void AddonLoader::ShowLoadResult(AddonLoadResult result) {
     switch (result) {
         case AddonLoadResult::Success:
-        case AddonLoadResult::Abort: return;
-        case AddonLoadResult::DiskIsFull: _diskIsFullMessageBox->Show(); return;
-        case AddonLoadResult::UnknownError: _unknownErrorMessageBox->Show(); return;
-        case AddonLoadResult::NoAccess: _noAccsesMessageBox->Show(); return;
-        case AddonLoadResult::ConnectionError: _connectionErrorMessageBox->Show(); return;
+        case AddonLoadResult::Abort:
+            return;
+        case AddonLoadResult::DiskIsFull:
+            _diskIsFullMessageBox->Show();
+            return;
+        case AddonLoadResult::UnknownError:
+            _unknownErrorMessageBox->Show();
+            return;
+        case AddonLoadResult::NoAccess:
+            _noAccsesMessageBox->Show();
+            return;
+        case AddonLoadResult::ConnectionError:
+            _connectionErrorMessageBox->Show();
+            return;
     }
-    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'result')");
+    throw std::out_of_range(
+        "Specified argument was out of the range of valid values. (Parameter 'result')");
 }
 
 void AddonLoader::OpenAddon() {
     Platform::Services& services = Services();
     try {
         // Where the load stored it: under the name's last segment, directly in the data directory.
-        const std::string path =
-            Platform::IFileSystem::Combine(services.files.PersistentDataPath(), StoredFileName(_modName));
+        const std::string path = Platform::IFileSystem::Combine(services.files.PersistentDataPath(),
+                                                                StoredFileName(_modName));
         if (!services.files.FileExists(path)) {
             _fileDeletedOrMovedMessageBox->Show();
             return;
@@ -116,7 +133,8 @@ void AddonLoader::OpenAddon() {
         try {
             _unknownErrorMessageBox->Show();
         } catch (const std::exception& noticeError) {
-            services.log.Error(std::string("The unknown-error notice could not be shown: ") + noticeError.what());
+            services.log.Error(std::string("The unknown-error notice could not be shown: ") +
+                               noticeError.what());
         }
         services.reporter.ReportException(e, Platform::StackTraceText(e));
     }

@@ -22,7 +22,8 @@ namespace AddonLoad {
 
 class AddonLoader : public Engine::ComponentOf<AddonLoader> {
 public:
-    static constexpr const char* GameDataDirectory = "/storage/emulated/0/Android/data/com.mojang.minecraftpe";
+    static constexpr const char* GameDataDirectory =
+        "/storage/emulated/0/Android/data/com.mojang.minecraftpe";
 
     // Scene data.
     std::vector<Language::LocalizedString> mineNotInstallMessageBoxLocalizedStrings;
@@ -55,8 +56,12 @@ public:
 
     const AddonLoaderOnDevice& Worker() const { return *_addonLoaderOnDevice; }
     // Bytes of the current load so far and in all (0: not known yet).
-    std::uint64_t ReceivedBytes() const { return _addonLoaderOnDevice ? _addonLoaderOnDevice->ReceivedBytes() : 0; }
-    std::uint64_t TotalBytes() const { return _addonLoaderOnDevice ? _addonLoaderOnDevice->TotalBytes() : 0; }
+    std::uint64_t ReceivedBytes() const {
+        return _addonLoaderOnDevice ? _addonLoaderOnDevice->ReceivedBytes() : 0;
+    }
+    std::uint64_t TotalBytes() const {
+        return _addonLoaderOnDevice ? _addonLoaderOnDevice->TotalBytes() : 0;
+    }
     void ListReferences(Engine::References& refs) override;
 
     // The server address of an add-on: serverPath, "/" and the name with every byte that is not

@@ -23,8 +23,12 @@ AddonLoaderOnDevice::AddonLoaderOnDevice(Platform::Services& services) : _servic
     }
 }
 
-std::uint64_t AddonLoaderOnDevice::ReceivedBytes() const { return _webRequest ? _webRequest->ReceivedBytes() : 0; }
-std::uint64_t AddonLoaderOnDevice::TotalBytes() const { return _webRequest ? _webRequest->TotalBytes() : 0; }
+std::uint64_t AddonLoaderOnDevice::ReceivedBytes() const {
+    return _webRequest ? _webRequest->ReceivedBytes() : 0;
+}
+std::uint64_t AddonLoaderOnDevice::TotalBytes() const {
+    return _webRequest ? _webRequest->TotalBytes() : 0;
+}
 
 bool AddonLoaderOnDevice::IsAddonLoading() const { return _webRequest && !_webRequest->IsDone(); }
 
@@ -37,11 +41,13 @@ void AddonLoaderOnDevice::AbortRequest() {
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
                                                                          Progress progress) {
     std::string fileName = Platform::IFileSystem::GetFileName(pathToLoadFrom);
-    co_return co_await BeginDownloadingAddon(std::move(pathToLoadFrom), std::move(fileName), std::move(progress));
+    co_return co_await BeginDownloadingAddon(std::move(pathToLoadFrom), std::move(fileName),
+                                             std::move(progress));
 }
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
-                                                                         std::string fileName, Progress progress) {
+                                                                         std::string fileName,
+                                                                         Progress progress) {
     // A named value, not a temporary in the co_await: GCC 12 destroys such temporaries twice.
     ExpectedFile nothingExpected;
     co_return co_await BeginDownloadingAddon(std::move(pathToLoadFrom), std::move(fileName),
@@ -49,11 +55,12 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::st
 }
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
-                                                                         std::string fileName, ExpectedFile expected,
+                                                                         std::string fileName,
+                                                                         ExpectedFile expected,
                                                                          Progress progress) {
     try {
-        co_return co_await Download(std::move(pathToLoadFrom), std::move(fileName), std::move(expected),
-                                    std::move(progress));
+        co_return co_await Download(std::move(pathToLoadFrom), std::move(fileName),
+                                    std::move(expected), std::move(progress));
     } catch (const Platform::IoError& e) {
         _services.reporter.ReportException(e, Platform::StackTraceText(e));
         co_return AddonLoadResult::DiskIsFull;
@@ -65,11 +72,14 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::st
     }
 }
 
-Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLoadFrom, std::string fileName,
-                                                            ExpectedFile expected, Progress progress) {
+Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLoadFrom,
+                                                            std::string fileName,
+                                                            ExpectedFile expected,
+                                                            Progress progress) {
     // The operating system and curl read a location only up to a NUL byte: one that holds it
     // names another source, and another destination (the data directory itself for "dir/\0x").
-    if (pathToLoadFrom.find('\0') != std::string::npos || fileName.find('\0') != std::string::npos) {
+    if (pathToLoadFrom.find('\0') != std::string::npos ||
+        fileName.find('\0') != std::string::npos) {
         throw std::invalid_argument("the add-on location holds a NUL byte; nothing was downloaded");
     }
     // A name without a file part would store onto the data directory itself or outside it; one
@@ -85,16 +95,17 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLo
     Platform::DownloadCheck check{expected.size, expected.sha256, {}};
     if (AddonFileCheck::IsGameFile(fileName)) {
         const AddonFileCheck content(_services.archives);
-        check.content = [content, fileName](const Platform::ReceivedFile& file) { content.Check(fileName, file); };
+        check.content = [content, fileName](const Platform::ReceivedFile& file) {
+            content.Check(fileName, file);
+        };
     }
-    co_return co_await BeginDownloadingContent(std::move(pathToLoadFrom), destination, std::move(check),
-                                               std::move(progress));
+    co_return co_await BeginDownloadingContent(std::move(pathToLoadFrom), destination,
+                                               std::move(check), std::move(progress));
 }
 
-Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingContent(std::string urlToDownloadFrom,
-                                                                           std::string urlToDownloadTo,
-                                                                           Platform::DownloadCheck check,
-                                                                           Progress progress) {
+Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingContent(
+    std::string urlToDownloadFrom, std::string urlToDownloadTo, Platform::DownloadCheck check,
+    Progress progress) {
     std::shared_ptr<Platform::IHttpRequest> request = _services.http.Get(urlToDownloadFrom);
     _webRequest = request;
     // Whatever ends the transfer (a state, or an error thrown by State()), its abort mark goes.

@@ -46,13 +46,15 @@ public:
     bool IsAddonLoading() const;
     // Loads pathToLoadFrom into the data directory; progress may be empty. Failures of the
     // transfer come back as results; only an error of the engine itself escapes.
-    Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom, Progress progress);
+    Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom,
+                                                        Progress progress);
     // The same, stored under fileName (the add-on's name as given, whatever the source's
     // escaping); a name that names no file ends in UnknownError without a request.
-    Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom, std::string fileName,
+    Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom,
+                                                        std::string fileName, Progress progress);
+    Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom,
+                                                        std::string fileName, ExpectedFile expected,
                                                         Progress progress);
-    Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom, std::string fileName,
-                                                        ExpectedFile expected, Progress progress);
     // Aborts the current transfer, if any, and marks the abort.
     void AbortRequest();
 
@@ -66,10 +68,11 @@ public:
 
 private:
     Engine::Task<AddonLoadResult> BeginDownloadingContent(std::string urlToDownloadFrom,
-                                                          std::string urlToDownloadTo, Platform::DownloadCheck check,
+                                                          std::string urlToDownloadTo,
+                                                          Platform::DownloadCheck check,
                                                           Progress progress);
-    Engine::Task<AddonLoadResult> Download(std::string pathToLoadFrom, std::string fileName, ExpectedFile expected,
-                                           Progress progress);
+    Engine::Task<AddonLoadResult> Download(std::string pathToLoadFrom, std::string fileName,
+                                           ExpectedFile expected, Progress progress);
 
     Platform::Services& _services;
     std::shared_ptr<Platform::IHttpRequest> _webRequest;

@@ -12,8 +12,9 @@ MessageBox::MessageBox(const std::vector<Language::LocalizedString>& localizedSt
     _localizedTexts.reserve(localizedStrings.size());
     for (const auto& entry : localizedStrings) {
         if (!_localizedTexts.emplace(entry.Language, entry.Item).second) {
-            throw std::invalid_argument(std::string("An item with the same key has already been added. Key: ") +
-                                        Language::ToString(entry.Language));
+            throw std::invalid_argument(
+                std::string("An item with the same key has already been added. Key: ") +
+                Language::ToString(entry.Language));
         }
     }
 }
@@ -23,7 +24,8 @@ const std::string& MessageBox::CurrentText() const {
     if (auto it = _localizedTexts.find(language); it != _localizedTexts.end()) return it->second;
     auto english = _localizedTexts.find(Language::LanguageId::English);
     if (english == _localizedTexts.end()) {
-        throw std::out_of_range(std::string("The given key '") + Language::ToString(Language::LanguageId::English) +
+        throw std::out_of_range(std::string("The given key '") +
+                                Language::ToString(Language::LanguageId::English) +
                                 "' was not present in the dictionary.");
     }
     return english->second;

@@ -22,11 +22,14 @@ struct NoticeBridge {
 NoticeBridge& BridgeOf(Engine::SceneSingletons& singletons) {
     return singletons.Get<NoticeBridge>([](Engine::Scene& scene) {
         Platform::Services& services = scene.Services();
-        return std::make_unique<NoticeBridge>(NoticeBridge{services.java, &services.log, false, {}, nullptr});
+        return std::make_unique<NoticeBridge>(
+            NoticeBridge{services.java, &services.log, false, {}, nullptr});
     });
 }
 
-NoticeBridge& TheNoticeBridge() { return BridgeOf(Engine::SceneSingletons::Current("NativeMessageBoxShowerWrapper")); }
+NoticeBridge& TheNoticeBridge() {
+    return BridgeOf(Engine::SceneSingletons::Current("NativeMessageBoxShowerWrapper"));
+}
 
 Platform::JavaHandle CurrentActivity(Platform::IJavaBridge& java) {
     Platform::JavaHandle player = java.FindClass(java.playerClass);

@@ -50,9 +50,13 @@ public:
     void SetInformationToAddonPage(const AddonPageInformation& addonPageInformation);
 
     // What the fills made so far, in creation order.
-    const std::vector<Language::TextLocalization*>& DescriptionTextsOnScene() const { return _descriptionTextsOnScene; }
+    const std::vector<Language::TextLocalization*>& DescriptionTextsOnScene() const {
+        return _descriptionTextsOnScene;
+    }
     const std::vector<ImageController*>& ImagesOnScene() const { return _imagesOnScene; }
-    Language::TextLocalization* SupportedVersionsTextOnScene() const { return _supportedVersionsTextOnScene; }
+    Language::TextLocalization* SupportedVersionsTextOnScene() const {
+        return _supportedVersionsTextOnScene;
+    }
 
     void ListReferences(Engine::References& refs) override;
 
@@ -60,12 +64,14 @@ protected:
     void OnCreate() override;
 
 private:
-    void SetDescriptionTexts(const std::optional<std::vector<AddonPageInformation::Paragraph>>& descriptionTexts);
-    void SetSupportedVersionsText(const std::optional<std::vector<Language::LocalizedString>>& supportedVersionsText);
+    void SetDescriptionTexts(
+        const std::optional<std::vector<AddonPageInformation::Paragraph>>& descriptionTexts);
+    void SetSupportedVersionsText(
+        const std::optional<std::vector<Language::LocalizedString>>& supportedVersionsText);
     void SetImages(const std::optional<std::vector<Engine::SpritePtr>>& images);
     // Hands a text component a list (its start list too), noting what it could not take.
-    void ApplyTexts(Language::TextLocalization& text, const std::vector<Language::LocalizedString>& list,
-                    const std::string& what);
+    void ApplyTexts(Language::TextLocalization& text,
+                    const std::vector<Language::LocalizedString>& list, const std::string& what);
 
     // What the fill under way could not take, one entry per bad list.
     std::vector<std::string> _problems;

@@ -22,7 +22,8 @@ float SquaredDistance(Engine::Vector2 a, Engine::Vector2 b) {
 void FixedScrollRect::OnCreate() {
     _scrollView = &Object().RequireComponent<Engine::ScrollRect>("ScrollRect");
     _transform = &Transform();
-    if (!_scrollView->content) throw std::logic_error("scroll view on '" + Object().Path() + "' has no content");
+    if (!_scrollView->content)
+        throw std::logic_error("scroll view on '" + Object().Path() + "' has no content");
     _contentTransform = _scrollView->content;
 }
 
@@ -61,7 +62,8 @@ std::vector<Engine::Vector2> FixedScrollRect::GetImagePositions() const {
 }
 
 float FixedScrollRect::DistanceTo(int index) const {
-    return SquaredDistance(_contentTransform->anchoredPosition, _imagePositions[static_cast<std::size_t>(index)]);
+    return SquaredDistance(_contentTransform->anchoredPosition,
+                           _imagePositions[static_cast<std::size_t>(index)]);
 }
 
 int FixedScrollRect::GetClosestIndexFromAllImage() const {
@@ -109,7 +111,8 @@ void FixedScrollRect::OnEndDrag(const Engine::PointerEventData& data) {
 
 void FixedScrollRect::OnFrame() {
     if (!_needLerp) return;
-    const float t = std::clamp(std::min(decelerationRate * GetScene().GetTime().DeltaTime(), 1.0f), 0.0f, 1.0f);
+    const float t =
+        std::clamp(std::min(decelerationRate * GetScene().GetTime().DeltaTime(), 1.0f), 0.0f, 1.0f);
     const Engine::Vector2 target = _imagePositions[static_cast<std::size_t>(_nowImage)];
     const Engine::Vector2 current = _contentTransform->anchoredPosition;
     const Engine::Vector2 next = current + (target - current) * t;

@@ -29,8 +29,10 @@ class ScrollRect;
 
 namespace UI {
 
-class FixedScrollRect : public Engine::ComponentOf<FixedScrollRect>, public Engine::IBeginDragHandler,
-                        public Engine::IDragHandler, public Engine::IEndDragHandler {
+class FixedScrollRect : public Engine::ComponentOf<FixedScrollRect>,
+                        public Engine::IBeginDragHandler,
+                        public Engine::IDragHandler,
+                        public Engine::IEndDragHandler {
 public:
     // Scene data.
     float decelerationRate = 10;

@@ -11,7 +11,8 @@ void ImageController::Initialize() {
     // A copied controller still points at its original's widgets until remapped; a reference to
     // another object is never right here, so it is resolved again.
     if (!_rectTransform || &_rectTransform->Owner() != &Object()) _rectTransform = &Transform();
-    if (!_image || &_image->Object() != &Object()) _image = &Object().RequireComponent<Engine::Image>("Image");
+    if (!_image || &_image->Object() != &Object())
+        _image = &Object().RequireComponent<Engine::Image>("Image");
 }
 
 void ImageController::ListReferences(Engine::References& refs) {
@@ -37,7 +38,8 @@ void ImageController::SetAutoSize() {
         throw std::logic_error("ImageController on '" + Object().Path() + "' has no image to fit");
     }
     const Engine::Rect pixels = _image->sprite->PixelRect();
-    const Engine::Vector2 size = FittedSize({pixels.width, pixels.height}, {neededWidth, neededHeight});
+    const Engine::Vector2 size =
+        FittedSize({pixels.width, pixels.height}, {neededWidth, neededHeight});
     _rectTransform->SetSizeWithCurrentAnchors(Engine::Axis::Horizontal, size.x);
     _rectTransform->SetSizeWithCurrentAnchors(Engine::Axis::Vertical, size.y);
     OnImageSizeChanged.Raise(size);
@@ -52,7 +54,8 @@ void ImageController::SetSprite(Engine::SpritePtr sprite) {
 void ImageController::SetTexture(Engine::TexturePtr texture) {
     Initialize();
     if (!texture) throw std::invalid_argument("ImageController::SetTexture: no texture");
-    const Engine::Rect whole{0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
+    const Engine::Rect whole{0, 0, static_cast<float>(texture->width),
+                             static_cast<float>(texture->height)};
     _image->sprite = Engine::Sprite::FromTexture(std::move(texture), whole, {0.5f, 0.5f});
     SetAutoSize();
 }

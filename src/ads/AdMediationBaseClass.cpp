@@ -11,7 +11,8 @@
 namespace AD {
 
 AdMediationBaseClass::AdMediationBaseClass(Settings::AdSettings& adSettings)
-    : _adSettings(adSettings), _sleeps(std::make_unique<WorkerSleeps>(adSettings.GetScene().Executor())) {}
+    : _adSettings(adSettings),
+      _sleeps(std::make_unique<WorkerSleeps>(adSettings.GetScene().Executor())) {}
 
 AdMediationBaseClass::~AdMediationBaseClass() = default;
 
@@ -42,7 +43,8 @@ Engine::Task<void> AdMediationBaseClass::WaitForCoolDown(float secondsToWait) {
 Engine::Task<void> AdMediationBaseClass::WaitForSeconds(float secondsToWait) {
     // The product of 32-bit floats, truncated toward zero to whole milliseconds.
     const float product = secondsToWait * 1000.0f;
-    const auto milliseconds = std::chrono::milliseconds(static_cast<long long>(std::max(product, 0.0f)));
+    const auto milliseconds =
+        std::chrono::milliseconds(static_cast<long long>(std::max(product, 0.0f)));
     auto slept = _sleeps->Sleep(milliseconds);
     // A named awaiter: g++ 12 mishandles temporary awaiters that hold a std::function.
     Engine::WaitUntil sleepEnded{[slept] { return *slept; }};

@@ -39,13 +39,15 @@ protected:
     Engine::Task<void> WaitForSeconds(float secondsToWait);
 
     // The show of both mediations. coolDown reads the format's cool-down when a result arrives.
-    void ShowWithCoolDown(AdsResultAction resultAction, float (Settings::AdSettings::*coolDown)() const);
+    void ShowWithCoolDown(AdsResultAction resultAction,
+                          float (Settings::AdSettings::*coolDown)() const);
 
     Settings::AdSettings& _adSettings;
     bool _isCoolDownEnd = true;
 
 private:
-    // The adapter to show: the AdMob one when loaded, else the Unity Ads one when loaded, else none.
+    // The adapter to show: the AdMob one when loaded, else the Unity Ads one when loaded, else
+    // none.
     virtual IAds* LoadedAd() const = 0;
 
     std::unique_ptr<WorkerSleeps> _sleeps;

@@ -11,14 +11,17 @@
 namespace AD {
 
 AdsController::AdsController(const AdsController& other)
-    : ComponentOf(other), adSettings(other.adSettings), nativeGameObjects(other.nativeGameObjects) {}
+    : ComponentOf(other),
+      adSettings(other.adSettings),
+      nativeGameObjects(other.nativeGameObjects) {}
 
 void AdsController::ListReferences(Engine::References& refs) {
     refs(adSettings, nativeGameObjects);
 }
 
 void AdsController::OnCreate() {
-    if (!adSettings) throw std::logic_error("AdsController on '" + Object().Path() + "' has no adSettings");
+    if (!adSettings)
+        throw std::logic_error("AdsController on '" + Object().Path() + "' has no adSettings");
     _bannerAd = std::make_unique<BannerAdMediation>(*adSettings);
     _interAd = std::make_unique<InterAdMediation>(*adSettings);
     _videoAd = std::make_unique<VideoAdMediation>(*adSettings);
@@ -27,7 +30,8 @@ void AdsController::OnCreate() {
 
 void AdsController::StartLoadingAds() {
     auto& admob = adSettings->AdmobSettings();
-    _keysHandler = admob.OnLoadActualKeysEnd.Add([this](const Settings::AdmobKeys& keys) { InitializeAdmob(keys); });
+    _keysHandler = admob.OnLoadActualKeysEnd.Add(
+        [this](const Settings::AdmobKeys& keys) { InitializeAdmob(keys); });
     RunDetached(GetScene(), admob.LoadActualKeys());
     auto& unity = adSettings->UnityAdsSettings();
     _unityReadyHandler = unity.OnInitializeComplete.Add([this] { InitializeUnityAds(); });
@@ -52,12 +56,17 @@ void AdsController::InitializeUnityAds() {
 
 bool AdsController::IsInterAdLoaded() const { return _interAd->IsAdLoaded(); }
 
-void AdsController::ShowInterAd(AdsResultAction resultAction) { _interAd->ShowAd(std::move(resultAction)); }
+void AdsController::ShowInterAd(AdsResultAction resultAction) {
+    _interAd->ShowAd(std::move(resultAction));
+}
 
-void AdsController::ShowVideoAd(AdsResultAction resultAction) { _videoAd->ShowAd(std::move(resultAction)); }
+void AdsController::ShowVideoAd(AdsResultAction resultAction) {
+    _videoAd->ShowAd(std::move(resultAction));
+}
 
 bool AdsController::NeedShowConsentPage() const {
-    return adSettings->AdmobSettings().NeedShowConsentPage() || adSettings->UnityAdsSettings().NeedShowConsentPage();
+    return adSettings->AdmobSettings().NeedShowConsentPage() ||
+           adSettings->UnityAdsSettings().NeedShowConsentPage();
 }
 
 }  // namespace AD

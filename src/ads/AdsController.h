@@ -16,7 +16,7 @@
 namespace AD::Settings {
 class AdSettings;
 struct AdmobKeys;
-}
+}  // namespace AD::Settings
 
 namespace AD {
 

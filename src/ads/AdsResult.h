@@ -13,9 +13,12 @@ using AdsResultAction = std::function<void(AdsResult)>;
 
 inline const char* ToString(AdsResult result) {
     switch (result) {
-        case AdsResult::Watched: return "Watched";
-        case AdsResult::NotReady: return "NotReady";
-        case AdsResult::Error: return "Error";
+        case AdsResult::Watched:
+            return "Watched";
+        case AdsResult::NotReady:
+            return "NotReady";
+        case AdsResult::Error:
+            return "Error";
     }
     return "Unknown";
 }

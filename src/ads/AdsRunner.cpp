@@ -16,8 +16,6 @@ void AdsRunner::ShowVideoAdWithRewardAction() {
 
 void AdsRunner::LoadAddon() { addonLoader->AddonLoad(addonLoader->ModName()); }
 
-void AdsRunner::ListReferences(Engine::References& refs) {
-    refs(adsController, addonLoader);
-}
+void AdsRunner::ListReferences(Engine::References& refs) { refs(adsController, addonLoader); }
 
 }  // namespace AD

@@ -34,7 +34,8 @@ public:
     IBanner* FirstLoadedBanner() const;
 
 private:
-    void InitializeFirstLoadedBanner(IBanner* firstLoadedBanner, Platform::ThreadSafeEvent<IBanner*>::Id handler);
+    void InitializeFirstLoadedBanner(IBanner* firstLoadedBanner,
+                                     Platform::ThreadSafeEvent<IBanner*>::Id handler);
     void Listen(IBanner& banner);
 
     mutable std::mutex _mutex;

@@ -19,14 +19,19 @@ public:
     using CoolDown = float (Settings::AdSettings::*)() const;
 
     FullScreenAdMediation(Settings::AdSettings& adSettings, CoolDown coolDown)
-        : AdMediationBaseClass(adSettings), _coolDown(coolDown), _admobAd(adSettings), _unityAdsAd(adSettings) {}
+        : AdMediationBaseClass(adSettings),
+          _coolDown(coolDown),
+          _admobAd(adSettings),
+          _unityAdsAd(adSettings) {}
 
     // Initialises the AdMob adapter with its unit id and requests the first ad.
     void InitializeAdmob(const std::string& workUnitId) { _admobAd.Initialize(workUnitId); }
     // Requests the first Unity Ads ad.
     void InitializeUnityAds() { _unityAdsAd.LoadAd(); }
 
-    void ShowAd(AdsResultAction resultAction) override { ShowWithCoolDown(std::move(resultAction), _coolDown); }
+    void ShowAd(AdsResultAction resultAction) override {
+        ShowWithCoolDown(std::move(resultAction), _coolDown);
+    }
     bool IsAdLoaded() const override { return LoadedAd() != nullptr; }
     void LoadAd() override {
         _admobAd.LoadAd();

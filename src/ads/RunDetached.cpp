@@ -9,6 +9,8 @@ Engine::Routine Await(Engine::Task<void> task) { co_await task; }
 
 }  // namespace
 
-void RunDetached(Engine::Scene& scene, Engine::Task<void> task) { scene.Routines().Start(Await(std::move(task)), nullptr); }
+void RunDetached(Engine::Scene& scene, Engine::Task<void> task) {
+    scene.Routines().Start(Await(std::move(task)), nullptr);
+}
 
 }  // namespace AD

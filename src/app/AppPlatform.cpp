@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "addon_load/NativeMessageBoxShowerWrapper.h"
-#include "engine/UnobservedFailures.h"
 #include "engine/Scene.h"
+#include "engine/UnobservedFailures.h"
 
 namespace App {
 
@@ -33,7 +33,8 @@ Platform::CurlHttpOptions HttpOptions(const Options& o) {
 // Sound through SDL for the window, opened when the first sound plays (or after the first
 // frame); the modes without a window load sounds the same way and play none.
 Platform::SdlAudio::Output AudioOutput(const Options& o) {
-    return ModeOf(o) == Mode::Window ? Platform::SdlAudio::Output::Device : Platform::SdlAudio::Output::Silent;
+    return ModeOf(o) == Mode::Window ? Platform::SdlAudio::Output::Device
+                                     : Platform::SdlAudio::Output::Silent;
 }
 
 Platform::DesktopReviewService::Outcome ReviewOutcome(const std::string& name) {
@@ -56,7 +57,8 @@ Platform::TestModeAdOptions AdOptions(const Options& o, Platform::ILog& log) {
     ads.loadDelaySeconds = o.adLoadDelay;
     ads.fillRate = o.adFillRate;
     ads.rewardedSeconds = o.adRewardSeconds;
-    ads.autoCloseSeconds = o.adAutoClose >= 0 ? o.adAutoClose : (ModeOf(o) == Mode::Window ? 0.0 : 1.0);
+    ads.autoCloseSeconds =
+        o.adAutoClose >= 0 ? o.adAutoClose : (ModeOf(o) == Mode::Window ? 0.0 : 1.0);
     // Frames back to back: the ads' times pass with the frames, not with the wall clock.
     ads.followRunClock = o.fast && ModeOf(o) == Mode::Headless;
     return ads;
@@ -120,7 +122,8 @@ namespace {
 std::string Describe(const Platform::TestModeAdScreen& screen) {
     using FullScreen = Platform::TestModeAdScreen::FullScreen;
     if (screen.fullScreen == FullScreen::None) return {};
-    return screen.network + (screen.fullScreen == FullScreen::Interstitial ? " Interstitial " : " Rewarded ") +
+    return screen.network +
+           (screen.fullScreen == FullScreen::Interstitial ? " Interstitial " : " Rewarded ") +
            screen.unitId;
 }
 }  // namespace
@@ -139,14 +142,16 @@ void AppPlatform::SetNow(double now) {
     }
     const bool banner = admob.bannerVisible || unity.bannerVisible;
     if (banner != _bannerOnScreen) {
-        _log.Info(banner ? std::string("Test banner shown: ") + (admob.bannerVisible ? "Admob" : "UnityAds")
+        _log.Info(banner ? std::string("Test banner shown: ") +
+                               (admob.bannerVisible ? "Admob" : "UnityAds")
                          : std::string("Test banner hidden"));
         _bannerOnScreen = banner;
     }
 }
 
 AppPlatform::SceneAttachment AppPlatform::AttachScene(Engine::Scene& scene) {
-    _ads->BindMainThread([&scene](std::function<void()> action) { scene.Executor().Post(std::move(action)); });
+    _ads->BindMainThread(
+        [&scene](std::function<void()> action) { scene.Executor().Post(std::move(action)); });
     UI::NativeMessageBoxShowerWrapper::UseLog(scene, _noticeLog);
     return SceneAttachment(*this);
 }

@@ -16,6 +16,7 @@
 #include "app/RunDirectories.h"
 #include "app/TerminalProgressBar.h"
 #include "desktop/PangoTextMeasurer.h"
+#include "desktop/SdlAudio.h"
 #include "desktop/Toasts.h"
 #include "platform/Services.h"
 #include "platform/desktop/ConfiguredAppInfo.h"
@@ -23,12 +24,11 @@
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFileSystem.h"
-#include "platform/desktop/LibzipArchiveReader.h"
 #include "platform/desktop/DesktopJavaBridge.h"
 #include "platform/desktop/DesktopReviewService.h"
 #include "platform/desktop/JsonLinesErrorReporter.h"
+#include "platform/desktop/LibzipArchiveReader.h"
 #include "platform/desktop/PhoneProfileScreen.h"
-#include "desktop/SdlAudio.h"
 #include "platform/desktop/SqliteSettingsStore.h"
 #include "platform/desktop/TestModeAdSdks.h"
 #include "platform/desktop/XdgOpenBrowser.h"
@@ -62,7 +62,8 @@ public:
     class SceneAttachment {
     public:
         explicit SceneAttachment(AppPlatform& platform) : _platform(&platform) {}
-        SceneAttachment(SceneAttachment&& other) noexcept : _platform(std::exchange(other._platform, nullptr)) {}
+        SceneAttachment(SceneAttachment&& other) noexcept
+            : _platform(std::exchange(other._platform, nullptr)) {}
         SceneAttachment(const SceneAttachment&) = delete;
         SceneAttachment& operator=(const SceneAttachment&) = delete;
         ~SceneAttachment() {

@@ -14,7 +14,8 @@ AddonLoad::AddonLoader* FindLoader(Engine::Scene& scene) {
     return loaders.empty() ? nullptr : loaders.front();
 }
 
-bool StopDownload(Engine::Scene& scene, const std::function<void()>& step, std::chrono::milliseconds limit) {
+bool StopDownload(Engine::Scene& scene, const std::function<void()>& step,
+                  std::chrono::milliseconds limit) {
     AddonLoad::AddonLoader* loader = FindLoader(scene);
     if (!loader || !loader->Worker().IsAddonLoading()) return true;
     loader->StopLoadingAddon();
@@ -32,8 +33,10 @@ std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Servi
     } else {
         // The same load as --check: a scene with a problem is refused with the same messages.
         const Desktop::DesktopAssetProbe probe;
-        scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe).LoadDirectory(options.sceneDir, &services);
-        if (AddonLoad::AddonLoader* loader = FindLoader(*scene); loader && !options.serverPath.empty()) {
+        scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe)
+                    .LoadDirectory(options.sceneDir, &services);
+        if (AddonLoad::AddonLoader* loader = FindLoader(*scene);
+            loader && !options.serverPath.empty()) {
             loader->serverPath = options.serverPath;
             loader->isLoadFromServer = true;
         }

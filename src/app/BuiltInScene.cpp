@@ -20,18 +20,21 @@ AddonLoad::AddonLoader& BuildBuiltInScene(Engine::Scene& scene, const std::strin
     auto& object = scene.CreateObject("AddonLoader");
     auto& loader = object.AddComponent<AddonLoad::AddonLoader>();
     loader.mineNotInstallMessageBoxLocalizedStrings =
-        Texts("Minecraft is not installed", "O Minecraft não está instalado", "Minecraft tidak terpasang");
-    loader.noAccsesMessageBoxLocalizedStrings =
-        Texts("No access to storage", "Sem acesso ao armazenamento", "Tidak ada akses ke penyimpanan");
-    loader.diskIsFullMessageBoxLocalizedStrings =
-        Texts("Not enough free space", "Espaço livre insuficiente", "Ruang penyimpanan tidak cukup");
+        Texts("Minecraft is not installed", "O Minecraft não está instalado",
+              "Minecraft tidak terpasang");
+    loader.noAccsesMessageBoxLocalizedStrings = Texts(
+        "No access to storage", "Sem acesso ao armazenamento", "Tidak ada akses ke penyimpanan");
+    loader.diskIsFullMessageBoxLocalizedStrings = Texts(
+        "Not enough free space", "Espaço livre insuficiente", "Ruang penyimpanan tidak cukup");
     loader.connectionErrorMessageBoxLocalizedStrings =
         Texts("No internet connection", "Sem conexão com a internet", "Tidak ada koneksi internet");
     loader.fileDeletedOrMovedMessageBoxLocalizedStrings =
-        Texts("The file was deleted or moved, install it again", "O arquivo foi excluído ou movido, instale novamente",
+        Texts("The file was deleted or moved, install it again",
+              "O arquivo foi excluído ou movido, instale novamente",
               "File telah dihapus atau dipindahkan, pasang lagi");
     loader.unknownErrorMessageBoxLocalizedStrings =
-        Texts("Something went wrong, try again", "Algo deu errado, tente novamente", "Terjadi kesalahan, coba lagi");
+        Texts("Something went wrong, try again", "Algo deu errado, tente novamente",
+              "Terjadi kesalahan, coba lagi");
     loader.serverPath = serverPath;
     loader.isLoadFromServer = !serverPath.empty();
     return loader;

@@ -22,7 +22,8 @@ namespace App {
 class DownloadFailures {
 public:
     // `assetsDir`: where a load that is not from a server reads the file.
-    DownloadFailures(AddonLoad::AddonLoader& loader, std::string assetsDir, std::FILE* stream = stderr);
+    DownloadFailures(AddonLoad::AddonLoader& loader, std::string assetsDir,
+                     std::FILE* stream = stderr);
     ~DownloadFailures();
     DownloadFailures(const DownloadFailures&) = delete;
     DownloadFailures& operator=(const DownloadFailures&) = delete;

@@ -1,5 +1,7 @@
 #include "app/HeadlessRunner.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -7,8 +9,6 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
-
-#include <unistd.h>
 
 #include "addon_load/AddonLoader.h"
 #include "app/AppPlatform.h"
@@ -24,13 +24,15 @@ namespace App {
 namespace {
 
 // What cairo says about a picture it could not make or write, in words a user can act on.
-std::string ScreenshotFailure(const std::string& file, int width, int height, const std::string& cairoText) {
+std::string ScreenshotFailure(const std::string& file, int width, int height,
+                              const std::string& cairoText) {
     std::string reason = cairoText;
     const std::string folder = std::filesystem::path(file).parent_path().string();
     if (cairoText.find("error while writing to output stream") != std::string::npos ||
         cairoText.find("WRITE_ERROR") != std::string::npos) {
         reason = access(folder.empty() ? "." : folder.c_str(), W_OK) != 0
-                     ? "the folder '" + (folder.empty() ? std::string(".") : folder) + "' is missing or not writable"
+                     ? "the folder '" + (folder.empty() ? std::string(".") : folder) +
+                           "' is missing or not writable"
                      : "the file could not be written (disk full, or no access)";
     } else if (cairoText.find("invalid value") != std::string::npos ||
                cairoText.find("out of memory") != std::string::npos) {
@@ -57,7 +59,9 @@ public:
         _scene.Frame(static_cast<float>(_options.frameTime));
         _platform.SetNow(_scene.GetTime().UnscaledNow());
         if (ScreenshotDue()) TakeScreenshot(_options.screenshot);
-        if (!_options.fast) std::this_thread::sleep_until(begin + std::chrono::duration<double>(_options.frameTime));
+        if (!_options.fast)
+            std::this_thread::sleep_until(begin +
+                                          std::chrono::duration<double>(_options.frameTime));
     }
     bool ScreenshotDue() const {
         return !_options.screenshot.empty() && !_shotTaken &&
@@ -71,15 +75,17 @@ public:
         const int w = static_cast<int>(std::lround(_options.phoneWidth * scale));
         const int h = static_cast<int>(std::lround(_options.phoneHeight * scale));
         // The picture shows what the window would: the scene, the test-mode ads and the toasts.
-        const Desktop::Overlays overlays{_platform.Toasts().Visible(_scene.GetTime().UnscaledNow()),
-                                         {_platform.Ads().admob.Screen(), _platform.Ads().unityAds.Screen()}};
+        const Desktop::Overlays overlays{
+            _platform.Toasts().Visible(_scene.GetTime().UnscaledNow()),
+            {_platform.Ads().admob.Screen(), _platform.Ads().unityAds.Screen()}};
         try {
             _renderer.DrawToPng(_scene, file, w, h, overlays);
         } catch (const std::exception& e) {
             throw std::runtime_error(ScreenshotFailure(file, w, h, e.what()));
         }
         if (file == _options.screenshot) _shotTaken = true;
-        _platform.Log().Info("Screenshot " + file + " at " + std::to_string(_scene.GetTime().UnscaledNow()) + " s");
+        _platform.Log().Info("Screenshot " + file + " at " +
+                             std::to_string(_scene.GetTime().UnscaledNow()) + " s");
     }
 
 private:
@@ -107,11 +113,13 @@ int RunScript(const Options& options, Engine::Scene& scene, Stepper& stepper) {
         std::fprintf(stderr, "addon-app: %s\n", e.what());
         return 1;
     }
-    if (!options.screenshot.empty() && !stepper.ScreenshotTaken()) stepper.TakeScreenshot(options.screenshot);
+    if (!options.screenshot.empty() && !stepper.ScreenshotTaken())
+        stepper.TakeScreenshot(options.screenshot);
     return 0;
 }
 
-int RunInstall(const Options& options, AppPlatform& platform, AddonLoad::AddonLoader& loader, Stepper& stepper) {
+int RunInstall(const Options& options, AppPlatform& platform, AddonLoad::AddonLoader& loader,
+               Stepper& stepper) {
     Platform::ILog& log = platform.Log();
     TerminalProgressBar& bar = platform.ProgressBar();
     std::optional<AddonLoad::AddonLoadResult> result;
@@ -125,7 +133,8 @@ int RunInstall(const Options& options, AppPlatform& platform, AddonLoad::AddonLo
             loader.OnModProgressUpdate.Remove(progress);
             loader.OnModLoadEnd.Remove(end);
         }
-    } const handlers{loader, loader.OnModLoadStart.Add([&] { log.Info("Installing " + loader.ModName()); }),
+    } const handlers{loader,
+                     loader.OnModLoadStart.Add([&] { log.Info("Installing " + loader.ModName()); }),
                      loader.OnModProgressUpdate.Add([&](float p) { bar.Show(p); }),
                      loader.OnModLoadEnd.Add([&](AddonLoad::AddonLoadResult r) {
                          bar.Finish();
@@ -136,10 +145,13 @@ int RunInstall(const Options& options, AppPlatform& platform, AddonLoad::AddonLo
     loader.AddonLoad();
     // The limit has one meaning in every mode: it is reached once --timeout seconds of frame time
     // and as many of real time have passed (frames back to back do not hurry a real download).
-    const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.timeout);
+    const auto wallUntil =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(options.timeout);
     const Engine::Time& time = stepper.SceneTime();
     const double frameUntil = time.UnscaledNow() + options.timeout;
-    while (!result && (time.UnscaledNow() < frameUntil || std::chrono::steady_clock::now() < wallUntil)) stepper.Step();
+    while (!result &&
+           (time.UnscaledNow() < frameUntil || std::chrono::steady_clock::now() < wallUntil))
+        stepper.Step();
     bar.Finish();
     if (!result) {
         log.Error("The install did not end within " + std::to_string(options.timeout) + " seconds");
@@ -157,7 +169,9 @@ int RunInstall(const Options& options, AppPlatform& platform, AddonLoad::AddonLo
         loader.OpenAddon();
         stepper.Step();
         if (platform.NoticesShown() != before) {
-            std::fprintf(stderr, "addon-app: the add-on was installed but not opened (see the notice above)\n");
+            std::fprintf(
+                stderr,
+                "addon-app: the add-on was installed but not opened (see the notice above)\n");
             return 1;
         }
     }

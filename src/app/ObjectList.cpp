@@ -11,12 +11,13 @@ namespace App {
 
 namespace {
 
-void List(const Engine::GameObject& object, const std::string& path, const SceneFile::TypeRegistry& types,
-          std::string& out) {
+void List(const Engine::GameObject& object, const std::string& path,
+          const SceneFile::TypeRegistry& types, std::string& out) {
     out += path;
     std::string components;
     for (const auto& c : object.Components()) {
-        if (dynamic_cast<const SceneFile::ObjectTarget*>(c.get())) continue;  // the loader's, not the file's
+        if (dynamic_cast<const SceneFile::ObjectTarget*>(c.get()))
+            continue;  // the loader's, not the file's
         const Engine::Component& component = *c;
         components += (components.empty() ? "" : ", ") + types.NameOf(typeid(component));
     }
@@ -32,12 +33,14 @@ void List(const Engine::GameObject& object, const std::string& path, const Scene
 std::string ObjectList(const Engine::Scene& scene, const SceneFile::TypeRegistry& types) {
     std::string out;
     const Engine::GameObject& root = scene.Root();
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) List(root.Child(i), root.Child(i).Name(), types, out);
+    for (std::size_t i = 0; i < root.ChildCount(); ++i)
+        List(root.Child(i), root.Child(i).Name(), types, out);
     return out;
 }
 
 int RunListObjects(const Options& options) {
-    const auto scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(options.sceneDir, nullptr);
+    const auto scene =
+        SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(options.sceneDir, nullptr);
     std::fputs(ObjectList(*scene, SceneFile::BuiltInTypes()).c_str(), stdout);
     return 0;
 }

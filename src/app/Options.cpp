@@ -61,8 +61,8 @@ bool ReadPhone(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos || x == 0 || x + 1 == text.size()) return false;
     const std::string w = text.substr(0, x), h = text.substr(x + 1);
-    if (w.find_first_not_of("0123456789") != std::string::npos || h.find_first_not_of("0123456789") != std::string::npos ||
-        w.size() > 5 || h.size() > 5)
+    if (w.find_first_not_of("0123456789") != std::string::npos ||
+        h.find_first_not_of("0123456789") != std::string::npos || w.size() > 5 || h.size() > 5)
         return false;
     width = std::stoi(w);
     height = std::stoi(h);
@@ -75,9 +75,12 @@ const CLI::Validator PhoneSize(
     [](std::string& text) -> std::string {
         int w = 0, h = 0;
         if (!ReadPhone(text, w, h))
-            return "needs WIDTHxHEIGHT in pixels (" + std::to_string(PhoneMin) + " to " + std::to_string(PhoneMax) +
-                   "), got '" + text + "'";
-        if (w > h) return "is landscape: the app lays out for an upright phone (width at most height), got '" + text + "'";
+            return "needs WIDTHxHEIGHT in pixels (" + std::to_string(PhoneMin) + " to " +
+                   std::to_string(PhoneMax) + "), got '" + text + "'";
+        if (w > h)
+            return "is landscape: the app lays out for an upright phone (width at most height), "
+                   "got '" +
+                   text + "'";
         return {};
     },
     "");
@@ -85,12 +88,16 @@ const CLI::Validator PhoneSize(
 // Where add-on files come from: an http, https or file address, with a host for http and https.
 const CLI::Validator ServerAddress(
     [](std::string& text) -> std::string {
-        const std::string need = "needs an address with the scheme http, https or file and, for http and https, a "
-                                 "host (like http://127.0.0.1:8000/files), got '" + text + "'";
+        const std::string need =
+            "needs an address with the scheme http, https or file and, for http and https, a "
+            "host (like http://127.0.0.1:8000/files), got '" +
+            text + "'";
         std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
         const auto separator = text.find("://");
         if (!url || separator == std::string::npos) return need;
-        if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return need;
+        if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
+            CURLUE_OK)
+            return need;
         auto part = [&](CURLUPart which) {
             char* value = nullptr;
             std::string result;
@@ -101,7 +108,9 @@ const CLI::Validator ServerAddress(
         const std::string scheme = part(CURLUPART_SCHEME);
         if (scheme != "http" && scheme != "https" && scheme != "file") return need;
         // curl reads "http:///x" as the host x; a user who wrote it forgot the host.
-        if (scheme != "file" && (part(CURLUPART_HOST).empty() || text.compare(separator, 4, ":///") == 0)) return need;
+        if (scheme != "file" &&
+            (part(CURLUPART_HOST).empty() || text.compare(separator, 4, ":///") == 0))
+            return need;
         return {};
     },
     "");
@@ -140,8 +149,10 @@ const CLI::Validator WritableFile(
         if (!std::filesystem::is_directory(folder, error))
             return "cannot write '" + text + "': no directory '" + folder.string() + "'";
         if (access(folder.c_str(), W_OK) != 0)
-            return "cannot write '" + text + "': the directory '" + folder.string() + "' is not writable";
-        if (std::filesystem::is_directory(text, error)) return "cannot write '" + text + "': it is a directory";
+            return "cannot write '" + text + "': the directory '" + folder.string() +
+                   "' is not writable";
+        if (std::filesystem::is_directory(text, error))
+            return "cannot write '" + text + "': it is a directory";
         return {};
     },
     "");
@@ -156,102 +167,171 @@ constexpr const char* TimingGroup = "Timing";
 constexpr const char* OtherGroup = "Other";
 
 void DeclareOptions(CLI::App& cli, Options& o) {
-    cli.add_flag("--headless", o.headless, "run without a window and install the add-on")->group(ModesGroup);
+    cli.add_flag("--headless", o.headless, "run without a window and install the add-on")
+        ->group(ModesGroup);
     cli.add_option("--screenshot", o.screenshot, "draw the frame at --at into a PNG file and exit")
-        ->type_name("FILE")->check(WritableFile)->group(ModesGroup);
+        ->type_name("FILE")
+        ->check(WritableFile)
+        ->group(ModesGroup);
     cli.add_option("--at", o.screenshotAt, "when to take the screenshot, in frame time (default 0)")
-        ->type_name("SECONDS")->check(NonNegative)->group(ModesGroup);
+        ->type_name("SECONDS")
+        ->check(NonNegative)
+        ->group(ModesGroup);
     cli.add_option("--script", o.script, "run a script of user actions headless")
-        ->type_name("FILE")->check(ReadableFile)->group(ModesGroup);
-    cli.add_option("--check-layout", o.checkLayout, "check the layout of a scene: every screen a user can reach, in every\n"
-                                                    "language, on a 1080x2340 and a 720x1280 phone (or on --phone)")
-        ->type_name("SCENE_DIR")->check(ExistingDirectory)->group(ModesGroup);
+        ->type_name("FILE")
+        ->check(ReadableFile)
+        ->group(ModesGroup);
+    cli.add_option("--check-layout", o.checkLayout,
+                   "check the layout of a scene: every screen a user can reach, in every\n"
+                   "language, on a 1080x2340 and a 720x1280 phone (or on --phone)")
+        ->type_name("SCENE_DIR")
+        ->check(ExistingDirectory)
+        ->group(ModesGroup);
     cli.add_option("--quit-after", o.quitAfter, "window: close by itself after this many seconds")
-        ->type_name("SECONDS")->check(Positive)->group(ModesGroup);
-    cli.add_option("--capture", o.capture, "window: write the last frame shown to a PNG file when it closes")
-        ->type_name("FILE")->check(WritableFile)->group(ModesGroup);
-    cli.add_flag("--open", o.open, "after a successful install, open the file with the game (exit status\n"
-                                   "1 when that fails)")
+        ->type_name("SECONDS")
+        ->check(Positive)
         ->group(ModesGroup);
-    cli.add_flag("--list-objects", o.listObjects, "print every object's path and its components, and exit")
+    cli.add_option("--capture", o.capture,
+                   "window: write the last frame shown to a PNG file when it closes")
+        ->type_name("FILE")
+        ->check(WritableFile)
         ->group(ModesGroup);
-    cli.add_flag("--watch", o.watch, "window: reload the scene when a file of SCENE_DIR changes; an edit with\n"
-                                      "problems keeps the last good scene and shows them")
+    cli.add_flag("--open", o.open,
+                 "after a successful install, open the file with the game (exit status\n"
+                 "1 when that fails)")
         ->group(ModesGroup);
-    cli.add_flag("--check", o.check, "load SCENE_DIR without running it and list every problem with its place\n"
-                                     "(exit 0 when there is none, 1 with the list)")
+    cli.add_flag("--list-objects", o.listObjects,
+                 "print every object's path and its components, and exit")
         ->group(ModesGroup);
-    cli.add_flag("--list-types", o.listTypes, "print every component type of scene files with its fields and\n"
-                                              "operations")
+    cli.add_flag("--watch", o.watch,
+                 "window: reload the scene when a file of SCENE_DIR changes; an edit with\n"
+                 "problems keeps the last good scene and shows them")
         ->group(ModesGroup);
-    cli.add_option("--format", o.typesFormat, "of --list-types: text (default) or markdown (docs/components.md)")
-        ->type_name("X")->check(CLI::IsMember({"text", "markdown"}))->group(ModesGroup);
+    cli.add_flag("--check", o.check,
+                 "load SCENE_DIR without running it and list every problem with its place\n"
+                 "(exit 0 when there is none, 1 with the list)")
+        ->group(ModesGroup);
+    cli.add_flag("--list-types", o.listTypes,
+                 "print every component type of scene files with its fields and\n"
+                 "operations")
+        ->group(ModesGroup);
+    cli.add_option("--format", o.typesFormat,
+                   "of --list-types: text (default) or markdown (docs/components.md)")
+        ->type_name("X")
+        ->check(CLI::IsMember({"text", "markdown"}))
+        ->group(ModesGroup);
 
-    cli.add_option("SCENE_DIR", o.sceneDir, "scene.json and its assets folder (default: the built-in demo scene)")
-        ->type_name("")->group(SceneGroup);
+    cli.add_option("SCENE_DIR", o.sceneDir,
+                   "scene.json and its assets folder (default: the built-in demo scene)")
+        ->type_name("")
+        ->group(SceneGroup);
     cli.add_option_function<std::string>(
            "--phone",
            [&o](const std::string& text) { ReadPhone(text, o.phoneWidth, o.phoneHeight); },
            "the phone's upright screen in pixels (default 1080x2340): the window's shape\n"
            "and the screenshot's size; the canvas keeps the scene's width")
-        ->type_name("WxH")->check(PhoneSize)->group(SceneGroup);
-    cli.add_option("--scale", o.scale, "window or screenshot pixels per phone pixel (window default: fits the\n"
-                                       "display; screenshot default 1)")
-        ->type_name("FACTOR")->check(Positive)->group(SceneGroup);
-    cli.add_option("--data-dir", o.dataDir, "persistent data directory (default $XDG_DATA_HOME/addon-app; the\n"
-                                            "screenshot and script modes use a fresh temporary one)")
-        ->type_name("DIR")->group(SceneGroup);
-    cli.add_option("--assets-dir", o.assetsDir, "packaged assets directory (default: the scene's assets folder, or the\n"
-                                                "installed demo's)")
-        ->type_name("DIR")->check(ExistingDirectory)->group(SceneGroup);
-    cli.add_option("--device-root", o.deviceRoot, "where Android's /storage/emulated/0 lives on this machine\n"
-                                                  "(default DATA/device); the game counts as installed when\n"
-                                                  "DIR/storage/emulated/0/Android/data/com.mojang.minecraftpe exists")
-        ->type_name("DIR")->group(SceneGroup);
+        ->type_name("WxH")
+        ->check(PhoneSize)
+        ->group(SceneGroup);
+    cli.add_option("--scale", o.scale,
+                   "window or screenshot pixels per phone pixel (window default: fits the\n"
+                   "display; screenshot default 1)")
+        ->type_name("FACTOR")
+        ->check(Positive)
+        ->group(SceneGroup);
+    cli.add_option("--data-dir", o.dataDir,
+                   "persistent data directory (default $XDG_DATA_HOME/addon-app; the\n"
+                   "screenshot and script modes use a fresh temporary one)")
+        ->type_name("DIR")
+        ->group(SceneGroup);
+    cli.add_option("--assets-dir", o.assetsDir,
+                   "packaged assets directory (default: the scene's assets folder, or the\n"
+                   "installed demo's)")
+        ->type_name("DIR")
+        ->check(ExistingDirectory)
+        ->group(SceneGroup);
+    cli.add_option("--device-root", o.deviceRoot,
+                   "where Android's /storage/emulated/0 lives on this machine\n"
+                   "(default DATA/device); the game counts as installed when\n"
+                   "DIR/storage/emulated/0/Android/data/com.mojang.minecraftpe exists")
+        ->type_name("DIR")
+        ->group(SceneGroup);
     cli.add_option("--addon", o.addonName, "the add-on's file name (default demo-addon.mcaddon)")
-        ->type_name("NAME")->group(SceneGroup);
+        ->type_name("NAME")
+        ->group(SceneGroup);
     cli.add_option("--opener", o.opener, "program that opens the add-on file (default xdg-open)")
-        ->type_name("PROGRAM")->group(SceneGroup);
+        ->type_name("PROGRAM")
+        ->group(SceneGroup);
     cli.add_option("--browser", o.browser, "program that opens links (default xdg-open)")
-        ->type_name("PROGRAM")->group(SceneGroup);
-    cli.add_option("--package-id", o.packageId, "the app's package id in the store (default com.example.addonpage)")
-        ->type_name("ID")->group(SceneGroup);
-    cli.add_option("--review-outcome", o.reviewOutcome, "what the in-app review stand-in answers: success, request-fails\n"
-                                                        "or launch-fails (default success)")
-        ->type_name("X")->check(OneOfReviewOutcomes)->group(SceneGroup);
+        ->type_name("PROGRAM")
+        ->group(SceneGroup);
+    cli.add_option("--package-id", o.packageId,
+                   "the app's package id in the store (default com.example.addonpage)")
+        ->type_name("ID")
+        ->group(SceneGroup);
+    cli.add_option("--review-outcome", o.reviewOutcome,
+                   "what the in-app review stand-in answers: success, request-fails\n"
+                   "or launch-fails (default success)")
+        ->type_name("X")
+        ->check(OneOfReviewOutcomes)
+        ->group(SceneGroup);
 
-    cli.add_option("--server", o.serverPath, "base address of add-on files (the file is URL/NAME; a trailing / is\n"
-                                             "dropped): http, https or file; with a scene it overrides the\n"
-                                             "loader's serverPath and loads from the server")
-        ->type_name("URL")->check(ServerAddress)->group(NetworkGroup);
-    cli.add_option("--stall-seconds", o.stallSeconds, "a download that gets under 1 KiB/s for N seconds ends as a\n"
-                                                      "connection error (default 30)")
-        ->type_name("N")->check(WholeSeconds)->group(NetworkGroup);
-    cli.add_flag_callback("--no-progress", [&o] { o.progressBar = false; }, "no progress bar on stderr")
+    cli.add_option("--server", o.serverPath,
+                   "base address of add-on files (the file is URL/NAME; a trailing / is\n"
+                   "dropped): http, https or file; with a scene it overrides the\n"
+                   "loader's serverPath and loads from the server")
+        ->type_name("URL")
+        ->check(ServerAddress)
+        ->group(NetworkGroup);
+    cli.add_option("--stall-seconds", o.stallSeconds,
+                   "a download that gets under 1 KiB/s for N seconds ends as a\n"
+                   "connection error (default 30)")
+        ->type_name("N")
+        ->check(WholeSeconds)
+        ->group(NetworkGroup);
+    cli.add_flag_callback(
+           "--no-progress", [&o] { o.progressBar = false; }, "no progress bar on stderr")
         ->group(NetworkGroup);
 
     cli.add_option("--ad-load-delay", o.adLoadDelay, "seconds a load takes (default 0.5)")
-        ->type_name("S")->check(NonNegative)->group(AdsGroup);
-    cli.add_option("--ad-fill-rate", o.adFillRate, "share of loads that bring an ad, 0 to 1 (default 1)")
-        ->type_name("F")->check(Fraction)->group(AdsGroup);
-    cli.add_option("--ad-auto-close", o.adAutoClose, "a full-screen ad closes itself after S seconds (default 1\n"
-                                                     "headless, 0 = stays until closed in the window)")
-        ->type_name("S")->check(NonNegative)->group(AdsGroup);
-    cli.add_option("--ad-reward-seconds", o.adRewardSeconds, "the rewarded video's countdown (default 5)")
-        ->type_name("S")->check(NonNegative)->group(AdsGroup);
+        ->type_name("S")
+        ->check(NonNegative)
+        ->group(AdsGroup);
+    cli.add_option("--ad-fill-rate", o.adFillRate,
+                   "share of loads that bring an ad, 0 to 1 (default 1)")
+        ->type_name("F")
+        ->check(Fraction)
+        ->group(AdsGroup);
+    cli.add_option("--ad-auto-close", o.adAutoClose,
+                   "a full-screen ad closes itself after S seconds (default 1\n"
+                   "headless, 0 = stays until closed in the window)")
+        ->type_name("S")
+        ->check(NonNegative)
+        ->group(AdsGroup);
+    cli.add_option("--ad-reward-seconds", o.adRewardSeconds,
+                   "the rewarded video's countdown (default 5)")
+        ->type_name("S")
+        ->check(NonNegative)
+        ->group(AdsGroup);
 
     cli.add_option("--frame-time", o.frameTime, "length of one frame (default 1/60)")
-        ->type_name("SECONDS")->check(Positive)->group(TimingGroup);
-    cli.add_flag("--fast", o.fast, "run frames back to back instead of waiting out the frame time. The\n"
-                                   "test-mode ads keep the run's clock (their loads, auto-close and\n"
-                                   "countdown pass with the frames); downloads, the ad-keys fetch and\n"
-                                   "the cool-down between two full-screen ads take real time, so a\n"
-                                   "fast run may reach a point before they end")
+        ->type_name("SECONDS")
+        ->check(Positive)
         ->group(TimingGroup);
-    cli.add_option("--timeout", o.timeout, "a download that takes longer ends as a connection error; the\n"
-                                           "headless install gives up once this much frame time and as much\n"
-                                           "real time have passed (default 600)")
-        ->type_name("SECONDS")->check(Positive)->group(TimingGroup);
+    cli.add_flag("--fast", o.fast,
+                 "run frames back to back instead of waiting out the frame time. The\n"
+                 "test-mode ads keep the run's clock (their loads, auto-close and\n"
+                 "countdown pass with the frames); downloads, the ad-keys fetch and\n"
+                 "the cool-down between two full-screen ads take real time, so a\n"
+                 "fast run may reach a point before they end")
+        ->group(TimingGroup);
+    cli.add_option("--timeout", o.timeout,
+                   "a download that takes longer ends as a connection error; the\n"
+                   "headless install gives up once this much frame time and as much\n"
+                   "real time have passed (default 600)")
+        ->type_name("SECONDS")
+        ->check(Positive)
+        ->group(TimingGroup);
 
     cli.add_flag("-h,--help", o.help, "this text")->group(OtherGroup);
     cli.add_flag("--version", o.version, "the program's version")->group(OtherGroup);
@@ -264,45 +344,56 @@ void CheckTogether(const CLI::App& cli, Options& o) {
     o.atGiven = cli.count("--at") > 0;
     o.addonGiven = cli.count("--addon") > 0;
     o.phoneGiven = cli.count("--phone") > 0;
-    if (!o.checkLayout.empty() && (o.headless || !o.screenshot.empty() || !o.script.empty() || !o.sceneDir.empty()))
-        throw OptionsError("--check-layout SCENE_DIR runs alone: no other mode and no second scene directory");
+    if (!o.checkLayout.empty() &&
+        (o.headless || !o.screenshot.empty() || !o.script.empty() || !o.sceneDir.empty()))
+        throw OptionsError(
+            "--check-layout SCENE_DIR runs alone: no other mode and no second scene directory");
     if (o.atGiven && o.screenshot.empty()) throw OptionsError("--at needs --screenshot FILE");
-    if (cli.count("--format") > 0 && !o.listTypes) throw OptionsError("--format is for --list-types");
+    if (cli.count("--format") > 0 && !o.listTypes)
+        throw OptionsError("--format is for --list-types");
     if (o.check && o.sceneDir.empty()) throw OptionsError("--check needs a SCENE_DIR");
     if (o.listObjects && o.sceneDir.empty()) throw OptionsError("--list-objects needs a SCENE_DIR");
-    if (o.watch && (o.sceneDir.empty() || o.headless || !o.screenshot.empty() || !o.script.empty() || o.listObjects))
+    if (o.watch && (o.sceneDir.empty() || o.headless || !o.screenshot.empty() ||
+                    !o.script.empty() || o.listObjects))
         throw OptionsError("--watch is for the window: give a SCENE_DIR and no other mode");
     if (o.check || o.listTypes) {
         for (const char* other : {"--headless", "--screenshot", "--script"}) {
             if (cli.count(other) > 0)
-                throw OptionsError(std::string(o.check ? "--check" : "--list-types") + " runs no scene; leave out " + other);
+                throw OptionsError(std::string(o.check ? "--check" : "--list-types") +
+                                   " runs no scene; leave out " + other);
         }
-        if (o.check && o.listTypes) throw OptionsError("--check and --list-types are two runs; give one");
+        if (o.check && o.listTypes)
+            throw OptionsError("--check and --list-types are two runs; give one");
         return;
     }
     if (ModeOf(o) == Mode::Window && o.sceneDir.empty())
-        throw OptionsError("no mode given: give a SCENE_DIR for the window, or --headless (see --help)");
+        throw OptionsError(
+            "no mode given: give a SCENE_DIR for the window, or --headless (see --help)");
     if (!o.screenshot.empty() && o.sceneDir.empty())
         throw OptionsError("--screenshot needs a SCENE_DIR: the built-in scene draws nothing");
     if (ModeOf(o) != Mode::Window) {
         for (const char* windowOnly : {"--quit-after", "--capture"}) {
             if (cli.count(windowOnly) > 0)
-                throw OptionsError(std::string(windowOnly) + " is for the window; --headless, --script and "
+                throw OptionsError(std::string(windowOnly) +
+                                   " is for the window; --headless, --script and "
                                    "--screenshot end by themselves");
         }
     }
     // The picture cairo draws has at least one and at most 32767 pixels a side.
     if (o.scale > 0) {
-        const double w = std::lround(o.phoneWidth * o.scale), h = std::lround(o.phoneHeight * o.scale);
+        const double w = std::lround(o.phoneWidth * o.scale),
+                     h = std::lround(o.phoneHeight * o.scale);
         if (w < 1 || h < 1 || w > 32767 || h > 32767) {
             std::ostringstream s;
-            s << "--scale " << cli.get_option("--scale")->as<std::string>() << " makes the " << o.phoneWidth << "x"
-              << o.phoneHeight << " phone " << w << "x" << h << " pixels: a picture has 1 to 32767 pixels a side";
+            s << "--scale " << cli.get_option("--scale")->as<std::string>() << " makes the "
+              << o.phoneWidth << "x" << o.phoneHeight << " phone " << w << "x" << h
+              << " pixels: a picture has 1 to 32767 pixels a side";
             throw OptionsError(s.str());
         }
     }
     if (o.timeout / o.frameTime > 1e9)
-        throw OptionsError("--timeout over --frame-time is more than a billion frames: lower --timeout");
+        throw OptionsError(
+            "--timeout over --frame-time is more than a billion frames: lower --timeout");
     // The add-on's address is serverPath/NAME: a trailing "/" would double the separator.
     while (o.serverPath.size() > 1 && o.serverPath.back() == '/' && !o.serverPath.ends_with("://"))
         o.serverPath.pop_back();
@@ -339,7 +430,8 @@ Script mode runs the scene headless and plays the script's taps, drags, back key
 toggles, waits and watches (see README); it prints the platform log lines and the watched
 events, and exits 0 when the script ran to its end, 1 when a command failed. One command a
 line ("# " starts a comment):
-)" + SceneFile::SceneScript::CommandList() + R"(
+)" + SceneFile::SceneScript::CommandList() +
+               R"(
 The layout check lays out every screen of the scene that a user can reach (the first page,
 every page, with an install running and done, every box, the side menu open), in every
 language, on a 1080x2340 and a 720x1280 phone, and prints a line for each text that overflows
@@ -370,7 +462,8 @@ found a problem, 2 on bad arguments or a start-up failure, 130 on SIGINT, 143 on
 
 void Describe(CLI::App& cli, Options& o) {
     cli.formatter(std::make_shared<HelpFormatter>());
-    cli.set_help_flag();  // --help is an option of the table, so that it is grouped and checked like the others
+    cli.set_help_flag();  // --help is an option of the table, so that it is grouped and checked
+                          // like the others
     cli.allow_extras();   // unknown options and a second scene directory get messages of their own
     DeclareOptions(cli, o);
 }
@@ -399,8 +492,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
         throw OptionsError(e.what());
     }
     for (const std::string& extra : cli.remaining()) {
-        if (!extra.empty() && extra[0] == '-') throw OptionsError("unknown option '" + extra + "' (see --help)");
-        throw OptionsError("one scene directory only, got '" + o.sceneDir + "' and '" + extra + "'");
+        if (!extra.empty() && extra[0] == '-')
+            throw OptionsError("unknown option '" + extra + "' (see --help)");
+        throw OptionsError("one scene directory only, got '" + o.sceneDir + "' and '" + extra +
+                           "'");
     }
     CheckTogether(cli, o);
     return o;
@@ -412,7 +507,8 @@ std::string HelpText() {
     Describe(cli, o);
     std::string text = cli.help();
     // CLI11 ends each group with two blank lines; one is enough.
-    for (auto at = text.find("\n\n\n"); at != std::string::npos; at = text.find("\n\n\n")) text.erase(at, 1);
+    for (auto at = text.find("\n\n\n"); at != std::string::npos; at = text.find("\n\n\n"))
+        text.erase(at, 1);
     return text;
 }
 

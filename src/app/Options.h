@@ -16,39 +16,40 @@ struct Options {
     // (app/BuiltInScene.h).
     std::string sceneDir;
     bool headless = false;
-    std::string screenshot;     // PNG file to draw; empty: no screenshot
-    double screenshotAt = 0;    // seconds of frame time before the screenshot is drawn
+    std::string screenshot;   // PNG file to draw; empty: no screenshot
+    double screenshotAt = 0;  // seconds of frame time before the screenshot is drawn
     bool atGiven = false;
-    std::string script;         // script of user actions for a headless run
-    std::string checkLayout;    // scene directory whose layout to check; empty: no check
-    bool phoneGiven = false;    // --phone was given (the layout check then checks that phone only)
-    int phoneWidth = 1080;      // the phone's screen in pixels (window shape, screenshot size)
+    std::string script;       // script of user actions for a headless run
+    std::string checkLayout;  // scene directory whose layout to check; empty: no check
+    bool phoneGiven = false;  // --phone was given (the layout check then checks that phone only)
+    int phoneWidth = 1080;    // the phone's screen in pixels (window shape, screenshot size)
     int phoneHeight = 2340;
-    double scale = 0;           // window or screenshot pixels per phone pixel; 0: the mode's default
-    double quitAfter = 0;       // window: close after this many seconds; 0: when the user closes it
-    std::string capture;        // window: PNG file that receives the last frame shown
+    double scale = 0;      // window or screenshot pixels per phone pixel; 0: the mode's default
+    double quitAfter = 0;  // window: close after this many seconds; 0: when the user closes it
+    std::string capture;   // window: PNG file that receives the last frame shown
     bool help = false;
     bool version = false;
-    bool listObjects = false;         // print every object's path and its components, then exit
-    bool watch = false;               // window: reload the scene when a file of its folder changes
-    bool check = false;               // load SCENE_DIR, report every problem, run nothing
-    bool listTypes = false;           // print the reference of component types
+    bool listObjects = false;          // print every object's path and its components, then exit
+    bool watch = false;                // window: reload the scene when a file of its folder changes
+    bool check = false;                // load SCENE_DIR, report every problem, run nothing
+    bool listTypes = false;            // print the reference of component types
     std::string typesFormat = "text";  // of --list-types: text | markdown
-    std::string dataDir;     // empty: the platform default
-    std::string assetsDir;   // empty: the platform default
-    std::string deviceRoot;  // empty: the platform default
+    std::string dataDir;               // empty: the platform default
+    std::string assetsDir;             // empty: the platform default
+    std::string deviceRoot;            // empty: the platform default
     std::string serverPath;  // base location of add-on files; empty: load from the packaged assets
     std::string addonName = "demo-addon.mcaddon";
-    bool addonGiven = false;    // with a scene, --addon overrides the loader's ModName
-    bool open = false;          // hand the file to the game after a successful install
+    bool addonGiven = false;  // with a scene, --addon overrides the loader's ModName
+    bool open = false;        // hand the file to the game after a successful install
     double frameTime = 1.0 / 60;
-    bool fast = false;          // do not wait out the frame time between frames
-    double timeout = 600;       // seconds of frame time before the run gives up
+    bool fast = false;     // do not wait out the frame time between frames
+    double timeout = 600;  // seconds of frame time before the run gives up
     std::string opener = "xdg-open";
     std::string browser = "xdg-open";  // program that opens links
     // A download that receives less than 1 KiB a second for this long has stalled and ends as a
-    // connection error (a server that drips a few bytes a second is given up too). Half a minute rides out a mobile network's hand-over or a server's pause
-    // and still tells the user within the time they would wait at a frozen progress bar.
+    // connection error (a server that drips a few bytes a second is given up too). Half a minute
+    // rides out a mobile network's hand-over or a server's pause and still tells the user within
+    // the time they would wait at a frozen progress bar.
     long stallSeconds = 30;
     bool progressBar = true;
     // The test-mode ad SDKs: load time, fill rate, and (for runs nobody taps) how long a

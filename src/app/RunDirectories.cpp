@@ -20,7 +20,8 @@ std::string MakeTemporaryDirectory() {
     if (error) base = "/tmp";
     std::string pattern = (base / "addon-app-run-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
-        throw std::system_error(errno, std::generic_category(), "cannot make a data directory in " + base.string());
+        throw std::system_error(errno, std::generic_category(),
+                                "cannot make a data directory in " + base.string());
     return pattern;
 }
 
@@ -30,14 +31,16 @@ std::string RunDirectories::InstalledDemo() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
-    const std::filesystem::path demo = exe.parent_path().parent_path() / "share" / "addon-app" / "demo";
+    const std::filesystem::path demo =
+        exe.parent_path().parent_path() / "share" / "addon-app" / "demo";
     if (!std::filesystem::is_regular_file(demo / "scene.json", error)) return {};
     return demo.lexically_normal().string();
 }
 
 RunDirectories::RunDirectories(const Options& o) {
     const Mode mode = ModeOf(o);
-    const bool scriptOrScreenshot = mode == Mode::Headless && (!o.script.empty() || !o.screenshot.empty());
+    const bool scriptOrScreenshot =
+        mode == Mode::Headless && (!o.script.empty() || !o.screenshot.empty());
     if (!o.dataDir.empty()) {
         _dataDir = Absolute(o.dataDir);
     } else if (scriptOrScreenshot) {

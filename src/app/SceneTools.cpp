@@ -21,7 +21,8 @@ int RunCheck(const Options& options) {
     // No platform: nothing is played, stored or fetched; images are decoded and sounds opened.
     const Desktop::DesktopAssetProbe probe;
     try {
-        SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe).LoadDirectory(options.sceneDir, nullptr);
+        SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe)
+            .LoadDirectory(options.sceneDir, nullptr);
     } catch (const SceneFile::SceneLoadError& e) {
         PrintProblems(e, stdout);
         return 1;
@@ -31,8 +32,8 @@ int RunCheck(const Options& options) {
 }
 
 int RunListTypes(const Options& options) {
-    const auto format =
-        options.typesFormat == "markdown" ? SceneFile::ReferenceFormat::Markdown : SceneFile::ReferenceFormat::Text;
+    const auto format = options.typesFormat == "markdown" ? SceneFile::ReferenceFormat::Markdown
+                                                          : SceneFile::ReferenceFormat::Text;
     std::fputs(SceneFile::TypeReference(SceneFile::BuiltInTypes(), format).c_str(), stdout);
     return 0;
 }

@@ -44,9 +44,12 @@ int StopSignals::ExitStatus() { return 128 + received.load(); }
 
 std::string StopSignals::Name() {
     switch (const int signal = received.load()) {
-        case SIGINT: return "SIGINT";
-        case SIGTERM: return "SIGTERM";
-        default: return "signal " + std::to_string(signal);
+        case SIGINT:
+            return "SIGINT";
+        case SIGTERM:
+            return "SIGTERM";
+        default:
+            return "signal " + std::to_string(signal);
     }
 }
 

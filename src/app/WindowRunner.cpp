@@ -36,7 +36,8 @@ struct Session {
 
 // Starts the app on the scene directory; with `problems` given, a scene that does not load is
 // left empty (nothing but the problems to show) and its problems returned there.
-std::unique_ptr<Session> Start(const Options& options, std::optional<SceneFile::SceneLoadError>* problems = nullptr) {
+std::unique_ptr<Session> Start(const Options& options,
+                               std::optional<SceneFile::SceneLoadError>* problems = nullptr) {
     auto session = std::make_unique<Session>();
     session->platform = std::make_unique<AppPlatform>(options);
     try {
@@ -48,38 +49,46 @@ std::unique_ptr<Session> Start(const Options& options, std::optional<SceneFile::
     }
     session->attached.emplace(session->platform->AttachScene(*session->scene));
     if (AddonLoad::AddonLoader* loader = FindLoader(*session->scene))
-        session->failures.emplace(*loader, session->platform->Services().files.StreamingAssetsPath());
+        session->failures.emplace(*loader,
+                                  session->platform->Services().files.StreamingAssetsPath());
     return session;
 }
 
 // Sound starts once the app is on screen, so that opening it does not hold up the first frame.
 void OpenSound(AppPlatform& platform) {
-    if (const std::string error = platform.Audio().OpenDevice(); !error.empty()) platform.Log().Error("No sound: " + error);
+    if (const std::string error = platform.Audio().OpenDevice(); !error.empty())
+        platform.Log().Error("No sound: " + error);
 }
 
 // After the window closed: a stop asked for by a signal stops the download the ordinary way and
 // ends the run with the signal's status.
-void EndRun(Desktop::WindowApp& window, Session& session, const std::function<void(double)>& onFrame) {
+void EndRun(Desktop::WindowApp& window, Session& session,
+            const std::function<void(double)>& onFrame) {
     if (!StopSignals::StopRequested()) return;
-    StopDownload(*session.scene, [&] { window.Step(*session.scene, session.platform->Toasts(), 1.0f / 60, onFrame); });
+    StopDownload(*session.scene, [&] {
+        window.Step(*session.scene, session.platform->Toasts(), 1.0f / 60, onFrame);
+    });
     throw Stopped();
 }
 
 // The lines a broken scene shows in the window: how many problems, then the first few, with the
 // scene folder left out of the file names.
-std::vector<std::string> ProblemLines(const SceneFile::SceneLoadError& error, const std::string& sceneDir,
-                                      bool keptScene) {
+std::vector<std::string> ProblemLines(const SceneFile::SceneLoadError& error,
+                                      const std::string& sceneDir, bool keptScene) {
     constexpr std::size_t Shown = 4;
     const auto& problems = error.Problems();
-    std::vector<std::string> lines{std::to_string(problems.size()) + " problem" + (problems.size() == 1 ? "" : "s") +
-                                   (keptScene ? " in the edit; the last good scene stays" : "; fix them to see the scene")};
+    std::vector<std::string> lines{
+        std::to_string(problems.size()) + " problem" + (problems.size() == 1 ? "" : "s") +
+        (keptScene ? " in the edit; the last good scene stays" : "; fix them to see the scene")};
     const std::string prefix = (std::filesystem::path(sceneDir) / "").string();
     for (std::size_t i = 0; i < problems.size() && i < Shown; ++i) {
         std::string text = problems[i].Text();
         if (text.starts_with(prefix)) text = text.substr(prefix.size());
         lines.push_back(text);
     }
-    if (problems.size() > Shown) lines.push_back("and " + std::to_string(problems.size() - Shown) + " more (--check lists all)");
+    if (problems.size() > Shown)
+        lines.push_back("and " + std::to_string(problems.size() - Shown) +
+                        " more (--check lists all)");
     return lines;
 }
 
@@ -88,7 +97,8 @@ std::vector<std::string> ProblemLines(const SceneFile::SceneLoadError& error, co
 // that does not keeps what runs and pins its problems on screen.
 class LivePreview {
 public:
-    LivePreview(const Options& options, Desktop::WindowApp& window) : _options(options), _window(window), _watch(options.sceneDir) {
+    LivePreview(const Options& options, Desktop::WindowApp& window)
+        : _options(options), _window(window), _watch(options.sceneDir) {
         std::optional<SceneFile::SceneLoadError> problems;
         _session = Start(_options, &problems);
         _good = !problems;
@@ -116,13 +126,15 @@ private:
         // The edit is loaded as --check loads it before anything of the running app is touched.
         const Desktop::DesktopAssetProbe probe;
         try {
-            SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe).LoadDirectory(_options.sceneDir, nullptr);
+            SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe)
+                .LoadDirectory(_options.sceneDir, nullptr);
         } catch (const SceneFile::SceneLoadError& e) {
             Show(e);
             return;
         }
         _session.reset();
-        std::optional<SceneFile::SceneLoadError> problems;  // only if the folder changed again meanwhile
+        std::optional<SceneFile::SceneLoadError>
+            problems;  // only if the folder changed again meanwhile
         _session = Start(_options, &problems);
         _good = !problems;
         _window.ShowTestAds(_session->platform->Ads());
@@ -135,8 +147,9 @@ private:
     }
 
     void Show(const SceneFile::SceneLoadError& e) {
-        _session->platform->Log().Error("Scene not reloaded: " + std::to_string(e.Problems().size()) + " problem(s)\n" +
-                                        e.what());
+        _session->platform->Log().Error(
+            "Scene not reloaded: " + std::to_string(e.Problems().size()) + " problem(s)\n" +
+            e.what());
         _session->platform->Toasts().Pin(ProblemLines(e, _options.sceneDir, _good));
     }
 
@@ -172,7 +185,8 @@ int RunWindow(const Options& options) {
     } catch (const Desktop::NoDisplayError& e) {
         std::fprintf(stderr,
                      "addon-app: cannot open the window: %s.\n"
-                     "Without a display, run the scene headless (--headless, or --script FILE) or draw it with\n"
+                     "Without a display, run the scene headless (--headless, or --script FILE) or "
+                     "draw it with\n"
                      "--screenshot FILE --at SECONDS; see --help.\n",
                      e.what());
         return 2;

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         if (App::ModeOf(options) == App::Mode::Check) return App::RunCheck(options);
         if (App::ModeOf(options) == App::Mode::ListObjects) return App::RunListObjects(options);
         if (App::ModeOf(options) == App::Mode::CheckLayout) {
-            if (!options.phoneGiven) return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr);
+            if (!options.phoneGiven)
+                return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr);
             return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr,
                                                {{options.phoneWidth, options.phoneHeight}});
         }
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
         App::PrintProblems(e, stderr);
         return 2;
     } catch (const Platform::CorruptStoreError& e) {
-        std::fprintf(stderr, "addon-app: %s Move it aside to start with default settings.\n", e.what());
+        std::fprintf(stderr, "addon-app: %s Move it aside to start with default settings.\n",
+                     e.what());
         return 2;
     } catch (const std::exception& e) {
         // A stop that came during start-up still ends as a stop.

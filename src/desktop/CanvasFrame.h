@@ -33,12 +33,15 @@ public:
 
     double X(double x) const { return _offsetX + x * _scale; }
     double Y(double y) const { return _offsetY + (_canvas.y - y) * _scale; }
-    PixelBox Box(const Engine::Rect& r) const { return {X(r.x), Y(r.y + r.height), r.width * _scale, r.height * _scale}; }
+    PixelBox Box(const Engine::Rect& r) const {
+        return {X(r.x), Y(r.y + r.height), r.width * _scale, r.height * _scale};
+    }
     // The whole canvas in pixels.
     PixelBox CanvasBox() const { return Box({0, 0, _canvas.x, _canvas.y}); }
     // A point of the target (pixels) in canvas units.
     Engine::Vector2 ToCanvas(double px, double py) const {
-        return {static_cast<float>((px - _offsetX) / _scale), static_cast<float>(_canvas.y - (py - _offsetY) / _scale)};
+        return {static_cast<float>((px - _offsetX) / _scale),
+                static_cast<float>(_canvas.y - (py - _offsetY) / _scale)};
     }
 
 private:

@@ -12,7 +12,8 @@ void DesktopAssetProbe::CheckImage(const std::string& path) const {
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(std::string("the image does not decode: ") + cairo_status_to_string(status));
+        throw std::runtime_error(std::string("the image does not decode: ") +
+                                 cairo_status_to_string(status));
     }
 }
 

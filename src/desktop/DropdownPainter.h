@@ -4,9 +4,10 @@
 // there is one (and stays off when that Text shows a text of its own).
 //
 // DrawList draws the open list of an expanded Dropdown: one opaque row per option at the
-// dropdown's OptionRect (its text in OptionTextRect), in RowFill, the selected one in SelectedFill with a bar at its left
-// edge, each with its option's text in the same size and colour as the value. The renderer calls
-// it over the whole tree, so that the list covers whatever lies below the dropdown.
+// dropdown's OptionRect (its text in OptionTextRect), in RowFill, the selected one in SelectedFill
+// with a bar at its left edge, each with its option's text in the same size and colour as the
+// value. The renderer calls it over the whole tree, so that the list covers whatever lies below the
+// dropdown.
 #include <cairo.h>
 
 #include "desktop/CanvasFrame.h"
@@ -25,10 +26,10 @@ public:
     static constexpr Engine::Color RowFill{0.13f, 0.17f, 0.22f, 1};
     static constexpr Engine::Color SelectedFill{0.20f, 0.36f, 0.56f, 1};
 
-    static void Draw(const Engine::GameObject& object, const PixelBox& box, cairo_t* cr, const CanvasFrame& frame,
-                     double alpha, TextLayoutCache* texts = nullptr);
-    static void DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, const CanvasFrame& frame, double alpha,
-                         TextLayoutCache* texts = nullptr);
+    static void Draw(const Engine::GameObject& object, const PixelBox& box, cairo_t* cr,
+                     const CanvasFrame& frame, double alpha, TextLayoutCache* texts = nullptr);
+    static void DrawList(const Engine::Dropdown& dropdown, cairo_t* cr, const CanvasFrame& frame,
+                         double alpha, TextLayoutCache* texts = nullptr);
 };
 
 }  // namespace Desktop

@@ -33,7 +33,8 @@ void BlurLine(std::uint8_t* first, int count, int step, int radius) {
 void BoxBlur(cairo_surface_t* surface, int x, int y, int width, int height, int radius) {
     if (radius <= 0 || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return;
     cairo_surface_flush(surface);
-    const int sw = cairo_image_surface_get_width(surface), sh = cairo_image_surface_get_height(surface);
+    const int sw = cairo_image_surface_get_width(surface),
+              sh = cairo_image_surface_get_height(surface);
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, sw), y1 = std::min(y + height, sh);
     if (x1 - x0 < 2 || y1 - y0 < 2) return;
@@ -41,8 +42,10 @@ void BoxBlur(cairo_surface_t* surface, int x, int y, int width, int height, int 
     std::uint8_t* data = cairo_image_surface_get_data(surface);
     const int rowStep = stride / 4;  // pixels per row, as BlurLine steps in pixels
     for (int pass = 0; pass < 3; ++pass) {
-        for (int row = y0; row < y1; ++row) BlurLine(data + row * stride + x0 * 4, x1 - x0, 1, radius);
-        for (int col = x0; col < x1; ++col) BlurLine(data + y0 * stride + col * 4, y1 - y0, rowStep, radius);
+        for (int row = y0; row < y1; ++row)
+            BlurLine(data + row * stride + x0 * 4, x1 - x0, 1, radius);
+        for (int col = x0; col < x1; ++col)
+            BlurLine(data + y0 * stride + col * 4, y1 - y0, rowStep, radius);
     }
     cairo_surface_mark_dirty(surface);
 }

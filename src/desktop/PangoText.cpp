@@ -12,17 +12,20 @@ constexpr const char* FontFamily = "DejaVu Sans";  // as TextLayout measures
 
 PangoAlignment ToPango(PangoText::Align align) {
     switch (align) {
-        case PangoText::Align::Center: return PANGO_ALIGN_CENTER;
-        case PangoText::Align::Right: return PANGO_ALIGN_RIGHT;
-        case PangoText::Align::Left: break;
+        case PangoText::Align::Center:
+            return PANGO_ALIGN_CENTER;
+        case PangoText::Align::Right:
+            return PANGO_ALIGN_RIGHT;
+        case PangoText::Align::Left:
+            break;
     }
     return PANGO_ALIGN_LEFT;
 }
 
 }  // namespace
 
-PangoLayout* PangoText::Layout(cairo_t* cr, const std::string& text, double pixelSize, double width, bool wrap,
-                               Align align, bool bold) {
+PangoLayout* PangoText::Layout(cairo_t* cr, const std::string& text, double pixelSize, double width,
+                               bool wrap, Align align, bool bold) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, FontFamily);
@@ -39,9 +42,9 @@ PangoLayout* PangoText::Layout(cairo_t* cr, const std::string& text, double pixe
     return layout;
 }
 
-void PangoText::DrawCaption(cairo_t* cr, const std::string& text, const PixelBox& box, double pixelSize,
-                            const Engine::Color& color, double alpha, Align align, bool bold,
-                            TextLayoutCache* cache) {
+void PangoText::DrawCaption(cairo_t* cr, const std::string& text, const PixelBox& box,
+                            double pixelSize, const Engine::Color& color, double alpha, Align align,
+                            bool bold, TextLayoutCache* cache) {
     if (text.empty() || box.w <= 0 || pixelSize <= 0) return;
     PangoLayout* layout = nullptr;
     if (cache) {

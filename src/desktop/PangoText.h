@@ -18,13 +18,13 @@ public:
 
     // A layout of `text` at `pixelSize` pixels; `width` > 0 wraps (or aligns) within that many
     // pixels. The caller unrefs it with g_object_unref.
-    static PangoLayout* Layout(cairo_t* cr, const std::string& text, double pixelSize, double width, bool wrap,
-                               Align align, bool bold = false);
+    static PangoLayout* Layout(cairo_t* cr, const std::string& text, double pixelSize, double width,
+                               bool wrap, Align align, bool bold = false);
     // One caption centred vertically in a box, aligned within its width, ellipsised if too long;
     // its layout from `cache` when given.
-    static void DrawCaption(cairo_t* cr, const std::string& text, const PixelBox& box, double pixelSize,
-                            const Engine::Color& color, double alpha, Align align, bool bold = false,
-                            TextLayoutCache* cache = nullptr);
+    static void DrawCaption(cairo_t* cr, const std::string& text, const PixelBox& box,
+                            double pixelSize, const Engine::Color& color, double alpha, Align align,
+                            bool bold = false, TextLayoutCache* cache = nullptr);
 };
 
 }  // namespace Desktop

@@ -31,7 +31,8 @@ LayoutPtr MakeLayout(const Platform::TextStyle& style, std::string_view text, fl
     LayoutPtr layout(pango_layout_new(&SharedContext()));
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, MeasuredFontFamily);
-    pango_font_description_set_absolute_size(font, static_cast<double>(style.fontSize) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font,
+                                             static_cast<double>(style.fontSize) * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
@@ -40,25 +41,33 @@ LayoutPtr MakeLayout(const Platform::TextStyle& style, std::string_view text, fl
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     }
     switch (style.alignment) {
-        case Platform::TextAlign::Left: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_LEFT); break;
-        case Platform::TextAlign::Center: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER); break;
-        case Platform::TextAlign::Right: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT); break;
+        case Platform::TextAlign::Left:
+            pango_layout_set_alignment(layout.get(), PANGO_ALIGN_LEFT);
+            break;
+        case Platform::TextAlign::Center:
+            pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+            break;
+        case Platform::TextAlign::Right:
+            pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT);
+            break;
     }
     return layout;
 }
 
 }  // namespace
 
-Platform::TextExtent PangoTextMeasurer::Measure(const Platform::TextStyle& style, std::string_view text, float width) {
+Platform::TextExtent PangoTextMeasurer::Measure(const Platform::TextStyle& style,
+                                                std::string_view text, float width) {
     LayoutPtr layout = MakeLayout(style, text, width);
     PangoRectangle logical{};
     pango_layout_get_extents(layout.get(), nullptr, &logical);
-    return {static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE,
+    return {static_cast<float>(logical.width) / PANGO_SCALE,
+            static_cast<float>(logical.height) / PANGO_SCALE,
             pango_layout_get_line_count(layout.get())};
 }
 
-int PangoTextMeasurer::IndexAt(const Platform::TextStyle& style, std::string_view text, float width, float x,
-                               float y) {
+int PangoTextMeasurer::IndexAt(const Platform::TextStyle& style, std::string_view text, float width,
+                               float x, float y) {
     LayoutPtr layout = MakeLayout(style, text, width);
     int index = 0;
     int trailing = 0;

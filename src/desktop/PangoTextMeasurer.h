@@ -7,8 +7,10 @@ namespace Desktop {
 
 class PangoTextMeasurer : public Platform::ITextMeasurer {
 public:
-    Platform::TextExtent Measure(const Platform::TextStyle& style, std::string_view text, float width) override;
-    int IndexAt(const Platform::TextStyle& style, std::string_view text, float width, float x, float y) override;
+    Platform::TextExtent Measure(const Platform::TextStyle& style, std::string_view text,
+                                 float width) override;
+    int IndexAt(const Platform::TextStyle& style, std::string_view text, float width, float x,
+                float y) override;
 };
 
 }  // namespace Desktop

@@ -6,8 +6,8 @@
 
 namespace Desktop {
 
-Engine::Vector2 ParticlePainter::OnCanvas(const Engine::Vector3& world, const Engine::Camera* camera,
-                                          Engine::Vector2 canvas) {
+Engine::Vector2 ParticlePainter::OnCanvas(const Engine::Vector3& world,
+                                          const Engine::Camera* camera, Engine::Vector2 canvas) {
     if (!camera || camera->orthographicSize <= 0) return {world.x, world.y};
     // The inverse of Camera::ScreenToWorldPoint.
     const float pixelsPerUnit = canvas.y / (2 * camera->orthographicSize);
@@ -23,8 +23,8 @@ PixelBox ParticlePainter::Bounds(const Engine::ParticleSystem& effect, const Eng
     return {frame.X(centre.x) - reach, frame.Y(centre.y) - reach, 2 * reach, 2 * reach};
 }
 
-void ParticlePainter::Draw(const Engine::ParticleSystem& effect, const Engine::Camera* camera, cairo_t* cr,
-                           const CanvasFrame& frame, double alpha) {
+void ParticlePainter::Draw(const Engine::ParticleSystem& effect, const Engine::Camera* camera,
+                           cairo_t* cr, const CanvasFrame& frame, double alpha) {
     if (!effect.IsPlaying() || effect.duration <= 0) return;
     double t = effect.PlayTime() / effect.duration;
     if (effect.loop) t -= std::floor(t);
@@ -38,7 +38,8 @@ void ParticlePainter::Draw(const Engine::ParticleSystem& effect, const Engine::C
         // Every other spark flies a little shorter, so the burst does not look like a wheel.
         const double distance = BurstRadius * frame.Scale() * travel * (i % 2 ? 0.7 : 1.0);
         const double size = frame.Scale() * (14 * (1 - t) + 4);
-        cairo_arc(cr, cx + std::cos(angle) * distance, cy - std::sin(angle) * distance, size, 0, 2 * std::numbers::pi);
+        cairo_arc(cr, cx + std::cos(angle) * distance, cy - std::sin(angle) * distance, size, 0,
+                  2 * std::numbers::pi);
         cairo_set_source_rgba(cr, SparkColor.r, SparkColor.g, SparkColor.b, fade);
         cairo_fill(cr);
     }

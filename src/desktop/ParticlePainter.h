@@ -20,12 +20,14 @@ public:
     static constexpr double BurstRadius = 120;  // canvas units at the end of the burst
     static constexpr Engine::Color SparkColor{1, 0.84f, 0.31f, 1};
 
-    static void Draw(const Engine::ParticleSystem& effect, const Engine::Camera* camera, cairo_t* cr,
-                     const CanvasFrame& frame, double alpha);
+    static void Draw(const Engine::ParticleSystem& effect, const Engine::Camera* camera,
+                     cairo_t* cr, const CanvasFrame& frame, double alpha);
     // The canvas point that a world position shows at.
     // The pixels that Draw may touch, as a box of the target.
-    static PixelBox Bounds(const Engine::ParticleSystem& effect, const Engine::Camera* camera, const CanvasFrame& frame);
-    static Engine::Vector2 OnCanvas(const Engine::Vector3& world, const Engine::Camera* camera, Engine::Vector2 canvas);
+    static PixelBox Bounds(const Engine::ParticleSystem& effect, const Engine::Camera* camera,
+                           const CanvasFrame& frame);
+    static Engine::Vector2 OnCanvas(const Engine::Vector3& world, const Engine::Camera* camera,
+                                    Engine::Vector2 canvas);
 };
 
 }  // namespace Desktop

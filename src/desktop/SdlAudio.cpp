@@ -20,7 +20,8 @@ constexpr int Frequency = 48000;
 
 class SdlClip : public SoundClip {
 public:
-    SdlClip(std::string name, std::vector<float> samples) : SoundClip(std::move(name)), samples(std::move(samples)) {}
+    SdlClip(std::string name, std::vector<float> samples)
+        : SoundClip(std::move(name)), samples(std::move(samples)) {}
     std::vector<float> samples;  // interleaved stereo at the device frequency
 };
 
@@ -139,7 +140,8 @@ void SdlAudio::Mix(void* userdata, unsigned char* stream, int length) {
         for (std::size_t i = 0; i < n; ++i) out[i] += samples[voice.position + i] * gain;
         voice.position += n;
     }
-    std::erase_if(state.voices, [](const State::Voice& v) { return v.position >= v.clip->samples.size(); });
+    std::erase_if(state.voices,
+                  [](const State::Voice& v) { return v.position >= v.clip->samples.size(); });
 }
 
 float SdlAudio::ListenerVolume() const { return _state->listenerVolume; }
@@ -157,12 +159,13 @@ SoundClipPtr SdlAudio::LoadClip(const std::string& path) {
         throw AssetLoadError("cannot load sound '" + path + "': " + SDL_GetError());
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, clipFormat.format, clipFormat.channels, clipFormat.freq, AUDIO_F32SYS, Channels,
-                          Frequency) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, clipFormat.format, clipFormat.channels, clipFormat.freq,
+                          AUDIO_F32SYS, Channels, Frequency) < 0) {
         SDL_FreeWAV(buffer);
         throw AssetLoadError("cannot convert sound '" + path + "': " + SDL_GetError());
     }
-    std::vector<Uint8> converted(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+    std::vector<Uint8> converted(static_cast<std::size_t>(length) *
+                                 static_cast<std::size_t>(cvt.len_mult));
     std::memcpy(converted.data(), buffer, length);
     SDL_FreeWAV(buffer);
     cvt.buf = converted.data();

@@ -18,7 +18,9 @@ constexpr Engine::Color Grey{0.62f, 0.67f, 0.72f, 1};
 constexpr Engine::Color Dark{0.13f, 0.15f, 0.18f, 1};
 constexpr Engine::Color BadgeYellow{0.98f, 0.75f, 0.18f, 1};
 
-std::string NetworkName(const std::string& network) { return network == "UnityAds" ? "Unity Ads" : "AdMob"; }
+std::string NetworkName(const std::string& network) {
+    return network == "UnityAds" ? "Unity Ads" : "AdMob";
+}
 
 void Fill(cairo_t* cr, const Engine::Color& c) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
@@ -26,11 +28,13 @@ void Fill(cairo_t* cr, const Engine::Color& c) {
 }
 
 // A "Test Ad" badge with its top left at a canvas point, `height` canvas units high.
-void DrawBadge(cairo_t* cr, const CanvasFrame& frame, float left, float top, float height, TextLayoutCache* texts) {
+void DrawBadge(cairo_t* cr, const CanvasFrame& frame, float left, float top, float height,
+               TextLayoutCache* texts) {
     const PixelBox box = frame.Box({left, top - height, height * 2.6f, height});
     RoundedRectPath(cr, box, box.h * 0.2);
     Fill(cr, BadgeYellow);
-    PangoText::DrawCaption(cr, "Test Ad", box, box.h * 0.55, Dark, 1, PangoText::Align::Center, true, texts);
+    PangoText::DrawCaption(cr, "Test Ad", box, box.h * 0.55, Dark, 1, PangoText::Align::Center,
+                           true, texts);
 }
 
 }  // namespace
@@ -61,8 +65,8 @@ bool TestAdPainter::OnBanner(const std::vector<TestModeAdScreen>& screens, Engin
     return false;
 }
 
-void TestAdPainter::Draw(const std::vector<TestModeAdScreen>& screens, cairo_t* cr, const CanvasFrame& frame,
-                         TextLayoutCache* texts) {
+void TestAdPainter::Draw(const std::vector<TestModeAdScreen>& screens, cairo_t* cr,
+                         const CanvasFrame& frame, TextLayoutCache* texts) {
     cairo_save(cr);
     for (const TestModeAdScreen& s : screens) {
         if (s.bannerVisible) DrawBanner(s, cr, frame, texts);
@@ -76,8 +80,8 @@ void TestAdPainter::Draw(const std::vector<TestModeAdScreen>& screens, cairo_t* 
     cairo_restore(cr);
 }
 
-void TestAdPainter::DrawBanner(const TestModeAdScreen& screen, cairo_t* cr, const CanvasFrame& frame,
-                               TextLayoutCache* texts) {
+void TestAdPainter::DrawBanner(const TestModeAdScreen& screen, cairo_t* cr,
+                               const CanvasFrame& frame, TextLayoutCache* texts) {
     const Engine::Rect r = BannerRect(screen, frame.Canvas());
     const PixelBox box = frame.Box(r);
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
@@ -88,14 +92,17 @@ void TestAdPainter::DrawBanner(const TestModeAdScreen& screen, cairo_t* cr, cons
     cairo_stroke(cr);
     DrawBadge(cr, frame, r.x + r.height * 0.2f, r.y + r.height * 0.75f, r.height * 0.5f, texts);
     const float textLeft = r.x + r.height * 1.6f;
-    const std::string caption = NetworkName(screen.network) + " test banner " + std::to_string(screen.bannerWidth) +
-                                " \xC3\x97 " + std::to_string(screen.bannerHeight);
-    PangoText::DrawCaption(cr, caption, frame.Box({textLeft, r.y, r.x + r.width - textLeft - r.height * 0.2f, r.height}),
-                           r.height * 0.28 * frame.Scale(), Dark, 1, PangoText::Align::Left, false, texts);
+    const std::string caption = NetworkName(screen.network) + " test banner " +
+                                std::to_string(screen.bannerWidth) + " \xC3\x97 " +
+                                std::to_string(screen.bannerHeight);
+    PangoText::DrawCaption(
+        cr, caption,
+        frame.Box({textLeft, r.y, r.x + r.width - textLeft - r.height * 0.2f, r.height}),
+        r.height * 0.28 * frame.Scale(), Dark, 1, PangoText::Align::Left, false, texts);
 }
 
-void TestAdPainter::DrawFullScreen(const TestModeAdScreen& screen, cairo_t* cr, const CanvasFrame& frame,
-                                   TextLayoutCache* texts) {
+void TestAdPainter::DrawFullScreen(const TestModeAdScreen& screen, cairo_t* cr,
+                                   const CanvasFrame& frame, TextLayoutCache* texts) {
     const Engine::Vector2 canvas = frame.Canvas();
     const PixelBox all = frame.CanvasBox();
     cairo_rectangle(cr, all.x, all.y, all.w, all.h);
@@ -107,27 +114,34 @@ void TestAdPainter::DrawFullScreen(const TestModeAdScreen& screen, cairo_t* cr, 
     const Engine::Rect panel{90 * u, canvas.y / 2 - 200 * u, canvas.x - 180 * u, 560 * u};
     const PixelBox panelBox = frame.Box(panel);
     RoundedRectPath(cr, panelBox, 30 * u * frame.Scale());
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, panelBox.y, 0, panelBox.y + panelBox.h);
+    cairo_pattern_t* gradient =
+        cairo_pattern_create_linear(0, panelBox.y, 0, panelBox.y + panelBox.h);
     cairo_pattern_add_color_stop_rgb(gradient, 0, 0.16, 0.36, 0.62);
     cairo_pattern_add_color_stop_rgb(gradient, 1, 0.29, 0.17, 0.47);
     cairo_set_source(cr, gradient);
     cairo_fill(cr);
     cairo_pattern_destroy(gradient);
-    PangoText::DrawCaption(cr, rewarded ? "Rewarded video" : "Interstitial", frame.Box(panel), 72 * u * frame.Scale(),
-                           White, 1, PangoText::Align::Center, true, texts);
+    PangoText::DrawCaption(cr, rewarded ? "Rewarded video" : "Interstitial", frame.Box(panel),
+                           72 * u * frame.Scale(), White, 1, PangoText::Align::Center, true, texts);
 
     DrawBadge(cr, frame, 60 * u, canvas.y - 140 * u, 70 * u, texts);
     const Engine::Rect about{90 * u, panel.y - 220 * u, panel.width, 200 * u};
-    PangoText::DrawCaption(cr, NetworkName(screen.network) + " test ad", frame.Box({about.x, about.y + 100 * u, about.width, 100 * u}),
-                           46 * u * frame.Scale(), White, 1, PangoText::Align::Center, false, texts);
-    PangoText::DrawCaption(cr, screen.unitId, frame.Box({about.x, about.y, about.width, 100 * u}), 34 * u * frame.Scale(),
-                           Grey, 1, PangoText::Align::Center, false, texts);
+    PangoText::DrawCaption(cr, NetworkName(screen.network) + " test ad",
+                           frame.Box({about.x, about.y + 100 * u, about.width, 100 * u}),
+                           46 * u * frame.Scale(), White, 1, PangoText::Align::Center, false,
+                           texts);
+    PangoText::DrawCaption(cr, screen.unitId, frame.Box({about.x, about.y, about.width, 100 * u}),
+                           34 * u * frame.Scale(), Grey, 1, PangoText::Align::Center, false, texts);
 
     if (rewarded) {
         const int left = static_cast<int>(std::ceil(screen.rewardSecondsLeft - 1e-9));
-        const std::string countdown = left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned";
-        PangoText::DrawCaption(cr, countdown, frame.Box({60 * u, panel.y + panel.height + 60 * u, canvas.x - 120 * u, 110 * u}),
-                               56 * u * frame.Scale(), left > 0 ? White : BadgeYellow, 1, PangoText::Align::Center, true, texts);
+        const std::string countdown =
+            left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned";
+        PangoText::DrawCaption(
+            cr, countdown,
+            frame.Box({60 * u, panel.y + panel.height + 60 * u, canvas.x - 120 * u, 110 * u}),
+            56 * u * frame.Scale(), left > 0 ? White : BadgeYellow, 1, PangoText::Align::Center,
+            true, texts);
     }
     DrawCloseControl(cr, frame);
 }

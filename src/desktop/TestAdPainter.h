@@ -23,23 +23,24 @@ public:
 
     // The screens of every SDK; a full-screen ad of any of them covers the canvas.
     // Captions' layouts come from `texts` when given.
-    static void Draw(const std::vector<Platform::TestModeAdScreen>& screens, cairo_t* cr, const CanvasFrame& frame,
-                     TextLayoutCache* texts = nullptr);
+    static void Draw(const std::vector<Platform::TestModeAdScreen>& screens, cairo_t* cr,
+                     const CanvasFrame& frame, TextLayoutCache* texts = nullptr);
 
     static bool ShowsFullScreen(const std::vector<Platform::TestModeAdScreen>& screens);
     // The close control of a full-screen ad, in canvas units: top right, below the notch.
     static Engine::Rect CloseBox(Engine::Vector2 canvas);
     // The banner of a screen that shows one, in canvas units: bottom centre.
-    static Engine::Rect BannerRect(const Platform::TestModeAdScreen& screen, Engine::Vector2 canvas);
+    static Engine::Rect BannerRect(const Platform::TestModeAdScreen& screen,
+                                   Engine::Vector2 canvas);
     // Whether a canvas point lies on a banner that is shown.
-    static bool OnBanner(const std::vector<Platform::TestModeAdScreen>& screens, Engine::Vector2 point,
-                         Engine::Vector2 canvas);
+    static bool OnBanner(const std::vector<Platform::TestModeAdScreen>& screens,
+                         Engine::Vector2 point, Engine::Vector2 canvas);
 
 private:
-    static void DrawBanner(const Platform::TestModeAdScreen& screen, cairo_t* cr, const CanvasFrame& frame,
-                           TextLayoutCache* texts);
-    static void DrawFullScreen(const Platform::TestModeAdScreen& screen, cairo_t* cr, const CanvasFrame& frame,
-                               TextLayoutCache* texts);
+    static void DrawBanner(const Platform::TestModeAdScreen& screen, cairo_t* cr,
+                           const CanvasFrame& frame, TextLayoutCache* texts);
+    static void DrawFullScreen(const Platform::TestModeAdScreen& screen, cairo_t* cr,
+                               const CanvasFrame& frame, TextLayoutCache* texts);
     static void DrawCloseControl(cairo_t* cr, const CanvasFrame& frame);
 };
 

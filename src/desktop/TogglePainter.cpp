@@ -16,7 +16,8 @@ PixelBox TogglePainter::Track(const PixelBox& box) {
     return {box.x + box.w - margin - w, box.y + (box.h - h) / 2, w, h};
 }
 
-void TogglePainter::Draw(const Engine::GameObject& object, const PixelBox& box, cairo_t* cr, double alpha) {
+void TogglePainter::Draw(const Engine::GameObject& object, const PixelBox& box, cairo_t* cr,
+                         double alpha) {
     const auto* toggle = object.GetComponent<Engine::Toggle>();
     if (!toggle || box.w <= 0 || box.h <= 0) return;
     if (const auto* image = object.GetComponent<Engine::Image>(); image && image->sprite) return;

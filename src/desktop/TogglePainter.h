@@ -16,7 +16,8 @@ public:
     static constexpr Engine::Color OffTrack{0.37f, 0.42f, 0.47f, 1};
 
     // Draws the switch of the object's Toggle when it has one and no sprite stands for it.
-    static void Draw(const Engine::GameObject& object, const PixelBox& box, cairo_t* cr, double alpha);
+    static void Draw(const Engine::GameObject& object, const PixelBox& box, cairo_t* cr,
+                     double alpha);
     // The track of the switch inside a toggle's box.
     static PixelBox Track(const PixelBox& box);
 };

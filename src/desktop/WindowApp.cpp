@@ -224,11 +224,13 @@ bool WindowApp::Step(Engine::Scene& scene, Toasts& toasts, float frameTime,
     return running;
 }
 
-long WindowApp::Run(Engine::Scene& scene, Toasts& toasts, const std::function<void(double)>& onFrame) {
+long WindowApp::Run(Engine::Scene& scene, Toasts& toasts,
+                    const std::function<void(double)>& onFrame) {
     return Run([&] { return Content{scene, toasts}; }, onFrame);
 }
 
-long WindowApp::Run(const std::function<Content()>& content, const std::function<void(double)>& onFrame) {
+long WindowApp::Run(const std::function<Content()>& content,
+                    const std::function<void(double)>& onFrame) {
     using Clock = std::chrono::steady_clock;
     constexpr auto FramePeriod = std::chrono::microseconds(16667);
     auto last = Clock::now();

@@ -122,7 +122,8 @@ public:
         auto final_suspend() noexcept {
             struct Resumer {
                 bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                std::coroutine_handle<> await_suspend(
+                    std::coroutine_handle<promise_type> h) noexcept {
                     auto next = h.promise().continuation;
                     return next ? next : std::noop_coroutine();
                 }
@@ -177,7 +178,8 @@ struct WaitCondition {
 };
 
 namespace detail {
-void RegisterWait(const ChainContext& context, std::coroutine_handle<> leaf, WaitCondition condition);
+void RegisterWait(const ChainContext& context, std::coroutine_handle<> leaf,
+                  WaitCondition condition);
 
 // The waits are their own awaiters (no operator co_await returning a temporary: g++ 12 destroys
 // such temporaries twice when they hold a std::function).

@@ -10,7 +10,8 @@
 namespace Engine {
 
 namespace detail {
-void RegisterWait(const ChainContext& context, std::coroutine_handle<> leaf, WaitCondition condition) {
+void RegisterWait(const ChainContext& context, std::coroutine_handle<> leaf,
+                  WaitCondition condition) {
     if (!context.scheduler) throw std::logic_error("a wait outside a started routine");
     context.scheduler->Register(context.root, leaf, std::move(condition));
 }
@@ -39,7 +40,8 @@ void RoutineScheduler::Register(std::coroutine_handle<> root, std::coroutine_han
                                 WaitCondition condition) {
     double until = 0;
     if (condition.kind == WaitCondition::Kind::ScaledTime) until = _time.Now() + condition.seconds;
-    if (condition.kind == WaitCondition::Kind::UnscaledTime) until = _time.UnscaledNow() + condition.seconds;
+    if (condition.kind == WaitCondition::Kind::UnscaledTime)
+        until = _time.UnscaledNow() + condition.seconds;
     _waits.push_back(Wait{root, leaf, std::move(condition), _time.FrameCount(), until});
 }
 
@@ -51,16 +53,21 @@ RoutineScheduler::RootInfo* RoutineScheduler::FindRoot(std::coroutine_handle<> r
 
 bool RoutineScheduler::Dropped(const RootInfo& info) const {
     if (!info.owner) return false;
-    return !info.owner->ActiveInHierarchy() || info.owner->DeactivationCount() != info.ownerDeactivations;
+    return !info.owner->ActiveInHierarchy() ||
+           info.owner->DeactivationCount() != info.ownerDeactivations;
 }
 
 bool RoutineScheduler::Ready(const Wait& wait) const {
     if (_time.FrameCount() <= wait.frame) return false;
     switch (wait.condition.kind) {
-        case WaitCondition::Kind::NextFrame: return true;
-        case WaitCondition::Kind::ScaledTime: return _time.Now() >= wait.until;
-        case WaitCondition::Kind::UnscaledTime: return _time.UnscaledNow() >= wait.until;
-        case WaitCondition::Kind::Predicate: return wait.condition.predicate();
+        case WaitCondition::Kind::NextFrame:
+            return true;
+        case WaitCondition::Kind::ScaledTime:
+            return _time.Now() >= wait.until;
+        case WaitCondition::Kind::UnscaledTime:
+            return _time.UnscaledNow() >= wait.until;
+        case WaitCondition::Kind::Predicate:
+            return wait.condition.predicate();
     }
     return false;
 }
@@ -90,7 +97,8 @@ void RoutineScheduler::RunDue() {
             kept.push_back(std::move(wait));
         }
     }
-    kept.insert(kept.end(), std::make_move_iterator(_waits.begin()), std::make_move_iterator(_waits.end()));
+    kept.insert(kept.end(), std::make_move_iterator(_waits.begin()),
+                std::make_move_iterator(_waits.end()));
     _waits = std::move(kept);
 }
 

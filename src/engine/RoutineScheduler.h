@@ -37,7 +37,8 @@ public:
     void Clear();
 
     // Called by the chain's awaiters.
-    void Register(std::coroutine_handle<> root, std::coroutine_handle<> leaf, WaitCondition condition);
+    void Register(std::coroutine_handle<> root, std::coroutine_handle<> leaf,
+                  WaitCondition condition);
 
 private:
     struct RootInfo {

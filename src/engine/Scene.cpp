@@ -83,7 +83,8 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject& parent) {
 
 void Scene::CloneInto(const GameObject& original, GameObject& parent, CloneMap& map,
                       std::vector<Component*>& made) {
-    GameObject& copy = parent.AdoptChild(std::make_unique<GameObject>(original.Name(), this, parent.InScene()));
+    GameObject& copy =
+        parent.AdoptChild(std::make_unique<GameObject>(original.Name(), this, parent.InScene()));
     map.Add(&original, &copy);
     copy._active = original._active;
     RectTransform& t = copy.Transform();
@@ -99,7 +100,9 @@ void Scene::CloneInto(const GameObject& original, GameObject& parent, CloneMap& 
     for (const auto& child : original.Children()) CloneInto(*child, copy, map, made);
 }
 
-void Scene::AddFrameSystem(std::function<void()> system) { _frameSystems.push_back(std::move(system)); }
+void Scene::AddFrameSystem(std::function<void()> system) {
+    _frameSystems.push_back(std::move(system));
+}
 
 void Scene::RunStarts() {
     std::vector<Component*> waiting;
@@ -114,7 +117,8 @@ void Scene::RunStarts() {
         try {
             c->OnStart();
         } catch (...) {
-            UnobservedFailures::Raise(std::current_exception(), "start hook of '" + c->Object().Path() + "'");
+            UnobservedFailures::Raise(std::current_exception(),
+                                      "start hook of '" + c->Object().Path() + "'");
         }
     }
     _pendingStart = std::move(waiting);
@@ -128,7 +132,8 @@ void Scene::RunFrameHooks() {
         try {
             c->OnFrame();
         } catch (...) {
-            UnobservedFailures::Raise(std::current_exception(), "frame hook of '" + c->Object().Path() + "'");
+            UnobservedFailures::Raise(std::current_exception(),
+                                      "frame hook of '" + c->Object().Path() + "'");
         }
     }
 }

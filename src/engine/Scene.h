@@ -23,12 +23,12 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/MainThreadExecutor.h"
-#include "engine/input/Input.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneSingletons.h"
 #include "engine/Time.h"
-#include "engine/tween/TweenRunner.h"
 #include "engine/Vector2.h"
+#include "engine/input/Input.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace Platform {
 struct Services;
@@ -103,7 +103,7 @@ private:
     std::unique_ptr<GameObject> _root;
     std::unique_ptr<Input> _input;
     std::vector<std::unique_ptr<GameObject>> _templates;
-    std::vector<Component*> _components;   // creation order
+    std::vector<Component*> _components;  // creation order
     std::vector<Component*> _pendingStart;
     std::vector<std::function<void()>> _frameSystems;
     bool _created = false;

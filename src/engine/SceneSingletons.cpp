@@ -25,7 +25,8 @@ SceneSingletons::~SceneSingletons() {
 
 SceneSingletons& SceneSingletons::Current(const char* user) {
     std::vector<SceneSingletons*>& alive = Alive();
-    if (alive.empty()) throw std::logic_error(std::string(user) + " used with no scene alive on this thread");
+    if (alive.empty())
+        throw std::logic_error(std::string(user) + " used with no scene alive on this thread");
     return *alive.back();
 }
 

@@ -42,7 +42,8 @@ public:
         if (T* found = Find<T>()) return *found;
         std::unique_ptr<T> made = std::forward<Make>(make)(_scene);
         T& result = *made;
-        _entries.push_back(Entry{typeid(T), Owned(made.release(), [](void* p) { delete static_cast<T*>(p); })});
+        _entries.push_back(
+            Entry{typeid(T), Owned(made.release(), [](void* p) { delete static_cast<T*>(p); })});
         return result;
     }
 

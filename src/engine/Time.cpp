@@ -6,7 +6,8 @@
 namespace Engine {
 
 void Time::SetTimeScale(float scale) {
-    if (!(scale >= 0)) throw std::invalid_argument("time scale must be 0 or more, got " + std::to_string(scale));
+    if (!(scale >= 0))
+        throw std::invalid_argument("time scale must be 0 or more, got " + std::to_string(scale));
     _timeScale = scale;
 }
 

@@ -25,8 +25,8 @@ struct Vector2 {
 };
 
 struct Rect {
-    float x = 0;       // left
-    float y = 0;       // bottom
+    float x = 0;  // left
+    float y = 0;  // bottom
     float width = 0;
     float height = 0;
 
@@ -34,7 +34,9 @@ struct Rect {
     Vector2 Max() const { return {x + width, y + height}; }
     Vector2 Size() const { return {width, height}; }
     Vector2 Center() const { return {x + width / 2, y + height / 2}; }
-    bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     bool operator==(const Rect&) const = default;
 };
 

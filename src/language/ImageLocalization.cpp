@@ -12,9 +12,7 @@ void ImageLocalization::OnCreate() {
     _localizedImages.AddAll(localizedImages);
 }
 
-void ImageLocalization::ListReferences(Engine::References& refs) {
-    refs(_image);
-}
+void ImageLocalization::ListReferences(Engine::References& refs) { refs(_image); }
 
 void ImageLocalization::OnStart() {
     ChangeLanguage(NowLanguage::Instance().Language());

@@ -12,10 +12,10 @@ namespace Language {
 void LanguageDropdown::OnCreate() {
     _dropdown = &Object().RequireComponent<Engine::Dropdown>("Dropdown");
     _dropdownItemsLocalization = {
-        {LanguageId::English, "English"},     {LanguageId::Russian, "Русский"},
+        {LanguageId::English, "English"},      {LanguageId::Russian, "Русский"},
         {LanguageId::Portuguese, "Português"}, {LanguageId::Indonesian, "Bahasa Indonesia"},
-        {LanguageId::French, "Français"},     {LanguageId::German, "Deutsch"},
-        {LanguageId::Polish, "Polska"},       {LanguageId::Spanish, "Español"},
+        {LanguageId::French, "Français"},      {LanguageId::German, "Deutsch"},
+        {LanguageId::Polish, "Polska"},        {LanguageId::Spanish, "Español"},
     };
     // The options are the languages and nothing else: an option left in the dropdown by the scene
     // would stand before them and show and pick a language other than the one it names.
@@ -25,14 +25,13 @@ void LanguageDropdown::OnCreate() {
     }
 }
 
-void LanguageDropdown::ListReferences(Engine::References& refs) {
-    refs(_dropdown);
-}
+void LanguageDropdown::ListReferences(Engine::References& refs) { refs(_dropdown); }
 
 void LanguageDropdown::OnStart() {
     NowLanguage& now = NowLanguage::Instance();
     LanguageChange(now.Language());
-    now.OnLanguageChange.Add(_life.Guard([this](LanguageId language) { LanguageChange(language); }));
+    now.OnLanguageChange.Add(
+        _life.Guard([this](LanguageId language) { LanguageChange(language); }));
     _dropdown->OnValueChanged.Add(_life.Guard([this](int index) { SetLanguage(index); }));
 }
 
@@ -40,7 +39,8 @@ void LanguageDropdown::SetLanguage(int dropdownIndex) {
     NowLanguage& now = NowLanguage::Instance();
     const auto& languages = now.PossibleLanguages();
     if (dropdownIndex < 0 || dropdownIndex >= static_cast<int>(languages.size())) {
-        throw std::out_of_range("dropdownIndex: " + std::to_string(dropdownIndex) + " is not an offered language");
+        throw std::out_of_range("dropdownIndex: " + std::to_string(dropdownIndex) +
+                                " is not an offered language");
     }
     now.SetLanguage(languages[static_cast<std::size_t>(dropdownIndex)]);
 }

@@ -19,14 +19,22 @@ enum class LanguageId : std::int32_t {
 // "English", "Portuguese", ...; "Unknown" for a value without a name.
 inline const char* ToString(LanguageId id) {
     switch (id) {
-        case LanguageId::English: return "English";
-        case LanguageId::French: return "French";
-        case LanguageId::German: return "German";
-        case LanguageId::Indonesian: return "Indonesian";
-        case LanguageId::Polish: return "Polish";
-        case LanguageId::Portuguese: return "Portuguese";
-        case LanguageId::Russian: return "Russian";
-        case LanguageId::Spanish: return "Spanish";
+        case LanguageId::English:
+            return "English";
+        case LanguageId::French:
+            return "French";
+        case LanguageId::German:
+            return "German";
+        case LanguageId::Indonesian:
+            return "Indonesian";
+        case LanguageId::Polish:
+            return "Polish";
+        case LanguageId::Portuguese:
+            return "Portuguese";
+        case LanguageId::Russian:
+            return "Russian";
+        case LanguageId::Spanish:
+            return "Spanish";
     }
     return "Unknown";
 }

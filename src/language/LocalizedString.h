@@ -9,7 +9,8 @@ namespace Language {
 
 struct LocalizedString {
     LocalizedString() = default;
-    LocalizedString(LanguageId language, std::string item) : Language(language), Item(std::move(item)) {}
+    LocalizedString(LanguageId language, std::string item)
+        : Language(language), Item(std::move(item)) {}
 
     LanguageId Language = LanguageId::English;
     std::string Item;
@@ -17,7 +18,8 @@ struct LocalizedString {
 
 struct LocalizedSprite {
     LocalizedSprite() = default;
-    LocalizedSprite(LanguageId language, Engine::SpritePtr item) : Language(language), Item(std::move(item)) {}
+    LocalizedSprite(LanguageId language, Engine::SpritePtr item)
+        : Language(language), Item(std::move(item)) {}
 
     LanguageId Language = LanguageId::English;
     Engine::SpritePtr Item;

@@ -19,8 +19,9 @@ public:
     // Adds one entry; a language that is already present is an error.
     void Add(LanguageId language, Item item) {
         if (!_items.emplace(language, std::move(item)).second) {
-            throw std::invalid_argument(std::string("An item with the same key has already been added. Key: ") +
-                                        ToString(language));
+            throw std::invalid_argument(
+                std::string("An item with the same key has already been added. Key: ") +
+                ToString(language));
         }
     }
 
@@ -36,8 +37,8 @@ public:
         auto it = _items.find(language);
         if (it == _items.end()) it = _items.find(fallback);
         if (it == _items.end()) {
-            throw std::out_of_range(std::string("The given key was not present: no entry for ") + ToString(language) +
-                                    " nor for " + ToString(fallback));
+            throw std::out_of_range(std::string("The given key was not present: no entry for ") +
+                                    ToString(language) + " nor for " + ToString(fallback));
         }
         return it->second;
     }

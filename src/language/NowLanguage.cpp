@@ -9,14 +9,17 @@
 namespace Language {
 
 NowLanguage& NowLanguage::Instance() {
-    return Engine::SceneSingletons::Current("NowLanguage").Get<NowLanguage>([](Engine::Scene& scene) {
-        Platform::Services& services = scene.Services();
-        return std::unique_ptr<NowLanguage>(new NowLanguage(services.settings, services.device));
-    });
+    return Engine::SceneSingletons::Current("NowLanguage")
+        .Get<NowLanguage>([](Engine::Scene& scene) {
+            Platform::Services& services = scene.Services();
+            return std::unique_ptr<NowLanguage>(
+                new NowLanguage(services.settings, services.device));
+        });
 }
 
 const std::vector<LanguageId>& NowLanguage::OfferedLanguages() {
-    static const std::vector<LanguageId> offered{LanguageId::English, LanguageId::Portuguese, LanguageId::Indonesian};
+    static const std::vector<LanguageId> offered{LanguageId::English, LanguageId::Portuguese,
+                                                 LanguageId::Indonesian};
     return offered;
 }
 
@@ -32,7 +35,8 @@ NowLanguage::NowLanguage(Platform::ISettingsStore& store, const Platform::IDevic
 }
 
 bool NowLanguage::IsPossible(LanguageId id) const {
-    return std::find(_possibleLanguages.begin(), _possibleLanguages.end(), id) != _possibleLanguages.end();
+    return std::find(_possibleLanguages.begin(), _possibleLanguages.end(), id) !=
+           _possibleLanguages.end();
 }
 
 void NowLanguage::SetLanguage(LanguageId value) {

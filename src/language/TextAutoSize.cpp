@@ -17,9 +17,7 @@ void TextAutoSize::Resolve() {
     if (!_textMesh) _textMesh = &Object().RequireComponent<Engine::Text>("text label");
 }
 
-void TextAutoSize::ListReferences(Engine::References& refs) {
-    refs(_textMesh).Runtime(_transform);
-}
+void TextAutoSize::ListReferences(Engine::References& refs) { refs(_textMesh).Runtime(_transform); }
 
 void TextAutoSize::SetSize(int maxHeight) {
     if (!isReboundText) return;
@@ -27,7 +25,8 @@ void TextAutoSize::SetSize(int maxHeight) {
     const float width = _transform->WorldRect().width;
     const float height = Engine::TextLayout::PreferredSize(*_textMesh, _textMesh->text, width).y;
     _transform->SetSizeWithCurrentAnchors(Engine::Axis::Vertical, height);
-    if (height > static_cast<float>(maxHeight)) throw std::invalid_argument("Text is higher than maxHeight");
+    if (height > static_cast<float>(maxHeight))
+        throw std::invalid_argument("Text is higher than maxHeight");
 }
 
 }  // namespace Language

@@ -18,9 +18,7 @@ void TextLocalization::Initialize() {
     _isInitialized = true;
 }
 
-void TextLocalization::ListReferences(Engine::References& refs) {
-    refs(_textMesh, _textAutoSize);
-}
+void TextLocalization::ListReferences(Engine::References& refs) { refs(_textMesh, _textAutoSize); }
 
 void TextLocalization::OnStart() {
     SetLocalizedTexts(OnAwakeLocalizedTexts);

@@ -10,7 +10,8 @@ namespace {
 Platform::DesktopFileSystem::Options Files(const std::string& assetsDir) {
     // Only the assets are read; the data directory and the device are never reached, because no
     // download or open is started.
-    return {"/nonexistent/addon-app-layout-check/data", assetsDir, "/nonexistent/addon-app-layout-check/device"};
+    return {"/nonexistent/addon-app-layout-check/data", assetsDir,
+            "/nonexistent/addon-app-layout-check/device"};
 }
 
 // Notices go to the log as information lines; an open (which the check never starts) opens nothing.
@@ -21,7 +22,8 @@ Platform::DesktopJavaBridge::Options NoOpener() {
 }
 }  // namespace
 
-CheckPlatform::CheckPlatform(const std::string& assetsDir, Platform::PhoneProfileScreen::Profile phone,
+CheckPlatform::CheckPlatform(const std::string& assetsDir,
+                             Platform::PhoneProfileScreen::Profile phone,
                              Language::LanguageId language)
     : _files(Files(assetsDir)),
       _java(_log, NoOpener()),

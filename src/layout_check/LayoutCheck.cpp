@@ -29,10 +29,12 @@ Platform::PhoneProfileScreen::Profile Profile(PhoneSize phone) {
 // The scene as the app shapes it for a phone: the canvas keeps its width and takes the phone's
 // aspect.
 std::unique_ptr<Engine::Scene> Load(const std::string& sceneDir, CheckPlatform& platform) {
-    auto scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(sceneDir, &platform.Services());
+    auto scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes())
+                     .LoadDirectory(sceneDir, &platform.Services());
     const Engine::Vector2 canvas = scene->CanvasSize();
     const Platform::IScreen& screen = platform.Screen();
-    scene->SetCanvasSize({canvas.x, canvas.x * static_cast<float>(screen.Height()) / static_cast<float>(screen.Width())});
+    scene->SetCanvasSize({canvas.x, canvas.x * static_cast<float>(screen.Height()) /
+                                        static_cast<float>(screen.Width())});
     return scene;
 }
 
@@ -42,16 +44,20 @@ ScreenGeometry GeometryOf(const Engine::Scene& scene, const Platform::IScreen& s
     g.unitsPerDp = unitsPerPixel * screen.Density();
     std::vector<AD::AdsController*> ads;
     scene.Root().GetComponentsInChildren(ads);
-    if (!ads.empty()) g.bannerTop = (screen.SafeArea().y + Utils::SaveZoneFitter::BannerReserve(screen)) * unitsPerPixel;
+    if (!ads.empty())
+        g.bannerTop =
+            (screen.SafeArea().y + Utils::SaveZoneFitter::BannerReserve(screen)) * unitsPerPixel;
     return g;
 }
 
 // The screen as laid out, and again at every page of each clamped scroll view whose content does
 // not fit (controls and texts below the fold count as much as those above it).
-std::vector<std::pair<std::string, Fault>> CheckScreen(Engine::Scene& scene, const ScreenGeometry& geometry) {
+std::vector<std::pair<std::string, Fault>> CheckScreen(Engine::Scene& scene,
+                                                       const ScreenGeometry& geometry) {
     std::vector<std::pair<std::string, Fault>> faults;
     auto check = [&](const std::string& where) {
-        for (Fault& f : CheckLaidOutScene(scene, geometry)) faults.emplace_back(where, std::move(f));
+        for (Fault& f : CheckLaidOutScene(scene, geometry))
+            faults.emplace_back(where, std::move(f));
     };
     check("");
     std::vector<Engine::ScrollRect*> scrolls;
@@ -65,19 +71,23 @@ std::vector<std::pair<std::string, Fault>> CheckScreen(Engine::Scene& scene, con
             if (before >= view.y - 0.5f) break;  // the content's end is in view
             scroll->content->anchoredPosition.y += view.height * 0.8f;
             scroll->Clamp();
-            check(", " + scroll->Object().Name() + " scrolled " + std::to_string(page) + (page == 1 ? " page" : " pages"));
+            check(", " + scroll->Object().Name() + " scrolled " + std::to_string(page) +
+                  (page == 1 ? " page" : " pages"));
         }
         scroll->content->anchoredPosition = start;
     }
     return faults;
 }
 
-std::string PhoneName(PhoneSize p) { return std::to_string(p.width) + "x" + std::to_string(p.height); }
+std::string PhoneName(PhoneSize p) {
+    return std::to_string(p.width) + "x" + std::to_string(p.height);
+}
 
 }  // namespace
 
 std::vector<Finding> CheckScene(const std::string& sceneDir, const std::vector<PhoneSize>& phones) {
-    const std::string assets = (std::filesystem::path(sceneDir) / SceneFile::SceneLoader::AssetsFolderName).string();
+    const std::string assets =
+        (std::filesystem::path(sceneDir) / SceneFile::SceneLoader::AssetsFolderName).string();
     std::vector<Finding> findings;
     for (const LanguageId language : Language::NowLanguage::OfferedLanguages()) {
         for (const PhoneSize phone : phones) {
@@ -86,7 +96,8 @@ std::vector<Finding> CheckScene(const std::string& sceneDir, const std::vector<P
                 CheckPlatform platform(assets, Profile(phone), language);
                 screens = ScreensOf(*Load(sceneDir, platform));
             }
-            std::vector<Fault> seen;  // a fault shows once per language and phone, on the first screen
+            std::vector<Fault>
+                seen;  // a fault shows once per language and phone, on the first screen
             for (const Screen& screen : screens) {
                 CheckPlatform platform(assets, Profile(phone), language);
                 auto scene = Load(sceneDir, platform);
@@ -95,11 +106,13 @@ std::vector<Finding> CheckScene(const std::string& sceneDir, const std::vector<P
                 ShowNativeAdSlots(*scene);
                 Settle(*scene, 0.1f);
                 auto faults = CheckScreen(*scene, GeometryOf(*scene, platform.Screen()));
-                for (const std::string& error : platform.Errors()) faults.emplace_back("", Fault{"scene error", "", error});
+                for (const std::string& error : platform.Errors())
+                    faults.emplace_back("", Fault{"scene error", "", error});
                 for (auto& [where, f] : faults) {
                     if (std::find(seen.begin(), seen.end(), f) != seen.end()) continue;
                     seen.push_back(f);
-                    findings.push_back({Language::ToString(language), phone, screen.name + where, std::move(f)});
+                    findings.push_back(
+                        {Language::ToString(language), phone, screen.name + where, std::move(f)});
                 }
             }
         }
@@ -117,8 +130,9 @@ int RunLayoutCheck(const std::string& sceneDir, std::ostream& out, std::ostream&
         return 2;
     }
     for (const Finding& f : findings) {
-        out << sceneDir << ": " << f.language << " " << PhoneName(f.phone) << ", " << f.screen << ": " << f.fault.rule
-            << ": " << (f.fault.path.empty() ? "" : f.fault.path + " ") << f.fault.detail << "\n";
+        out << sceneDir << ": " << f.language << " " << PhoneName(f.phone) << ", " << f.screen
+            << ": " << f.fault.rule << ": " << (f.fault.path.empty() ? "" : f.fault.path + " ")
+            << f.fault.detail << "\n";
     }
     std::string sizes;
     for (const PhoneSize p : phones) sizes += (sizes.empty() ? "" : ", ") + PhoneName(p);

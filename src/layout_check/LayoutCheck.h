@@ -27,7 +27,8 @@ struct Finding {
 };
 
 // All faults of the scene; a scene that does not load throws SceneFile::SceneLoadError.
-std::vector<Finding> CheckScene(const std::string& sceneDir, const std::vector<PhoneSize>& phones = DefaultPhones);
+std::vector<Finding> CheckScene(const std::string& sceneDir,
+                                const std::vector<PhoneSize>& phones = DefaultPhones);
 
 // Runs the check and prints its findings; returns the exit status: 0 without faults, 1 with
 // some, 2 when the scene does not load.

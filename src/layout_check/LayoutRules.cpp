@@ -27,7 +27,8 @@ constexpr float Slack = 1;
 
 std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    const float x1 = std::min(a.x + a.width, b.x + b.width),
+                y1 = std::min(a.y + a.height, b.y + b.height);
     if (x1 - x0 <= Slack || y1 - y0 <= Slack) return std::nullopt;
     return Rect{x0, y0, x1 - x0, y1 - y0};
 }
@@ -49,7 +50,8 @@ struct Drawn {
 
 class Walker {
 public:
-    Walker(Engine::Scene& scene, const ScreenGeometry& geometry) : _scene(scene), _geometry(geometry) {
+    Walker(Engine::Scene& scene, const ScreenGeometry& geometry)
+        : _scene(scene), _geometry(geometry) {
         const Engine::Vector2 canvas = scene.CanvasSize();
         _screen = {0, 0, canvas.x, canvas.y};
     }
@@ -64,7 +66,8 @@ public:
 private:
     void Walk(const GameObject& object, float alpha, std::optional<Rect> clip) {
         if (!object.ActiveSelf()) return;
-        if (const auto* group = object.GetComponent<Engine::CanvasGroup>()) alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+        if (const auto* group = object.GetComponent<Engine::CanvasGroup>())
+            alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
         if (alpha <= 0.01f) return;
         const Rect rect = object.Transform().WorldRect();
         _drawn.push_back({&object, alpha, clip ? Intersect(rect, *clip) : std::nullopt});
@@ -74,7 +77,8 @@ private:
 
     void Add(std::string rule, const GameObject& object, std::string detail) {
         Fault f{std::move(rule), ScenePath(object), std::move(detail)};
-        if (std::find(_faults.begin(), _faults.end(), f) == _faults.end()) _faults.push_back(std::move(f));
+        if (std::find(_faults.begin(), _faults.end(), f) == _faults.end())
+            _faults.push_back(std::move(f));
     }
 
     // -- What is drawn: texts that fit, nothing under the banner.
@@ -87,32 +91,40 @@ private:
         const bool showsText = label && label->color.a * d.alpha > 0.01f &&
                                !Engine::TextLayout::Parse(label->text).display.empty();
         if (showsText) CheckText(*label);
-        if (const auto* dropdown = o.GetComponent<Engine::Dropdown>()) CheckDropdownCaption(*dropdown);
+        if (const auto* dropdown = o.GetComponent<Engine::Dropdown>())
+            CheckDropdownCaption(*dropdown);
         const bool showsImage = image && image->color.a * d.alpha > 0.01f;
-        if ((showsImage || showsText) && !IsBackdrop(o.Transform().WorldRect())) CheckBanner(o, *d.visible);
+        if ((showsImage || showsText) && !IsBackdrop(o.Transform().WorldRect()))
+            CheckBanner(o, *d.visible);
     }
 
     void CheckText(const Engine::Text& label) {
         const Rect r = label.Object().Transform().WorldRect();
-        const Engine::Vector2 need = Engine::TextLayout::PreferredSize(label, label.text, label.wrap ? r.width : 0);
+        const Engine::Vector2 need =
+            Engine::TextLayout::PreferredSize(label, label.text, label.wrap ? r.width : 0);
         if (need.y > r.height + Slack || need.x > r.width + Slack) {
-            Add("text overflows", label.Object(), "needs " + Size(need.x, need.y) + ", has " + Size(r));
+            Add("text overflows", label.Object(),
+                "needs " + Size(need.x, need.y) + ", has " + Size(r));
         }
     }
 
     void CheckDropdownCaption(const Engine::Dropdown& dropdown) {
         const auto* label = dropdown.Object().GetComponent<Engine::Text>();
         const int value = dropdown.Value();
-        if ((label && !label->text.empty()) || value < 0 || value >= static_cast<int>(dropdown.options.size())) return;
-        FitsOneLine(dropdown, dropdown.options[static_cast<std::size_t>(value)].text, dropdown.CaptionRect(), "caption");
+        if ((label && !label->text.empty()) || value < 0 ||
+            value >= static_cast<int>(dropdown.options.size()))
+            return;
+        FitsOneLine(dropdown, dropdown.options[static_cast<std::size_t>(value)].text,
+                    dropdown.CaptionRect(), "caption");
     }
 
-    void FitsOneLine(const Engine::Dropdown& dropdown, const std::string& text, const Rect& box, const std::string& where) {
+    void FitsOneLine(const Engine::Dropdown& dropdown, const std::string& text, const Rect& box,
+                     const std::string& where) {
         Platform::TextStyle style;
         style.fontSize = dropdown.FontSize();
         style.wrap = false;
-        const Platform::TextExtent extent =
-            Engine::TextLayout::MeasurerFor(&_scene).Measure(style, Engine::TextLayout::Parse(text).display, 0);
+        const Platform::TextExtent extent = Engine::TextLayout::MeasurerFor(&_scene).Measure(
+            style, Engine::TextLayout::Parse(text).display, 0);
         const Engine::Vector2 need{extent.width, extent.height};
         if (need.x > box.width + Slack || need.y > box.height + Slack) {
             Add("text overflows", dropdown.Object(),
@@ -129,7 +141,8 @@ private:
         if (_geometry.bannerTop <= 0) return;
         if (visible.y < _geometry.bannerTop - Slack) {
             char detail[96];
-            std::snprintf(detail, sizeof detail, "reaches down to y %.0f, the banner band ends at %.0f", visible.y,
+            std::snprintf(detail, sizeof detail,
+                          "reaches down to y %.0f, the banner band ends at %.0f", visible.y,
                           _geometry.bannerTop);
             Add("under the banner", o, detail);
         }
@@ -145,7 +158,8 @@ private:
                 dynamic_cast<const Engine::IDragHandler*>(c.get())) {
                 if (dynamic_cast<const Utils::LinkInText*>(c.get())) {
                     const auto* label = o.GetComponent<Engine::Text>();
-                    if (label && Engine::TextLayout::Parse(label->text).links.empty()) continue;  // no link to tap
+                    if (label && Engine::TextLayout::Parse(label->text).links.empty())
+                        continue;  // no link to tap
                 }
                 return true;
             }
@@ -156,7 +170,9 @@ private:
     static bool HasRaycastTarget(const GameObject& o) {
         if (!o.ActiveSelf()) return false;
         for (const auto& c : o.Components()) {
-            if (const auto* g = dynamic_cast<const Engine::Graphic*>(c.get()); g && g->raycastTarget) return true;
+            if (const auto* g = dynamic_cast<const Engine::Graphic*>(c.get());
+                g && g->raycastTarget)
+                return true;
         }
         for (const auto& child : o.Children()) {
             if (HasRaycastTarget(*child)) return true;
@@ -180,15 +196,19 @@ private:
             if (!HasRaycastTarget(o)) {
                 // A button whose raycast target is off is switched off on purpose (the menu's close
                 // area while the menu is closed); a text's links are meant to be tapped always.
-                if (o.GetComponent<Utils::LinkInText>()) Add("control takes no taps", o, "its links are no raycast target");
+                if (o.GetComponent<Utils::LinkInText>())
+                    Add("control takes no taps", o, "its links are no raycast target");
                 continue;
             }
             const GameObject* hit = _scene.GetInput().Raycast(d.visible->Center());
-            if (!hit || !(hit == &o || hit->IsDescendantOf(o))) continue;  // covered by something above
+            if (!hit || !(hit == &o || hit->IsDescendantOf(o)))
+                continue;  // covered by something above
             const Rect r = o.Transform().WorldRect();
             const float min = 48 * _geometry.unitsPerDp;
-            if (!o.GetComponent<Utils::LinkInText>() && (r.width < min - Slack || r.height < min - Slack)) {
-                Add("control too small", o, "is " + Size(r) + ", under 48 dp (" + Size(min, min) + ")");
+            if (!o.GetComponent<Utils::LinkInText>() &&
+                (r.width < min - Slack || r.height < min - Slack)) {
+                Add("control too small", o,
+                    "is " + Size(r) + ", under 48 dp (" + Size(min, min) + ")");
             }
             if (const auto* dropdown = o.GetComponent<Engine::Dropdown>()) CheckOpenList(*dropdown);
             reachable.push_back({&o, *d.visible});  // what a scroll view hides takes no taps
@@ -196,10 +216,12 @@ private:
         for (std::size_t i = 0; i < reachable.size(); ++i) {
             for (std::size_t j = i + 1; j < reachable.size(); ++j) {
                 const Control &a = reachable[i], &b = reachable[j];
-                if (a.object->IsDescendantOf(*b.object) || b.object->IsDescendantOf(*a.object)) continue;
+                if (a.object->IsDescendantOf(*b.object) || b.object->IsDescendantOf(*a.object))
+                    continue;
                 if (IsTapCatcher(a.rect) || IsTapCatcher(b.rect)) continue;
                 if (const auto overlap = Intersect(a.rect, b.rect)) {
-                    Add("controls overlap", *a.object, "and " + ScenePath(*b.object) + " by " + Size(*overlap));
+                    Add("controls overlap", *a.object,
+                        "and " + ScenePath(*b.object) + " by " + Size(*overlap));
                 }
             }
         }
@@ -207,8 +229,8 @@ private:
 
     void CheckOpenList(const Engine::Dropdown& dropdown) {
         for (int i = 0; i < static_cast<int>(dropdown.options.size()); ++i) {
-            FitsOneLine(dropdown, dropdown.options[static_cast<std::size_t>(i)].text, dropdown.OptionTextRect(i),
-                        "option");
+            FitsOneLine(dropdown, dropdown.options[static_cast<std::size_t>(i)].text,
+                        dropdown.OptionTextRect(i), "option");
         }
         if (!dropdown.options.empty()) CheckBanner(dropdown.Object(), dropdown.ListRect());
     }

@@ -38,7 +38,7 @@ struct Fault {
 
 struct ScreenGeometry {
     float unitsPerDp = 3;  // canvas units per dp
-    float bannerTop = 0;   // canvas y up to which the banner band reaches; 0 when there is no banner
+    float bannerTop = 0;  // canvas y up to which the banner band reaches; 0 when there is no banner
 };
 
 // An object's path as Scene::Find takes it: from below the root ("Canvas/Page/Button").

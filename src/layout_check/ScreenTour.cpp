@@ -1,15 +1,15 @@
 #include "layout_check/ScreenTour.h"
 
 #include "addon_load/AddonLoader.h"
-#include "ads/AdsController.h"
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingBar.h"
 #include "addon_load/ui_addon_loading/SetActiveOnAddonLoad.h"
 #include "addon_load/ui_addon_loading/SetInteractableOnAddonLoad.h"
+#include "ads/AdsController.h"
+#include "layout_check/LayoutRules.h"
 #include "ui/boxes/OnDialogueBoxPresetDataSetter.h"
 #include "ui/boxes/OnMessageBoxPresetDataSetter.h"
 #include "ui/pages/UIBasePage.h"
 #include "ui/pages/UIPagesController.h"
-#include "layout_check/LayoutRules.h"
 #include "ui/side_menu/SideAndSlideMenu.h"
 
 namespace LayoutCheck {
@@ -102,16 +102,21 @@ std::vector<Screen> ScreensOf(const Scene& scene) {
     for (auto* preset : All<UI::UIStates::MessageBoxScripts::OnMessageBoxPresetDataSetter>(scene)) {
         const std::string path = ScenePath(preset->Object());
         screens.push_back({"box " + preset->Object().Name(), [path](Scene& s) {
-                               Same<UI::UIStates::MessageBoxScripts::OnMessageBoxPresetDataSetter>(s, path).ShowMessageBoxWithPresetData();
+                               Same<UI::UIStates::MessageBoxScripts::OnMessageBoxPresetDataSetter>(
+                                   s, path)
+                                   .ShowMessageBoxWithPresetData();
                                Settle(s, SettleSeconds);
                            }});
     }
-    for (auto* preset : All<UI::UIStates::DialogueBoxScripts::OnDialogueBoxPresetDataSetter>(scene)) {
+    for (auto* preset :
+         All<UI::UIStates::DialogueBoxScripts::OnDialogueBoxPresetDataSetter>(scene)) {
         const std::string path = ScenePath(preset->Object());
-        screens.push_back({"box " + preset->Object().Name(), [path](Scene& s) {
-                               Same<UI::UIStates::DialogueBoxScripts::OnDialogueBoxPresetDataSetter>(s, path).ShowDialogueBoxWithPresetData();
-                               Settle(s, SettleSeconds);
-                           }});
+        screens.push_back(
+            {"box " + preset->Object().Name(), [path](Scene& s) {
+                 Same<UI::UIStates::DialogueBoxScripts::OnDialogueBoxPresetDataSetter>(s, path)
+                     .ShowDialogueBoxWithPresetData();
+                 Settle(s, SettleSeconds);
+             }});
     }
     using Menu = UI::UIStates::SideAndSlideMenu::SideAndSlideMenu;
     for (Menu* menu : All<Menu>(scene)) {

@@ -16,8 +16,8 @@
 namespace LayoutCheck {
 
 struct Screen {
-    std::string name;                             // "first page", "page AddonPage, installing", ...
-    std::function<void(Engine::Scene&)> reach;    // from the settled first page to this screen
+    std::string name;                           // "first page", "page AddonPage, installing", ...
+    std::function<void(Engine::Scene&)> reach;  // from the settled first page to this screen
 };
 
 // The screens of a loaded, not yet created scene (found by its components; the scene is only

@@ -10,7 +10,8 @@ namespace {
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 int Glyphs(std::string_view s) {
-    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return !IsContinuation(c); }));
+    return static_cast<int>(
+        std::count_if(s.begin(), s.end(), [](char c) { return !IsContinuation(c); }));
 }
 
 // The byte after the code point that starts at `i`.
@@ -35,11 +36,13 @@ void WrapParagraph(std::string_view text, std::size_t begin, std::size_t end, in
         // The last space whose preceding text fits; a line never starts with the break's space.
         std::size_t breakAt = std::string_view::npos;
         int glyphs = 0;
-        for (std::size_t i = lineStart; i < end && glyphs <= maxGlyphs; i = NextGlyph(text, i), ++glyphs) {
+        for (std::size_t i = lineStart; i < end && glyphs <= maxGlyphs;
+             i = NextGlyph(text, i), ++glyphs) {
             if (text[i] == ' ' && i > lineStart) breakAt = i;
         }
         if (breakAt != std::string_view::npos) {
-            out.push_back({lineStart, breakAt, Glyphs(text.substr(lineStart, breakAt - lineStart))});
+            out.push_back(
+                {lineStart, breakAt, Glyphs(text.substr(lineStart, breakAt - lineStart))});
             lineStart = breakAt + 1;
         } else {
             // One word wider than the line: break inside it (at least one character a line).
@@ -58,7 +61,8 @@ void WrapParagraph(std::string_view text, std::size_t begin, std::size_t end, in
 
 }  // namespace
 
-std::vector<Line> FixedMetricsTextMeasurer::Lines(const TextStyle& style, std::string_view text, float width) {
+std::vector<Line> FixedMetricsTextMeasurer::Lines(const TextStyle& style, std::string_view text,
+                                                  float width) {
     const float advance = Advance * style.fontSize;
     const bool wraps = style.wrap && width > 0 && advance > 0;
     const int maxGlyphs = wraps ? static_cast<int>(std::floor(width / advance)) : 0;
@@ -78,7 +82,8 @@ std::vector<Line> FixedMetricsTextMeasurer::Lines(const TextStyle& style, std::s
     return lines;
 }
 
-TextExtent FixedMetricsTextMeasurer::Measure(const TextStyle& style, std::string_view text, float width) {
+TextExtent FixedMetricsTextMeasurer::Measure(const TextStyle& style, std::string_view text,
+                                             float width) {
     const std::vector<Line> lines = Lines(style, text, width);
     int widest = 0;
     for (const Line& line : lines) widest = std::max(widest, line.glyphs);
@@ -87,8 +92,8 @@ TextExtent FixedMetricsTextMeasurer::Measure(const TextStyle& style, std::string
             static_cast<float>(count) * LineHeight * style.fontSize, count};
 }
 
-int FixedMetricsTextMeasurer::IndexAt(const TextStyle& style, std::string_view text, float width, float x,
-                                      float y) {
+int FixedMetricsTextMeasurer::IndexAt(const TextStyle& style, std::string_view text, float width,
+                                      float x, float y) {
     const float advance = Advance * style.fontSize;
     const float lineHeight = LineHeight * style.fontSize;
     if (y < 0 || advance <= 0) return -1;

@@ -17,7 +17,8 @@ public:
     static constexpr float LineHeight = 1.2f;
 
     TextExtent Measure(const TextStyle& style, std::string_view text, float width) override;
-    int IndexAt(const TextStyle& style, std::string_view text, float width, float x, float y) override;
+    int IndexAt(const TextStyle& style, std::string_view text, float width, float x,
+                float y) override;
 
     // The one shared instance (it holds no state).
     static FixedMetricsTextMeasurer& Shared();
@@ -25,7 +26,7 @@ public:
     struct Line {
         std::size_t start = 0;  // byte range in the text
         std::size_t end = 0;
-        int glyphs = 0;         // code points in [start, end)
+        int glyphs = 0;  // code points in [start, end)
     };
     // The lines of a text, as Measure lays them out.
     static std::vector<Line> Lines(const TextStyle& style, std::string_view text, float width);

@@ -148,12 +148,15 @@ public:
     // Starts the SDK; onComplete (may be empty) runs once it is ready, on the SDK's thread.
     virtual void Initialize(std::function<void()> onComplete) = 0;
 
-    virtual std::shared_ptr<IAdmobBannerView> CreateBannerView(const std::string& unitId, AdmobAdSize size,
+    virtual std::shared_ptr<IAdmobBannerView> CreateBannerView(const std::string& unitId,
+                                                               AdmobAdSize size,
                                                                AdmobAdPosition position) = 0;
-    virtual std::shared_ptr<IAdmobInterstitialAd> CreateInterstitialAd(const std::string& unitId) = 0;
+    virtual std::shared_ptr<IAdmobInterstitialAd> CreateInterstitialAd(
+        const std::string& unitId) = 0;
     virtual std::shared_ptr<IAdmobRewardedAd> CreateRewardedAd(const std::string& unitId) = 0;
     // A loader for native ads only.
-    virtual std::shared_ptr<IAdmobNativeAdLoader> CreateNativeAdLoader(const std::string& unitId) = 0;
+    virtual std::shared_ptr<IAdmobNativeAdLoader> CreateNativeAdLoader(
+        const std::string& unitId) = 0;
 
     virtual void RunOnMainThread(std::function<void()> action) = 0;
 };

@@ -2,7 +2,8 @@
 // Reads zip archives where they lie, without unpacking them to disk.
 //
 // Contract:
-// - EntryNames lists the entries of the archive's central directory, in its order ("a/", "a/b.txt").
+// - EntryNames lists the entries of the archive's central directory, in its order ("a/",
+// "a/b.txt").
 //   It reads the directory only, never the entries' data, so it costs the same for any file size.
 // - ReadEntry reads one entry whole into memory, checking its CRC; an entry longer than maxBytes
 //   is refused unread.
@@ -25,7 +26,8 @@ class IArchiveReader {
 public:
     virtual ~IArchiveReader() = default;
     virtual std::vector<std::string> EntryNames(const std::string& path) const = 0;
-    virtual std::string ReadEntry(const std::string& path, const std::string& name, std::size_t maxBytes) const = 0;
+    virtual std::string ReadEntry(const std::string& path, const std::string& name,
+                                  std::size_t maxBytes) const = 0;
 };
 
 }  // namespace Platform

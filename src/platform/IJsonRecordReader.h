@@ -34,7 +34,8 @@ public:
     };
 
     virtual ~IJsonRecordReader() = default;
-    virtual Record ReadStringFields(std::string_view json, const std::vector<std::string>& names) const = 0;
+    virtual Record ReadStringFields(std::string_view json,
+                                    const std::vector<std::string>& names) const = 0;
 };
 
 }  // namespace Platform

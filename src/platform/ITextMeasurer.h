@@ -31,7 +31,8 @@ public:
     virtual TextExtent Measure(const TextStyle& style, std::string_view text, float width) = 0;
     // The byte index into `text` of the character under (x, y), measured from the top left of a
     // box `width` wide in which the text is laid out from its top; -1 when no character lies there.
-    virtual int IndexAt(const TextStyle& style, std::string_view text, float width, float x, float y) = 0;
+    virtual int IndexAt(const TextStyle& style, std::string_view text, float width, float x,
+                        float y) = 0;
 };
 
 }  // namespace Platform

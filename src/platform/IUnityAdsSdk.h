@@ -14,11 +14,40 @@
 
 namespace Platform {
 
-enum class UnityAdsInitializationError { Unknown, InternalError, InvalidArgument, AdBlockerDetected };
-enum class UnityAdsLoadError { Unknown, InitializeFailed, InternalError, InvalidArgument, NoFill, Timeout };
-enum class UnityAdsShowError { Unknown, NotInitialized, NotReady, VideoPlayerError, InvalidArgument, NoConnection, AlreadyShowing, InternalError };
+enum class UnityAdsInitializationError {
+    Unknown,
+    InternalError,
+    InvalidArgument,
+    AdBlockerDetected
+};
+enum class UnityAdsLoadError {
+    Unknown,
+    InitializeFailed,
+    InternalError,
+    InvalidArgument,
+    NoFill,
+    Timeout
+};
+enum class UnityAdsShowError {
+    Unknown,
+    NotInitialized,
+    NotReady,
+    VideoPlayerError,
+    InvalidArgument,
+    NoConnection,
+    AlreadyShowing,
+    InternalError
+};
 enum class UnityAdsShowCompletionState { Skipped, Completed, Unknown };
-enum class UnityBannerPosition { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight, Center };
+enum class UnityBannerPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+    Center
+};
 
 // The SDK's names of its values, as they appear in log lines.
 const char* ToString(UnityAdsInitializationError error);
@@ -30,7 +59,8 @@ class IUnityAdsInitializationListener {
 public:
     virtual ~IUnityAdsInitializationListener() = default;
     virtual void OnInitializationComplete() = 0;
-    virtual void OnInitializationFailed(UnityAdsInitializationError error, const std::string& message) = 0;
+    virtual void OnInitializationFailed(UnityAdsInitializationError error,
+                                        const std::string& message) = 0;
 };
 
 class IUnityAdsLoadListener {
@@ -48,7 +78,8 @@ public:
                                        const std::string& message) = 0;
     virtual void OnUnityAdsShowStart(const std::string& placementId) = 0;
     virtual void OnUnityAdsShowClick(const std::string& placementId) = 0;
-    virtual void OnUnityAdsShowComplete(const std::string& placementId, UnityAdsShowCompletionState state) = 0;
+    virtual void OnUnityAdsShowComplete(const std::string& placementId,
+                                        UnityAdsShowCompletionState state) = 0;
 };
 
 // A metadata object: one category and its key-value entries, in the order set.
@@ -56,7 +87,9 @@ struct UnityAdsMetaData {
     std::string category;
     std::vector<std::pair<std::string, std::string>> entries;
 
-    void Set(std::string key, std::string value) { entries.emplace_back(std::move(key), std::move(value)); }
+    void Set(std::string key, std::string value) {
+        entries.emplace_back(std::move(key), std::move(value));
+    }
 };
 
 // The banner's callbacks: one of them runs once per LoadBanner.
@@ -68,7 +101,8 @@ struct UnityBannerLoadOptions {
 class IUnityAdsSdk {
 public:
     virtual ~IUnityAdsSdk() = default;
-    virtual void Initialize(const std::string& gameId, bool testMode, IUnityAdsInitializationListener* listener) = 0;
+    virtual void Initialize(const std::string& gameId, bool testMode,
+                            IUnityAdsInitializationListener* listener) = 0;
     virtual void SetMetaData(const UnityAdsMetaData& metaData) = 0;
     virtual bool IsInitialized() const = 0;
     virtual void Load(const std::string& placementId, IUnityAdsLoadListener* listener) = 0;

@@ -36,22 +36,33 @@ struct NoScreen : IScreen {
 
 struct NoAdmob : IAdmobSdk {
     void Initialize(std::function<void()>) override { Missing("AdMob SDK"); }
-    std::shared_ptr<IAdmobBannerView> CreateBannerView(const std::string&, AdmobAdSize, AdmobAdPosition) override {
+    std::shared_ptr<IAdmobBannerView> CreateBannerView(const std::string&, AdmobAdSize,
+                                                       AdmobAdPosition) override {
         Missing("AdMob SDK");
     }
-    std::shared_ptr<IAdmobInterstitialAd> CreateInterstitialAd(const std::string&) override { Missing("AdMob SDK"); }
-    std::shared_ptr<IAdmobRewardedAd> CreateRewardedAd(const std::string&) override { Missing("AdMob SDK"); }
-    std::shared_ptr<IAdmobNativeAdLoader> CreateNativeAdLoader(const std::string&) override { Missing("AdMob SDK"); }
+    std::shared_ptr<IAdmobInterstitialAd> CreateInterstitialAd(const std::string&) override {
+        Missing("AdMob SDK");
+    }
+    std::shared_ptr<IAdmobRewardedAd> CreateRewardedAd(const std::string&) override {
+        Missing("AdMob SDK");
+    }
+    std::shared_ptr<IAdmobNativeAdLoader> CreateNativeAdLoader(const std::string&) override {
+        Missing("AdMob SDK");
+    }
     void RunOnMainThread(std::function<void()>) override { Missing("AdMob SDK"); }
 };
 struct NoUnityAds : IUnityAdsSdk {
-    void Initialize(const std::string&, bool, IUnityAdsInitializationListener*) override { Missing("Unity Ads SDK"); }
+    void Initialize(const std::string&, bool, IUnityAdsInitializationListener*) override {
+        Missing("Unity Ads SDK");
+    }
     void SetMetaData(const UnityAdsMetaData&) override { Missing("Unity Ads SDK"); }
     bool IsInitialized() const override { Missing("Unity Ads SDK"); }
     void Load(const std::string&, IUnityAdsLoadListener*) override { Missing("Unity Ads SDK"); }
     void Show(const std::string&, IUnityAdsShowListener*) override { Missing("Unity Ads SDK"); }
     void SetBannerPosition(UnityBannerPosition) override { Missing("Unity Ads SDK"); }
-    void LoadBanner(const std::string&, UnityBannerLoadOptions) override { Missing("Unity Ads SDK"); }
+    void LoadBanner(const std::string&, UnityBannerLoadOptions) override {
+        Missing("Unity Ads SDK");
+    }
     void ShowBanner(const std::string&) override { Missing("Unity Ads SDK"); }
     void HideBanner() override { Missing("Unity Ads SDK"); }
 };
@@ -62,7 +73,9 @@ struct NoJson : IJsonRecordReader {
 };
 
 struct NoArchives : IArchiveReader {
-    std::vector<std::string> EntryNames(const std::string&) const override { Missing("archive reader"); }
+    std::vector<std::string> EntryNames(const std::string&) const override {
+        Missing("archive reader");
+    }
     std::string ReadEntry(const std::string&, const std::string&, std::size_t) const override {
         Missing("archive reader");
     }

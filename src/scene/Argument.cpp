@@ -6,11 +6,16 @@ namespace SceneFile {
 
 const char* ArgKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "no";
-        case ArgKind::Bool: return "a boolean";
-        case ArgKind::Int: return "a whole number";
-        case ArgKind::Float: return "a number";
-        case ArgKind::String: return "a text";
+        case ArgKind::None:
+            return "no";
+        case ArgKind::Bool:
+            return "a boolean";
+        case ArgKind::Int:
+            return "a whole number";
+        case ArgKind::Float:
+            return "a number";
+        case ArgKind::String:
+            return "a text";
     }
     return "an unknown";
 }

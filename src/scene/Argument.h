@@ -49,7 +49,7 @@ struct ArgTraits<std::string> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct ArgTraits<E> {
     static constexpr ArgKind Kind = ArgKind::Int;
     static Argument To(E v) { return static_cast<int>(v); }

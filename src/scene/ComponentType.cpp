@@ -9,7 +9,8 @@ const FieldEntry* ComponentType::Field(const std::string& fieldName) const {
     return nullptr;
 }
 
-const OperationEntry* ComponentType::Operation(const std::string& operationName, ArgKind argument) const {
+const OperationEntry* ComponentType::Operation(const std::string& operationName,
+                                               ArgKind argument) const {
     auto [begin, end] = operations.equal_range(operationName);
     for (auto it = begin; it != end; ++it) {
         if (it->second.argument == argument) return &it->second;
@@ -17,7 +18,8 @@ const OperationEntry* ComponentType::Operation(const std::string& operationName,
     return nullptr;
 }
 
-std::vector<const OperationEntry*> ComponentType::Overloads(const std::string& operationName) const {
+std::vector<const OperationEntry*> ComponentType::Overloads(
+    const std::string& operationName) const {
     std::vector<const OperationEntry*> out;
     auto [begin, end] = operations.equal_range(operationName);
     for (auto it = begin; it != end; ++it) out.push_back(&it->second);

@@ -31,7 +31,8 @@ struct FieldEntry {
     std::string meaning;
     std::function<std::string(const std::function<std::string(std::type_index)>& typeName)> kind;
     std::function<std::string()> startValue;
-    // The field's current value as text for scripts (ReadBack.h); empty when it cannot be read back.
+    // The field's current value as text for scripts (ReadBack.h); empty when it cannot be read
+    // back.
     std::function<std::string(const void* target)> show;
 };
 
@@ -46,7 +47,8 @@ struct OperationEntry {
 
 struct EventEntry {
     // Adds a handler that passes each raise, its argument as text ("" without one), to `sink`.
-    std::function<void(Engine::Component& target, std::function<void(const std::string&)> sink)> watch;
+    std::function<void(Engine::Component& target, std::function<void(const std::string&)> sink)>
+        watch;
     ArgKind argument = ArgKind::None;
     std::string meaning;
     bool wired = false;  // also a scene field (a list of calls); else watchable only

@@ -36,10 +36,10 @@ struct FieldKind {
     static std::string Name(const TypeNamer&) { return "record (see docs/scene-format.md)"; }
 };
 
-#define SCENE_FILE_KIND(Type, Text)                                        \
-    template <>                                                            \
-    struct FieldKind<Type> {                                               \
-        static std::string Name(const TypeNamer&) { return Text; }         \
+#define SCENE_FILE_KIND(Type, Text)                                \
+    template <>                                                    \
+    struct FieldKind<Type> {                                       \
+        static std::string Name(const TypeNamer&) { return Text; } \
     }
 SCENE_FILE_KIND(bool, "boolean");
 SCENE_FILE_KIND(int, "whole number");
@@ -64,7 +64,7 @@ struct FieldKind<std::optional<T>> {
     static std::string Name(const TypeNamer& n) { return FieldKind<T>::Name(n) + " or null"; }
 };
 template <class T>
-    requires std::is_base_of_v<Engine::Component, T>
+requires std::is_base_of_v<Engine::Component, T>
 struct FieldKind<T*> {
     static std::string Name(const TypeNamer& n) { return "component " + n(typeid(T)); }
 };
@@ -98,7 +98,9 @@ struct FieldValueText<std::string> {
 template <>
 struct FieldValueText<Engine::Vector2> {
     ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
-    static std::string Show(const Engine::Vector2& v) { return "[" + ShowNumber(v.x) + ", " + ShowNumber(v.y) + "]"; }
+    static std::string Show(const Engine::Vector2& v) {
+        return "[" + ShowNumber(v.x) + ", " + ShowNumber(v.y) + "]";
+    }
     ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
 };
 template <>
@@ -107,7 +109,9 @@ struct FieldValueText<Engine::Color> {
 };
 template <>
 struct FieldValueText<Engine::AnimationCurve> {
-    static std::string Show(const Engine::AnimationCurve& v) { return v.Keys().empty() ? "[]" : ""; }
+    static std::string Show(const Engine::AnimationCurve& v) {
+        return v.Keys().empty() ? "[]" : "";
+    }
 };
 template <class T>
 struct FieldValueText<std::shared_ptr<T>> {
@@ -123,7 +127,9 @@ struct FieldValueText<std::vector<T>> {
 };
 template <class T>
 struct FieldValueText<std::optional<T>> {
-    static std::string Show(const std::optional<T>& v) { return v ? FieldValueText<T>::Show(*v) : "null"; }
+    static std::string Show(const std::optional<T>& v) {
+        return v ? FieldValueText<T>::Show(*v) : "null";
+    }
 };
 
 }  // namespace SceneFile

@@ -11,12 +11,18 @@ namespace SceneFile {
 
 const char* KindName(SceneNode::Kind kind) {
     switch (kind) {
-        case SceneNode::Kind::Null: return "null";
-        case SceneNode::Kind::Bool: return "a boolean";
-        case SceneNode::Kind::Number: return "a number";
-        case SceneNode::Kind::String: return "a text";
-        case SceneNode::Kind::Array: return "a list";
-        case SceneNode::Kind::Object: return "a record";
+        case SceneNode::Kind::Null:
+            return "null";
+        case SceneNode::Kind::Bool:
+            return "a boolean";
+        case SceneNode::Kind::Number:
+            return "a number";
+        case SceneNode::Kind::String:
+            return "a text";
+        case SceneNode::Kind::Array:
+            return "a list";
+        case SceneNode::Kind::Object:
+            return "a record";
     }
     return "a value";
 }
@@ -29,14 +35,16 @@ float ReadFloat(const SceneNode& node) {
     if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
         char shown[32];
         std::snprintf(shown, sizeof shown, "%g", v);
-        throw ValueError(std::string("the number ") + shown + " is out of range (at most 3.4e38 either way)");
+        throw ValueError(std::string("the number ") + shown +
+                         " is out of range (at most 3.4e38 either way)");
     }
     return static_cast<float>(v);
 }
 std::string ReadString(const SceneNode& node) { return node.String(); }
 
 namespace {
-std::vector<float> ReadNumbers(const SceneNode& node, std::size_t min, std::size_t max, const char* what) {
+std::vector<float> ReadNumbers(const SceneNode& node, std::size_t min, std::size_t max,
+                               const char* what) {
     if (!node.IsArray() || node.Size() < min || node.Size() > max) {
         throw ValueError(std::string("expected ") + what + ", found " + node.Describe());
     }
@@ -71,7 +79,8 @@ Engine::Color ReadColor(const SceneNode& node) {
         float parts[4] = {1, 1, 1, 1};
         for (std::size_t i = 1; shapeOk && i < s.size(); i += 2) {
             const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-            if (hi < 0 || lo < 0) throw ValueError("bad colour \"" + s + "\": expected #rrggbb or #rrggbbaa");
+            if (hi < 0 || lo < 0)
+                throw ValueError("bad colour \"" + s + "\": expected #rrggbb or #rrggbbaa");
             parts[(i - 1) / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
         }
         if (!shapeOk) throw ValueError("bad colour \"" + s + "\": expected #rrggbb or #rrggbbaa");
@@ -79,7 +88,8 @@ Engine::Color ReadColor(const SceneNode& node) {
     }
     const auto v = ReadNumbers(node, 3, 4, "a colour \"#rrggbb\" or [r, g, b, a] in 0..1");
     for (float c : v) {
-        if (c < 0 || c > 1) throw ValueError("colour parts lie in 0..1, found " + std::to_string(c));
+        if (c < 0 || c > 1)
+            throw ValueError("colour parts lie in 0..1, found " + std::to_string(c));
     }
     return {v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f};
 }
@@ -107,7 +117,8 @@ void CheckMembers(const SceneNode& record, const std::vector<std::string>& known
 }
 
 Engine::AnimationCurve ReadCurveKeys(const SceneNode& node) {
-    if (!node.IsArray()) throw ValueError("expected a list of curve keys, found " + node.Describe());
+    if (!node.IsArray())
+        throw ValueError("expected a list of curve keys, found " + node.Describe());
     std::vector<Engine::Keyframe> keys;
     for (std::size_t i = 0; i < node.Size(); ++i) {
         const SceneNode& k = node.At(i);
@@ -142,9 +153,9 @@ Engine::AnimationCurve ReadCurve(const SceneNode& node, const LoadContext& conte
 
 Language::LanguageId ReadLanguage(const SceneNode& node) {
     using Language::LanguageId;
-    static const LanguageId all[] = {LanguageId::English, LanguageId::French,  LanguageId::German,
-                                     LanguageId::Indonesian, LanguageId::Polish, LanguageId::Portuguese,
-                                     LanguageId::Russian, LanguageId::Spanish};
+    static const LanguageId all[] = {
+        LanguageId::English, LanguageId::French,     LanguageId::German,  LanguageId::Indonesian,
+        LanguageId::Polish,  LanguageId::Portuguese, LanguageId::Russian, LanguageId::Spanish};
     if (node.IsNumber()) return static_cast<LanguageId>(node.Int());
     const std::string& name = node.String();
     std::string known;
@@ -187,7 +198,8 @@ std::vector<Item> ReadLocalizedList(const SceneNode& node, ReadItem readItem) {
 }  // namespace
 
 std::vector<Language::LocalizedString> ReadLocalizedStringList(const SceneNode& node) {
-    return ReadLocalizedList<Language::LocalizedString>(node, [](const SceneNode& n) { return ReadString(n); });
+    return ReadLocalizedList<Language::LocalizedString>(
+        node, [](const SceneNode& n) { return ReadString(n); });
 }
 
 std::string MissingLanguages(const std::vector<Language::LanguageId>& present) {
@@ -204,18 +216,22 @@ std::string MissingLanguages(const std::vector<Language::LanguageId>& present) {
     return "no item for " + missing + " (the app offers " + offered + "; give each an item)";
 }
 
-std::vector<Language::LocalizedString> ReadLocalizedStrings(const SceneNode& node, const LoadContext& context) {
+std::vector<Language::LocalizedString> ReadLocalizedStrings(const SceneNode& node,
+                                                            const LoadContext& context) {
     // A named list was checked where the asset table defines it.
     if (node.IsString()) return context.Localized(node.String());
     std::vector<Language::LocalizedString> list = ReadLocalizedStringList(node);
-    if (const std::string missing = MissingLanguages(list); !missing.empty()) context.Report(node, missing);
+    if (const std::string missing = MissingLanguages(list); !missing.empty())
+        context.Report(node, missing);
     return list;
 }
 
-std::vector<Language::LocalizedSprite> ReadLocalizedSprites(const SceneNode& node, const LoadContext& context) {
+std::vector<Language::LocalizedSprite> ReadLocalizedSprites(const SceneNode& node,
+                                                            const LoadContext& context) {
     std::vector<Language::LocalizedSprite> list = ReadLocalizedList<Language::LocalizedSprite>(
         node, [&](const SceneNode& n) { return context.Image(n.String()); });
-    if (const std::string missing = MissingLanguages(list); !missing.empty()) context.Report(node, missing);
+    if (const std::string missing = MissingLanguages(list); !missing.empty())
+        context.Report(node, missing);
     return list;
 }
 

@@ -41,9 +41,11 @@ Engine::SpritePtr ReadSprite(const SceneNode& node, const LoadContext& context);
 Engine::AnimationCurve ReadCurve(const SceneNode& node, const LoadContext& context);
 Engine::AnimationCurve ReadCurveKeys(const SceneNode& node);
 Language::LanguageId ReadLanguage(const SceneNode& node);
-std::vector<Language::LocalizedString> ReadLocalizedStrings(const SceneNode& node, const LoadContext& context);
+std::vector<Language::LocalizedString> ReadLocalizedStrings(const SceneNode& node,
+                                                            const LoadContext& context);
 std::vector<Language::LocalizedString> ReadLocalizedStringList(const SceneNode& node);
-std::vector<Language::LocalizedSprite> ReadLocalizedSprites(const SceneNode& node, const LoadContext& context);
+std::vector<Language::LocalizedSprite> ReadLocalizedSprites(const SceneNode& node,
+                                                            const LoadContext& context);
 // "" when a localized list has an item for every language the app offers; else what to add.
 std::string MissingLanguages(const std::vector<Language::LanguageId>& present);
 template <class Item>
@@ -57,9 +59,9 @@ const SceneNode& RequireMember(const SceneNode& record, const std::string& name)
 // Fails when the record holds a member not in `known`.
 void CheckMembers(const SceneNode& record, const std::vector<std::string>& known);
 
-#define SCENE_FILE_SIMPLE_READER(Type, Call)                                         \
-    template <>                                                                      \
-    struct FieldReader<Type> {                                                       \
+#define SCENE_FILE_SIMPLE_READER(Type, Call)                                               \
+    template <>                                                                            \
+    struct FieldReader<Type> {                                                             \
         static Type Read(const SceneNode& node, const LoadContext&) { return Call(node); } \
     }
 SCENE_FILE_SIMPLE_READER(bool, ReadBool);
@@ -72,21 +74,27 @@ SCENE_FILE_SIMPLE_READER(Engine::Color, ReadColor);
 
 template <>
 struct FieldReader<Engine::SpritePtr> {
-    static Engine::SpritePtr Read(const SceneNode& node, const LoadContext& c) { return ReadSprite(node, c); }
+    static Engine::SpritePtr Read(const SceneNode& node, const LoadContext& c) {
+        return ReadSprite(node, c);
+    }
 };
 template <>
 struct FieldReader<Engine::AnimationCurve> {
-    static Engine::AnimationCurve Read(const SceneNode& node, const LoadContext& c) { return ReadCurve(node, c); }
+    static Engine::AnimationCurve Read(const SceneNode& node, const LoadContext& c) {
+        return ReadCurve(node, c);
+    }
 };
 template <>
 struct FieldReader<std::vector<Language::LocalizedString>> {
-    static std::vector<Language::LocalizedString> Read(const SceneNode& node, const LoadContext& c) {
+    static std::vector<Language::LocalizedString> Read(const SceneNode& node,
+                                                       const LoadContext& c) {
         return ReadLocalizedStrings(node, c);
     }
 };
 template <>
 struct FieldReader<std::vector<Language::LocalizedSprite>> {
-    static std::vector<Language::LocalizedSprite> Read(const SceneNode& node, const LoadContext& c) {
+    static std::vector<Language::LocalizedSprite> Read(const SceneNode& node,
+                                                       const LoadContext& c) {
         return ReadLocalizedSprites(node, c);
     }
 };
@@ -138,7 +146,7 @@ T& ResolveComponent(const std::string& reference, const LoadContext& c) {
 }
 
 template <class T>
-    requires std::is_base_of_v<Engine::Component, T>
+requires std::is_base_of_v<Engine::Component, T>
 struct FieldReader<T*> {
     static T* Read(const SceneNode& node, const LoadContext& c) {
         if (node.IsNull()) return nullptr;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "scene/JsonTextScan.h"
 #include "scene/ValueError.h"
@@ -26,9 +26,12 @@ struct Source {
 std::string PointerSegment(const std::string& key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -39,24 +42,28 @@ public:
     // was refused before parsing when it nests deeper than MaxJsonDepth.
     JsonNode(const Json& value, Source& source, const JsonNode* parent, std::string segment)
         : _value(value), _source(source), _parent(parent), _segment(std::move(segment)) {
-        _offset = source.next < source.offsets.size() ? source.offsets[source.next] : std::string::npos;
+        _offset =
+            source.next < source.offsets.size() ? source.offsets[source.next] : std::string::npos;
         ++source.next;
         if (value.is_array()) {
             std::size_t i = 0;
             for (const Json& item : value) {
-                _items.push_back(std::make_unique<JsonNode>(item, source, this, std::to_string(i++)));
+                _items.push_back(
+                    std::make_unique<JsonNode>(item, source, this, std::to_string(i++)));
             }
         } else if (value.is_object()) {
             for (auto it = value.begin(); it != value.end(); ++it) {
                 _keys.push_back(it.key());
-                _items.push_back(std::make_unique<JsonNode>(it.value(), source, this, PointerSegment(it.key())));
+                _items.push_back(
+                    std::make_unique<JsonNode>(it.value(), source, this, PointerSegment(it.key())));
             }
         }
     }
 
     Place Where() const override {
         Place place;
-        for (const JsonNode* n = this; n && n->_parent; n = n->_parent) place.pointer.insert(0, "/" + n->_segment);
+        for (const JsonNode* n = this; n && n->_parent; n = n->_parent)
+            place.pointer.insert(0, "/" + n->_segment);
         if (_offset != std::string::npos) {
             place.line = _source.lines.Line(_offset);
             place.column = _source.lines.Column(_offset);
@@ -83,7 +90,8 @@ public:
     }
     int Int() const override {
         const double v = Number();
-        if (v != std::floor(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        if (v != std::floor(v) || v < std::numeric_limits<int>::min() ||
+            v > std::numeric_limits<int>::max()) {
             throw ValueError("expected a whole number, found " + Describe());
         }
         return static_cast<int>(v);
@@ -115,16 +123,21 @@ public:
         std::string text = _value.dump();
         if (text.size() > 40) text = text.substr(0, 37) + "...";
         switch (GetKind()) {
-            case Kind::Null: return "null";
-            case Kind::Array: return "a list " + text;
-            case Kind::Object: return "a record " + text;
-            default: return std::string(KindName(GetKind())) + " " + text;
+            case Kind::Null:
+                return "null";
+            case Kind::Array:
+                return "a list " + text;
+            case Kind::Object:
+                return "a record " + text;
+            default:
+                return std::string(KindName(GetKind())) + " " + text;
         }
     }
 
 private:
     void Expect(Kind kind) const {
-        if (GetKind() != kind) throw ValueError(std::string("expected ") + KindName(kind) + ", found " + Describe());
+        if (GetKind() != kind)
+            throw ValueError(std::string("expected ") + KindName(kind) + ", found " + Describe());
     }
 
     const Json& _value;
@@ -140,7 +153,9 @@ private:
 class JsonRoot : public JsonNode {
 public:
     JsonRoot(std::unique_ptr<Json> document, std::unique_ptr<Source> source)
-        : JsonNode(*document, *source, nullptr, ""), _document(std::move(document)), _ownedSource(std::move(source)) {}
+        : JsonNode(*document, *source, nullptr, ""),
+          _document(std::move(document)),
+          _ownedSource(std::move(source)) {}
 
 private:
     std::unique_ptr<Json> _document;
@@ -185,7 +200,8 @@ std::unique_ptr<SceneNode> ParseJson(const std::string& text) {
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without its tag.
         if (const auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
         std::size_t offset = std::string::npos;
-        if (const auto* parse = dynamic_cast<const Json::parse_error*>(&e); parse && parse->byte > 0) {
+        if (const auto* parse = dynamic_cast<const Json::parse_error*>(&e);
+            parse && parse->byte > 0) {
             offset = std::min<std::size_t>(parse->byte - 1, text.empty() ? 0 : text.size() - 1);
         }
         throw errorAt("not valid JSON: " + what, offset);
@@ -194,7 +210,8 @@ std::unique_ptr<SceneNode> ParseJson(const std::string& text) {
     if (!duplicate.empty()) {
         // The parser keeps one of the two; where the second stands is the scan's to say (unless
         // the two are written differently, "a" and "\u0061").
-        throw errorAt("member \"" + duplicate + "\" appears twice in one record", places.repeatedKey);
+        throw errorAt("member \"" + duplicate + "\" appears twice in one record",
+                      places.repeatedKey);
     }
     auto source = std::make_unique<Source>(Source{std::move(lines), std::move(places.values), 0});
     return std::make_unique<JsonRoot>(std::move(document), std::move(source));

@@ -10,8 +10,10 @@ namespace {
 // The offset just past the string that starts at `at` (a '"').
 std::size_t SkipString(const std::string& text, std::size_t at) {
     for (std::size_t i = at + 1; i < text.size(); ++i) {
-        if (text[i] == '\\') ++i;
-        else if (text[i] == '"') return i + 1;
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
     }
     return text.size();
 }
@@ -46,14 +48,16 @@ ValuePlaces ScanValues(const std::string& text) {
     std::vector<char> open;                   // '[' or '{' of each list or record we are in
     std::vector<std::set<std::string>> keys;  // the member names (as written) of each
     std::size_t at = 0;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;  // the parser skips a UTF-8 byte order mark
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        at = 3;  // the parser skips a UTF-8 byte order mark
     // Before a value: inside a record, first its key and ':'.
     auto keyThenValue = [&]() -> bool {
         at = SkipSpace(text, at);
         if (!open.empty() && open.back() == '{') {
             if (at >= text.size() || text[at] != '"') return false;
             const std::size_t keyEnd = SkipString(text, at);
-            if (!keys.back().insert(text.substr(at, keyEnd - at)).second && places.repeatedKey == std::string::npos) {
+            if (!keys.back().insert(text.substr(at, keyEnd - at)).second &&
+                places.repeatedKey == std::string::npos) {
                 places.repeatedKey = at;
             }
             at = SkipSpace(text, keyEnd);
@@ -86,8 +90,8 @@ ValuePlaces ScanValues(const std::string& text) {
             if (c == '"') {
                 at = SkipString(text, at);
             } else {
-                while (at < text.size() && !IsSpace(text[at]) && text[at] != ',' && text[at] != ']' &&
-                       text[at] != '}') {
+                while (at < text.size() && !IsSpace(text[at]) && text[at] != ',' &&
+                       text[at] != ']' && text[at] != '}') {
                     ++at;
                 }
             }
@@ -120,7 +124,8 @@ TextLines::TextLines(const std::string& text) {
 }
 
 int TextLines::Line(std::size_t offset) const {
-    return static_cast<int>(std::upper_bound(_starts.begin(), _starts.end(), offset) - _starts.begin());
+    return static_cast<int>(std::upper_bound(_starts.begin(), _starts.end(), offset) -
+                            _starts.begin());
 }
 
 int TextLines::Column(std::size_t offset) const {

@@ -45,7 +45,8 @@ public:
     // The absolute path of a sound file of the scene's assets.
     virtual const std::string& Sound(const std::string& name) const = 0;
     virtual const Engine::AnimationCurve& Curve(const std::string& name) const = 0;
-    virtual const std::vector<Language::LocalizedString>& Localized(const std::string& name) const = 0;
+    virtual const std::vector<Language::LocalizedString>& Localized(
+        const std::string& name) const = 0;
 
     virtual const TypeRegistry& Types() const = 0;
     // The platform the scene is loaded for; nullptr when it is only checked (nothing plays).

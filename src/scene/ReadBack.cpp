@@ -18,7 +18,9 @@ std::string Shortest(N value) {
     return std::string(text, end);
 }
 
-int Byte(float part) { return static_cast<int>(std::lround(std::fmin(1.0f, std::fmax(0.0f, part)) * 255)); }
+int Byte(float part) {
+    return static_cast<int>(std::lround(std::fmin(1.0f, std::fmax(0.0f, part)) * 255));
+}
 }  // namespace
 
 std::string ReadBackNumber(double value) { return Shortest(value); }
@@ -29,7 +31,8 @@ std::string ReadBackColor(const Engine::Color& c) {
     if (Byte(c.a) == 255) {
         std::snprintf(text, sizeof text, "#%02x%02x%02x", Byte(c.r), Byte(c.g), Byte(c.b));
     } else {
-        std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", Byte(c.r), Byte(c.g), Byte(c.b),
+                      Byte(c.a));
     }
     return text;
 }
@@ -37,7 +40,8 @@ std::string ReadBackColor(const Engine::Color& c) {
 std::string ReadBackCurve(const Engine::AnimationCurve& curve) {
     std::string out = "[";
     for (const Engine::Keyframe& k : curve.Keys()) {
-        out += std::string(out.size() > 1 ? ", " : "") + "(" + ReadBackFloat(k.time) + ", " + ReadBackFloat(k.value) + ")";
+        out += std::string(out.size() > 1 ? ", " : "") + "(" + ReadBackFloat(k.time) + ", " +
+               ReadBackFloat(k.value) + ")";
     }
     return out + "]";
 }
@@ -46,13 +50,16 @@ std::string ReadBackPath(const Engine::GameObject* object) {
     if (!object) return "null";
     // Below the root, as scripts and scene files name objects.
     std::string path = object->Name();
-    for (const Engine::GameObject* p = object->Parent(); p && p->Parent(); p = p->Parent()) path = p->Name() + "/" + path;
+    for (const Engine::GameObject* p = object->Parent(); p && p->Parent(); p = p->Parent())
+        path = p->Name() + "/" + path;
     return path;
 }
 
 std::string ReadBackLocalized(const std::vector<Language::LocalizedString>& list) {
     std::string out = "[";
-    for (const auto& e : list) out += std::string(out.size() > 1 ? ", " : "") + Language::ToString(e.Language) + ": " + e.Item;
+    for (const auto& e : list)
+        out += std::string(out.size() > 1 ? ", " : "") + Language::ToString(e.Language) + ": " +
+               e.Item;
     return out + "]";
 }
 

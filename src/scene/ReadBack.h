@@ -68,7 +68,9 @@ struct ReadBack<std::string> {
 template <>
 struct ReadBack<Engine::Vector2> {
     ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
-    static std::string Show(const Engine::Vector2& v) { return "[" + ReadBackFloat(v.x) + ", " + ReadBackFloat(v.y) + "]"; }
+    static std::string Show(const Engine::Vector2& v) {
+        return "[" + ReadBackFloat(v.x) + ", " + ReadBackFloat(v.y) + "]";
+    }
     ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
 };
 template <>
@@ -85,11 +87,15 @@ struct ReadBack<Engine::AnimationCurve> {
 };
 template <>
 struct ReadBack<std::vector<Language::LocalizedString>> {
-    static std::string Show(const std::vector<Language::LocalizedString>& v) { return ReadBackLocalized(v); }
+    static std::string Show(const std::vector<Language::LocalizedString>& v) {
+        return ReadBackLocalized(v);
+    }
 };
 template <>
 struct ReadBack<std::vector<Language::LocalizedSprite>> {
-    static std::string Show(const std::vector<Language::LocalizedSprite>& v) { return ReadBackLocalized(v); }
+    static std::string Show(const std::vector<Language::LocalizedSprite>& v) {
+        return ReadBackLocalized(v);
+    }
 };
 template <>
 struct ReadBack<Engine::GameObject*> {
@@ -97,19 +103,22 @@ struct ReadBack<Engine::GameObject*> {
 };
 template <>
 struct ReadBack<Engine::RectTransform*> {
-    static std::string Show(const Engine::RectTransform* v) { return v ? ReadBackPath(&v->Owner()) : "null"; }
+    static std::string Show(const Engine::RectTransform* v) {
+        return v ? ReadBackPath(&v->Owner()) : "null";
+    }
 };
 template <class T>
-    requires std::is_base_of_v<Engine::Component, T>
+requires std::is_base_of_v<Engine::Component, T>
 struct ReadBack<T*> {
     static std::string Show(const T* v) { return v ? ReadBackPath(&v->Object()) : "null"; }
 };
 template <class T>
-    requires HasReadBack<T>
+requires HasReadBack<T>
 struct ReadBack<std::vector<T>> {
     static std::string Show(const std::vector<T>& v) {
         std::string out = "[";
-        for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + std::string(ReadBack<T>::Show(v[i]));
+        for (std::size_t i = 0; i < v.size(); ++i)
+            out += (i ? ", " : "") + std::string(ReadBack<T>::Show(v[i]));
         return out + "]";
     }
 };

@@ -23,12 +23,13 @@ bool Inside(const fs::path& path, const fs::path& folder) {
 // Runs read(name, value) for each member of a named table; a problem of one entry is added at
 // ".table.name" and the entry is left to `standIn(name)`.
 template <class Read, class StandIn>
-void ForEachEntry(const SceneNode& assets, const std::string& table, SceneProblems& problems, Read read,
-                  StandIn standIn) {
+void ForEachEntry(const SceneNode& assets, const std::string& table, SceneProblems& problems,
+                  Read read, StandIn standIn) {
     const SceneNode* entries = assets.Member(table);
     if (!entries) return;
     if (!entries->IsObject()) {
-        problems.Add(entries, "", "assets." + table, "expected a record of assets by name, found " + entries->Describe());
+        problems.Add(entries, "", "assets." + table,
+                     "expected a record of assets by name, found " + entries->Describe());
         return;
     }
     for (const std::string& name : entries->Keys()) {
@@ -36,7 +37,8 @@ void ForEachEntry(const SceneNode& assets, const std::string& table, SceneProble
         try {
             read(name, value);
         } catch (const ValueError& e) {
-            problems.Add(&Locate(value, e.Where()), "", "assets." + table + "." + name + e.Where(), e.what());
+            problems.Add(&Locate(value, e.Where()), "", "assets." + table + "." + name + e.Where(),
+                         e.what());
             standIn(name);
         } catch (const std::exception& e) {
             problems.Add(&value, "", "assets." + table + "." + name, e.what());
@@ -61,7 +63,8 @@ std::string SceneAssets::FilePath(const std::string& relative) const {
     }
     const fs::path folder = fs::path(_assetsDir).lexically_normal();
     const fs::path path = (folder / given).lexically_normal();
-    if (!Inside(path, folder)) throw ValueError("asset file \"" + relative + "\" lies outside the assets folder");
+    if (!Inside(path, folder))
+        throw ValueError("asset file \"" + relative + "\" lies outside the assets folder");
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
         throw ValueError("asset file \"" + relative + "\" not found in " + folder.string());
@@ -109,7 +112,9 @@ void SceneAssets::Read(const SceneNode& assets, SceneProblems& problems) {
         [&](const std::string& name) { _sounds[name] = std::string(); });
     ForEachEntry(
         assets, "curves", problems,
-        [&](const std::string& name, const SceneNode& value) { _curves[name] = ReadCurveKeys(value); },
+        [&](const std::string& name, const SceneNode& value) {
+            _curves[name] = ReadCurveKeys(value);
+        },
         [&](const std::string& name) { _curves[name] = Engine::AnimationCurve(); });
     ForEachEntry(
         assets, "localized", problems,
@@ -122,12 +127,17 @@ void SceneAssets::Read(const SceneNode& assets, SceneProblems& problems) {
         [&](const std::string& name) { _localized[name].clear(); });
 }
 
-Engine::SpritePtr SceneAssets::Image(const std::string& name) const { return Lookup(_images, name, "image"); }
-const std::string& SceneAssets::Sound(const std::string& name) const { return Lookup(_sounds, name, "sound"); }
+Engine::SpritePtr SceneAssets::Image(const std::string& name) const {
+    return Lookup(_images, name, "image");
+}
+const std::string& SceneAssets::Sound(const std::string& name) const {
+    return Lookup(_sounds, name, "sound");
+}
 const Engine::AnimationCurve& SceneAssets::Curve(const std::string& name) const {
     return Lookup(_curves, name, "curve");
 }
-const std::vector<Language::LocalizedString>& SceneAssets::Localized(const std::string& name) const {
+const std::vector<Language::LocalizedString>& SceneAssets::Localized(
+    const std::string& name) const {
     return Lookup(_localized, name, "localized");
 }
 
@@ -139,12 +149,14 @@ PngSize ReadPngSize(const std::string& path) {
     in.read(reinterpret_cast<char*>(head.data()), head.size());
     static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const bool isPng = in.gcount() == static_cast<std::streamsize>(head.size()) &&
-                       std::equal(std::begin(signature), std::end(signature), head.begin()) && head[12] == 'I' &&
-                       head[13] == 'H' && head[14] == 'D' && head[15] == 'R';
+                       std::equal(std::begin(signature), std::end(signature), head.begin()) &&
+                       head[12] == 'I' && head[13] == 'H' && head[14] == 'D' && head[15] == 'R';
     if (!isPng) throw ValueError("image file '" + path + "' is not a PNG image");
     auto big = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(head[at]) << 24 | static_cast<std::uint32_t>(head[at + 1]) << 16 |
-               static_cast<std::uint32_t>(head[at + 2]) << 8 | static_cast<std::uint32_t>(head[at + 3]);
+        return static_cast<std::uint32_t>(head[at]) << 24 |
+               static_cast<std::uint32_t>(head[at + 1]) << 16 |
+               static_cast<std::uint32_t>(head[at + 2]) << 8 |
+               static_cast<std::uint32_t>(head[at + 3]);
     };
     const std::uint32_t w = big(16), h = big(20);
     if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) {

@@ -18,7 +18,8 @@ public:
     virtual ~SceneCheckReport() = default;
     // A problem with `field` of a component the scene file made (its place is that field's value,
     // or the component's record when the file leaves the field out).
-    virtual void Problem(const Engine::Component& component, const std::string& field, const std::string& reason) = 0;
+    virtual void Problem(const Engine::Component& component, const std::string& field,
+                         const std::string& reason) = 0;
     // The path of the component's object as the file names it ("Canvas/Page", "@Box/Title").
     virtual std::string ObjectPath(const Engine::Component& component) const = 0;
 };

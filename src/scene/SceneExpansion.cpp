@@ -5,16 +5,15 @@
 
 namespace SceneFile {
 
-ExpandedScene::ExpandedScene(const SceneNode& root, const std::string& sceneFile, const std::string& sceneFolder,
-                             SceneProblems& problems)
+ExpandedScene::ExpandedScene(const SceneNode& root, const std::string& sceneFile,
+                             const std::string& sceneFolder, SceneProblems& problems)
     : _tree(TreeNode::CopyOf(root)) {
     if (!_tree->IsObject()) return;  // the loader says what a scene file is
     const auto here = [&problems](const SceneNode& at, const std::string& reason) {
         problems.Add(&at, "", "", reason);
     };
-    const auto there = [&problems](const std::string& file, const SceneNode* at, const std::string& reason) {
-        problems.AddIn(file, at, reason);
-    };
+    const auto there = [&problems](const std::string& file, const SceneNode* at,
+                                   const std::string& reason) { problems.AddIn(file, at, reason); };
     _values = _tree->Take("values");
     std::unique_ptr<TreeNode> strings = _tree->Take("strings");
     CopyBudget budget;

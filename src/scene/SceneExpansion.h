@@ -17,8 +17,8 @@ class ExpandedScene {
 public:
     // `root` is the parsed scene file (it must outlive this), `sceneFile` its path as problems name
     // it, `sceneFolder` the folder that its strings files lie in.
-    ExpandedScene(const SceneNode& root, const std::string& sceneFile, const std::string& sceneFolder,
-                  SceneProblems& problems);
+    ExpandedScene(const SceneNode& root, const std::string& sceneFile,
+                  const std::string& sceneFolder, SceneProblems& problems);
 
     const SceneNode& Root() const { return *_tree; }
 

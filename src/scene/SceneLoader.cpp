@@ -4,12 +4,12 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <tuple>
 #include <sstream>
+#include <tuple>
 
 #include "scene/JsonDocument.h"
-#include "scene/SceneExpansion.h"
 #include "scene/SceneAssets.h"
+#include "scene/SceneExpansion.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneProblems.h"
 
@@ -33,14 +33,20 @@ class Loading : public LoadContext, private SceneCheckReport {
 public:
     Loading(const TypeRegistry& types, SceneProblems& problems, const std::string& assetsDir,
             const IAssetProbe* probe, Engine::Scene& scene, Platform::Services* services)
-        : _types(types), _problems(problems), _assets(assetsDir, probe), _scene(scene), _services(services) {}
+        : _types(types),
+          _problems(problems),
+          _assets(assetsDir, probe),
+          _scene(scene),
+          _services(services) {}
 
     void Run(const SceneNode& root) {
         if (!root.IsObject()) {
             _problems.Add(&root, "", "", "a scene file is a record, found " + root.Describe());
             return;
         }
-        Guard(root, "", "", [&] { CheckMembers(root, {"canvas", "assets", "templates", "objects"}); });
+        Guard(root, "", "", [&] {
+            CheckMembers(root, {"canvas", "assets", "templates", "objects"});
+        });
         if (const SceneNode* canvas = root.Member("canvas")) ReadCanvas(*canvas);
         if (const SceneNode* assets = root.Member("assets")) _assets.Read(*assets, _problems);
         BuildList(root.Member("templates"), nullptr, "", true, "templates");
@@ -55,13 +61,17 @@ public:
         if (path.empty()) throw ValueError("empty object reference");
         if (path[0] == '@') {
             const auto slash = path.find('/');
-            found = _scene.FindTemplate(path.substr(1, slash == std::string::npos ? slash : slash - 1));
+            found =
+                _scene.FindTemplate(path.substr(1, slash == std::string::npos ? slash : slash - 1));
             if (found && slash != std::string::npos) found = found->Find(path.substr(slash + 1));
-        } else if (path == "." || path.starts_with("./") || path.starts_with("../") || path == "..") {
+        } else if (path == "." || path.starts_with("./") || path.starts_with("../") ||
+                   path == "..") {
             found = _self;
             std::string rest = path;
-            if (rest.starts_with("./")) rest = rest.substr(2);
-            else if (rest == ".") rest.clear();
+            if (rest.starts_with("./"))
+                rest = rest.substr(2);
+            else if (rest == ".")
+                rest.clear();
             while (found && (rest == ".." || rest.starts_with("../"))) {
                 found = found->Parent();
                 rest = rest.size() > 2 ? rest.substr(3) : std::string();
@@ -88,8 +98,11 @@ public:
 
     Engine::SpritePtr Image(const std::string& name) const override { return _assets.Image(name); }
     const std::string& Sound(const std::string& name) const override { return _assets.Sound(name); }
-    const Engine::AnimationCurve& Curve(const std::string& name) const override { return _assets.Curve(name); }
-    const std::vector<Language::LocalizedString>& Localized(const std::string& name) const override {
+    const Engine::AnimationCurve& Curve(const std::string& name) const override {
+        return _assets.Curve(name);
+    }
+    const std::vector<Language::LocalizedString>& Localized(
+        const std::string& name) const override {
         return _assets.Localized(name);
     }
     const TypeRegistry& Types() const override { return _types; }
@@ -109,7 +122,8 @@ private:
     // Runs body; a ValueError it throws becomes a problem placed at the value it names below
     // `node`. Returns whether body ran to its end.
     template <class Body>
-    bool Guard(const SceneNode& node, const std::string& objectPath, const std::string& field, Body body) {
+    bool Guard(const SceneNode& node, const std::string& objectPath, const std::string& field,
+               Body body) {
         _reading = Reading{objectPath, field};
         try {
             body();
@@ -132,53 +146,63 @@ private:
         });
     }
 
-    void BuildList(const SceneNode* list, Engine::GameObject* parent, const std::string& parentPath, bool templates,
-                   const std::string& where) {
+    void BuildList(const SceneNode* list, Engine::GameObject* parent, const std::string& parentPath,
+                   bool templates, const std::string& where) {
         if (!list) return;
         if (!Guard(*list, parentPath, parent ? "children" : where, [&] {
-                if (!list->IsArray()) throw ValueError("expected a list of objects, found " + list->Describe());
+                if (!list->IsArray())
+                    throw ValueError("expected a list of objects, found " + list->Describe());
             })) {
             return;
         }
-        for (std::size_t i = 0; i < list->Size(); ++i) Build(list->At(i), parent, parentPath, templates, where, i);
+        for (std::size_t i = 0; i < list->Size(); ++i)
+            Build(list->At(i), parent, parentPath, templates, where, i);
     }
 
     // `parentPath` is the parent's path as problems name it (templates "@Box/Child"), made once
     // per object on the way down.
-    void Build(const SceneNode& node, Engine::GameObject* parent, const std::string& parentPath, bool templates,
-               const std::string& where, std::size_t index) {
+    void Build(const SceneNode& node, Engine::GameObject* parent, const std::string& parentPath,
+               bool templates, const std::string& where, std::size_t index) {
         const std::string slot = (parent ? "children" : where) + "[" + std::to_string(index) + "]";
         std::string name;
         const bool named = Guard(node, parentPath, slot, [&] {
-            if (!node.IsObject()) throw ValueError("expected an object record, found " + node.Describe());
+            if (!node.IsObject())
+                throw ValueError("expected an object record, found " + node.Describe());
             CheckMembers(node, {"name", "active", "rect", "components", "children"});
             name = ReadString(RequireMember(node, "name"));
-            if (name.empty() || name.find_first_of("/:") != std::string::npos || name[0] == '@' || name == "." ||
-                name == "..") {
-                throw ValueError("object names are not empty and hold no '/' or ':' (nor start with '@'), found \"" +
-                                     name + "\"");
+            if (name.empty() || name.find_first_of("/:") != std::string::npos || name[0] == '@' ||
+                name == "." || name == "..") {
+                throw ValueError(
+                    "object names are not empty and hold no '/' or ':' (nor start with '@'), found "
+                    "\"" +
+                    name + "\"");
             }
-            // Looked up in a set rather than among the siblings, so that wide scenes load in linear time.
+            // Looked up in a set rather than among the siblings, so that wide scenes load in linear
+            // time.
             const bool taken = !_names.emplace(parent, templates, name).second;
             if (taken) {
-                throw ValueError("a sibling is already named \"" + name + "\"; paths must name one object");
+                throw ValueError("a sibling is already named \"" + name +
+                                 "\"; paths must name one object");
             }
         });
         if (!named) return;
         Engine::GameObject& object =
             templates ? _scene.CreateTemplate(name, parent) : _scene.CreateObject(name, parent);
-        const std::string path = parentPath.empty() ? (templates ? "@" + name : name) : parentPath + "/" + name;
+        const std::string path =
+            parentPath.empty() ? (templates ? "@" + name : name) : parentPath + "/" + name;
         if (const SceneNode* active = node.Member("active")) {
             Guard(*active, path, "active", [&] { object.SetActive(ReadBool(*active)); });
         }
         if (const SceneNode* rect = node.Member("rect")) ReadRect(*rect, object, path);
-        if (const SceneNode* components = node.Member("components")) AddComponents(*components, object, path);
+        if (const SceneNode* components = node.Member("components"))
+            AddComponents(*components, object, path);
         BuildList(node.Member("children"), &object, path, templates, where);
     }
 
     void ReadRect(const SceneNode& rect, Engine::GameObject& object, const std::string& path) {
         if (!Guard(rect, path, "rect", [&] {
-                if (!rect.IsObject()) throw ValueError("expected a record, found " + rect.Describe());
+                if (!rect.IsObject())
+                    throw ValueError("expected a record, found " + rect.Describe());
             })) {
             return;
         }
@@ -187,7 +211,8 @@ private:
             const FieldEntry* field = type.Field(key);
             const SceneNode& value = *rect.Member(key);
             Guard(value, path, "rect." + key, [&] {
-                if (!field) throw ValueError("unknown rect field (known: " + type.FieldNames() + ")");
+                if (!field)
+                    throw ValueError("unknown rect field (known: " + type.FieldNames() + ")");
                 _self = &object;
                 field->read(&object.Transform(), value, *this);
             });
@@ -196,7 +221,8 @@ private:
 
     void AddComponents(const SceneNode& list, Engine::GameObject& object, const std::string& path) {
         if (!Guard(list, path, "components", [&] {
-                if (!list.IsArray()) throw ValueError("expected a list of components, found " + list.Describe());
+                if (!list.IsArray())
+                    throw ValueError("expected a list of components, found " + list.Describe());
             })) {
             return;
         }
@@ -207,7 +233,8 @@ private:
                 const std::string typeName = ReadString(RequireMember(c, "type"));
                 type = _types.Find(typeName);
                 if (!type || !type->add) {
-                    throw ValueError("unknown component type '" + typeName + "' (known: " + _types.TypeNames() + ")",
+                    throw ValueError("unknown component type '" + typeName +
+                                         "' (known: " + _types.TypeNames() + ")",
                                      ".type");
                 }
             });
@@ -224,7 +251,9 @@ private:
             const FieldEntry* field = p.type->Field(key);
             const SceneNode& value = *p.node->Member(key);
             Guard(value, p.objectPath, p.type->name + "." + key, [&] {
-                if (!field) throw ValueError("unknown field (" + p.type->name + " has: " + p.type->FieldNames() + ")");
+                if (!field)
+                    throw ValueError("unknown field (" + p.type->name +
+                                     " has: " + p.type->FieldNames() + ")");
                 _self = p.object;
                 field->read(p.component, value, *this);
             });
@@ -232,7 +261,8 @@ private:
     }
 
     // SceneCheckReport.
-    void Problem(const Engine::Component& component, const std::string& field, const std::string& reason) override {
+    void Problem(const Engine::Component& component, const std::string& field,
+                 const std::string& reason) override {
         auto it = _made.find(&component);
         if (it == _made.end()) {
             _problems.Add(nullptr, "", field, reason);
@@ -240,7 +270,8 @@ private:
         }
         const SceneNode* value = it->second.node->Member(field);
         const std::string typeName = _types.NameOf(typeid(component));
-        _problems.Add(value ? value : it->second.node, it->second.objectPath, typeName + "." + field, reason);
+        _problems.Add(value ? value : it->second.node, it->second.objectPath,
+                      typeName + "." + field, reason);
     }
 
     std::string ObjectPath(const Engine::Component& component) const override {
@@ -261,14 +292,16 @@ private:
     Platform::Services* _services;
     std::vector<PendingFields> _pending;
     std::map<const Engine::Component*, Made> _made;
-    std::set<std::tuple<const Engine::GameObject*, bool, std::string>> _names;  // parent, template, name
+    std::set<std::tuple<const Engine::GameObject*, bool, std::string>>
+        _names;  // parent, template, name
     Engine::GameObject* _self = nullptr;
     Reading _reading;
 };
 
 }  // namespace
 
-std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text, const std::string& fileName,
+std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text,
+                                                     const std::string& fileName,
                                                      const std::string& assetsDir,
                                                      Platform::Services* services) const {
     std::unique_ptr<SceneNode> root;
@@ -280,7 +313,8 @@ std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text, co
     auto scene = std::make_unique<Engine::Scene>(services);
     SceneProblems problems(fileName);
     // Values, strings files (beside the assets folder) and template copies.
-    const ExpandedScene expanded(*root, fileName, std::filesystem::path(assetsDir).parent_path().string(), problems);
+    const ExpandedScene expanded(*root, fileName,
+                                 std::filesystem::path(assetsDir).parent_path().string(), problems);
     Loading(_types, problems, assetsDir, _probe, *scene, services).Run(expanded.Root());
     problems.ThrowIfAny();
     return scene;

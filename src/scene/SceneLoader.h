@@ -37,11 +37,13 @@ public:
     explicit SceneLoader(const TypeRegistry& types, const IAssetProbe* probe = nullptr)
         : _types(types), _probe(probe) {}
 
-    std::unique_ptr<Engine::Scene> LoadDirectory(const std::string& sceneDir, Platform::Services* services) const;
+    std::unique_ptr<Engine::Scene> LoadDirectory(const std::string& sceneDir,
+                                                 Platform::Services* services) const;
     // The same from a scene text; `fileName` is what errors name. Its strings files are looked up
     // in the folder that holds `assetsDir`, as beside a scene directory's assets.
     std::unique_ptr<Engine::Scene> LoadText(const std::string& text, const std::string& fileName,
-                                            const std::string& assetsDir, Platform::Services* services) const;
+                                            const std::string& assetsDir,
+                                            Platform::Services* services) const;
 
 private:
     const TypeRegistry& _types;

@@ -13,17 +13,20 @@ std::string SceneProblem::Text() const {
     text += ": ";
     if (!pointer.empty()) text += pointer + ": ";
     if (!objectPath.empty()) text += "object '" + objectPath + "'";
-    if (!field.empty()) text += std::string(objectPath.empty() ? "" : ", ") + "field '" + field + "'";
+    if (!field.empty())
+        text += std::string(objectPath.empty() ? "" : ", ") + "field '" + field + "'";
     if (!objectPath.empty() || !field.empty()) text += ": ";
     return text + reason;
 }
 
-void SceneProblems::Add(const SceneNode* at, std::string objectPath, std::string field, std::string reason) {
+void SceneProblems::Add(const SceneNode* at, std::string objectPath, std::string field,
+                        std::string reason) {
     if (_problems.size() >= MaxKept) {
         ++_dropped;
         return;
     }
-    SceneProblem problem{_file, {}, 0, 0, std::move(objectPath), std::move(field), std::move(reason)};
+    SceneProblem problem{
+        _file, {}, 0, 0, std::move(objectPath), std::move(field), std::move(reason)};
     if (at) {
         const SceneNode::Place place = at->Where();
         problem.pointer = place.pointer;
@@ -62,7 +65,8 @@ const SceneNode& Locate(const SceneNode& base, const std::string& where) {
             at = close + 1;
         } else if (where[at] == '.') {
             const std::size_t end = where.find_first_of(".[", at + 1);
-            const SceneNode* member = node->Member(where.substr(at + 1, end == std::string::npos ? end : end - at - 1));
+            const SceneNode* member =
+                node->Member(where.substr(at + 1, end == std::string::npos ? end : end - at - 1));
             if (!member) break;
             node = member;
             at = end == std::string::npos ? where.size() : end;

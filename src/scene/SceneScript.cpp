@@ -57,7 +57,8 @@ SceneScript::SceneScript(const std::string& text, std::string file) : _file(std:
             throw ScriptError(_file + ":" + std::to_string(line) + ": " + message);
         };
         const Script::CommandEntry* command = Script::FindCommand(c.words[0]);
-        if (!command) fail("unknown command '" + c.words[0] + "' (known: " + Script::CommandNames() + ")");
+        if (!command)
+            fail("unknown command '" + c.words[0] + "' (known: " + Script::CommandNames() + ")");
         const std::size_t args = c.words.size() - 1;
         if (args < command->minWords || args > command->maxWords) {
             fail("wrong number of words for '" + c.words[0] + "': " + command->name +
@@ -77,7 +78,8 @@ SceneScript::SceneScript(const std::string& text, std::string file) : _file(std:
 
 SceneScript SceneScript::FromFile(const std::string& path) {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) throw ScriptError(path + ": is a folder, not a script file");
+    if (std::filesystem::is_directory(path, error))
+        throw ScriptError(path + ": is a folder, not a script file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(path + ": cannot read the script");
     std::ostringstream text;

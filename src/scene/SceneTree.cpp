@@ -15,12 +15,20 @@ std::unique_ptr<TreeNode> TreeNode::CopyOf(const SceneNode& value) {
     const auto* tree = dynamic_cast<const TreeNode*>(&value);
     std::unique_ptr<TreeNode> node(new TreeNode(value.GetKind(), tree ? tree->_source : &value));
     switch (value.GetKind()) {
-        case Kind::Null: break;
-        case Kind::Bool: node->_bool = value.Bool(); break;
-        case Kind::Number: node->_number = value.Number(); break;
-        case Kind::String: node->_text = value.String(); break;
+        case Kind::Null:
+            break;
+        case Kind::Bool:
+            node->_bool = value.Bool();
+            break;
+        case Kind::Number:
+            node->_number = value.Number();
+            break;
+        case Kind::String:
+            node->_text = value.String();
+            break;
         case Kind::Array:
-            for (std::size_t i = 0; i < value.Size(); ++i) node->_items.push_back(CopyOf(value.At(i)));
+            for (std::size_t i = 0; i < value.Size(); ++i)
+                node->_items.push_back(CopyOf(value.At(i)));
             break;
         case Kind::Object:
             for (const std::string& key : value.Keys()) {
@@ -47,7 +55,8 @@ std::unique_ptr<TreeNode> TreeNode::List(const SceneNode* source) {
 }
 
 void TreeNode::Expect(Kind kind) const {
-    if (_kind != kind) throw ValueError(std::string("expected ") + KindName(kind) + ", found " + Describe());
+    if (_kind != kind)
+        throw ValueError(std::string("expected ") + KindName(kind) + ", found " + Describe());
 }
 
 bool TreeNode::Bool() const {
@@ -62,7 +71,8 @@ double TreeNode::Number() const {
 
 int TreeNode::Int() const {
     const double v = Number();
-    if (v != std::floor(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+    if (v != std::floor(v) || v < std::numeric_limits<int>::min() ||
+        v > std::numeric_limits<int>::max()) {
         throw ValueError("expected a whole number, found " + Describe());
     }
     return static_cast<int>(v);
@@ -165,8 +175,10 @@ void Quote(const std::string& text, std::string& out) {
 
 std::string TreeNode::Dump() const {
     switch (_kind) {
-        case Kind::Null: return "null";
-        case Kind::Bool: return _bool ? "true" : "false";
+        case Kind::Null:
+            return "null";
+        case Kind::Bool:
+            return _bool ? "true" : "false";
         case Kind::Number: {
             char text[64];
             const auto [end, error] = std::to_chars(text, text + sizeof text, _number);
@@ -205,10 +217,14 @@ std::string TreeNode::Describe() const {
     std::string text = Dump();
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     switch (_kind) {
-        case Kind::Null: return "null";
-        case Kind::Array: return "a list " + text;
-        case Kind::Object: return "a record " + text;
-        default: return std::string(KindName(_kind)) + " " + text;
+        case Kind::Null:
+            return "null";
+        case Kind::Array:
+            return "a list " + text;
+        case Kind::Object:
+            return "a record " + text;
+        default:
+            return std::string(KindName(_kind)) + " " + text;
     }
 }
 
@@ -232,7 +248,8 @@ int NestingDepth(const SceneNode& tree, int limit) {
 std::size_t CountValues(const SceneNode& tree, std::size_t limit) {
     std::size_t count = 1;
     if (tree.IsArray()) {
-        for (std::size_t i = 0; i < tree.Size() && count <= limit; ++i) count += CountValues(tree.At(i), limit - count);
+        for (std::size_t i = 0; i < tree.Size() && count <= limit; ++i)
+            count += CountValues(tree.At(i), limit - count);
     } else if (tree.IsObject()) {
         for (const std::string& key : tree.Keys()) {
             if (count > limit) break;

@@ -7,8 +7,8 @@ namespace SceneFile {
 namespace {
 
 bool NameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
 }
 
 std::string NumberText(double n) {
@@ -29,18 +29,22 @@ SceneValues::SceneValues(TreeNode* values, CopyBudget& budget, const Report& rep
     for (const std::string& name : _values->Keys()) {
         bool ok = !name.empty();
         for (char c : name) ok = ok && NameChar(c);
-        if (!ok) report(*_values->Member(name), "a value's name holds letters, digits, '_', '-' and '.' only: \"" + name + "\"");
+        if (!ok)
+            report(*_values->Member(name),
+                   "a value's name holds letters, digits, '_', '-' and '.' only: \"" + name + "\"");
     }
 }
 
-const TreeNode* SceneValues::Resolve(const std::string& name, const SceneNode& at, const Report& report) {
+const TreeNode* SceneValues::Resolve(const std::string& name, const SceneNode& at,
+                                     const Report& report) {
     TreeNode* value = _values ? _values->MemberNode(name) : nullptr;
     if (!value) {
         std::string known;
         if (_values) {
             for (const std::string& k : _values->Keys()) known += (known.empty() ? "" : ", ") + k;
         }
-        report(at, "no value \"" + name + "\" in \"values\"" + (known.empty() ? "" : " (known: " + known + ")"));
+        report(at, "no value \"" + name + "\" in \"values\"" +
+                       (known.empty() ? "" : " (known: " + known + ")"));
         return nullptr;
     }
     if (_resolved.count(name)) return value;
@@ -54,8 +58,8 @@ const TreeNode* SceneValues::Resolve(const std::string& name, const SceneNode& a
     return value;
 }
 
-bool SceneValues::Expand(const std::string& text, const SceneNode& at, const Report& report, std::string& out,
-                         const TreeNode*& whole) {
+bool SceneValues::Expand(const std::string& text, const SceneNode& at, const Report& report,
+                         std::string& out, const TreeNode*& whole) {
     whole = nullptr;
     out.clear();
     bool ok = true;
@@ -87,8 +91,8 @@ bool SceneValues::Expand(const std::string& text, const SceneNode& at, const Rep
         } else if (value->GetKind() == SceneNode::Kind::Bool) {
             out += value->Bool() ? "true" : "false";
         } else {
-            report(at, "the value \"" + name + "\" is " + value->Describe() + ": only a text, number or boolean " +
-                           "can stand inside a text");
+            report(at, "the value \"" + name + "\" is " + value->Describe() +
+                           ": only a text, number or boolean " + "can stand inside a text");
             ok = false;
         }
         i = close + 1;
@@ -105,7 +109,8 @@ void SceneValues::SubstituteIn(TreeNode& node, const Report& report) {
             if (!Expand(node.String(), node, report, text, whole)) return;
             if (whole && !_budget.Take(*whole)) {
                 report(node, "the scene's values and copies make more than " +
-                                 std::to_string(CopyBudget::MaxValues) + " values: a value or template is used too often");
+                                 std::to_string(CopyBudget::MaxValues) +
+                                 " values: a value or template is used too often");
                 return;
             }
             if (whole) {
@@ -123,9 +128,11 @@ void SceneValues::SubstituteIn(TreeNode& node, const Report& report) {
             for (std::size_t i = 0; i < node.Size(); ++i) SubstituteIn(node.ItemNode(i), report);
             return;
         case SceneNode::Kind::Object:
-            for (const std::string& key : std::vector<std::string>(node.Keys())) SubstituteIn(*node.MemberNode(key), report);
+            for (const std::string& key : std::vector<std::string>(node.Keys()))
+                SubstituteIn(*node.MemberNode(key), report);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

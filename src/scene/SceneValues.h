@@ -30,8 +30,8 @@ private:
     // The value of a name with its own uses substituted; nullptr after a problem.
     const TreeNode* Resolve(const std::string& name, const SceneNode& at, const Report& report);
     // A text's substitutions: a whole value (`whole` set), or the text with the values' texts.
-    bool Expand(const std::string& text, const SceneNode& at, const Report& report, std::string& out,
-                const TreeNode*& whole);
+    bool Expand(const std::string& text, const SceneNode& at, const Report& report,
+                std::string& out, const TreeNode*& whole);
 
     TreeNode* _values;
     CopyBudget& _budget;

@@ -25,15 +25,16 @@ bool ParseNumber(const std::string& text, double& out) {
 
 double Number(const std::string& text, const std::string& what) {
     double n = 0;
-    if (!ParseNumber(text, n)) throw std::invalid_argument(what + " is a number, found '" + text + "'");
+    if (!ParseNumber(text, n))
+        throw std::invalid_argument(what + " is a number, found '" + text + "'");
     return n;
 }
 
 long Count(const std::string& text, const std::string& what, long min, long max) {
     const double n = Number(text, what);
     if (n != std::floor(n) || n < static_cast<double>(min) || n > static_cast<double>(max)) {
-        throw std::invalid_argument(what + " is a whole number from " + std::to_string(min) + " to " +
-                                    std::to_string(max) + ", found '" + text + "'");
+        throw std::invalid_argument(what + " is a whole number from " + std::to_string(min) +
+                                    " to " + std::to_string(max) + ", found '" + text + "'");
     }
     return static_cast<long>(n);
 }
@@ -41,7 +42,8 @@ long Count(const std::string& text, const std::string& what, long min, long max)
 double Seconds(const std::string& text, const std::string& what) {
     const double n = Number(text, what);
     if (n < 0 || n > SceneScript::MaxSeconds) {
-        throw std::invalid_argument(what + " lies from 0 to " + std::to_string(static_cast<long>(SceneScript::MaxSeconds)) +
+        throw std::invalid_argument(what + " lies from 0 to " +
+                                    std::to_string(static_cast<long>(SceneScript::MaxSeconds)) +
                                     " seconds, found '" + text + "'");
     }
     return n;
@@ -125,12 +127,14 @@ void TapLink(Context& c) {
 void Drag(Context& c) {
     const auto& w = c.command.words;
     const Engine::Vector2 from = c.Centre(w[1]);
-    const Engine::Vector2 by{static_cast<float>(Number(w[2], "DX")), static_cast<float>(Number(w[3], "DY"))};
+    const Engine::Vector2 by{static_cast<float>(Number(w[2], "DX")),
+                             static_cast<float>(Number(w[3], "DY"))};
     const long frames = w.size() == 5 ? Count(w[4], "FRAMES", 1, 100000) : 10;
     c.scene.GetInput().PointerDown(from);
     c.hooks.step();
     for (long i = 1; i <= frames; ++i) {
-        c.scene.GetInput().PointerMove(from + by * (static_cast<float>(i) / static_cast<float>(frames)));
+        c.scene.GetInput().PointerMove(from +
+                                       by * (static_cast<float>(i) / static_cast<float>(frames)));
         c.hooks.step();
     }
     c.scene.GetInput().PointerUp(from + by);
@@ -162,7 +166,8 @@ void WatchOrAwait(Context& c) {
     const double until = c.scene.GetTime().UnscaledNow() + limit;
     const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
     while (!*raised) {
-        if (c.scene.GetTime().UnscaledNow() >= until && std::chrono::steady_clock::now() >= wallUntil) {
+        if (c.scene.GetTime().UnscaledNow() >= until &&
+            std::chrono::steady_clock::now() >= wallUntil) {
             c.Fail(w[2] + " was not raised within the limit");
         }
         c.hooks.step();
@@ -179,7 +184,8 @@ void Expect(Context& c) {
     const std::string expected = c.command.Rest(3);
     const std::string actual = c.ReadBack(w[1], w[2]);
     if (!Matches(actual, expected)) {
-        c.Fail("expected " + w[1] + " " + w[2] + " to read \"" + expected + "\", it reads \"" + actual + "\"");
+        c.Fail("expected " + w[1] + " " + w[2] + " to read \"" + expected + "\", it reads \"" +
+               actual + "\"");
     }
 }
 
@@ -190,18 +196,21 @@ std::vector<CommandEntry> MakeCommands() {
         {"wait", "SECONDS | N frames", "step frames for that much unscaled time, or N frames", 1, 2,
          [](const SceneScript::Command& c) {
              if (c.words.size() == 3) {
-                 if (c.words[2] != "frames") throw std::invalid_argument("wait takes SECONDS or N frames");
+                 if (c.words[2] != "frames")
+                     throw std::invalid_argument("wait takes SECONDS or N frames");
                  Count(c.words[1], "the frame count", 0, SceneScript::MaxFrames);
              } else {
                  try {
                      Seconds(c.words[1], "the wait");
                  } catch (const std::invalid_argument& e) {
-                     throw std::invalid_argument(std::string("wait takes SECONDS or N frames: ") + e.what());
+                     throw std::invalid_argument(std::string("wait takes SECONDS or N frames: ") +
+                                                 e.what());
                  }
              }
          },
          Wait},
-        {"tap", "PATH", "press and release at the centre of the object's rectangle", 1, 1, path, Tap},
+        {"tap", "PATH", "press and release at the centre of the object's rectangle", 1, 1, path,
+         Tap},
         {"tap-link", "PATH [N]", "press and release on link N (0) of the texts at or below PATH", 1,
          2,
          [](const SceneScript::Command& c) {
@@ -214,14 +223,20 @@ std::vector<CommandEntry> MakeCommands() {
              }
          },
          TapLink},
-        {"drag", "PATH DX DY [FRAMES]", "press at its centre, move by DX, DY in FRAMES frames (10), release", 3, 4,
+        {"drag", "PATH DX DY [FRAMES]",
+         "press at its centre, move by DX, DY in FRAMES frames (10), release", 3, 4,
          [](const SceneScript::Command& c) {
              Number(c.words[2], "DX");
              Number(c.words[3], "DY");
              if (c.words.size() == 5) Count(c.words[4], "FRAMES", 1, 100000);
          },
          Drag},
-        {"back", "", "the back key", 0, 0, {},
+        {"back",
+         "",
+         "the back key",
+         0,
+         0,
+         {},
          [](Context& c) {
              c.scene.GetInput().PressBack();
              c.hooks.step();
@@ -234,25 +249,32 @@ std::vector<CommandEntry> MakeCommands() {
          }},
         {"toggle", "PATH", "flip the object's Toggle", 1, 1, path,
          [](Context& c) { c.Call(c.command.words[1], "Toggle", "Click", std::monostate{}); }},
-        {"call", "PATH Type.Operation [ARG]", "call a registered operation (ARG: true/false, number, text)", 2, 3,
-         qualified,
+        {"call", "PATH Type.Operation [ARG]",
+         "call a registered operation (ARG: true/false, number, text)", 2, 3, qualified,
          [](Context& c) {
              const auto& w = c.command.words;
              auto [typeName, operation] = c.Split(w[2]);
              c.Call(w[1], typeName, operation, w.size() == 4 ? ParseArgument(w[3]) : Argument{});
          }},
-        {"watch", "PATH Type.Event", "print \"event PATH Type.Event ARG\" at each raise from now on", 2, 2, qualified,
+        {"watch", "PATH Type.Event",
+         "print \"event PATH Type.Event ARG\" at each raise from now on", 2, 2, qualified,
          WatchOrAwait},
-        {"await", "PATH Type.Event [SECONDS]", "step frames until the event is raised (limit 60 s)", 2, 3,
+        {"await", "PATH Type.Event [SECONDS]", "step frames until the event is raised (limit 60 s)",
+         2, 3,
          [](const SceneScript::Command& c) {
              CheckQualified(c.words[2]);
              if (c.words.size() == 4) Seconds(c.words[3], "the await limit");
          },
          WatchOrAwait},
         {"get", "PATH Type.field", "print \"value PATH Type.field VALUE\"", 2, 2, qualified, Get},
-        {"expect", "PATH Type.field VALUE", "fail unless the field reads VALUE (the rest of the line)", 3, 1000,
-         qualified, Expect},
-        {"screenshot", "FILE", "draw the current frame to a PNG file", 1, 1, {},
+        {"expect", "PATH Type.field VALUE",
+         "fail unless the field reads VALUE (the rest of the line)", 3, 1000, qualified, Expect},
+        {"screenshot",
+         "FILE",
+         "draw the current frame to a PNG file",
+         1,
+         1,
+         {},
          [](Context& c) {
              if (!c.hooks.screenshot) c.Fail("screenshots are not available in this run");
              c.hooks.screenshot(c.command.words[1]);
@@ -273,8 +295,8 @@ Engine::GameObject& Context::Object(const std::string& path) const {
     return *o;
 }
 
-std::pair<const ComponentType*, Engine::Component*> Context::Component(const std::string& path,
-                                                                       const std::string& typeName) const {
+std::pair<const ComponentType*, Engine::Component*> Context::Component(
+    const std::string& path, const std::string& typeName) const {
     Engine::GameObject& o = Object(path);
     const ComponentType* type = types.Find(typeName);
     if (!type || !type->find) Fail("no component type '" + typeName + "' is registered");
@@ -295,14 +317,14 @@ Engine::Vector2 Context::Centre(const std::string& path) const {
     return o.Transform().WorldRect().Center();
 }
 
-void Context::Call(const std::string& path, const std::string& typeName, const std::string& operation,
-                   const Argument& argument) const {
+void Context::Call(const std::string& path, const std::string& typeName,
+                   const std::string& operation, const Argument& argument) const {
     auto [type, target] = Component(path, typeName);
     const OperationEntry* op = type->Operation(operation, KindOf(argument));
     if (!op && KindOf(argument) == ArgKind::Int) op = type->Operation(operation, ArgKind::Float);
     if (!op) {
-        Fail(typeName + " has no operation '" + operation + "' taking " + ArgKindName(KindOf(argument)) +
-             " argument (it has: " + type->OperationNames() + ")");
+        Fail(typeName + " has no operation '" + operation + "' taking " +
+             ArgKindName(KindOf(argument)) + " argument (it has: " + type->OperationNames() + ")");
     }
     try {
         op->call(*target, argument);
@@ -324,7 +346,8 @@ std::string Context::ReadBack(const std::string& path, const std::string& qualif
     }
     if (typeName == types.RectType().name) {
         const FieldEntry* field = types.RectType().Field(name);
-        if (!field) Fail("no rect field '" + name + "' (known: " + types.RectType().FieldNames() + ")");
+        if (!field)
+            Fail("no rect field '" + name + "' (known: " + types.RectType().FieldNames() + ")");
         if (!field->show) Fail("RectTransform." + name + " cannot be read back");
         return field->show(&o.Transform());
     }
@@ -336,7 +359,8 @@ std::string Context::ReadBack(const std::string& path, const std::string& qualif
     if (const StateEntry* state = type->State(name)) return (*state)(*target);
     std::string states;
     for (const auto& [n, s] : type->states) states += ", " + n;
-    Fail(typeName + " has no field or state '" + name + "' (it has: " + type->FieldNames() + states + ")");
+    Fail(typeName + " has no field or state '" + name + "' (it has: " + type->FieldNames() +
+         states + ")");
 }
 
 const std::vector<CommandEntry>& Commands() {

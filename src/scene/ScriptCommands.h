@@ -25,8 +25,8 @@ public:
 
     Engine::GameObject& Object(const std::string& path) const;
     // The object's first component of the registered type.
-    std::pair<const ComponentType*, Engine::Component*> Component(const std::string& path,
-                                                                  const std::string& typeName) const;
+    std::pair<const ComponentType*, Engine::Component*> Component(
+        const std::string& path, const std::string& typeName) const;
     // "Type.Name" split at its dot.
     std::pair<std::string, std::string> Split(const std::string& qualified) const;
     // The centre of an active object's rectangle, where a finger would touch it.

@@ -29,7 +29,8 @@ std::string FileInside(const fs::path& folder, const std::string& relative, std:
     const fs::path real = fs::weakly_canonical(path, error);
     const fs::path realFolder = fs::weakly_canonical(folder, error);
     const fs::path realInside = real.lexically_relative(realFolder);
-    if (inside.empty() || *inside.begin() == ".." || error || realInside.empty() || *realInside.begin() == "..") {
+    if (inside.empty() || *inside.begin() == ".." || error || realInside.empty() ||
+        *realInside.begin() == "..") {
         problem = "the strings file \"" + relative + "\" lies outside the scene folder";
         return {};
     }
@@ -42,11 +43,12 @@ std::string FileInside(const fs::path& folder, const std::string& relative, std:
 
 }  // namespace
 
-StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile, const std::string& sceneFolder,
-                         SceneValues& values, const Report& report)
+StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
+                         const std::string& sceneFolder, SceneValues& values, const Report& report)
     : _sceneFile(sceneFile) {
     if (!strings.IsObject()) {
-        report(_sceneFile, &strings, "\"strings\" is a record of strings files by language, found " + strings.Describe());
+        report(_sceneFile, &strings,
+               "\"strings\" is a record of strings files by language, found " + strings.Describe());
         return;
     }
     const fs::path folder = fs::absolute(sceneFolder.empty() ? "." : sceneFolder);
@@ -60,7 +62,8 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
             continue;
         }
         if (!entry.IsString()) {
-            report(_sceneFile, &entry, "expected the path of a strings file, found " + entry.Describe());
+            report(_sceneFile, &entry,
+                   "expected the path of a strings file, found " + entry.Describe());
             continue;
         }
         std::string problem;
@@ -80,8 +83,9 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
             continue;
         }
         if (!language.parsed->IsObject()) {
-            report(path, language.parsed.get(), "a strings file is a record of texts by key, found " +
-                                                    language.parsed->Describe());
+            report(
+                path, language.parsed.get(),
+                "a strings file is a record of texts by key, found " + language.parsed->Describe());
             continue;
         }
         language.texts = TreeNode::CopyOf(*language.parsed);
@@ -89,7 +93,9 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
         for (const std::string& key : language.texts->Keys()) {
             const SceneNode& value = *language.texts->Member(key);
             if (!value.IsString()) {
-                report(path, &value, "the text \"" + key + "\" is " + value.Describe() + ": a strings file holds texts");
+                report(path, &value,
+                       "the text \"" + key + "\" is " + value.Describe() +
+                           ": a strings file holds texts");
                 texts = false;
             }
         }
@@ -107,14 +113,16 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
     for (::Language::LanguageId id : ::Language::NowLanguage::OfferedLanguages()) {
         if (std::find(present.begin(), present.end(), id) == present.end()) {
             report(_sceneFile, &strings,
-                   std::string("no strings file for ") + ::Language::ToString(id) + " (the app offers " + offered + ")");
+                   std::string("no strings file for ") + ::Language::ToString(id) +
+                       " (the app offers " + offered + ")");
         }
     }
     for (const Language& a : _languages) {
         for (const std::string& key : a.texts->Keys()) {
             for (const Language& b : _languages) {
                 if (!b.texts->Member(key)) {
-                    report(b.file, nullptr, "no text \"" + key + "\" for " + b.name + " (" + a.file + " has it)");
+                    report(b.file, nullptr,
+                           "no text \"" + key + "\" for " + b.name + " (" + a.file + " has it)");
                 }
             }
         }
@@ -138,7 +146,8 @@ void StringTable::AddTo(TreeNode& root, const Report& report) const {
     for (const std::string& key : keys) {
         if (const SceneNode* taken = localized.Member(key)) {
             report(_sceneFile, taken,
-                   "the localized text \"" + key + "\" is also a key of the strings files: keep one of the two");
+                   "the localized text \"" + key +
+                       "\" is also a key of the strings files: keep one of the two");
             continue;
         }
         auto list = TreeNode::List();

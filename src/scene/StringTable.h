@@ -25,20 +25,21 @@ namespace SceneFile {
 class StringTable {
 public:
     // A problem in `file` at the value `at` (nullptr: the file as a whole).
-    using Report = std::function<void(const std::string& file, const SceneNode* at, const std::string& reason)>;
+    using Report = std::function<void(const std::string& file, const SceneNode* at,
+                                      const std::string& reason)>;
 
     // Reads the files that `strings` (the scene file's "strings" record) names, relative to
     // `sceneFolder`; `sceneFile` names the scene file in problems.
-    StringTable(const SceneNode& strings, const std::string& sceneFile, const std::string& sceneFolder,
-                SceneValues& values, const Report& report);
+    StringTable(const SceneNode& strings, const std::string& sceneFile,
+                const std::string& sceneFolder, SceneValues& values, const Report& report);
 
     // Adds every key as a localized list to the asset table's "localized" record of `root`.
     void AddTo(TreeNode& root, const Report& report) const;
 
 private:
     struct Language {
-        std::string name;      // as the scene file writes it ("English")
-        std::string file;      // as problems name it
+        std::string name;  // as the scene file writes it ("English")
+        std::string file;  // as problems name it
         std::unique_ptr<SceneNode> parsed;
         std::unique_ptr<TreeNode> texts;  // with the values substituted
     };

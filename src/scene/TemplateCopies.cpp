@@ -49,8 +49,8 @@ void TemplateCopies::ExpandTemplate(const std::string& name) {
     // Copies inside copies nest deeper than any file could; a template is held to the file's limit,
     // so that an object with copies stays within a few times that.
     if (NestingDepth(t, MaxJsonDepth) > MaxJsonDepth) {
-        _report(t, "the template \"" + name + "\" nests deeper than " + std::to_string(MaxJsonDepth) +
-                       " levels with its copies");
+        _report(t, "the template \"" + name + "\" nests deeper than " +
+                       std::to_string(MaxJsonDepth) + " levels with its copies");
         _tooDeep.insert(name);
     }
 }
@@ -59,25 +59,30 @@ void TemplateCopies::Expand(TreeNode& object) {
     if (!object.IsObject()) return;
     if (std::unique_ptr<TreeNode> copyOf = object.Take("copyOf")) {
         const std::string* reference = copyOf->IsString() ? &copyOf->String() : nullptr;
-        if (!reference || !reference->starts_with("@") || reference->find('/') != std::string::npos) {
-            _report(*copyOf, "\"copyOf\" names a template as \"@Name\", found " + copyOf->Describe());
+        if (!reference || !reference->starts_with("@") ||
+            reference->find('/') != std::string::npos) {
+            _report(*copyOf,
+                    "\"copyOf\" names a template as \"@Name\", found " + copyOf->Describe());
             return;
         }
         const std::string name = reference->substr(1);
         if (!_templates.count(name)) {
             std::string known;
             for (const auto& [n, t] : _templates) known += (known.empty() ? "" : ", ") + n;
-            _report(*copyOf, "no template \"" + name + "\" to copy (templates: " + (known.empty() ? "none" : known) + ")");
+            _report(*copyOf, "no template \"" + name + "\" to copy (templates: " +
+                                 (known.empty() ? "none" : known) + ")");
             return;
         }
         if (_expanding.count(name)) {
-            _report(*copyOf, "the template \"" + name + "\" is, through its copies, a copy of itself");
+            _report(*copyOf,
+                    "the template \"" + name + "\" is, through its copies, a copy of itself");
             return;
         }
         ExpandTemplate(name);
         if (_tooDeep.count(name)) return;
         if (!_budget.Take(*_templates.at(name))) {
-            _report(*copyOf, "the scene's copies make more than " + std::to_string(CopyBudget::MaxValues) +
+            _report(*copyOf, "the scene's copies make more than " +
+                                 std::to_string(CopyBudget::MaxValues) +
                                  " values: a template is copied too often");
             return;
         }

@@ -39,12 +39,15 @@ TypePage PageOf(const ComponentType& type, const TypeRegistry& types) {
     const auto namer = [&types](std::type_index t) { return types.NameOf(t); };
     for (const FieldEntry& f : type.fields) {
         const std::string start = f.startValue ? f.startValue() : std::string();
-        page.fields.push_back(Row{{f.name, f.kind ? f.kind(namer) : "value", start.empty() ? "-" : start, f.meaning}});
+        page.fields.push_back(Row{
+            {f.name, f.kind ? f.kind(namer) : "value", start.empty() ? "-" : start, f.meaning}});
     }
-    for (const auto& [name, op] : type.operations) page.operations.push_back(Row{{OperationSignature(name, op), op.meaning}});
+    for (const auto& [name, op] : type.operations)
+        page.operations.push_back(Row{{OperationSignature(name, op), op.meaning}});
     for (const auto& [name, event] : type.events) {
-        page.watchable.push_back(Row{{EventSignature(name, event), event.wired ? "also a field: " + event.meaning
-                                                                               : event.meaning}});
+        page.watchable.push_back(
+            Row{{EventSignature(name, event),
+                 event.wired ? "also a field: " + event.meaning : event.meaning}});
     }
     return page;
 }
@@ -61,7 +64,8 @@ std::string Columns(const std::vector<Row>& rows, const std::string& indent) {
     std::vector<std::size_t> width;
     for (const Row& r : rows) {
         width.resize(std::max(width.size(), r.cells.size()));
-        for (std::size_t i = 0; i + 1 < r.cells.size(); ++i) width[i] = std::max(width[i], r.cells[i].size());
+        for (std::size_t i = 0; i + 1 < r.cells.size(); ++i)
+            width[i] = std::max(width[i], r.cells[i].size());
     }
     std::string out;
     for (const Row& r : rows) {
@@ -77,8 +81,10 @@ std::string Columns(const std::vector<Row>& rows, const std::string& indent) {
 }
 
 std::string AsText(const std::vector<TypePage>& pages) {
-    std::string out = "Component types of scene files: fields (kind of value, value of a new component, meaning),\n"
-                      "operations that wiring and scripts call, and events that scripts watch.\n";
+    std::string out =
+        "Component types of scene files: fields (kind of value, value of a new component, "
+        "meaning),\n"
+        "operations that wiring and scripts call, and events that scripts watch.\n";
     for (const TypePage& p : pages) {
         out += "\n" + p.type->name + ": " + p.type->meaning + "\n";
         if (!p.fields.empty()) out += "  fields:\n" + Columns(p.fields, "    ");
@@ -93,10 +99,14 @@ std::string AsText(const std::vector<TypePage>& pages) {
 std::string Cell(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '|') out += "\\|";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '|')
+            out += "\\|";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -113,28 +123,35 @@ std::string Code(const std::string& text) { return text == "-" ? text : "`" + te
 std::string AsMarkdown(const std::vector<TypePage>& pages) {
     std::string out =
         "# Component types\n\n"
-        "Every type a scene file may use (`\"type\"` of a component), with its fields, the operations that\n"
-        "wiring (`\"call\": \"Type.Operation\"`) and scripts (`call PATH Type.Operation [ARG]`) may call, and\n"
-        "the events scripts may `watch`. The value format of each kind is in [scene-format.md](scene-format.md).\n\n"
+        "Every type a scene file may use (`\"type\"` of a component), with its fields, the "
+        "operations that\n"
+        "wiring (`\"call\": \"Type.Operation\"`) and scripts (`call PATH Type.Operation [ARG]`) "
+        "may call, and\n"
+        "the events scripts may `watch`. The value format of each kind is in "
+        "[scene-format.md](scene-format.md).\n\n"
         "This page is made from the registry (`src/scene/registry/`) by\n"
-        "`addon-app --list-types --format markdown > docs/components.md`; a test fails when it is out of date.\n\n";
-    for (const TypePage& p : pages) out += "- [" + p.type->name + "](#" + Anchor(p.type->name) + ")\n";
+        "`addon-app --list-types --format markdown > docs/components.md`; a test fails when it is "
+        "out of date.\n\n";
+    for (const TypePage& p : pages)
+        out += "- [" + p.type->name + "](#" + Anchor(p.type->name) + ")\n";
     for (const TypePage& p : pages) {
         out += "\n## " + p.type->name + "\n\n" + Cell(p.type->meaning) + "\n";
         if (!p.fields.empty()) {
             out += "\n| field | value | new | meaning |\n|---|---|---|---|\n";
             for (const Row& r : p.fields) {
-                out += "| `" + r.cells[0] + "` | " + Cell(r.cells[1]) + " | " + Cell(Code(r.cells[2])) + " | " +
-                       Cell(r.cells[3]) + " |\n";
+                out += "| `" + r.cells[0] + "` | " + Cell(r.cells[1]) + " | " +
+                       Cell(Code(r.cells[2])) + " | " + Cell(r.cells[3]) + " |\n";
             }
         }
         if (!p.operations.empty()) {
             out += "\n| operation | meaning |\n|---|---|\n";
-            for (const Row& r : p.operations) out += "| `" + r.cells[0] + "` | " + Cell(r.cells[1]) + " |\n";
+            for (const Row& r : p.operations)
+                out += "| `" + r.cells[0] + "` | " + Cell(r.cells[1]) + " |\n";
         }
         if (!p.watchable.empty()) {
             out += "\n| event | meaning |\n|---|---|\n";
-            for (const Row& r : p.watchable) out += "| `" + r.cells[0] + "` | " + Cell(r.cells[1]) + " |\n";
+            for (const Row& r : p.watchable)
+                out += "| `" + r.cells[0] + "` | " + Cell(r.cells[1]) + " |\n";
         }
     }
     return out;

@@ -11,11 +11,13 @@ TypeRegistry::TypeRegistry() {
     _object.name = "GameObject";
     _object.meaning = "the object itself: wiring and scripts call its operations as \"SetActive\"";
     _object.type = typeid(Engine::GameObject);
-    _object.operations.emplace("SetActive", OperationEntry{ArgKind::Bool,
-                                                           [](Engine::Component& t, const Argument& a) {
-                                                               t.Object().SetActive(std::get<bool>(a));
-                                                           },
-                                                           "shows (true) or hides (false) the object and what is below it"});
+    _object.operations.emplace(
+        "SetActive",
+        OperationEntry{ArgKind::Bool,
+                       [](Engine::Component& t, const Argument& a) {
+                           t.Object().SetActive(std::get<bool>(a));
+                       },
+                       "shows (true) or hides (false) the object and what is below it"});
 }
 
 ComponentType& TypeRegistry::NewType(const std::string& name, std::type_index type) {
@@ -23,7 +25,8 @@ ComponentType& TypeRegistry::NewType(const std::string& name, std::type_index ty
         throw std::logic_error("scene type name '" + name + "' is taken");
     }
     for (const auto& [n, t] : _types) {
-        if (t->type == type) throw std::logic_error("C++ type of '" + name + "' is registered as '" + n + "'");
+        if (t->type == type)
+            throw std::logic_error("C++ type of '" + name + "' is registered as '" + n + "'");
     }
     auto made = std::make_unique<ComponentType>();
     made->name = name;

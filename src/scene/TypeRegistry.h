@@ -5,9 +5,10 @@
 //   registry.Add<Engine::Image>("Image", "a picture, a plain colour or a filled bar")
 //       .Field("color", &Engine::Image::color, "tint")     // reader picked by the member's type
 //       .Property("fillAmount", &Engine::Image::SetFillAmount, "share shown, 0..1")
-//       .Enum("fillMethod", &Engine::Image::fillMethod, {{"Horizontal", FillMethod::Horizontal}, ...}, "...")
-//       .Event("OnClick", &Engine::Button::OnClick, "raised by a tap") // wiring field, and watchable
-//       .Operation("SetFillAmount", &Engine::Image::SetFillAmount, "sets the share shown");
+//       .Enum("fillMethod", &Engine::Image::fillMethod, {{"Horizontal", FillMethod::Horizontal},
+//       ...}, "...") .Event("OnClick", &Engine::Button::OnClick, "raised by a tap") // wiring
+//       field, and watchable .Operation("SetFillAmount", &Engine::Image::SetFillAmount, "sets the
+//       share shown");
 //
 // Fields read back as text for scripts (`get`, `expect`; ReadBack.h): a Field by its member, a
 // Property when registered with its getter too, an Enum by its name. State(name, getter) adds a
@@ -54,7 +55,8 @@ int ReadEnumValue(const SceneNode& node, const std::vector<std::pair<std::string
 
 // The value of `member` in a new T (a rectangle: that of a new object), for the reference.
 template <class T, class M, class C>
-const M& StartValue(M C::*member, std::unique_ptr<Engine::GameObject>& holder, std::unique_ptr<T>& fresh) {
+const M& StartValue(M C::*member, std::unique_ptr<Engine::GameObject>& holder,
+                    std::unique_ptr<T>& fresh) {
     if constexpr (std::is_same_v<T, Engine::RectTransform>) {
         holder = std::make_unique<Engine::GameObject>("", nullptr, false);
         return holder->Transform().*member;
@@ -71,8 +73,8 @@ public:
 
     // C is T or a base of it (fields of Graphic on an Image).
     template <class M, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Field(const std::string& name, M C::*member, const std::string& meaning = {}) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(const std::string& name, M C::*member,
+                                                        const std::string& meaning = {}) {
         if constexpr (Engine::IsReference<M>()) RequireListed(name, member);
         Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
             target.*member = FieldReader<M>::Read(v, c);
@@ -89,8 +91,9 @@ public:
 
     // A field written through a setter (so that the type's own rules, like clamping, apply).
     template <class V, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Property(const std::string& name, void (C::*setter)(V), const std::string& meaning = {}) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Property(const std::string& name,
+                                                           void (C::*setter)(V),
+                                                           const std::string& meaning = {}) {
         Add(name, [setter](T& target, const SceneNode& v, LoadContext& c) {
             (target.*setter)(FieldReader<std::remove_cvref_t<V>>::Read(v, c));
         });
@@ -98,11 +101,12 @@ public:
     }
     // The same, read back through a getter.
     template <class V, class C, class G, class D>
-        requires std::is_base_of_v<C, T> && std::is_base_of_v<D, T>
-    TypeBuilder& Property(const std::string& name, void (C::*setter)(V), G (D::*getter)() const,
-                          const std::string& meaning = {}) {
+    requires std::is_base_of_v<C, T> && std::is_base_of_v<D, T> TypeBuilder& Property(
+        const std::string& name, void (C::*setter)(V), G (D::*getter)() const,
+        const std::string& meaning = {}) {
         Property(name, setter, meaning);
-        ShowLast([getter](const T& t) { return ReadBack<std::remove_cvref_t<G>>::Show((t.*getter)()); });
+        ShowLast(
+            [getter](const T& t) { return ReadBack<std::remove_cvref_t<G>>::Show((t.*getter)()); });
         return *this;
     }
 
@@ -120,9 +124,9 @@ public:
     }
 
     template <class E, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Enum(const std::string& name, E C::*member, const EnumNames<E>& names,
-                      const std::string& meaning = {}) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Enum(const std::string& name, E C::*member,
+                                                       const EnumNames<E>& names,
+                                                       const std::string& meaning = {}) {
         std::vector<std::pair<std::string, int>> table;
         std::string known;
         for (const auto& [n, e] : names) {
@@ -154,7 +158,8 @@ public:
     // A scene event: its field is the wiring list, and scripts may watch it. `format` turns the
     // argument into the text a watch prints (default: as an operation argument prints).
     template <class... Args>
-    TypeBuilder& Event(const std::string& name, Engine::SceneEvent<Args...> T::*member, const std::string& meaning = {},
+    TypeBuilder& Event(const std::string& name, Engine::SceneEvent<Args...> T::*member,
+                       const std::string& meaning = {},
                        std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
         static_assert(sizeof...(Args) <= 1, "scene events carry zero arguments or one");
         RequireListed(name, member);
@@ -176,8 +181,9 @@ public:
         Describe(
             meaning,
             [](const TypeNamer&) {
-                return kind == ArgKind::None ? std::string("list of calls")
-                                             : std::string("list of calls, given ") + ArgKindName(kind) + " argument";
+                return kind == ArgKind::None
+                           ? std::string("list of calls")
+                           : std::string("list of calls, given ") + ArgKindName(kind) + " argument";
             },
             [] { return std::string("[]"); });
         Watchable(name, member, meaning, std::move(format));
@@ -187,23 +193,28 @@ public:
 
     // An event added to in code only: scripts may watch it; it is no scene field.
     template <class... Args>
-    TypeBuilder& Watchable(const std::string& name, Engine::Event<Args...> T::*member, const std::string& meaning = {},
+    TypeBuilder& Watchable(const std::string& name, Engine::Event<Args...> T::*member,
+                           const std::string& meaning = {},
                            std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
-        return AddWatch<Args...>(name, [member](T& t) -> Engine::Event<Args...>& { return t.*member; }, meaning,
-                                 std::move(format));
+        return AddWatch<Args...>(
+            name, [member](T& t) -> Engine::Event<Args...>& { return t.*member; }, meaning,
+            std::move(format));
     }
     template <class... Args>
     TypeBuilder& Watchable(const std::string& name, Engine::SceneEvent<Args...> T::*member,
                            const std::string& meaning = {},
                            std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
-        return AddWatch<Args...>(name, [member](T& t) -> Engine::Event<Args...>& { return t.*member; }, meaning,
-                                 std::move(format));
+        return AddWatch<Args...>(
+            name, [member](T& t) -> Engine::Event<Args...>& { return t.*member; }, meaning,
+            std::move(format));
     }
 
     // An operation without argument, for wiring and scripts.
-    TypeBuilder& Operation(const std::string& name, std::function<void(T&)> call, const std::string& meaning = {}) {
+    TypeBuilder& Operation(const std::string& name, std::function<void(T&)> call,
+                           const std::string& meaning = {}) {
         return AddOperation(
-            name, ArgKind::None, [call](Engine::Component& c, const Argument&) { call(static_cast<T&>(c)); }, meaning);
+            name, ArgKind::None,
+            [call](Engine::Component& c, const Argument&) { call(static_cast<T&>(c)); }, meaning);
     }
     // An operation with one argument of type V.
     template <class V>
@@ -211,20 +222,26 @@ public:
                                const std::string& meaning = {}) {
         return AddOperation(
             name, ArgTraitsOf<V>::Kind,
-            [call](Engine::Component& c, const Argument& a) { call(static_cast<T&>(c), ArgTraitsOf<V>::From(a)); },
+            [call](Engine::Component& c, const Argument& a) {
+                call(static_cast<T&>(c), ArgTraitsOf<V>::From(a));
+            },
             meaning);
     }
     template <class V, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Operation(const std::string& name, void (C::*method)(V), const std::string& meaning = {}) {
-        return OperationWith<V>(name, [method](T& t, V v) { (t.*method)(v); }, meaning);
+    requires std::is_base_of_v<C, T> TypeBuilder& Operation(const std::string& name,
+                                                            void (C::*method)(V),
+                                                            const std::string& meaning = {}) {
+        return OperationWith<V>(
+            name, [method](T& t, V v) { (t.*method)(v); }, meaning);
     }
 
 private:
     template <class... Args>
     static constexpr ArgKind EventKind() {
-        if constexpr (sizeof...(Args) == 0) return ArgKind::None;
-        else return (ArgTraitsOf<Args>::Kind, ...);
+        if constexpr (sizeof...(Args) == 0)
+            return ArgKind::None;
+        else
+            return (ArgTraitsOf<Args>::Kind, ...);
     }
     static Argument ToArgument() { return std::monostate{}; }
     template <class A>
@@ -235,10 +252,13 @@ private:
     template <class... Args>
     TypeBuilder& AddWatch(const std::string& name,
                           std::type_identity_t<std::function<Engine::Event<Args...>&(T&)>> event,
-                          const std::string& meaning, std::type_identity_t<std::function<std::string(Args...)>> format) {
-        if (_type.events.count(name)) throw std::logic_error(_type.name + ": event '" + name + "' registered twice");
+                          const std::string& meaning,
+                          std::type_identity_t<std::function<std::string(Args...)>> format) {
+        if (_type.events.count(name))
+            throw std::logic_error(_type.name + ": event '" + name + "' registered twice");
         EventEntry& entry = _type.events[name];
-        entry.watch = [event, format](Engine::Component& c, std::function<void(const std::string&)> sink) {
+        entry.watch = [event, format](Engine::Component& c,
+                                      std::function<void(const std::string&)> sink) {
             event(static_cast<T&>(c)).Add([sink, format](Args... a) {
                 sink(format ? format(a...) : ToText(ToArgument(a...)));
             });
@@ -264,11 +284,14 @@ private:
 
     // Gives the field added last its read-back.
     void ShowLast(std::function<std::string(const T&)> show) {
-        _type.fields.back().show = [show](const void* target) { return show(*static_cast<const T*>(target)); };
+        _type.fields.back().show = [show](const void* target) {
+            return show(*static_cast<const T*>(target));
+        };
     }
 
     // The reference's view of the field added last.
-    TypeBuilder& Describe(const std::string& meaning, std::function<std::string(const TypeNamer&)> kind,
+    TypeBuilder& Describe(const std::string& meaning,
+                          std::function<std::string(const TypeNamer&)> kind,
                           std::function<std::string()> startValue) {
         FieldEntry& field = _type.fields.back();
         field.meaning = meaning;
@@ -277,13 +300,16 @@ private:
         return *this;
     }
 
-    TypeBuilder& Add(const std::string& name, std::function<void(T&, const SceneNode&, LoadContext&)> read) {
+    TypeBuilder& Add(const std::string& name,
+                     std::function<void(T&, const SceneNode&, LoadContext&)> read) {
         if (name == "type" || _type.Field(name)) {
             throw std::logic_error(_type.name + ": field name '" + name + "' is taken");
         }
         FieldEntry field;
         field.name = name;
-        field.read = [read](void* target, const SceneNode& v, LoadContext& c) { read(*static_cast<T*>(target), v, c); };
+        field.read = [read](void* target, const SceneNode& v, LoadContext& c) {
+            read(*static_cast<T*>(target), v, c);
+        };
         _type.fields.push_back(std::move(field));
         return *this;
     }
@@ -311,7 +337,9 @@ public:
         ComponentType& type = NewType(name, typeid(T));
         type.meaning = meaning;
         type.add = [](Engine::GameObject& o) -> Engine::Component& { return o.AddComponent<T>(); };
-        type.find = [](const Engine::GameObject& o) -> Engine::Component* { return o.GetComponent<T>(); };
+        type.find = [](const Engine::GameObject& o) -> Engine::Component* {
+            return o.GetComponent<T>();
+        };
         return TypeBuilder<T>(type);
     }
 

@@ -17,7 +17,9 @@ public:
     // Where inside the field, outermost first; empty for the field itself.
     const std::string& Where() const { return _where; }
     // The same error one level further out: prefix is "[3]" or ".member".
-    ValueError Within(const std::string& prefix) const { return ValueError(what(), prefix + _where); }
+    ValueError Within(const std::string& prefix) const {
+        return ValueError(what(), prefix + _where);
+    }
 
 private:
     std::string _where;

@@ -9,11 +9,16 @@ namespace SceneFile {
 
 Argument ReadArgument(const SceneNode& node, ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: throw ValueError("this operation takes no argument");
-        case ArgKind::Bool: return ReadBool(node);
-        case ArgKind::Int: return ReadInt(node);
-        case ArgKind::Float: return ReadFloat(node);
-        case ArgKind::String: return ReadString(node);
+        case ArgKind::None:
+            throw ValueError("this operation takes no argument");
+        case ArgKind::Bool:
+            return ReadBool(node);
+        case ArgKind::Int:
+            return ReadInt(node);
+        case ArgKind::Float:
+            return ReadFloat(node);
+        case ArgKind::String:
+            return ReadString(node);
     }
     throw ValueError("unknown argument kind");
 }
@@ -23,21 +28,28 @@ namespace {
 // The kind a fixed argument in the file has; numbers with a fraction are Float.
 ArgKind KindInFile(const SceneNode& node) {
     switch (node.GetKind()) {
-        case SceneNode::Kind::Bool: return ArgKind::Bool;
-        case SceneNode::Kind::String: return ArgKind::String;
+        case SceneNode::Kind::Bool:
+            return ArgKind::Bool;
+        case SceneNode::Kind::String:
+            return ArgKind::String;
         case SceneNode::Kind::Number:
-            return node.Number() == static_cast<double>(static_cast<long long>(node.Number())) ? ArgKind::Int
-                                                                                                : ArgKind::Float;
-        default: throw ValueError("an argument is a boolean, a number or a text, not " + node.Describe());
+            return node.Number() == static_cast<double>(static_cast<long long>(node.Number()))
+                       ? ArgKind::Int
+                       : ArgKind::Float;
+        default:
+            throw ValueError("an argument is a boolean, a number or a text, not " +
+                             node.Describe());
     }
 }
 
-const OperationEntry& PickOverload(const ComponentType& type, const std::string& name, const SceneNode* argument,
-                                   ArgKind eventArgument, std::optional<Argument>& fixed) {
+const OperationEntry& PickOverload(const ComponentType& type, const std::string& name,
+                                   const SceneNode* argument, ArgKind eventArgument,
+                                   std::optional<Argument>& fixed) {
     const auto overloads = type.Overloads(name);
     if (overloads.empty()) {
-        throw ValueError(type.name + " has no operation '" + name + "' (it has: " + type.OperationNames() + ")",
-                         ".call");
+        throw ValueError(
+            type.name + " has no operation '" + name + "' (it has: " + type.OperationNames() + ")",
+            ".call");
     }
     if (argument) {
         const ArgKind given = KindInFile(*argument);
@@ -48,7 +60,8 @@ const OperationEntry& PickOverload(const ComponentType& type, const std::string&
                 return *op;
             }
         }
-        throw ValueError(type.name + "." + name + " takes no argument like " + argument->Describe(), ".argument");
+        throw ValueError(type.name + "." + name + " takes no argument like " + argument->Describe(),
+                         ".argument");
     }
     if (const OperationEntry* op = type.Operation(name, ArgKind::None)) {
         fixed = Argument{};
@@ -64,7 +77,8 @@ const OperationEntry& PickOverload(const ComponentType& type, const std::string&
 }  // namespace
 
 WiredCall ReadWiredCall(const SceneNode& entry, const LoadContext& context, ArgKind eventArgument) {
-    if (!entry.IsObject()) throw ValueError("expected a call {\"object\", \"call\"}, found " + entry.Describe());
+    if (!entry.IsObject())
+        throw ValueError("expected a call {\"object\", \"call\"}, found " + entry.Describe());
     CheckMembers(entry, {"object", "call", "argument"});
     const std::string objectRef = ReadString(RequireMember(entry, "object"));
     const std::string call = ReadString(RequireMember(entry, "call"));
@@ -80,16 +94,20 @@ WiredCall ReadWiredCall(const SceneNode& entry, const LoadContext& context, ArgK
     const std::string operation = dot == std::string::npos ? call : call.substr(dot + 1);
     const TypeRegistry& types = context.Types();
     const ComponentType* type = types.Find(typeName);
-    if (!type) throw ValueError("unknown type '" + typeName + "' (known: " + types.TypeNames() + ")", ".call");
+    if (!type)
+        throw ValueError("unknown type '" + typeName + "' (known: " + types.TypeNames() + ")",
+                         ".call");
 
     WiredCall wired;
-    wired.operation = &PickOverload(*type, operation, entry.Member("argument"), eventArgument, wired.fixed);
+    wired.operation =
+        &PickOverload(*type, operation, entry.Member("argument"), eventArgument, wired.fixed);
     if (type == &types.ObjectType()) {
         wired.target = object->GetComponent<ObjectTarget>();
         if (!wired.target) wired.target = &object->AddComponent<ObjectTarget>();
     } else {
         wired.target = type->find(*object);
-        if (!wired.target) throw ValueError("object '" + objectRef + "' has no " + typeName, ".object");
+        if (!wired.target)
+            throw ValueError("object '" + objectRef + "' has no " + typeName, ".object");
     }
     return wired;
 }

@@ -27,7 +27,8 @@ Engine::Routine InAppReview::RateInApp() {
         RateByLink();
         co_return;
     }
-    std::shared_ptr<Platform::IReviewOperation> launch = client->LaunchReviewFlow(request->Result());
+    std::shared_ptr<Platform::IReviewOperation> launch =
+        client->LaunchReviewFlow(request->Result());
     while (!launch->IsDone()) co_await Engine::NextFrame{};
     if (!launch->IsSuccessful()) RateByLink();
 }

@@ -8,11 +8,11 @@
 
 namespace Utils {
 
-void LinkInText::OnCreate() { textMessage = &Object().RequireComponent<Engine::Text>("text label"); }
-
-void LinkInText::ListReferences(Engine::References& refs) {
-    refs(textMessage);
+void LinkInText::OnCreate() {
+    textMessage = &Object().RequireComponent<Engine::Text>("text label");
 }
+
+void LinkInText::ListReferences(Engine::References& refs) { refs(textMessage); }
 
 void LinkInText::OnPointerClick(const Engine::PointerEventData& data) {
     const int linkIndex = Engine::TextLayout::FindIntersectingLink(*textMessage, data.position);

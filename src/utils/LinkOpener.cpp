@@ -9,7 +9,8 @@ void LinkOpener::OpenLink(const std::string& link) { Open(Services(), link); }
 
 void LinkOpener::Open(Platform::Services& services, const std::string& link) {
     if (!Platform::IsOpenableLinkAddress(link)) {
-        services.log.Error("Link not opened: '" + link + "' is no http, https, mailto or market address");
+        services.log.Error("Link not opened: '" + link +
+                           "' is no http, https, mailto or market address");
         return;
     }
     services.browser.OpenUrl(link);

@@ -4,7 +4,9 @@
 
 namespace Utils {
 
-float SaveZoneFitter::BannerReserve(const Platform::IScreen& screen) { return BannerHeightDp * screen.Density(); }
+float SaveZoneFitter::BannerReserve(const Platform::IScreen& screen) {
+    return BannerHeightDp * screen.Density();
+}
 
 void SaveZoneFitter::OnCreate() {
     const Platform::IScreen& screen = Services().screen;

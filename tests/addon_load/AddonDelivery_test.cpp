@@ -60,7 +60,8 @@ std::vector<std::string> Contents(const std::string& dir) {
     for (std::string name : ListDirectory(dir)) {
         for (const char* suffix : {".part", ".resume"}) {
             const std::size_t tail = std::string(suffix).size() + 7;
-            if (name.ends_with(suffix) && name.size() > tail) name.replace(name.size() - tail, 7, ".*");
+            if (name.ends_with(suffix) && name.size() > tail)
+                name.replace(name.size() - tail, 7, ".*");
         }
         names.push_back(name);
     }
@@ -80,18 +81,30 @@ struct Refusal {
 TEST(AddonDelivery, FilesThatAreNotTheAddonEndInUnknownErrorAndKeepTheEarlierFile) {
     const std::string addon = AddonArchive(64 * 1024);
     const std::vector<Refusal> cases{
-        {"web page", WithHeader(Route::Body("<html><body>Sign in to the Wi-Fi</body></html>"), "Content-Type",
-                                "text/html; charset=utf-8"),
-         {}, "the server sent a web page (text/html), not the add-on"},
-        {"zip without a pack", Route::Body(MakeZip({{"pack/readme.txt", "no manifest here"}})), {},
+        {"web page",
+         WithHeader(Route::Body("<html><body>Sign in to the Wi-Fi</body></html>"), "Content-Type",
+                    "text/html; charset=utf-8"),
+         {},
+         "the server sent a web page (text/html), not the add-on"},
+        {"zip without a pack",
+         Route::Body(MakeZip({{"pack/readme.txt", "no manifest here"}})),
+         {},
          "the add-on holds no pack"},
-        {"truncated zip", Route::Body(addon.substr(0, addon.size() / 2)), {}, "the file is not a readable zip archive"},
-        {"compressed answer", WithHeader(Route::Body(Gzip(addon)), "Content-Encoding", "gzip"), {},
+        {"truncated zip",
+         Route::Body(addon.substr(0, addon.size() / 2)),
+         {},
+         "the file is not a readable zip archive"},
+        {"compressed answer",
+         WithHeader(Route::Body(Gzip(addon)), "Content-Encoding", "gzip"),
+         {},
          "The server sent the file compressed (Content-Encoding: gzip)"},
         {"wrong hash", Route::Body(addon),
-         [](AddonLoader& l, const std::string&) { l.modSha256 = std::string(64, '0'); }, "The file's SHA-256 is "},
+         [](AddonLoader& l, const std::string&) { l.modSha256 = std::string(64, '0'); },
+         "The file's SHA-256 is "},
         {"wrong size", Route::Body(addon),
-         [](AddonLoader& l, const std::string& body) { l.modSize = static_cast<int>(body.size()) + 1; },
+         [](AddonLoader& l, const std::string& body) {
+             l.modSize = static_cast<int>(body.size()) + 1;
+         },
          "The file is 6"},
     };
     for (const Refusal& c : cases) {
@@ -107,8 +120,10 @@ TEST(AddonDelivery, FilesThatAreNotTheAddonEndInUnknownErrorAndKeepTheEarlierFil
         EXPECT_EQ(app.Notices(), (std::vector<std::string>{"unknown/en"}));
         const auto errors = app.platform.log.Errors();
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_TRUE(errors[0].starts_with(std::string("DataProcessingError ") + c.reason)) << errors[0];
-        EXPECT_NE(errors[0].find(server.Url("/a/pack.mcaddon")), std::string::npos) << "names the address";
+        EXPECT_TRUE(errors[0].starts_with(std::string("DataProcessingError ") + c.reason))
+            << errors[0];
+        EXPECT_NE(errors[0].find(server.Url("/a/pack.mcaddon")), std::string::npos)
+            << "names the address";
         ASSERT_EQ(app.platform.reporter.Count(), 1u);
         EXPECT_TRUE(app.platform.reporter.Reports()[0].condition.starts_with(c.reason));
         EXPECT_EQ(app.platform.reporter.Reports()[0].stackTrace, "DataProcessingError");
@@ -126,7 +141,8 @@ TEST(AddonDelivery, TheAddonWithItsSizeAndHashAndEachKindOfTheGameArrive) {
     const std::vector<Case> cases{
         {"pack.mcaddon", AddonArchive(256 * 1024), true},
         {"pack.mcpack", MakeZip({{"manifest.json", "{}"}}), false},
-        {"world.mcworld", MakeZip({{"My World/level.dat", "nbt"}, {"My World/db/CURRENT", "x"}}), true},
+        {"world.mcworld", MakeZip({{"My World/level.dat", "nbt"}, {"My World/db/CURRENT", "x"}}),
+         true},
         {"template.mctemplate", MakeZip({{"level.dat", "nbt"}, {"manifest.json", "{}"}}), false},
         {"readme.txt", "not an archive, and not of the game's kinds", true},
     };
@@ -138,11 +154,13 @@ TEST(AddonDelivery, TheAddonWithItsSizeAndHashAndEachKindOfTheGameArrive) {
         if (c.giveSizeAndHash) {
             app.loader->modSize = static_cast<int>(c.body.size());
             app.loader->modSha256 = Sha256Of(c.body);
-            for (char& ch : app.loader->modSha256) ch = static_cast<char>(std::toupper(ch));  // any case
+            for (char& ch : app.loader->modSha256)
+                ch = static_cast<char>(std::toupper(ch));  // any case
         }
         app.loader->AddonLoad(c.name);
         ASSERT_TRUE(app.RunUntilEnded());
-        EXPECT_EQ(app.results.at(0), AddonLoadResult::Success) << testing::PrintToString(app.platform.log.Errors());
+        EXPECT_EQ(app.results.at(0), AddonLoadResult::Success)
+            << testing::PrintToString(app.platform.log.Errors());
         EXPECT_EQ(ReadFile(app.platform.DataPath(c.name)), c.body);
         EXPECT_EQ(Contents(app.DataDir()), (std::vector<std::string>{c.name}));
         EXPECT_TRUE(app.platform.log.Errors().empty());
@@ -154,9 +172,9 @@ TEST(AddonDelivery, ADownloadBrokenAt60PercentIsTakenUpWhereItStopped) {
     const std::size_t broken = body.size() * 6 / 10;
     struct Case {
         const char* name;
-        Route second;             // what the server answers the next install
-        std::string expected;     // the file stored in the end
-        std::size_t requests;     // requests of the second install
+        Route second;          // what the server answers the next install
+        std::string expected;  // the file stored in the end
+        std::size_t requests;  // requests of the second install
         float firstProgressAtLeast;
     };
     const std::string other = AddonArchive(1 << 20, 'q');
@@ -177,7 +195,8 @@ TEST(AddonDelivery, ADownloadBrokenAt60PercentIsTakenUpWhereItStopped) {
         ASSERT_TRUE(app.RunUntilEnded());
         EXPECT_EQ(app.results.at(0), AddonLoadResult::ConnectionError);
         EXPECT_EQ(app.Notices(), (std::vector<std::string>{"connection/en"}));
-        EXPECT_EQ(Contents(app.DataDir()), (std::vector<std::string>{"pack.mcaddon.*.part", "pack.mcaddon.*.resume"}));
+        EXPECT_EQ(Contents(app.DataDir()),
+                  (std::vector<std::string>{"pack.mcaddon.*.part", "pack.mcaddon.*.resume"}));
 
         server.Serve("/a/pack.mcaddon", c.second);
         app.loader->modSha256 = Sha256Of(c.expected);  // the bytes kept count in the hash
@@ -185,19 +204,23 @@ TEST(AddonDelivery, ADownloadBrokenAt60PercentIsTakenUpWhereItStopped) {
         app.loader->OnModProgressUpdate.Add([&](float p) { progress.push_back(p); });
         app.loader->AddonLoad("pack.mcaddon");
         ASSERT_TRUE(app.RunUntilEnded(2));
-        EXPECT_EQ(app.results.at(1), AddonLoadResult::Success) << testing::PrintToString(app.platform.log.Errors());
-        EXPECT_TRUE(ReadFile(app.platform.DataPath("pack.mcaddon")) == c.expected) << "not byte-identical";
+        EXPECT_EQ(app.results.at(1), AddonLoadResult::Success)
+            << testing::PrintToString(app.platform.log.Errors());
+        EXPECT_TRUE(ReadFile(app.platform.DataPath("pack.mcaddon")) == c.expected)
+            << "not byte-identical";
         EXPECT_EQ(Contents(app.DataDir()), (std::vector<std::string>{"pack.mcaddon"}));
         const auto heads = server.RequestHeads("/a/pack.mcaddon");
         ASSERT_EQ(heads.size(), 1 + c.requests);
-        EXPECT_NE(heads[1].find("Range: bytes=" + std::to_string(broken) + "-"), std::string::npos) << heads[1];
+        EXPECT_NE(heads[1].find("Range: bytes=" + std::to_string(broken) + "-"), std::string::npos)
+            << heads[1];
         EXPECT_NE(heads[1].find("If-Range: \"v1\""), std::string::npos) << heads[1];
         EXPECT_NE(heads[1].find("Accept-Encoding: identity"), std::string::npos) << heads[1];
         if (c.requests == 2) {
             EXPECT_EQ(heads[2].find("Range:"), std::string::npos) << "asks for the whole file";
         }
         ASSERT_FALSE(progress.empty());
-        EXPECT_GE(progress.front(), c.firstProgressAtLeast) << "progress starts from the bytes already there";
+        EXPECT_GE(progress.front(), c.firstProgressAtLeast)
+            << "progress starts from the bytes already there";
         EXPECT_TRUE(app.platform.log.Errors().empty());
         EXPECT_EQ(app.platform.reporter.Count(), 0u);
     }
@@ -219,8 +242,10 @@ TEST(AddonDelivery, WhatNoResumeCanUseIsRemovedAndCancelRemovesThePartialFile) {
 
     app.loader->AddonLoad("ranged.mcaddon");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Contents(app.DataDir()).size() < 2 && std::chrono::steady_clock::now() < deadline) app.scene->Frame(1.0f / 60);
-    ASSERT_EQ(Contents(app.DataDir()), (std::vector<std::string>{"ranged.mcaddon.*.part", "ranged.mcaddon.*.resume"}));
+    while (Contents(app.DataDir()).size() < 2 && std::chrono::steady_clock::now() < deadline)
+        app.scene->Frame(1.0f / 60);
+    ASSERT_EQ(Contents(app.DataDir()),
+              (std::vector<std::string>{"ranged.mcaddon.*.part", "ranged.mcaddon.*.resume"}));
     app.loader->StopLoadingAddon();
     ASSERT_TRUE(app.RunUntilEnded(2));
     EXPECT_EQ(app.results.at(1), AddonLoadResult::Abort);
@@ -230,7 +255,8 @@ TEST(AddonDelivery, WhatNoResumeCanUseIsRemovedAndCancelRemovesThePartialFile) {
 TEST(AddonDelivery, AServerThatDripsIsGivenUpByTheLowSpeedBound) {
     LocalHttpServer server;
     // 2.5 bytes a second: "alive" for a bound of 1 byte/s, far under 1 KiB/s.
-    server.Serve("/a/pack.mcaddon", Route::Trickle(AddonArchive(), 1, std::chrono::milliseconds(400)));
+    server.Serve("/a/pack.mcaddon",
+                 Route::Trickle(AddonArchive(), 1, std::chrono::milliseconds(400)));
     Platform::CurlHttpOptions options;
     options.lowSpeedTimeSeconds = 1;
     ASSERT_EQ(options.lowSpeedLimitBytes, 1024);
@@ -256,14 +282,16 @@ TEST(AddonDelivery, AtStartOnlyPartialFilesThatNoResumeCanUseAreRemoved) {
     };
     const fs::perms ours = fs::perms::owner_read | fs::perms::owner_write;
     const fs::perms usual = ours | fs::perms::group_read | fs::perms::others_read;
-    const std::string record = "addon-app partial download 1\nurl http://127.0.0.1:1/a/x.mcaddon\netag \"v1\"\nlength 100\n";
+    const std::string record =
+        "addon-app partial download 1\nurl http://127.0.0.1:1/a/x.mcaddon\netag \"v1\"\nlength "
+        "100\n";
     write("pack.mcaddon", "the stored add-on", usual);
-    write("old.mcaddon.Ab12Cd.part", "left by an earlier version", ours);            // no record
+    write("old.mcaddon.Ab12Cd.part", "left by an earlier version", ours);  // no record
     write("young.mcaddon.Ef34Gh.part", "kept for a resume", ours);
     write("young.mcaddon.Ef34Gh.resume", record, ours);
     write("stale.mcaddon.Ij56Kl.part", "too old to resume", ours);
     write("stale.mcaddon.Ij56Kl.resume", record, ours);
-    write("orphan.mcaddon.Mn78Op.resume", record, ours);                              // its part is gone
+    write("orphan.mcaddon.Mn78Op.resume", record, ours);  // its part is gone
     write("users.mcaddon.Qr90St.part", "a file of the user's, not 0600", usual);
     write("notes.Uv12Wx.resume", "a file of the user's, not a record", ours);
     write("bad.mcaddon.Yz34Ab.part", "its record does not read", ours);
@@ -272,7 +300,8 @@ TEST(AddonDelivery, AtStartOnlyPartialFilesThatNoResumeCanUseAreRemoved) {
     fs::last_write_time(data + "/stale.mcaddon.Ij56Kl.part", old);
 
     RealApp app("http://127.0.0.1:1/a", data);
-    EXPECT_EQ(Contents(data), (std::vector<std::string>{"notes.*.resume", "pack.mcaddon", "users.mcaddon.*.part",
-                                                        "young.mcaddon.*.part", "young.mcaddon.*.resume"}));
+    EXPECT_EQ(Contents(data),
+              (std::vector<std::string>{"notes.*.resume", "pack.mcaddon", "users.mcaddon.*.part",
+                                        "young.mcaddon.*.part", "young.mcaddon.*.resume"}));
     EXPECT_TRUE(app.platform.log.Errors().empty());
 }

@@ -45,9 +45,10 @@ TEST(AddonFileCheck, EachKindNeedsWhatTheGameImports) {
          "the world template holds no level.dat beside a manifest.json"},
         {"a.mcpack", CorruptManifest(), "the archive is damaged: cannot read manifest.json"},
         {"a.mcpack", "PK\x03\x04 not really", "the file is not a readable zip archive"},
-        {"a.mcaddon", "<html>Sign in</html>", "the server sent a web page (text/html), not the add-on",
-         "text/html; charset=UTF-8"},
-        {"a.mcaddon", "File not found", "the server sent text (text/plain), not the add-on", "text/plain"},
+        {"a.mcaddon", "<html>Sign in</html>",
+         "the server sent a web page (text/html), not the add-on", "text/html; charset=UTF-8"},
+        {"a.mcaddon", "File not found", "the server sent text (text/plain), not the add-on",
+         "text/plain"},
         {"notes.txt", "anything at all", nullptr},
     };
     TempDir dir;

@@ -1,16 +1,15 @@
 // The add-on loader over real parts: curl against a local HTTP server, the real file system, a
 // real small disk (tmpfs) and a real permission denial.
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <filesystem>
-#include <thread>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "addon_load/LoaderFixture.h"
 #include "addon_load/RealApp.h"
@@ -37,7 +36,8 @@ std::string Body(std::size_t size) {
 TEST(AddonLoaderEndToEnd, InstallsFromServerWithRisingProgressAndOpensIt) {
     LocalHttpServer server;
     const std::string body = AddonArchive(3 * 1024 * 1024);
-    server.Serve("/addons/pack.mcaddon", Route::Trickle(body, 256 * 1024, std::chrono::milliseconds(5)));
+    server.Serve("/addons/pack.mcaddon",
+                 Route::Trickle(body, 256 * 1024, std::chrono::milliseconds(5)));
     RealApp app(server.Url("/addons"));
     std::vector<float> progress;
     app.loader->OnModProgressUpdate.Add([&](float p) { progress.push_back(p); });
@@ -106,7 +106,8 @@ TEST(AddonLoaderEndToEnd, RefusedAndDroppedConnectionsEndInConnectionErrorWithou
     const int closedPort = ntohs(addr.sin_port);
     LocalHttpServer server;
     server.Serve("/a/x.mcaddon", Route::DropAfter(Body(1024 * 1024), 64 * 1024));
-    for (const std::string& base : {"http://127.0.0.1:" + std::to_string(closedPort) + "/a", server.Url("/a")}) {
+    for (const std::string& base :
+         {"http://127.0.0.1:" + std::to_string(closedPort) + "/a", server.Url("/a")}) {
         SCOPED_TRACE(base);
         RealApp app(base);
         app.loader->AddonLoad("x.mcaddon");
@@ -133,7 +134,8 @@ TEST(AddonLoaderEndToEnd, NewLoadDuringAStalledOneAbortsItThenEndsWithItsOwnResu
     ASSERT_FALSE(app.results.empty()) << "the old load ends at its first poll after the abort";
     EXPECT_EQ(app.results.front(), AddonLoadResult::Abort);
     ASSERT_TRUE(app.RunUntilEnded(2));
-    EXPECT_EQ(app.results, (std::vector<AddonLoadResult>{AddonLoadResult::Abort, AddonLoadResult::Success}));
+    EXPECT_EQ(app.results,
+              (std::vector<AddonLoadResult>{AddonLoadResult::Abort, AddonLoadResult::Success}));
     EXPECT_TRUE(app.Notices().empty());
     EXPECT_EQ(ListDirectory(app.DataDir()), (std::vector<std::string>{"new.mcaddon"}));
 }
@@ -172,8 +174,9 @@ TEST(AddonLoaderEndToEnd, DataDirectoryWithoutWriteAccessEndsInNoAccess) {
     const std::string data = (dir.Path() / "data").string();
     std::filesystem::create_directories(data);
     std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
-    std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                           std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    std::filesystem::permissions(
+        data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                  std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     EXPECT_CHILD_PASSED(RunAsUnprivileged([&]() -> std::string {
         LocalHttpServer server;
         server.Serve("/a/x.mcaddon", Route::Body("bytes"));

@@ -37,7 +37,8 @@ TEST_F(AddonLoaderTest, ReportsProgressOncePerFrameFromTheSendingFrameThenTheRes
     Frame();
     request->Succeed("body");
     Frame();
-    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.00", "progress 0.50", "progress 0.90", "end Success"}));
+    EXPECT_EQ(rec.Events(),
+              (Events{"start", "progress 0.00", "progress 0.50", "progress 0.90", "end Success"}));
     EXPECT_TRUE(Notices().empty());
     EXPECT_FALSE(loader->Worker().IsAddonLoading());
 }
@@ -62,7 +63,8 @@ TEST_F(AddonLoaderTest, NewLoadWhileOneRunsAbortsItAndBothEndInOrder) {
     Frame();
     newRequest->Succeed();
     Frame();
-    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.00", "end Abort", "progress 0.30", "end Success"}));
+    EXPECT_EQ(rec.Events(),
+              (Events{"start", "progress 0.00", "end Abort", "progress 0.30", "end Success"}));
     EXPECT_TRUE(Notices().empty()) << "an abort shows no notice";
     EXPECT_EQ(reporter.Count(), 0u);
 }
@@ -89,8 +91,9 @@ TEST_F(AddonLoaderTest, CancelWhileNothingDownloadsLeavesTheNextConnectionFailur
     loader->AddonLoad("c");
     http.Last()->Fail(HttpResult::ConnectionError, "Couldn't connect");
     Frame();
-    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.00", "end ConnectionError", "start", "progress 0.00",
-                                    "end Success", "start", "progress 0.00", "end ConnectionError"}));
+    EXPECT_EQ(rec.Events(),
+              (Events{"start", "progress 0.00", "end ConnectionError", "start", "progress 0.00",
+                      "end Success", "start", "progress 0.00", "end ConnectionError"}));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"connection/en", "connection/en"}));
 }
 
@@ -102,8 +105,9 @@ TEST_F(AddonLoaderTest, EachAbortedLoadEndsWithAbortWhenLoadsFollowInOneFrame) {
     loader->AddonLoad("c");
     http.Last()->Fail(HttpResult::ConnectionError, "Couldn't connect");
     Frame();
-    EXPECT_EQ(rec.Events(), (Events{"start", "progress 0.00", "progress 0.00", "start", "progress 0.00", "start",
-                                    "progress 0.00", "end Abort", "end Abort", "end ConnectionError"}));
+    EXPECT_EQ(rec.Events(),
+              (Events{"start", "progress 0.00", "progress 0.00", "start", "progress 0.00", "start",
+                      "progress 0.00", "end Abort", "end Abort", "end ConnectionError"}));
     EXPECT_EQ(http.Count(), 3u);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"connection/en"}));
     EXPECT_FALSE(loader->Worker().IsAddonLoading());
@@ -118,7 +122,8 @@ struct OutcomeCase {
     std::size_t reports;
 };
 
-class AddonLoaderOutcome : public AddonLoaderTest, public ::testing::WithParamInterface<OutcomeCase> {};
+class AddonLoaderOutcome : public AddonLoaderTest,
+                           public ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(AddonLoaderOutcome, MapsTheEndOfTheTransfer) {
     const OutcomeCase& c = GetParam();
@@ -141,23 +146,49 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"success", [](auto& r) { r.Succeed(); }, AddonLoadResult::Success, {}, {}, 0},
         OutcomeCase{"protocol",
                     [](auto& r) { r.Fail(HttpResult::ProtocolError, "HTTP/1.1 404 Not Found"); },
-                    AddonLoadResult::UnknownError, {"unknown/en"}, {"ProtocolError HTTP/1.1 404 Not Found"}, 1},
-        OutcomeCase{"data", [](auto& r) { r.Fail(HttpResult::DataProcessingError, "bad data"); },
-                    AddonLoadResult::UnknownError, {"unknown/en"}, {"DataProcessingError bad data"}, 1},
-        OutcomeCase{"connection", [](auto& r) { r.Fail(HttpResult::ConnectionError, "refused"); },
-                    AddonLoadResult::ConnectionError, {"connection/en"}, {}, 0},
+                    AddonLoadResult::UnknownError,
+                    {"unknown/en"},
+                    {"ProtocolError HTTP/1.1 404 Not Found"},
+                    1},
+        OutcomeCase{"data",
+                    [](auto& r) { r.Fail(HttpResult::DataProcessingError, "bad data"); },
+                    AddonLoadResult::UnknownError,
+                    {"unknown/en"},
+                    {"DataProcessingError bad data"},
+                    1},
+        OutcomeCase{"connection",
+                    [](auto& r) { r.Fail(HttpResult::ConnectionError, "refused"); },
+                    AddonLoadResult::ConnectionError,
+                    {"connection/en"},
+                    {},
+                    0},
         OutcomeCase{"diskfull",
-                    [](auto& r) { r.ThrowOnState(std::make_exception_ptr(Platform::IoError("No space left on device"))); },
-                    AddonLoadResult::DiskIsFull, {"diskFull/en"}, {}, 1},
+                    [](auto& r) {
+                        r.ThrowOnState(
+                            std::make_exception_ptr(Platform::IoError("No space left on device")));
+                    },
+                    AddonLoadResult::DiskIsFull,
+                    {"diskFull/en"},
+                    {},
+                    1},
         OutcomeCase{"setfile-noaccess",
                     [](auto& r) {
-                        r.ThrowOnSetDownloadFile(
-                            std::make_exception_ptr(Platform::UnauthorizedAccessError("Permission denied")));
+                        r.ThrowOnSetDownloadFile(std::make_exception_ptr(
+                            Platform::UnauthorizedAccessError("Permission denied")));
                     },
-                    AddonLoadResult::NoAccess, {"noAccess/en"}, {}, 0},
+                    AddonLoadResult::NoAccess,
+                    {"noAccess/en"},
+                    {},
+                    0},
         OutcomeCase{"setfile-other",
-                    [](auto& r) { r.ThrowOnSetDownloadFile(std::make_exception_ptr(std::runtime_error("odd"))); },
-                    AddonLoadResult::UnknownError, {"unknown/en"}, {}, 1}),
+                    [](auto& r) {
+                        r.ThrowOnSetDownloadFile(
+                            std::make_exception_ptr(std::runtime_error("odd")));
+                    },
+                    AddonLoadResult::UnknownError,
+                    {"unknown/en"},
+                    {},
+                    1}),
     [](const auto& info) {
         std::string n = info.param.name;
         std::erase(n, '-');
@@ -180,16 +211,18 @@ TEST_F(AddonLoaderTest, SourceEscapesEachSegmentOfTheNameAndStoresItUnderItsLast
     };
     const std::vector<Case> cases{
         // The server path is joined as written (a trailing "/" doubles the separator).
-        {"https://example.test/addons/", "maps/castle.mcworld", "https://example.test/addons//maps/castle.mcworld",
-         "castle.mcworld"},
-        {"https://example.test/addons", "My Pack.mcaddon", "https://example.test/addons/My%20Pack.mcaddon",
-         "My Pack.mcaddon"},
-        {"https://example.test/a", "what?.mcpack", "https://example.test/a/what%3F.mcpack", "what?.mcpack"},
-        {"https://example.test/a", "dir #1/100%.mcaddon", "https://example.test/a/dir%20%231/100%25.mcaddon",
-         "100%.mcaddon"},
-        {"https://example.test/a?x=1", "p+q.mcaddon", "https://example.test/a?x=1/p%2Bq.mcaddon", "p+q.mcaddon"},
-        {"https://example.test/a", "caf\xc3\xa9.mcaddon", "https://example.test/a/caf%C3%A9.mcaddon",
-         "caf\xc3\xa9.mcaddon"},
+        {"https://example.test/addons/", "maps/castle.mcworld",
+         "https://example.test/addons//maps/castle.mcworld", "castle.mcworld"},
+        {"https://example.test/addons", "My Pack.mcaddon",
+         "https://example.test/addons/My%20Pack.mcaddon", "My Pack.mcaddon"},
+        {"https://example.test/a", "what?.mcpack", "https://example.test/a/what%3F.mcpack",
+         "what?.mcpack"},
+        {"https://example.test/a", "dir #1/100%.mcaddon",
+         "https://example.test/a/dir%20%231/100%25.mcaddon", "100%.mcaddon"},
+        {"https://example.test/a?x=1", "p+q.mcaddon", "https://example.test/a?x=1/p%2Bq.mcaddon",
+         "p+q.mcaddon"},
+        {"https://example.test/a", "caf\xc3\xa9.mcaddon",
+         "https://example.test/a/caf%C3%A9.mcaddon", "caf\xc3\xa9.mcaddon"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,7 +239,8 @@ TEST_F(AddonLoaderTest, SourceEscapesEachSegmentOfTheNameAndStoresItUnderItsLast
 
 TEST_F(AddonLoaderTest, EveryStoredAddonOpensWhateverItsName) {
     InstallGame();
-    for (const std::string name : {"pack.mcaddon", "maps/castle.mcworld", "My Pack.mcaddon", "a/b/what?.mcpack"}) {
+    for (const std::string name :
+         {"pack.mcaddon", "maps/castle.mcworld", "My Pack.mcaddon", "a/b/what?.mcpack"}) {
         SCOPED_TRACE(name);
         java.ClearCalls();
         loader->SetModName(name);
@@ -227,9 +261,8 @@ TEST_F(AddonLoaderTest, NameThatNamesNoFileIsRefusedAndNothingIsRequested) {
     // A NUL byte cuts the path short for the operating system: "\0x.mcaddon" would be stored
     // onto the data directory itself, "a\0b" under another name; a name longer than 255 bytes ended
     // as a full disk (both found by the add-on source fuzzer).
-    for (const std::string& name :
-         {""s, "."s, ".."s, "maps/"s, "maps/.."s, "\0x.mcaddon"s, "a\0b.mcaddon"s, "maps\0/x.mcaddon"s,
-          std::string(256, 'n')}) {
+    for (const std::string& name : {""s, "."s, ".."s, "maps/"s, "maps/.."s, "\0x.mcaddon"s,
+                                    "a\0b.mcaddon"s, "maps\0/x.mcaddon"s, std::string(256, 'n')}) {
         SCOPED_TRACE(testing::PrintToString(name));
         rec.Clear();
         java.ClearCalls();
@@ -312,8 +345,10 @@ TEST_F(AddonLoaderTest, OpenHandsTheStoredFileToTheContentOpener) {
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].className, AddonLoad::AndroidContentOpenerWrapper::PluginClass);
     EXPECT_EQ(calls[0].member, "OpenContent");
-    EXPECT_EQ(calls[0].args, (std::vector<std::string>{"<android.app.Activity>", DataPath("pack.mcaddon")}));
-    EXPECT_EQ(java.CallsOf("FindClass").size(), 2u) << "the plugin class and the player class, once each";
+    EXPECT_EQ(calls[0].args,
+              (std::vector<std::string>{"<android.app.Activity>", DataPath("pack.mcaddon")}));
+    EXPECT_EQ(java.CallsOf("FindClass").size(), 2u)
+        << "the plugin class and the player class, once each";
     EXPECT_TRUE(Notices().empty());
 }
 
@@ -340,14 +375,16 @@ TEST_F(AddonLoaderTest, NoticeWithNeitherLanguageNorEnglishFailsAndShowsNothing)
 TEST_F(AddonLoaderTest, DuplicateLanguageInANoticeListFailsTheLoaderCreation) {
     auto& object = scene.CreateObject("Broken");
     AddonLoader broken;
-    broken.unknownErrorMessageBoxLocalizedStrings = {{LanguageId::English, "a"}, {LanguageId::English, "b"}};
+    broken.unknownErrorMessageBoxLocalizedStrings = {{LanguageId::English, "a"},
+                                                     {LanguageId::English, "b"}};
     object.Attach(broken.Clone());  // the scene is created: the creation hook runs now
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("same key"), std::string::npos);
 }
 
 TEST_F(AddonLoaderTest, PluginThatFailsOnFirstUseFailsEveryLaterShowWithThatError) {
-    java.ThrowOnNewObject(UI::NativeMessageBoxShowerWrapper::PluginClass, "java.lang.RuntimeException: no looper");
+    java.ThrowOnNewObject(UI::NativeMessageBoxShowerWrapper::PluginClass,
+                          "java.lang.RuntimeException: no looper");
     for (int i = 0; i < 2; ++i) {
         try {
             UI::NativeMessageBoxShowerWrapper::Show("hello");
@@ -366,7 +403,8 @@ TEST_F(AddonLoaderTest, OpenStillReportsWhenTheUnknownErrorNoticeFailsToo) {
     loader->SetModName("pack.mcaddon");
     std::ofstream(DataPath("pack.mcaddon")) << "x";
     InstallGame();
-    java.ThrowOnMethod(AddonLoad::AndroidContentOpenerWrapper::PluginClass, "OpenContent", "open failed");
+    java.ThrowOnMethod(AddonLoad::AndroidContentOpenerWrapper::PluginClass, "OpenContent",
+                       "open failed");
     java.ThrowOnNewObject(UI::NativeMessageBoxShowerWrapper::PluginClass, "no notices here");
     EXPECT_NO_THROW(loader->OpenAddon());
     ASSERT_EQ(reporter.Count(), 1u);
@@ -389,12 +427,14 @@ TEST_F(AddonLoaderTest, TheScenesSizeAndHashAndTheKindsCheckGoWithTheRequest) {
     EXPECT_FALSE(http.Last()->Check().size);
     EXPECT_TRUE(http.Last()->Check().sha256.empty());
     EXPECT_FALSE(http.Last()->Check().content) << "other names only by size and hash";
-    EXPECT_EQ(http.LeftoverDirectories(), (std::vector<std::string>{DataPath("").substr(0, DataPath("").size() - 1)}))
+    EXPECT_EQ(http.LeftoverDirectories(),
+              (std::vector<std::string>{DataPath("").substr(0, DataPath("").size() - 1)}))
         << "leftovers of earlier downloads are removed once, at creation";
 }
 
 TEST_F(AddonLoaderTest, AHashThatIsNoSha256FailsTheLoadersCreation) {
-    for (const std::string& bad : {std::string("abc"), std::string(64, 'g'), std::string(63, '0')}) {
+    for (const std::string& bad :
+         {std::string("abc"), std::string(64, 'g'), std::string(63, '0')}) {
         SCOPED_TRACE(bad);
         failures.clear();
         auto& object = scene.CreateObject("Broken");
@@ -402,6 +442,7 @@ TEST_F(AddonLoaderTest, AHashThatIsNoSha256FailsTheLoadersCreation) {
         broken.modSha256 = bad;
         object.Attach(broken.Clone());
         ASSERT_EQ(failures.size(), 1u);
-        EXPECT_NE(failures[0].find("modSha256 must be 64 hexadecimal digits"), std::string::npos) << failures[0];
+        EXPECT_NE(failures[0].find("modSha256 must be 64 hexadecimal digits"), std::string::npos)
+            << failures[0];
     }
 }

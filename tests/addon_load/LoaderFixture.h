@@ -45,7 +45,8 @@ protected:
         loader = &AddLoaderWithNotices(scene, "https://example.test/addons");
         loader->OnModLoadStart.Add([this] { rec.Record("start"); });
         if (_withProgress) {
-            loader->OnModProgressUpdate.Add([this](float p) { rec.Record("progress " + Format(p)); });
+            loader->OnModProgressUpdate.Add(
+                [this](float p) { rec.Record("progress " + Format(p)); });
         }
         loader->OnModLoadEnd.Add([this](AddonLoadResult r) {
             rec.Record(std::string("end ") + AddonLoad::ToString(r));
@@ -65,7 +66,9 @@ protected:
         for (const auto& c : java.CallsOf("CallVoid")) out.push_back(c.args.at(0));
         return out;
     }
-    std::string DataPath(const std::string& name) const { return (dir.Path() / "data" / name).string(); }
+    std::string DataPath(const std::string& name) const {
+        return (dir.Path() / "data" / name).string();
+    }
     void InstallGame() { world.platform.InstallGame(); }
 
     TestWorld world;

@@ -25,7 +25,9 @@ Paragraph Para(const std::string& en, const std::string& pt) {
     return {{LanguageId::English, en}, {LanguageId::Portuguese, pt}};
 }
 
-Engine::SpritePtr Shot(const std::string& name, int w, int h) { return TestSupport::MakeSprite(name, w, h); }
+Engine::SpritePtr Shot(const std::string& name, int w, int h) {
+    return TestSupport::MakeSprite(name, w, h);
+}
 
 class FillerTest : public ::testing::Test {
 protected:
@@ -53,7 +55,9 @@ protected:
         filler->AddonLoader = loader;
         scene.Frame(0);
     }
-    static const std::string& Shown(const Engine::GameObject& o) { return o.GetComponent<Engine::Text>()->text; }
+    static const std::string& Shown(const Engine::GameObject& o) {
+        return o.GetComponent<Engine::Text>()->text;
+    }
     std::vector<std::string> ParagraphTexts() const {
         std::vector<std::string> out;
         for (const auto& child : paragraphs.Children()) out.push_back(Shown(*child));
@@ -64,8 +68,8 @@ protected:
         AddonPageInformation info;
         info.modName = std::move(name);
         info.description = std::move(description);
-        info.supportedVersions = std::vector<LocalizedString>{{LanguageId::English, "1.20 and later"},
-                                                              {LanguageId::Portuguese, "1.20 ou mais"}};
+        info.supportedVersions = std::vector<LocalizedString>{
+            {LanguageId::English, "1.20 and later"}, {LanguageId::Portuguese, "1.20 ou mais"}};
         info.images = std::move(images);
         return info;
     }
@@ -83,9 +87,10 @@ protected:
 }  // namespace
 
 TEST_F(FillerTest, FirstFillCreatesOneComponentPerParagraphAndScreenshotInOrder) {
-    filler->SetInformationToAddonPage(Record("castle.mcaddon", {Para("one", "um"), Para("two", "dois"), Para("three", "três")},
-                                             {Shot("a", 1920, 1080), Shot("b", 2000, 500), Shot("c", 1000, 2000),
-                                              Shot("d", 1080, 1920), Shot("e", 640, 360)}));
+    filler->SetInformationToAddonPage(
+        Record("castle.mcaddon", {Para("one", "um"), Para("two", "dois"), Para("three", "três")},
+               {Shot("a", 1920, 1080), Shot("b", 2000, 500), Shot("c", 1000, 2000),
+                Shot("d", 1080, 1920), Shot("e", 640, 360)}));
     EXPECT_EQ(loader->ModName(), "castle.mcaddon");
     EXPECT_EQ(ParagraphTexts(), (std::vector<std::string>{"one", "two", "three"}));
     ASSERT_EQ(versions.ChildCount(), 1u);
@@ -107,8 +112,9 @@ TEST_F(FillerTest, FirstFillCreatesOneComponentPerParagraphAndScreenshotInOrder)
 }
 
 TEST_F(FillerTest, LaterFillsReuseComponentsAndLeaveTheSurplusAsItWas) {
-    filler->SetInformationToAddonPage(Record("first", {Para("one", "um"), Para("two", "dois"), Para("three", "três")},
-                                             {Shot("a", 10, 10), Shot("b", 10, 10)}));
+    filler->SetInformationToAddonPage(
+        Record("first", {Para("one", "um"), Para("two", "dois"), Para("three", "três")},
+               {Shot("a", 10, 10), Shot("b", 10, 10)}));
     scene.Frame(0);
     auto second = Record("second", {Para("uno", "uno"), Para("dos", "dos")}, {Shot("x", 10, 10)});
     second.supportedVersions = std::vector<LocalizedString>{{LanguageId::English, "1.21"}};
@@ -148,7 +154,8 @@ TEST_F(FillerTest, AbsentListsStopTheFillAfterTheStepsBeforeThem) {
     EXPECT_EQ(shots.Child(0).GetComponent<Engine::Image>()->sprite->name, "a");
 
     filler->AddonLoader = nullptr;
-    EXPECT_THROW(filler->SetInformationToAddonPage(Record("d", {Para("x", "x")}, {})), std::logic_error);
+    EXPECT_THROW(filler->SetInformationToAddonPage(Record("d", {Para("x", "x")}, {})),
+                 std::logic_error);
     EXPECT_EQ(loader->ModName(), "c");
     EXPECT_EQ(ParagraphTexts()[0], "after");
 }
@@ -188,5 +195,6 @@ TEST_F(FillerTest, ABadTextListIsReportedOnceAndTheRestOfThePageIsFilled) {
     recorder.reset();
 
     // A later good fill reports nothing.
-    EXPECT_NO_THROW(filler->SetInformationToAddonPage(Record("next", {Para("two", "dois")}, {Shot("c", 10, 10)})));
+    EXPECT_NO_THROW(filler->SetInformationToAddonPage(
+        Record("next", {Para("two", "dois")}, {Shot("c", 10, 10)})));
 }

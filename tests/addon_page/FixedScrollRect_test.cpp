@@ -18,7 +18,8 @@ namespace {
 // layout group from the frame's top left. With four children 100 wide and spacing 200 the children
 // sit at x = 0, 300, 600, 900 and the content is 1000 wide.
 struct Carousel {
-    explicit Carousel(int children, float childWidth = 100, float spacing = 200, bool withControls = false) {
+    explicit Carousel(int children, float childWidth = 100, float spacing = 200,
+                      bool withControls = false) {
         TestSupport::Place(frame, {0, 0, 300, 200});
         frame.AddComponent<Engine::Image>();
         auto& ct = content.Transform();
@@ -76,7 +77,8 @@ TEST(FixedScrollRect, PositionsStopWhereTheContentEnds) {
         SCOPED_TRACE(c.name);
         Carousel k(c.children, c.childWidth, c.spacing);
         EXPECT_EQ(k.carousel->ImagePositions(), c.expected);
-        EXPECT_EQ(k.content.Transform().anchoredPosition, k.carousel->ImagePositions()[k.carousel->NowImage()]);
+        EXPECT_EQ(k.content.Transform().anchoredPosition,
+                  k.carousel->ImagePositions()[k.carousel->NowImage()]);
     }
 }
 
@@ -202,7 +204,8 @@ TEST(FixedScrollRect, DragStartStopsAGlide) {
 TEST(FixedScrollRect, ControlsHideAtTheFirstAndLastPosition) {
     Carousel c(4, 100, 200, true);  // positions x = 0, -300, -600, -700
     auto shown = [&] {
-        return std::pair{c.carousel->previousControl->ActiveSelf(), c.carousel->nextControl->ActiveSelf()};
+        return std::pair{c.carousel->previousControl->ActiveSelf(),
+                         c.carousel->nextControl->ActiveSelf()};
     };
     EXPECT_EQ(shown(), std::pair(false, true)) << "at start, on the first position";
     c.carousel->NextImage();

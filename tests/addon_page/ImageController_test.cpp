@@ -46,12 +46,10 @@ struct FitCase {
 TEST_F(ImageControllerTest, FitsPicturesIntoTheDefaultBox) {
     const FitCase cases[] = {
         {1920, 1080, 640, 360},  // equal to the box ratio: the full-height branch
-        {2000, 500, 640, 160},
-        {1000, 2000, 180, 360},
-        {1080, 1920, 202.5f, 360},
-        {0, 500, 0, 360},    // no width
-        {500, 0, 640, 0},    // no height
-        {0, 0, 0, 360},      // nothing at all: never a size that is not a number
+        {2000, 500, 640, 160},  {1000, 2000, 180, 360}, {1080, 1920, 202.5f, 360},
+        {0, 500, 0, 360},  // no width
+        {500, 0, 640, 0},  // no height
+        {0, 0, 0, 360},    // nothing at all: never a size that is not a number
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));

@@ -40,8 +40,10 @@ struct AdsWorld : TestWorld {
                       Platform::ISettingsStore* store = nullptr)
         : TestWorld(Options{.http = http, .replaced = {.settings = store}}) {}
     // A world on other ad SDKs and JSON reader (the desktop's test-mode ones).
-    AdsWorld(Platform::IAdmobSdk& admobSdk, Platform::IUnityAdsSdk& unitySdk, Platform::IJsonRecordReader& reader)
-        : TestWorld(Options{.replaced = {.admob = &admobSdk, .unityAds = &unitySdk, .json = &reader}}) {}
+    AdsWorld(Platform::IAdmobSdk& admobSdk, Platform::IUnityAdsSdk& unitySdk,
+             Platform::IJsonRecordReader& reader)
+        : TestWorld(
+              Options{.replaced = {.admob = &admobSdk, .unityAds = &unitySdk, .json = &reader}}) {}
 
     // beforeCreate runs after the components are made and before the scene is created.
     void Build(const std::function<void(AdSettings&)>& configure = {}, bool withController = true,

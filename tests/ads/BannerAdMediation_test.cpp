@@ -17,7 +17,9 @@ TEST(BannerMediation, TheFirstLoadedBannerIsShownAndTheOtherStaysHidden) {
         world.Build();
         world.StartBothNetworks();
         auto& admobView = *world.admob.Banners().at(0);
-        auto admobLoads = [&] { Platform::FakeAdmobSdk::OnOtherThread([&] { admobView.CompleteLoad(); }); };
+        auto admobLoads = [&] {
+            Platform::FakeAdmobSdk::OnOtherThread([&] { admobView.CompleteLoad(); });
+        };
         if (admobFirst) {
             admobLoads();
             world.unity.CompleteBannerLoad();

@@ -25,7 +25,9 @@ protected:
         });
         world.StartBothNetworks();
     }
-    Platform::FakeAdmobSdk::Interstitial& AdmobInter() { return *world.admob.Interstitials().at(0); }
+    Platform::FakeAdmobSdk::Interstitial& AdmobInter() {
+        return *world.admob.Interstitials().at(0);
+    }
     Platform::FakeAdmobSdk::Rewarded& AdmobVideo() { return *world.admob.RewardedAds().back(); }
 
     float interCoolDown = 600;
@@ -66,7 +68,10 @@ TEST_F(Mediation, NothingLoadedAnswersNotReadyAtOnceAndLoadsBothNetworks) {
     };
     const Case cases[] = {
         {"inter", [](AdsWorld& w, AD::AdsResultAction a) { w.controller->ShowInterAd(a); },
-         [](AdsWorld& w) { return static_cast<int>(w.admob.Interstitials().at(0)->Loads().size()); }, kInter},
+         [](AdsWorld& w) {
+             return static_cast<int>(w.admob.Interstitials().at(0)->Loads().size());
+         },
+         kInter},
         // Each rewarded load is a new SDK object.
         {"video", [](AdsWorld& w, AD::AdsResultAction a) { w.controller->ShowVideoAd(a); },
          [](AdsWorld& w) { return static_cast<int>(w.admob.RewardedAds().size()); }, kVideo},
@@ -139,7 +144,8 @@ TEST_F(MediationCoolDownThread, EndsOnTheMainThreadAfterTheSleep) {
         SCOPED_TRACE(placement);
         const bool inter = std::string(placement) == kInter;
         const AD::AdMediationBaseClass& mediation =
-            inter ? static_cast<const AD::AdMediationBaseClass&>(world.controller->InterAd()) : world.controller->VideoAd();
+            inter ? static_cast<const AD::AdMediationBaseClass&>(world.controller->InterAd())
+                  : world.controller->VideoAd();
         world.unity.CompleteLoad(placement);
         if (inter) {
             world.controller->ShowInterAd(log.Action());

@@ -26,13 +26,15 @@ TEST_F(CommandLine, HelpIsGroupedAndVersionIsTheProjects) {
     const AppProcess::Exit help = RunAppToEnd({"--help"}, dir.Path());
     EXPECT_EQ(help.status, 0);
     std::size_t at = 0;
-    for (const char* heading : {"Usage: addon-app", "Modes:", "Scene and data:", "Network:", "Test-mode ads:", "Timing:"}) {
+    for (const char* heading : {"Usage: addon-app", "Modes:", "Scene and data:", "Network:",
+                                "Test-mode ads:", "Timing:"}) {
         const std::size_t found = help.out.find(heading, at);
         EXPECT_NE(found, std::string::npos) << heading << " (in this order)\n" << help.out;
         if (found != std::string::npos) at = found;
     }
     // Each option is listed once, under its group, with its value name.
-    for (const char* line : {"  --server URL ", "  --headless ", "  --ad-fill-rate F ", "  --fast ", "  --version "})
+    for (const char* line :
+         {"  --server URL ", "  --headless ", "  --ad-fill-rate F ", "  --fast ", "  --version "})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     EXPECT_EQ(help.out.find("\n}\n"), std::string::npos);
 
@@ -50,35 +52,47 @@ TEST_F(CommandLine, BadOptionsExitWithStatus2NamingTheOptionAndTheValue) {
         std::string message;
     };
     for (const Case& c : std::vector<Case>{
-             {{"--headless", "--server", "example.com/files/"}, "--server: needs an address with the scheme http, "
-                                                                "https or file"},
+             {{"--headless", "--server", "example.com/files/"},
+              "--server: needs an address with the scheme http, "
+              "https or file"},
              {{"--headless", "--server", "example.com/files/"}, "got 'example.com/files/'"},
              {{"--headless", "--server", "ftp://127.0.0.1/files"}, "got 'ftp://127.0.0.1/files'"},
              {{"--headless", "--server", "http:///files"}, "got 'http:///files'"},
              {{"--headless", "--server"}, "--server"},
-             {{"--headless", "--frame-time", "-1"}, "--frame-time: needs a positive number, got '-1'"},
-             {{"--headless", "--frame-time", "nan"}, "--frame-time: needs a positive number, got 'nan'"},
+             {{"--headless", "--frame-time", "-1"},
+              "--frame-time: needs a positive number, got '-1'"},
+             {{"--headless", "--frame-time", "nan"},
+              "--frame-time: needs a positive number, got 'nan'"},
              {{"--headless", "--timeout", "inf"}, "--timeout: needs a positive number, got 'inf'"},
-             {{"--headless", "--stall-seconds", "1.5"}, "--stall-seconds: needs a whole number of seconds"},
-             {{"--headless", "--ad-fill-rate", "2"}, "--ad-fill-rate: needs a number from 0 to 1, got '2'"},
-             {{"--headless", "--review-outcome", "maybe"}, "--review-outcome: is success, request-fails or "
-                                                           "launch-fails, got 'maybe'"},
+             {{"--headless", "--stall-seconds", "1.5"},
+              "--stall-seconds: needs a whole number of seconds"},
+             {{"--headless", "--ad-fill-rate", "2"},
+              "--ad-fill-rate: needs a number from 0 to 1, got '2'"},
+             {{"--headless", "--review-outcome", "maybe"},
+              "--review-outcome: is success, request-fails or "
+              "launch-fails, got 'maybe'"},
              {{Demo, "--phone", "2340x1080"}, "--phone: is landscape"},
-             {{Demo, "--phone", "99x200"}, "--phone: needs WIDTHxHEIGHT in pixels (100 to 8192), got '99x200'"},
-             {{Demo, "--screenshot", "x.png", "--scale", "0.0001"}, "--scale 0.0001 makes the 1080x2340 phone 0x0 "
-                                                                    "pixels"},
-             {{Demo, "--screenshot", "x.png", "--scale", "40"}, "--scale 40 makes the 1080x2340 phone"},
-             {{Demo, "--screenshot", missingFolder}, "--screenshot: cannot write '" + missingFolder + "'"},
+             {{Demo, "--phone", "99x200"},
+              "--phone: needs WIDTHxHEIGHT in pixels (100 to 8192), got '99x200'"},
+             {{Demo, "--screenshot", "x.png", "--scale", "0.0001"},
+              "--scale 0.0001 makes the 1080x2340 phone 0x0 "
+              "pixels"},
+             {{Demo, "--screenshot", "x.png", "--scale", "40"},
+              "--scale 40 makes the 1080x2340 phone"},
+             {{Demo, "--screenshot", missingFolder},
+              "--screenshot: cannot write '" + missingFolder + "'"},
              {{Demo, "--script", "no-such.script"}, "--script: no readable file 'no-such.script'"},
-             {{"--headless", "--assets-dir", "no-such-dir"}, "--assets-dir: no directory 'no-such-dir'"},
+             {{"--headless", "--assets-dir", "no-such-dir"},
+              "--assets-dir: no directory 'no-such-dir'"},
              {{"--headless", "--quit-after", "1"}, "--quit-after is for the window"},
              {{"--headless", "--bogus"}, "unknown option '--bogus'"},
              {{}, "no mode given"},
          }) {
         const AppProcess::Exit r = RunAppToEnd(c.args, dir.Path());
         EXPECT_EQ(r.status, 2) << c.message << "\n" << r.out << r.err;
-        EXPECT_NE(r.err.find("addon-app: " + (c.message.starts_with("got") ? std::string() : c.message)),
-                  std::string::npos)
+        EXPECT_NE(
+            r.err.find("addon-app: " + (c.message.starts_with("got") ? std::string() : c.message)),
+            std::string::npos)
             << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         // Refused before anything ran: no log line, no data written.
@@ -94,15 +108,20 @@ TEST_F(CommandLine, GoodServerAddressesRunAndAFailedDownloadNamesTheAddressAndTh
         std::string reason;
     };
     for (const Case& c : std::vector<Case>{
-             {"http://127.0.0.1:1/files/", "the download of http://127.0.0.1:1/files/demo-addon.mcaddon failed "
-                                           "(ConnectionError): ", "Failed to connect to 127.0.0.1 port 1"},
-             {"https://127.0.0.1:1", "the download of https://127.0.0.1:1/demo-addon.mcaddon failed (ConnectionError): ",
+             {"http://127.0.0.1:1/files/",
+              "the download of http://127.0.0.1:1/files/demo-addon.mcaddon failed "
+              "(ConnectionError): ",
               "Failed to connect to 127.0.0.1 port 1"},
-             {"file:///nonexistent", "the download of file:///nonexistent/demo-addon.mcaddon failed ", "nonexistent"},
+             {"https://127.0.0.1:1",
+              "the download of https://127.0.0.1:1/demo-addon.mcaddon failed (ConnectionError): ",
+              "Failed to connect to 127.0.0.1 port 1"},
+             {"file:///nonexistent",
+              "the download of file:///nonexistent/demo-addon.mcaddon failed ", "nonexistent"},
          }) {
-        const AppProcess::Exit r = RunAppToEnd({"--headless", "--fast", "--no-progress", "--server", c.server, "--data-dir",
-                                                (dir.Path() / "data").string()},
-                                               dir.Path());
+        const AppProcess::Exit r =
+            RunAppToEnd({"--headless", "--fast", "--no-progress", "--server", c.server,
+                         "--data-dir", (dir.Path() / "data").string()},
+                        dir.Path());
         EXPECT_EQ(r.status, 1) << c.server << "\n" << r.err;
         EXPECT_NE(r.out.find("AddonLoadResult: "), std::string::npos) << c.server << "\n" << r.out;
         const auto line = r.err.find("addon-app: " + c.line);
@@ -112,23 +131,28 @@ TEST_F(CommandLine, GoodServerAddressesRunAndAFailedDownloadNamesTheAddressAndTh
 }
 
 TEST_F(CommandLine, ScriptAndScreenshotRunsStartFreshAndTheDemoIsFoundFromAnyFolder) {
-    const std::filesystem::path xdg = dir.Path() / "xdg", tmp = dir.Path() / "tmp", work = dir.Path() / "work";
+    const std::filesystem::path xdg = dir.Path() / "xdg", tmp = dir.Path() / "tmp",
+                                work = dir.Path() / "work";
     for (const auto& d : {xdg, tmp, work}) std::filesystem::create_directories(d);
-    const std::map<std::string, std::string> env{{"XDG_DATA_HOME", xdg.string()}, {"TMPDIR", tmp.string()}};
-    WriteFile((work / "consent.script").string(), "wait 1\nscreenshot shot.png\ntap Canvas/SafeArea/ConsentPage/ContinueButton\n"
-                                                  "wait 2\n");
+    const std::map<std::string, std::string> env{{"XDG_DATA_HOME", xdg.string()},
+                                                 {"TMPDIR", tmp.string()}};
+    WriteFile((work / "consent.script").string(),
+              "wait 1\nscreenshot shot.png\ntap Canvas/SafeArea/ConsentPage/ContinueButton\n"
+              "wait 2\n");
     // The same script twice: each run is a first run (the consent page is drawn the same both
     // times; a second run on the same data would start past it), and nothing of it stays behind.
     std::string first;
     for (int run = 0; run < 2; ++run) {
-        AppProcess app({Demo, "--script", "consent.script", "--fast", "--scale", "0.2"}, dir.Path(), work, env);
+        AppProcess app({Demo, "--script", "consent.script", "--fast", "--scale", "0.2"}, dir.Path(),
+                       work, env);
         const AppProcess::Exit exit = app.Wait();
         ASSERT_EQ(exit.status, 0) << exit.out << exit.err;
         const std::string shot = ReadFile((work / "shot.png").string());
         if (run == 0) first = shot;
         EXPECT_FALSE(shot.empty());
         EXPECT_TRUE(shot == first) << "the second run drew another picture";
-        EXPECT_FALSE(std::filesystem::exists(xdg / "addon-app")) << "the shared data directory was used";
+        EXPECT_FALSE(std::filesystem::exists(xdg / "addon-app"))
+            << "the shared data directory was used";
         EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the run's data directory was left behind";
     }
     // Without a scene and without --assets-dir, from another folder: the demo's assets are found

@@ -43,18 +43,21 @@ std::string Resolve(const std::string& address, const std::string& sceneText) {
 // The addresses in the demo's scene files (the scene and its strings files): link markup in
 // texts, addresses handed to the link opener, and the privacy policy's address.
 std::set<std::string> AddressesInTheDemo() {
-    const std::string sceneText = ReadFile(std::string(ADDON_SOURCE_DIR) + "/examples/demo/scene.json");
+    const std::string sceneText =
+        ReadFile(std::string(ADDON_SOURCE_DIR) + "/examples/demo/scene.json");
     std::set<std::string> found;
     const std::regex patterns[] = {
         std::regex(R"re(<link=\\"([^"\\]+)\\")re"),
         std::regex(R"re("call"\s*:\s*"LinkOpener\.OpenLink"\s*,\s*"argument"\s*:\s*"([^"]+)")re"),
         std::regex(R"re("privacyPolicyUrl"\s*:\s*"([^"]+)")re"),
     };
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(ADDON_SOURCE_DIR) + "/examples/demo")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::string(ADDON_SOURCE_DIR) + "/examples/demo")) {
         if (entry.path().extension() != ".json") continue;
         const std::string text = ReadFile(entry.path().string());
         for (const std::regex& pattern : patterns) {
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
+                 it != std::sregex_iterator(); ++it) {
                 found.insert(Resolve((*it)[1].str(), sceneText));
             }
         }
@@ -66,7 +69,8 @@ std::set<std::string> AddressesInTheDemo() {
 std::vector<std::string> Opened(const std::string& log) {
     std::vector<std::string> opened;
     const std::regex line(R"(Opening link: (\S+))");
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator();
+         ++it) {
         opened.push_back((*it)[1].str());
     }
     return opened;
@@ -92,11 +96,11 @@ tap Canvas/SafeArea/SideMenu/GuideButton
 tap Canvas/SafeArea/SideMenu/PolicyButton
 quit
 )");
-    const AppProcess::Exit run =
-        RunAppToEnd({std::string(ADDON_SOURCE_DIR) + "/examples/demo", "--script", path("links.script"), "--data-dir",
-                     path("data"), "--device-root", path("device"), "--opener", "true", "--browser", "true",
-                     "--ad-load-delay", "0.2", "--ad-auto-close", "0.4", "--no-progress"},
-                    dir.Path());
+    const AppProcess::Exit run = RunAppToEnd(
+        {std::string(ADDON_SOURCE_DIR) + "/examples/demo", "--script", path("links.script"),
+         "--data-dir", path("data"), "--device-root", path("device"), "--opener", "true",
+         "--browser", "true", "--ad-load-delay", "0.2", "--ad-auto-close", "0.4", "--no-progress"},
+        dir.Path());
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const std::vector<std::string> opened = Opened(run.out + run.err);
     EXPECT_EQ(opened.size(), 4u) << "each of the four taps opens its link\n" << run.out << run.err;

@@ -2,8 +2,8 @@
 // consent on the first run, the loading screen that starts the ads and leaves with an
 // interstitial, an install within the interstitials' cool-down (no second interstitial) and one
 // after a rewarded video, the progress,
-// and the file handed to the game. The ads' timing is wall-clock (their SDK threads) in a paced run,
-// whose ad delays are short here to keep it to a few seconds; under --fast the SDKs follow the
+// and the file handed to the game. The ads' timing is wall-clock (their SDK threads) in a paced
+// run, whose ad delays are short here to keep it to a few seconds; under --fast the SDKs follow the
 // run's clock, and the same road runs with the default delays in well under a second.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -51,16 +51,17 @@ struct Road {
 // Plays the road in a fresh directory with the given options; the game counts as installed.
 Road PlayRoad(const TempDir& dir, const std::string& options) {
     const auto path = [&](const std::string& name) { return (dir.Path() / name).string(); };
-    std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
+    std::filesystem::create_directories(
+        dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
     WriteFile(path("opener.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + path("opened") + "'\n");
     std::filesystem::permissions(path("opener.sh"), std::filesystem::perms::owner_all);
     WriteFile(path("road.script"), RoadScript);
     const std::string out = path("stdout"), err = path("stderr");
     const std::string command = std::string("'") + ADDON_APP_BINARY + "' '" + ADDON_SOURCE_DIR +
-                                "/examples/demo' --script '" + path("road.script") + "' --data-dir '" +
-                                path("data") + "' --device-root '" + path("device") + "' --opener '" +
-                                path("opener.sh") + "' " + options + " --no-progress" + " >'" + out + "' 2>'" +
-                                err + "'";
+                                "/examples/demo' --script '" + path("road.script") +
+                                "' --data-dir '" + path("data") + "' --device-root '" +
+                                path("device") + "' --opener '" + path("opener.sh") + "' " +
+                                options + " --no-progress" + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
 }
@@ -90,7 +91,8 @@ void ExpectTheRoad(const std::string& log) {
     EXPECT_LT(firstStart, firstEnd);
     // The second install goes through a rewarded video.
     const std::size_t rewarded = Find(log, "Test ad shown: Admob Rewarded", firstEnd);
-    const std::size_t secondEnd = Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success", firstEnd + 1);
+    const std::size_t secondEnd =
+        Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success", firstEnd + 1);
     ASSERT_NE(rewarded, std::string::npos) << log;
     ASSERT_NE(secondEnd, std::string::npos) << log;
     EXPECT_LT(rewarded, secondEnd);
@@ -100,25 +102,28 @@ void ExpectTheRoad(const std::string& log) {
 
 TEST(DemoRoad, ConsentLoadingScreenInterstitialInstallInTheCoolDownRewardedInstallAndOpen) {
     TempDir dir;
-    const Road road = PlayRoad(dir, "--ad-load-delay 0.2 --ad-auto-close 0.4 --ad-reward-seconds 0.2");
+    const Road road =
+        PlayRoad(dir, "--ad-load-delay 0.2 --ad-auto-close 0.4 --ad-reward-seconds 0.2");
     ASSERT_EQ(road.status, 0) << road.out << road.err;
     const std::string log = road.out + road.err;
     ExpectTheRoad(log);
-    EXPECT_EQ(ReadFile((dir.Path() / "opened").string()), (dir.Path() / "data").string() + "/demo-addon.mcaddon");
+    EXPECT_EQ(ReadFile((dir.Path() / "opened").string()),
+              (dir.Path() / "data").string() + "/demo-addon.mcaddon");
 
     // What the app handed the ad SDKs, as their test modes log it: the consent page's toggles
     // start off, and the script turned AdMob's on, so every AdMob request carries npa=0 (ads may
     // be personalised) and Unity Ads hears no consent. The test-mode keys are those of the
     // demo's packaged tsste.json.
-    for (const char* line : {"Unity Ads test mode: metadata \"gdpr\": consent=false",
-                             "Unity Ads test mode: metadata \"privacy\": consent=false",
-                             "Unity Ads test mode: initialize game \"demo-game\", test mode on",
-                             "Unity Ads test mode: load placement \"Interstitial_Android\"",
-                             "Unity Ads test mode: load placement \"Rewarded_Android\"",
-                             "AdMob test mode: load banner unit \"tsste-banner\", extras: npa=0",
-                             "AdMob test mode: load interstitial unit \"tsste-interstitial\", extras: npa=0",
-                             "AdMob test mode: load rewarded unit \"tsste-rewarded\", extras: npa=0",
-                             "AdMob test mode: load native unit \"tsste-native\", extras: npa=0"}) {
+    for (const char* line :
+         {"Unity Ads test mode: metadata \"gdpr\": consent=false",
+          "Unity Ads test mode: metadata \"privacy\": consent=false",
+          "Unity Ads test mode: initialize game \"demo-game\", test mode on",
+          "Unity Ads test mode: load placement \"Interstitial_Android\"",
+          "Unity Ads test mode: load placement \"Rewarded_Android\"",
+          "AdMob test mode: load banner unit \"tsste-banner\", extras: npa=0",
+          "AdMob test mode: load interstitial unit \"tsste-interstitial\", extras: npa=0",
+          "AdMob test mode: load rewarded unit \"tsste-rewarded\", extras: npa=0",
+          "AdMob test mode: load native unit \"tsste-native\", extras: npa=0"}) {
         EXPECT_NE(Find(log, line), std::string::npos) << line << "\n" << log;
     }
     EXPECT_EQ(Find(log, "npa=1"), std::string::npos) << log;
@@ -138,16 +143,19 @@ TEST(DemoRoad, FastRunsMeetTheTestModeAdsAsPacedRunsDo) {
         const std::string& log = road.out;
         const std::size_t loadingScreenAd = Find(log, "Test ad shown: ");
         const std::size_t firstStart = Find(log, "event AddonLoader AddonLoader.OnModLoadStart");
-        const std::size_t firstEnd = Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success");
+        const std::size_t firstEnd =
+            Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success");
         const std::size_t rewarded = Find(log, " Rewarded ", firstEnd);
         const std::size_t rewardedClosed = Find(log, "Test ad closed: ", rewarded);
-        const std::size_t secondEnd = Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success", firstEnd + 1);
+        const std::size_t secondEnd =
+            Find(log, "event AddonLoader AddonLoader.OnModLoadEnd Success", firstEnd + 1);
         ASSERT_NE(loadingScreenAd, std::string::npos) << log;
         EXPECT_NE(log.find("Interstitial", loadingScreenAd), std::string::npos) << log;
         EXPECT_LT(loadingScreenAd, firstStart) << log;
         ASSERT_NE(firstEnd, std::string::npos) << log;
         ASSERT_NE(rewarded, std::string::npos) << log;
         EXPECT_LT(rewardedClosed, secondEnd) << "the reward comes after the video's 5 s\n" << log;
-        EXPECT_EQ(ReadFile((dir.Path() / "opened").string()), (dir.Path() / "data").string() + "/demo-addon.mcaddon");
+        EXPECT_EQ(ReadFile((dir.Path() / "opened").string()),
+                  (dir.Path() / "data").string() + "/demo-addon.mcaddon");
     }
 }

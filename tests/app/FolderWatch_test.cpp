@@ -1,10 +1,11 @@
 // The live preview's look at the scene folder: a change counts once it has settled, in any
 // subfolder, for written, added and removed files alike; nothing else counts.
+#include "app/FolderWatch.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/FolderWatch.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
@@ -24,14 +25,16 @@ TEST(FolderWatch, AChangeCountsOnceWhenItHasSettled) {
         std::function<void()> make;
     };
     for (const Change& c : std::vector<Change>{
-             {"a file written longer", [&] { WriteFile((dir.Path() / "strings/en.json").string(), R"({"a": "A"})"); }},
+             {"a file written longer",
+              [&] { WriteFile((dir.Path() / "strings/en.json").string(), R"({"a": "A"})"); }},
              {"a file added", [&] { WriteFile((dir.Path() / "strings/pt.json").string(), "{}"); }},
              {"a file removed", [&] { std::filesystem::remove(dir.Path() / "strings/pt.json"); }},
              {"a file written again, same size",
               [&] {
                   const auto path = dir.Path() / "scene.json";
                   WriteFile(path.string(), "[]");
-                  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+                  std::filesystem::last_write_time(
+                      path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
               }},
          }) {
         c.make();

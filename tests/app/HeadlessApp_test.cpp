@@ -21,11 +21,13 @@ struct AppRun {
 };
 
 // Runs addon-app with the arguments (each quoted; the test makes them all) and waits for it.
-AppRun RunApp(const TempDir& dir, const std::vector<std::string>& args, const std::string& workDir = {}) {
+AppRun RunApp(const TempDir& dir, const std::vector<std::string>& args,
+              const std::string& workDir = {}) {
     std::string command = workDir.empty() ? "" : "cd '" + workDir + "' && ";
     command += std::string("'") + ADDON_APP_BINARY + "'";
     for (const auto& a : args) command += " '" + a + "'";
-    const std::string out = (dir.Path() / "stdout").string(), err = (dir.Path() / "stderr").string();
+    const std::string out = (dir.Path() / "stdout").string(),
+                      err = (dir.Path() / "stderr").string();
     command += " >'" + out + "' 2>'" + err + "'";
     AppRun run;
     const int raw = std::system(command.c_str());
@@ -40,19 +42,29 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(dir.Path() / "assets");
         // The stand-in for the game: records the path it was asked to open.
-        WriteFile(Opener(), "#!/bin/sh\nprintf '%s' \"$1\" > '" + (dir.Path() / "opened").string() + "'\n");
+        WriteFile(Opener(),
+                  "#!/bin/sh\nprintf '%s' \"$1\" > '" + (dir.Path() / "opened").string() + "'\n");
         std::filesystem::permissions(Opener(), std::filesystem::perms::owner_all);
     }
     std::string Opener() const { return (dir.Path() / "opener.sh").string(); }
     std::vector<std::string> Args(std::vector<std::string> extra) const {
-        std::vector<std::string> a{"--headless", "--fast", "--no-progress", "--data-dir", (dir.Path() / "data").string(),
-                                   "--assets-dir", (dir.Path() / "assets").string(), "--device-root",
-                                   (dir.Path() / "device").string(), "--opener", Opener()};
+        std::vector<std::string> a{"--headless",
+                                   "--fast",
+                                   "--no-progress",
+                                   "--data-dir",
+                                   (dir.Path() / "data").string(),
+                                   "--assets-dir",
+                                   (dir.Path() / "assets").string(),
+                                   "--device-root",
+                                   (dir.Path() / "device").string(),
+                                   "--opener",
+                                   Opener()};
         a.insert(a.end(), extra.begin(), extra.end());
         return a;
     }
     void InstallGame() const {
-        std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
+        std::filesystem::create_directories(
+            dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
     }
     TempDir dir;
 };
@@ -63,10 +75,13 @@ TEST_F(HeadlessApp, HelpAndBadArguments) {
     AppRun help = RunApp(dir, {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
-    for (const auto& bad : std::vector<std::vector<std::string>>{{"--bogus"}, {"--headless", "--frame-time", "-1"},
-                                                                  {"--headless", "--server"}, {},
-                                                                  {"--headless", "--stall-seconds", "0"},
-                                                                  {"--headless", "--stall-seconds", "1.5"}}) {
+    for (const auto& bad :
+         std::vector<std::vector<std::string>>{{"--bogus"},
+                                               {"--headless", "--frame-time", "-1"},
+                                               {"--headless", "--server"},
+                                               {},
+                                               {"--headless", "--stall-seconds", "0"},
+                                               {"--headless", "--stall-seconds", "1.5"}}) {
         AppRun r = RunApp(dir, bad);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("addon-app: "), std::string::npos) << r.err;
@@ -77,7 +92,8 @@ TEST_F(HeadlessApp, InstallsFromServerAndOpensWithTheGameInstalled) {
     LocalHttpServer server;
     server.Serve("/files/pack.mcaddon", LocalHttpServer::Route::Body(AddonArchive()));
     InstallGame();
-    AppRun r = RunApp(dir, Args({"--server", server.Url("/files"), "--addon", "pack.mcaddon", "--open"}));
+    AppRun r =
+        RunApp(dir, Args({"--server", server.Url("/files"), "--addon", "pack.mcaddon", "--open"}));
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos) << r.out;
     const std::string stored = (dir.Path() / "data" / "pack.mcaddon").string();
@@ -94,7 +110,8 @@ TEST_F(HeadlessApp, InstallsFromAssetsAndShowsNotInstalledWithoutTheGame) {
     EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos);
     EXPECT_NE(r.out.find("Notice: Minecraft is not installed\n"), std::string::npos) << r.out;
     // One line for one notice.
-    EXPECT_EQ(r.out.find("Minecraft is not installed"), r.out.rfind("Minecraft is not installed")) << r.out;
+    EXPECT_EQ(r.out.find("Minecraft is not installed"), r.out.rfind("Minecraft is not installed"))
+        << r.out;
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "opened"));
 }
 
@@ -105,13 +122,15 @@ TEST_F(HeadlessApp, ServerErrorEndsInUnknownErrorWithTheLogLine) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("AddonLoadResult: UnknownError"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("ProtocolError "), std::string::npos) << r.err;
-    EXPECT_NE(ReadFile((dir.Path() / "data" / "error-reports.jsonl").string()).find("ProtocolError"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadFile((dir.Path() / "data" / "error-reports.jsonl").string()).find("ProtocolError"),
+        std::string::npos);
 }
 
 TEST_F(HeadlessApp, SceneDirectoryGivenRelativeToTheWorkingDirectory) {
-    AppRun r = RunApp(dir, {"examples/demo", "--headless", "--fast", "--no-progress", "--data-dir",
-                            (dir.Path() / "data").string()},
+    AppRun r = RunApp(dir,
+                      {"examples/demo", "--headless", "--fast", "--no-progress", "--data-dir",
+                       (dir.Path() / "data").string()},
                       ADDON_SOURCE_DIR);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos) << r.out;

@@ -17,7 +17,8 @@ using namespace TestSupport;
 namespace fs = std::filesystem;
 
 TEST(LivePreview, GoodEditsReloadABrokenOneKeepsTheSceneAndShowsItsProblems) {
-    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0) << "xvfb-run is missing: run scripts/setup.sh";
+    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
+        << "xvfb-run is missing: run scripts/setup.sh";
     TempDir dir;
     const fs::path app = dir.Path() / "app";
     fs::copy(ADDON_SOURCE_DIR "/examples/minimal", app, fs::copy_options::recursive);
@@ -37,11 +38,13 @@ sleep 0.5
 kill -TERM "$(cat "$3")"
 )sh");
     const std::string command =
-        "sh '" + path("drive.sh") + "' '" + path("log") + "' '" + app.string() + "' '" + path("pid") + "' & " +
+        "sh '" + path("drive.sh") + "' '" + path("log") + "' '" + app.string() + "' '" +
+        path("pid") + "' & " +
         "LSAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
-        "xvfb-run -a -s '-screen 0 1280x1024x24' sh -c 'echo $$ > \"$0\"; exec \"$@\"' '" + path("pid") + "' '" +
-        ADDON_APP_BINARY + "' '" + app.string() + "' --watch --scale 0.3 --quit-after 120 --capture '" +
-        path("window.png") + "' --data-dir '" + path("data") + "' --no-progress >'" + path("log") + "' 2>&1; " +
+        "xvfb-run -a -s '-screen 0 1280x1024x24' sh -c 'echo $$ > \"$0\"; exec \"$@\"' '" +
+        path("pid") + "' '" + ADDON_APP_BINARY + "' '" + app.string() +
+        "' --watch --scale 0.3 --quit-after 120 --capture '" + path("window.png") +
+        "' --data-dir '" + path("data") + "' --no-progress >'" + path("log") + "' 2>&1; " +
         "status=$?; wait; exit $status";
     const int raw = std::system(command.c_str());
     const std::string log = ReadFile(path("log"));
@@ -56,8 +59,10 @@ kill -TERM "$(cat "$3")"
     ASSERT_NE(refused, std::string::npos) << log;
     EXPECT_LT(first, reloaded);
     EXPECT_LT(reloaded, refused);
-    EXPECT_NE(log.find("field 'Image.sprite': no image asset \"nope\"", refused), std::string::npos) << log;
-    EXPECT_NE(log.find("Scene reloaded", refused), std::string::npos) << "the fix after the broken edit was not loaded";
+    EXPECT_NE(log.find("field 'Image.sprite': no image asset \"nope\"", refused), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Scene reloaded", refused), std::string::npos)
+        << "the fix after the broken edit was not loaded";
     EXPECT_NE(log.find("Window closed after"), std::string::npos) << log;
     // One data directory throughout: the reload is a new start of the app on the same store.
     EXPECT_TRUE(fs::exists(dir.Path() / "data" / "settings.db"));

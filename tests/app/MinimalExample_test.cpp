@@ -22,14 +22,15 @@ constexpr const char* MinimalDir = ADDON_SOURCE_DIR "/examples/minimal";
 TEST(MinimalExample, ItsFirstRunInstallsBehindAnAdAndOpens) {
     TempDir dir;
     const auto path = [&](const std::string& name) { return (dir.Path() / name).string(); };
-    std::filesystem::create_directories(dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
+    std::filesystem::create_directories(
+        dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
     WriteFile(path("opener.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + path("opened") + "'\n");
     std::filesystem::permissions(path("opener.sh"), std::filesystem::perms::owner_all);
-    const AppProcess::Exit exit = RunAppToEnd({MinimalDir, "--script", std::string(MinimalDir) + "/first-run.script",
-                                               "--data-dir", path("data"), "--device-root", path("device"), "--opener",
-                                               path("opener.sh"), "--ad-load-delay", "0.2", "--ad-auto-close", "0.4",
-                                               "--no-progress"},
-                                              dir.Path());
+    const AppProcess::Exit exit = RunAppToEnd(
+        {MinimalDir, "--script", std::string(MinimalDir) + "/first-run.script", "--data-dir",
+         path("data"), "--device-root", path("device"), "--opener", path("opener.sh"),
+         "--ad-load-delay", "0.2", "--ad-auto-close", "0.4", "--no-progress"},
+        dir.Path());
     const std::string log = exit.out + exit.err;
     ASSERT_EQ(exit.status, 0) << log;
     const std::size_t ad = log.find("Test ad shown: Admob Interstitial tsste-interstitial");
@@ -39,8 +40,9 @@ TEST(MinimalExample, ItsFirstRunInstallsBehindAnAdAndOpens) {
     EXPECT_LT(ad, end) << "the install waits for the ad";
     // No consent was given: every AdMob request asks for ads that are not personalised. The
     // test-mode keys are those of the example's packaged tsste.json.
-    EXPECT_NE(log.find("AdMob test mode: load interstitial unit \"tsste-interstitial\", extras: npa=1"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find("AdMob test mode: load interstitial unit \"tsste-interstitial\", extras: npa=1"),
+        std::string::npos)
         << log;
     EXPECT_EQ(ReadFile(path("opened")), path("data") + "/my-addon.mcaddon");
 }

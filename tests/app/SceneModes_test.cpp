@@ -31,7 +31,8 @@ protected:
                                  (dir.Path() / "device").string(), "--no-progress"});
         std::string command = std::string("'") + ADDON_APP_BINARY + "'";
         for (const auto& a : args) command += " '" + a + "'";
-        const std::string out = (dir.Path() / "stdout").string(), err = (dir.Path() / "stderr").string();
+        const std::string out = (dir.Path() / "stdout").string(),
+                          err = (dir.Path() / "stderr").string();
         const int raw = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
         return SceneModesRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
     }
@@ -56,9 +57,11 @@ await AddonLoader AddonLoader.OnModLoadEnd 30
 wait 2 frames
 tap Canvas/Page/OpenButton
 screenshot )" + Path("after.png") + "\n");
-    const SceneModesRun r = Run({DemoDir, "--script", Path("install.script"), "--fast", "--scale", "0.25"});
+    const SceneModesRun r =
+        Run({DemoDir, "--script", Path("install.script"), "--fast", "--scale", "0.25"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("event AddonLoader AddonLoader.OnModLoadEnd Success"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("event AddonLoader AddonLoader.OnModLoadEnd Success"), std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("Notice: Minecraft is not installed"), std::string::npos) << r.out;
     EXPECT_EQ(PngSizeOf(Path("after.png")).width, 270);
 }
@@ -76,29 +79,37 @@ get Canvas/Page/Title Text.fontSize
 )");
     const SceneModesRun r = Run({DemoDir, "--script", Path("check.script"), "--fast"});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_NE(r.out.find("value Canvas/Page/Title Text.text Grass Block Pack\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find("check.script:8: expected Canvas/Page/ProgressBar/Fill Image.fillAmount to read \"0.5\", "
+    EXPECT_NE(r.out.find("value Canvas/Page/Title Text.text Grass Block Pack\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.err.find("check.script:8: expected Canvas/Page/ProgressBar/Fill Image.fillAmount "
+                         "to read \"0.5\", "
                          "it reads \"1\""),
               std::string::npos)
         << r.err;
-    EXPECT_EQ(r.out.find("Text.fontSize"), std::string::npos) << "the script ran on after its failed expect";
+    EXPECT_EQ(r.out.find("Text.fontSize"), std::string::npos)
+        << "the script ran on after its failed expect";
 }
 
 TEST_F(SceneModes, ListObjectsPrintsEveryPathWithItsComponents) {
     const SceneModesRun r = Run({DemoDir, "--list-objects"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_EQ(r.out.rfind("AddonLoader: AddonLoader\nCanvas: Image\nCanvas/Page\nCanvas/Page/Title: Text\n", 0), 0u)
+    EXPECT_EQ(
+        r.out.rfind(
+            "AddonLoader: AddonLoader\nCanvas: Image\nCanvas/Page\nCanvas/Page/Title: Text\n", 0),
+        0u)
         << r.out;
-    EXPECT_NE(r.out.find("\nCanvas/Page/OpenButton: Image, Button\nCanvas/Page/OpenButton/Label: Text\n"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find("\nCanvas/Page/OpenButton: Image, Button\nCanvas/Page/OpenButton/Label: Text\n"),
+        std::string::npos)
         << r.out;
-    EXPECT_EQ(r.out.find("ObjectTarget"), std::string::npos) << "the loader's own parts are not the file's";
+    EXPECT_EQ(r.out.find("ObjectTarget"), std::string::npos)
+        << "the loader's own parts are not the file's";
     EXPECT_EQ(Run({"--list-objects"}).status, 2);
 }
 
 TEST_F(SceneModes, ScreenshotAtATime) {
-    const SceneModesRun r = Run({DemoDir, "--screenshot", Path("shot.png"), "--at", "0.5", "--fast", "--phone", "720x1600",
-                          "--scale", "0.5"});
+    const SceneModesRun r = Run({DemoDir, "--screenshot", Path("shot.png"), "--at", "0.5", "--fast",
+                                 "--phone", "720x1600", "--scale", "0.5"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     const PngDimensions size = PngSizeOf(Path("shot.png"));
     EXPECT_EQ(size.width, 360);
@@ -107,7 +118,8 @@ TEST_F(SceneModes, ScreenshotAtATime) {
 
 TEST_F(SceneModes, FailuresAndTheirStatus) {
     std::filesystem::create_directories(dir.Path() / "broken");
-    WriteFile(Path("broken/scene.json"), R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    WriteFile(Path("broken/scene.json"),
+              R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
     WriteFile(Path("bad.script"), "tap Canvas/Nowhere\n");
     WriteFile(Path("endless.script"), "tap Canvas/Page/InstallButton\nwait inf\n");
     struct Case {
@@ -116,10 +128,16 @@ TEST_F(SceneModes, FailuresAndTheirStatus) {
         std::string message;
     };
     for (const Case& c : std::vector<Case>{
-             {{Path("broken"), "--headless", "--fast"}, 2, "object 'A', field 'components[0].type'"},
+             {{Path("broken"), "--headless", "--fast"},
+              2,
+              "object 'A', field 'components[0].type'"},
              {{Path("missing"), "--headless"}, 2, "no scene directory"},
-             {{DemoDir, "--script", Path("bad.script"), "--fast"}, 1, "bad.script:1: no object 'Canvas/Nowhere'"},
-             {{DemoDir, "--script", Path("endless.script"), "--fast"}, 1, "endless.script:2: wait takes SECONDS"},
+             {{DemoDir, "--script", Path("bad.script"), "--fast"},
+              1,
+              "bad.script:1: no object 'Canvas/Nowhere'"},
+             {{DemoDir, "--script", Path("endless.script"), "--fast"},
+              1,
+              "endless.script:2: wait takes SECONDS"},
              {{DemoDir, "--script", Path("broken"), "--fast"}, 2, "--script: no readable file"},
              {{DemoDir, "--at", "1"}, 2, "--at needs --screenshot"},
              {{"--screenshot", Path("x.png")}, 2, "--screenshot needs a SCENE_DIR"},
@@ -136,9 +154,10 @@ TEST_F(SceneModes, AScreenshotThatCannotBeWrittenSaysWhyInWords) {
     WriteFile(Path("shot.script"), "screenshot " + Path("no-such-folder/shot.png") + "\n");
     const SceneModesRun r = Run({DemoDir, "--script", Path("shot.script"), "--fast"});
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.err.find("cannot write the screenshot '" + Path("no-such-folder/shot.png") + "': the folder '" +
-                         Path("no-such-folder") + "' is missing or not writable"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("cannot write the screenshot '" + Path("no-such-folder/shot.png") +
+                   "': the folder '" + Path("no-such-folder") + "' is missing or not writable"),
+        std::string::npos)
         << r.err;
     EXPECT_EQ(r.err.find("output stream"), std::string::npos) << "cairo's own words: " << r.err;
 }

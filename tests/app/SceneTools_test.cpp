@@ -34,7 +34,8 @@ std::vector<fs::path> RepositoryScenes() {
     for (const char* top : {"examples", "tests", "docs", "bench"}) {
         if (!fs::is_directory(source / top)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(source / top)) {
-            if (entry.path().filename() == "scene.json") scenes.push_back(entry.path().parent_path());
+            if (entry.path().filename() == "scene.json")
+                scenes.push_back(entry.path().parent_path());
         }
     }
     return scenes;
@@ -58,20 +59,29 @@ TEST(SceneTools, ABrokenSceneIsListedByCheckAndRefusedAtStartWithTheSameLines) {
     const fs::path scene = dir.Path() / "scene";
     fs::create_directories(scene / "assets");
     WriteSolidPng((scene / "assets" / "logo.png").string(), 8, 8, 0xff0000ff);
-    WriteFile((scene / "scene.json").string(),
-              "{\n"
-              "  \"assets\": {\"images\": {\"logo\": \"logo.png\", \"shot\": \"shots/gone.png\"}},\n"
-              "  \"objects\": [\n"
-              "    {\"name\": \"Logo\", \"components\": [{\"type\": \"Image\", \"sprite\": \"logo\", \"colour\": \"#fff\"}]},\n"
-              "    {\"name\": \"Bar\", \"components\": [{\"type\": \"AddonLoaderLoadingBar\", \"addonLoader\": \"Loader\"}]}\n"
-              "  ]\n"
-              "}\n");
+    WriteFile(
+        (scene / "scene.json").string(),
+        "{\n"
+        "  \"assets\": {\"images\": {\"logo\": \"logo.png\", \"shot\": \"shots/gone.png\"}},\n"
+        "  \"objects\": [\n"
+        "    {\"name\": \"Logo\", \"components\": [{\"type\": \"Image\", \"sprite\": \"logo\", "
+        "\"colour\": \"#fff\"}]},\n"
+        "    {\"name\": \"Bar\", \"components\": [{\"type\": \"AddonLoaderLoadingBar\", "
+        "\"addonLoader\": \"Loader\"}]}\n"
+        "  ]\n"
+        "}\n");
     const std::string file = (scene / "scene.json").string();
     const std::vector<std::string> expected = {
-        file + ":2:53: /assets/images/shot: field 'assets.images.shot': asset file \"shots/gone.png\" not found",
-        file + ":4:83: /objects/0/components/0/colour: object 'Logo', field 'Image.colour': unknown field",
-        file + ":5:85: /objects/1/components/0/addonLoader: object 'Bar', field 'AddonLoaderLoadingBar.addonLoader': "
-               "no object 'Loader'",
+        file +
+            ":2:53: /assets/images/shot: field 'assets.images.shot': asset file \"shots/gone.png\" "
+            "not found",
+        file +
+            ":4:83: /objects/0/components/0/colour: object 'Logo', field 'Image.colour': unknown "
+            "field",
+        file +
+            ":5:85: /objects/1/components/0/addonLoader: object 'Bar', field "
+            "'AddonLoaderLoadingBar.addonLoader': "
+            "no object 'Loader'",
     };
 
     const AppProcess::Exit check = RunAppToEnd({"--check", scene.string()}, dir.Path());
@@ -82,7 +92,8 @@ TEST(SceneTools, ABrokenSceneIsListedByCheckAndRefusedAtStartWithTheSameLines) {
     // Every mode loads the scene the same way before it runs anything.
     for (const std::vector<std::string>& start :
          {std::vector<std::string>{scene.string(), "--screenshot", (dir.Path() / "x.png").string()},
-          std::vector<std::string>{scene.string(), "--headless", "--fast", "--data-dir", (dir.Path() / "data").string()}}) {
+          std::vector<std::string>{scene.string(), "--headless", "--fast", "--data-dir",
+                                   (dir.Path() / "data").string()}}) {
         const AppProcess::Exit run = RunAppToEnd(start, dir.Path());
         EXPECT_EQ(run.status, 2) << start[1];
         for (const std::string& line : expected) EXPECT_THAT(run.err, HasSubstr(line)) << start[1];
@@ -104,7 +115,8 @@ TEST(SceneTools, ListTypesCoversTheRegistryAndTheDocsAreItsMarkdown) {
         }
     }
 
-    const AppProcess::Exit markdown = RunAppToEnd({"--list-types", "--format", "markdown"}, dir.Path());
+    const AppProcess::Exit markdown =
+        RunAppToEnd({"--list-types", "--format", "markdown"}, dir.Path());
     ASSERT_EQ(markdown.status, 0) << markdown.err;
     EXPECT_EQ(markdown.out, ReadAll(fs::path(ADDON_SOURCE_DIR) / "docs" / "components.md"))
         << "docs/components.md is out of date: build, then run\n"
@@ -120,7 +132,8 @@ TEST(SceneTools, OptionsThatDoNotFit) {
     for (const Case& c : std::vector<Case>{
              {{"--check"}, "--check needs a SCENE_DIR"},
              {{"--list-types", "--format", "html"}, "--format"},
-             {{ADDON_SOURCE_DIR "/examples/demo", "--format", "markdown"}, "--format is for --list-types"},
+             {{ADDON_SOURCE_DIR "/examples/demo", "--format", "markdown"},
+              "--format is for --list-types"},
              {{"--check", ADDON_SOURCE_DIR "/examples/demo", "--headless"}, "leave out --headless"},
          }) {
         const AppProcess::Exit r = RunAppToEnd(c.args, dir.Path());
@@ -128,7 +141,8 @@ TEST(SceneTools, OptionsThatDoNotFit) {
         EXPECT_THAT(r.err, HasSubstr(c.message));
     }
     // A directory that is no scene is a problem of the check, not of the command line.
-    const AppProcess::Exit missing = RunAppToEnd({"--check", (dir.Path() / "nowhere").string()}, dir.Path());
+    const AppProcess::Exit missing =
+        RunAppToEnd({"--check", (dir.Path() / "nowhere").string()}, dir.Path());
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.out, HasSubstr("no scene directory"));
 }

@@ -1,9 +1,8 @@
 // The window's pointer and back key while the test-mode ads are on screen, through a real SDL
 // window (SDL's offscreen video driver, so it runs in the test process), real SDL events, the
 // real test-mode SDKs and a loaded scene whose toggles show what reached it.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
@@ -48,8 +47,10 @@ protected:
         options.loadDelaySeconds = 0;
         options.rewardedSeconds = 30;
         _ads = Platform::MakeTestModeAdSdks(options);
-        _scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadText(SceneText, "ads.json", _dir.Str(), nullptr);
-        _ads->BindMainThread([this](std::function<void()> a) { _scene->Executor().Post(std::move(a)); });
+        _scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes())
+                     .LoadText(SceneText, "ads.json", _dir.Str(), nullptr);
+        _ads->BindMainThread(
+            [this](std::function<void()> a) { _scene->Executor().Post(std::move(a)); });
         Desktop::WindowSettings settings;
         settings.phoneWidth = 1080;
         settings.phoneHeight = 1920;
@@ -64,7 +65,9 @@ protected:
     }
 
     void Step() { _window->Step(*_scene, _toasts, FrameTime); }
-    bool IsOn(const char* path) { return _scene->Find(path)->GetComponent<Engine::Toggle>()->IsOn(); }
+    bool IsOn(const char* path) {
+        return _scene->Find(path)->GetComponent<Engine::Toggle>()->IsOn();
+    }
     TestModeAdScreen Admob() const { return _ads->admob.Screen(); }
 
     // Waits for the SDK's own thread to finish a load (no delay is set: it is due at once).
@@ -107,7 +110,9 @@ protected:
         Mouse(SDL_MOUSEBUTTONUP, canvas);
         Step();
     }
-    static Engine::Vector2 CloseCentre() { return Desktop::TestAdPainter::CloseBox({1080, 1920}).Center(); }
+    static Engine::Vector2 CloseCentre() {
+        return Desktop::TestAdPainter::CloseBox({1080, 1920}).Center();
+    }
 
     TestSupport::TempDir _dir;
     std::unique_ptr<Platform::TestModeAdSdks> _ads;

@@ -1,11 +1,12 @@
 // Asset files that sit in the right place but cannot be used are load problems: an image whose
 // pixels do not decode behind a good PNG header, a sound that is no sound.
+#include "desktop/DesktopAssetProbe.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "desktop/DesktopAssetProbe.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
@@ -25,7 +26,8 @@ TEST(DesktopAssetProbe, ImagesAreDecodedAndSoundsOpenedAtLoad) {
     TestSupport::WriteSolidPng((assets / "full.png").string(), 64, 64, 0x336699ff);
     fs::copy_file(assets / "full.png", assets / "cut.png");
     fs::resize_file(assets / "cut.png", 40);
-    fs::copy_file(fs::path(ADDON_SOURCE_DIR) / "examples/demo/assets/sounds/tap.wav", assets / "tap.wav");
+    fs::copy_file(fs::path(ADDON_SOURCE_DIR) / "examples/demo/assets/sounds/tap.wav",
+                  assets / "tap.wav");
     TestSupport::WriteFile((assets / "noise.wav").string(), "RIFF....WAVEnot really");
     TestSupport::WriteFile((dir.Path() / "scene.json").string(), R"({"assets": {
         "images": {"good": "good.png", "cut": "cut.png"},
@@ -43,7 +45,9 @@ TEST(DesktopAssetProbe, ImagesAreDecodedAndSoundsOpenedAtLoad) {
         EXPECT_THAT(e.Problems()[1].reason, HasSubstr("does not open"));
     }
     // Without the broken two, the same scene loads.
-    TestSupport::WriteFile((dir.Path() / "scene.json").string(),
-                           R"({"assets": {"images": {"good": "good.png"}, "sounds": {"tap": "tap.wav"}}})");
-    EXPECT_NO_THROW(SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe).LoadDirectory(dir.Str(), nullptr));
+    TestSupport::WriteFile(
+        (dir.Path() / "scene.json").string(),
+        R"({"assets": {"images": {"good": "good.png"}, "sounds": {"tap": "tap.wav"}}})");
+    EXPECT_NO_THROW(SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe)
+                        .LoadDirectory(dir.Str(), nullptr));
 }

@@ -17,7 +17,8 @@ inline unsigned Rgb(unsigned rgba) { return rgba >> 8; }
 
 inline bool Near(unsigned rgba, unsigned rgb, int tolerance = 24) {
     for (int shift : {16, 8, 0}) {
-        const int a = static_cast<int>((Rgb(rgba) >> shift) & 0xff), b = static_cast<int>((rgb >> shift) & 0xff);
+        const int a = static_cast<int>((Rgb(rgba) >> shift) & 0xff),
+                  b = static_cast<int>((rgb >> shift) & 0xff);
         if (std::abs(a - b) > tolerance) return false;
     }
     return true;
@@ -35,13 +36,15 @@ public:
     }
     std::string File() const { return (_dir.Path() / "shot.png").string(); }
     unsigned At(float x, float y) const {
-        return _image->Pixel(static_cast<int>(x * _scale), static_cast<int>((_height - y) * _scale));
+        return _image->Pixel(static_cast<int>(x * _scale),
+                             static_cast<int>((_height - y) * _scale));
     }
     // How many sampled points of a canvas rectangle differ clearly from `background`.
     int CountUnlike(const Engine::Rect& r, unsigned background) const {
         int count = 0;
         for (float y = r.y; y < r.y + r.height; y += 4) {
-            for (float x = r.x; x < r.x + r.width; x += 4) count += Near(At(x, y), background, 40) ? 0 : 1;
+            for (float x = r.x; x < r.x + r.width; x += 4)
+                count += Near(At(x, y), background, 40) ? 0 : 1;
         }
         return count;
     }
@@ -49,7 +52,8 @@ public:
     int CountDifferent(const Shot& other, const Engine::Rect& r) const {
         int count = 0;
         for (float y = r.y; y < r.y + r.height; y += 4) {
-            for (float x = r.x; x < r.x + r.width; x += 4) count += Near(At(x, y), Rgb(other.At(x, y)), 40) ? 0 : 1;
+            for (float x = r.x; x < r.x + r.width; x += 4)
+                count += Near(At(x, y), Rgb(other.At(x, y)), 40) ? 0 : 1;
         }
         return count;
     }
@@ -61,8 +65,10 @@ private:
     float _height = 0;
 };
 
-inline std::unique_ptr<Engine::Scene> LoadText(const TestSupport::TempDir& dir, const std::string& text) {
-    return SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadText(text, "test.json", dir.Str(), nullptr);
+inline std::unique_ptr<Engine::Scene> LoadText(const TestSupport::TempDir& dir,
+                                               const std::string& text) {
+    return SceneFile::SceneLoader(SceneFile::BuiltInTypes())
+        .LoadText(text, "test.json", dir.Str(), nullptr);
 }
 
 }  // namespace RenderTest

@@ -1,15 +1,16 @@
 // Screenshots of scenes through the real renderer (Cairo, Pango with the installed fonts, PNG
 // files): the key widgets are where the layout puts them and not blank. Colours are compared
 // with a tolerance, never pixel for pixel.
-#include <gtest/gtest.h>
+#include "desktop/SceneRenderer.h"
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <functional>
 
-#include "desktop/SceneRenderer.h"
+#include "RenderShot.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Toggle.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
-#include "RenderShot.h"
 #include "support/CaseNames.h"
 #include "support/Files.h"
 
@@ -57,13 +57,15 @@ TEST(SceneRenderer, DemoPageShowsTitleLogoButtonAndBar) {
     const Engine::Rect logo = RectOf(*scene, "Canvas/Page/Logo");
     const unsigned top = shot.At(logo.Center().x, logo.y + logo.height * 0.9f);
     const unsigned bottom = shot.At(logo.Center().x, logo.y + logo.height * 0.2f);
-    EXPECT_GT((Rgb(top) >> 8) & 0xff, (Rgb(top) >> 16) & 0xff) << "green above: " << std::hex << top;
-    EXPECT_GT((Rgb(bottom) >> 16) & 0xff, Rgb(bottom) & 0xff) << "brown below: " << std::hex << bottom;
+    EXPECT_GT((Rgb(top) >> 8) & 0xff, (Rgb(top) >> 16) & 0xff)
+        << "green above: " << std::hex << top;
+    EXPECT_GT((Rgb(bottom) >> 16) & 0xff, Rgb(bottom) & 0xff)
+        << "brown below: " << std::hex << bottom;
 
     // The install button's tinted shape left of its label, and the bar's empty track.
     const Engine::Rect install = RectOf(*scene, "Canvas/Page/InstallButton");
-    EXPECT_TRUE(Near(shot.At(install.x + 60, install.Center().y), 0x43a047)) << std::hex
-                                                                            << shot.At(install.x + 60, install.Center().y);
+    EXPECT_TRUE(Near(shot.At(install.x + 60, install.Center().y), 0x43a047))
+        << std::hex << shot.At(install.x + 60, install.Center().y);
     EXPECT_TRUE(Near(shot.At(install.x - 30, install.Center().y), Background));
     const Engine::Rect bar = RectOf(*scene, "Canvas/Page/ProgressBar");
     EXPECT_TRUE(Near(shot.At(bar.x + 20, bar.Center().y), 0x37474f));
@@ -111,33 +113,41 @@ TEST_P(WidgetState, DrawsAsItsStateSays) {
     auto scene = LoadText(dir, R"({"canvas": [400, 400], "objects": [
         {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
          "components": [{"type": "Image", "color": "#000000"}]},
-        {"name": "Square", "rect": {"sizeDelta": )" + c.size + c.rect + "}" + c.object +
-                                   R"(, "components": )" + c.components + "}]}");
+        {"name": "Square", "rect": {"sizeDelta": )" +
+                                   c.size + c.rect + "}" + c.object + R"(, "components": )" +
+                                   c.components + "}]}");
     Shot shot(*scene);
-    EXPECT_EQ(Near(shot.At(205, 205), 0xffffff), c.centreWhite) << c.what << std::hex << " " << shot.At(205, 205);
-    EXPECT_EQ(Near(shot.At(230, 200), 0xffffff), c.edgeWhite) << c.what << std::hex << " " << shot.At(230, 200);
-    EXPECT_EQ(Near(shot.At(200, 280), 0xffffff), c.aboveWhite) << c.what << std::hex << " " << shot.At(200, 280);
+    EXPECT_EQ(Near(shot.At(205, 205), 0xffffff), c.centreWhite)
+        << c.what << std::hex << " " << shot.At(205, 205);
+    EXPECT_EQ(Near(shot.At(230, 200), 0xffffff), c.edgeWhite)
+        << c.what << std::hex << " " << shot.At(230, 200);
+    EXPECT_EQ(Near(shot.At(200, 280), 0xffffff), c.aboveWhite)
+        << c.what << std::hex << " " << shot.At(200, 280);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WidgetState,
     ::testing::Values(
         StateCase{"plain", R"([{"type": "Image"}])", "[100, 100]", "", "", true, true, false},
-        StateCase{"alpha 0 group", R"([{"type": "Image"}, {"type": "CanvasGroup", "alpha": 0}])", "[100, 100]", "", "",
+        StateCase{"alpha 0 group", R"([{"type": "Image"}, {"type": "CanvasGroup", "alpha": 0}])",
+                  "[100, 100]", "", "", false, false, false},
+        StateCase{"inactive", R"([{"type": "Image"}])", "[100, 100]", "", R"(, "active": false)",
                   false, false, false},
-        StateCase{"inactive", R"([{"type": "Image"}])", "[100, 100]", "", R"(, "active": false)", false, false,
-                  false},
-        StateCase{"horizontal fill past the middle", R"([{"type": "Image", "filled": true, "fillAmount": 0.6}])",
-                  "[100, 100]", "", "", true, false, false},
-        StateCase{"radial fill short of a quarter",
-                  R"([{"type": "Image", "filled": true, "fillMethod": "Radial360", "fillAmount": 0.2}])", "[100, 100]",
-                  "", "", true, false, false},
-        StateCase{"radial fill past a quarter",
-                  R"([{"type": "Image", "filled": true, "fillMethod": "Radial360", "fillAmount": 0.3}])", "[100, 100]",
-                  "", "", true, true, false},
-        StateCase{"tall bar turned a quarter", R"([{"type": "Image"}])", "[20, 300]", R"(, "rotationZ": 90)", "", true,
-                  true, false},
-        StateCase{"tall bar not turned", R"([{"type": "Image"}])", "[20, 300]", "", "", true, false, true}),
+        StateCase{"horizontal fill past the middle",
+                  R"([{"type": "Image", "filled": true, "fillAmount": 0.6}])", "[100, 100]", "", "",
+                  true, false, false},
+        StateCase{
+            "radial fill short of a quarter",
+            R"([{"type": "Image", "filled": true, "fillMethod": "Radial360", "fillAmount": 0.2}])",
+            "[100, 100]", "", "", true, false, false},
+        StateCase{
+            "radial fill past a quarter",
+            R"([{"type": "Image", "filled": true, "fillMethod": "Radial360", "fillAmount": 0.3}])",
+            "[100, 100]", "", "", true, true, false},
+        StateCase{"tall bar turned a quarter", R"([{"type": "Image"}])", "[20, 300]",
+                  R"(, "rotationZ": 90)", "", true, true, false},
+        StateCase{"tall bar not turned", R"([{"type": "Image"}])", "[20, 300]", "", "", true, false,
+                  true}),
     TestSupport::NameFromWhat{});
 
 TEST(SceneRenderer, BlurLayerSoftensWhatLiesUnderIt) {
@@ -166,7 +176,9 @@ namespace {
 
 class Canvas {
 public:
-    Canvas(int w, int h) : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), _cr(cairo_create(_surface)) {}
+    Canvas(int w, int h)
+        : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
+          _cr(cairo_create(_surface)) {}
     ~Canvas() {
         cairo_destroy(_cr);
         cairo_surface_destroy(_surface);
@@ -230,8 +242,12 @@ struct Change {
     bool local;
 };
 
-Engine::Image& ImageOf(Engine::Scene& s, const char* path) { return *s.Find(path)->GetComponent<Engine::Image>(); }
-Engine::Text& TextOf(Engine::Scene& s, const char* path) { return *s.Find(path)->GetComponent<Engine::Text>(); }
+Engine::Image& ImageOf(Engine::Scene& s, const char* path) {
+    return *s.Find(path)->GetComponent<Engine::Image>();
+}
+Engine::Text& TextOf(Engine::Scene& s, const char* path) {
+    return *s.Find(path)->GetComponent<Engine::Text>();
+}
 void SetBlur(Engine::Scene& s, float size) {
     ImageOf(s, "Blur").material->SetFloat(Engine::Material::PropertyToId("_Size"), size);
 }
@@ -239,7 +255,8 @@ void SetBlur(Engine::Scene& s, float size) {
 // ChangingScene with the demo's logo in its assets, created and started.
 std::unique_ptr<Engine::Scene> StartedChangingScene(const TestSupport::TempDir& dir) {
     std::filesystem::create_directories(dir.Path() / "images");
-    std::filesystem::copy_file(std::string(DemoDir) + "/assets/images/logo.png", dir.Path() / "images/logo.png");
+    std::filesystem::copy_file(std::string(DemoDir) + "/assets/images/logo.png",
+                               dir.Path() / "images/logo.png");
     auto scene = LoadText(dir, ChangingScene);
     scene->Frame(1.0f / 60);
     return scene;
@@ -253,39 +270,83 @@ TEST(SceneRenderer, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
     const int w = 300, h = 300;  // 0.75 of the canvas: positions fall between pixels
     Canvas kept(w, h);
     Desktop::SceneRenderer changes;
-    ASSERT_EQ(changes.DrawChanges(*scene, kept.Cr(), w, h).Bounds(), (Desktop::PixelRect{0, 0, w, h}))
+    ASSERT_EQ(changes.DrawChanges(*scene, kept.Cr(), w, h).Bounds(),
+              (Desktop::PixelRect{0, 0, w, h}))
         << "the first frame draws everything";
 
     const std::vector<Change> table = {
         {"nothing", [](Engine::Scene&) {}, true},
-        {"a colour", [](Engine::Scene& s) { ImageOf(s, "Faded").color = {0.2f, 0.4f, 0.9f, 1}; }, true},
-        {"a text", [](Engine::Scene& s) { TextOf(s, "Title").text = "Grass pack, now <link=\"y\">longer</link> and wrapped"; }, true},
-        {"a toggle", [](Engine::Scene& s) { s.Find("Switch")->GetComponent<Engine::Toggle>()->SetIsOn(true); }, true},
-        {"a scroll", [](Engine::Scene& s) { s.Find("View/Content")->Transform().anchoredPosition = {-37.3f, 5.1f}; }, true},
-        {"a turn and a scale", [](Engine::Scene& s) {
+        {"a colour",
+         [](Engine::Scene& s) {
+             ImageOf(s, "Faded").color = {0.2f, 0.4f, 0.9f, 1};
+         },
+         true},
+        {"a text",
+         [](Engine::Scene& s) {
+             TextOf(s, "Title").text = "Grass pack, now <link=\"y\">longer</link> and wrapped";
+         },
+         true},
+        {"a toggle",
+         [](Engine::Scene& s) { s.Find("Switch")->GetComponent<Engine::Toggle>()->SetIsOn(true); },
+         true},
+        {"a scroll",
+         [](Engine::Scene& s) {
+             s.Find("View/Content")->Transform().anchoredPosition = {-37.3f, 5.1f};
+         },
+         true},
+        {"a turn and a scale",
+         [](Engine::Scene& s) {
              s.Find("Turned")->Transform().rotationZ = -33;
              s.Find("Turned")->Transform().localScale = {1.2f, 0.9f};
-         }, true},
-        {"a group fading", [](Engine::Scene& s) { s.Find("Faded")->GetComponent<Engine::CanvasGroup>()->alpha = 0.25f; }, true},
+         },
+         true},
+        {"a group fading",
+         [](Engine::Scene& s) {
+             s.Find("Faded")->GetComponent<Engine::CanvasGroup>()->alpha = 0.25f;
+         },
+         true},
         {"an object going", [](Engine::Scene& s) { s.Find("Logo")->SetActive(false); }, true},
         {"an object coming back", [](Engine::Scene& s) { s.Find("Logo")->SetActive(true); }, true},
-        {"a picture moving half a pixel", [](Engine::Scene& s) { s.Find("Logo")->Transform().anchoredPosition.x += 0.66f; }, true},
-        {"a picture moving a whole pixel", [](Engine::Scene& s) { s.Find("Logo")->Transform().anchoredPosition.x += 4.0f / 3; }, true},
+        {"a picture moving half a pixel",
+         [](Engine::Scene& s) { s.Find("Logo")->Transform().anchoredPosition.x += 0.66f; }, true},
+        {"a picture moving a whole pixel",
+         [](Engine::Scene& s) { s.Find("Logo")->Transform().anchoredPosition.x += 4.0f / 3; },
+         true},
         // Pictures drawn again where they stand: from their kept scaled copies.
-        {"a text over the picture", [](Engine::Scene& s) { TextOf(s, "Title").text = "Grass"; }, true},
-        {"another text over the picture", [](Engine::Scene& s) { TextOf(s, "Title").text = "Grass pack"; }, true},
-        {"a caption over a tinted picture", [](Engine::Scene& s) { TextOf(s, "View/Content/Caption").text = "one"; }, true},
-        {"another caption over it", [](Engine::Scene& s) { TextOf(s, "View/Content/Caption").text = "two"; }, true},
-        {"and one more", [](Engine::Scene& s) { TextOf(s, "View/Content/Caption").text = "three"; }, true},
-        {"a panel above the blur", [](Engine::Scene& s) { ImageOf(s, "Menu").color = {0.3f, 0.2f, 0.2f, 1}; }, true},
-        {"a text above the blur", [](Engine::Scene& s) { TextOf(s, "Menu/Item").text = "Idioma"; }, true},
-        {"something under the blur", [](Engine::Scene& s) { ImageOf(s, "Faded").color = {0.9f, 0.9f, 0.1f, 1}; }, false},
+        {"a text over the picture", [](Engine::Scene& s) { TextOf(s, "Title").text = "Grass"; },
+         true},
+        {"another text over the picture",
+         [](Engine::Scene& s) { TextOf(s, "Title").text = "Grass pack"; }, true},
+        {"a caption over a tinted picture",
+         [](Engine::Scene& s) { TextOf(s, "View/Content/Caption").text = "one"; }, true},
+        {"another caption over it",
+         [](Engine::Scene& s) { TextOf(s, "View/Content/Caption").text = "two"; }, true},
+        {"and one more", [](Engine::Scene& s) { TextOf(s, "View/Content/Caption").text = "three"; },
+         true},
+        {"a panel above the blur",
+         [](Engine::Scene& s) {
+             ImageOf(s, "Menu").color = {0.3f, 0.2f, 0.2f, 1};
+         },
+         true},
+        {"a text above the blur", [](Engine::Scene& s) { TextOf(s, "Menu/Item").text = "Idioma"; },
+         true},
+        {"something under the blur",
+         [](Engine::Scene& s) {
+             ImageOf(s, "Faded").color = {0.9f, 0.9f, 0.1f, 1};
+         },
+         false},
         {"the blur's strength", [](Engine::Scene& s) { SetBlur(s, 11); }, false},
-        {"a tap effect starting", [](Engine::Scene& s) { s.Find("Spark")->GetComponent<Engine::ParticleSystem>()->Play(); }, false},
+        {"a tap effect starting",
+         [](Engine::Scene& s) { s.Find("Spark")->GetComponent<Engine::ParticleSystem>()->Play(); },
+         false},
         {"the tap effect playing", [](Engine::Scene&) {}, false},
         {"the tap effect playing on", [](Engine::Scene& s) { s.Frame(0.2f); }, false},
         {"the tap effect ending", [](Engine::Scene& s) { s.Frame(0.5f); }, false},
-        {"the canvas's background", [](Engine::Scene& s) { ImageOf(s, "Back").color = {0.1f, 0.1f, 0.1f, 1}; }, false},
+        {"the canvas's background",
+         [](Engine::Scene& s) {
+             ImageOf(s, "Back").color = {0.1f, 0.1f, 0.1f, 1};
+         },
+         false},
     };
     for (const Change& change : table) {
         SCOPED_TRACE(change.name);
@@ -319,7 +380,8 @@ TEST(SceneRenderer, AnIdleSceneDrawsNothingUntilSomethingChanges) {
     const auto first = kept.Bytes();
     for (int i = 0; i < 30; ++i) {
         scene->Frame(1.0f / 60);
-        ASSERT_TRUE(renderer.DrawChanges(*scene, kept.Cr(), w, h).Empty()) << "idle frame " << i << " draws";
+        ASSERT_TRUE(renderer.DrawChanges(*scene, kept.Cr(), w, h).Empty())
+            << "idle frame " << i << " draws";
     }
     EXPECT_TRUE(kept.Bytes() == first);
     const std::size_t shaped = renderer.Texts().Built();
@@ -353,7 +415,8 @@ TEST(SceneRenderer, NothingIsDrawnBesideTheCanvas) {
     Desktop::SceneRenderer().DrawToPng(scene, file, 1920, 1920);
     const TestSupport::PngImage image(file);
     for (int x : {10, 200, 400}) {
-        for (int y : {100, 960, 1800}) EXPECT_TRUE(Near(image.Pixel(x, y), 0x000000)) << x << ", " << y;
+        for (int y : {100, 960, 1800})
+            EXPECT_TRUE(Near(image.Pixel(x, y), 0x000000)) << x << ", " << y;
     }
     EXPECT_TRUE(Near(image.Pixel(520, 960), 0xffffff));  // what lies on the canvas is drawn
 }

@@ -110,5 +110,6 @@ TEST_F(SdlAudioTest, TheDeviceOpensWithTheFirstSoundAndASilentAudioNeverOpensOne
     EXPECT_EQ(silent.PlayingCount(), 0u);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     // A broken file is refused the same way.
-    EXPECT_THROW((void)silent.LoadClip((dir.Path() / "missing.wav").string()), Platform::AssetLoadError);
+    EXPECT_THROW((void)silent.LoadClip((dir.Path() / "missing.wav").string()),
+                 Platform::AssetLoadError);
 }

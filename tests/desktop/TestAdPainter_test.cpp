@@ -1,10 +1,11 @@
 // The test-mode ads as the window and screenshots show them over a plain red scene: what covers
 // what, where the close control is drawn (the box that the pointer works), the rewarded video's
 // countdown and the banner's place.
+#include "desktop/TestAdPainter.h"
+
 #include <gtest/gtest.h>
 
 #include "RenderShot.h"
-#include "desktop/TestAdPainter.h"
 
 namespace {
 
@@ -49,16 +50,18 @@ TEST_P(FullScreenAds, CoverTheSceneWithTheCloseControlInItsBox) {
         << "the scene shows through";
     // The cross of the close control is white where its strokes meet; the box is round.
     const Engine::Rect close = Desktop::TestAdPainter::CloseBox(Canvas);
-    EXPECT_TRUE(Near(shot.At(close.Center().x, close.Center().y), 0xffffff, 40)) << std::hex
-                                                                                   << shot.At(close.Center().x, close.Center().y);
+    EXPECT_TRUE(Near(shot.At(close.Center().x, close.Center().y), 0xffffff, 40))
+        << std::hex << shot.At(close.Center().x, close.Center().y);
     EXPECT_FALSE(Near(shot.At(close.x + close.width * 0.3f, close.Center().y), 0xffffff, 60));
     EXPECT_GT(close.x + close.width, Canvas.x * 0.9f) << "the close control is at the right";
     EXPECT_GT(close.y, Canvas.y * 0.8f) << "the close control is at the top";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FullScreenAds, ::testing::Values(FullScreen::Interstitial, FullScreen::Rewarded),
+INSTANTIATE_TEST_SUITE_P(Kinds, FullScreenAds,
+                         ::testing::Values(FullScreen::Interstitial, FullScreen::Rewarded),
                          [](const ::testing::TestParamInfo<FullScreen>& info) {
-                             return info.param == FullScreen::Interstitial ? "Interstitial" : "Rewarded";
+                             return info.param == FullScreen::Interstitial ? "Interstitial"
+                                                                           : "Rewarded";
                          });
 
 TEST(TestAdPainter, TheRewardedVideoCountsDown) {
@@ -67,11 +70,13 @@ TEST(TestAdPainter, TheRewardedVideoCountsDown) {
     const Shot three(*scene, Desktop::Overlays{{}, {FullScreenAd(FullScreen::Rewarded, 2.2)}});
     const Shot two(*scene, Desktop::Overlays{{}, {FullScreenAd(FullScreen::Rewarded, 1.4)}});
     const Shot done(*scene, Desktop::Overlays{{}, {FullScreenAd(FullScreen::Rewarded, 0)}});
-    const Shot interstitial(*scene, Desktop::Overlays{{}, {FullScreenAd(FullScreen::Interstitial)}});
+    const Shot interstitial(*scene,
+                            Desktop::Overlays{{}, {FullScreenAd(FullScreen::Interstitial)}});
     // The countdown's line lies above the video panel.
     const Engine::Rect line{60, 1370, 960, 130};
     EXPECT_GT(three.CountDifferent(interstitial, line), 50) << "no countdown";
-    EXPECT_GT(three.CountDifferent(two, line), 5) << "the countdown does not follow the seconds left";
+    EXPECT_GT(three.CountDifferent(two, line), 5)
+        << "the countdown does not follow the seconds left";
     EXPECT_GT(three.CountDifferent(done, line), 50) << "the end of the countdown looks the same";
 }
 
@@ -86,7 +91,8 @@ TEST(TestAdPainter, TheBannerSitsAtTheBottomCentreAsWideAs320Of360Units) {
     EXPECT_FLOAT_EQ(r.height, 150);
     Shot shot(*scene, Desktop::Overlays{{}, {TestModeAdScreen{}, banner}});
     EXPECT_GT(shot.CountUnlike({r.x + 4, r.y + 4, r.width - 8, r.height - 8}, SceneRed), 2000);
-    EXPECT_EQ(shot.CountUnlike({4, r.height + 8, 1072, 600}, SceneRed), 0) << "the banner reaches up into the scene";
+    EXPECT_EQ(shot.CountUnlike({4, r.height + 8, 1072, 600}, SceneRed), 0)
+        << "the banner reaches up into the scene";
     EXPECT_TRUE(Near(shot.At(30, 75), SceneRed)) << "the banner is wider than 320 units";
     EXPECT_TRUE(Near(shot.At(1050, 75), SceneRed)) << "the banner is wider than 320 units";
 }

@@ -1,8 +1,8 @@
 // Notices on screen: toasts for their time, oldest first; pinned texts above them until pinned
 // anew (the live preview's problems of a broken edit).
-#include <gtest/gtest.h>
-
 #include "desktop/Toasts.h"
+
+#include <gtest/gtest.h>
 
 using Desktop::Toasts;
 
@@ -11,7 +11,8 @@ TEST(Toasts, ToastsLastTheirTimeAndPinnedTextsStayAboveThemUntilPinnedAnew) {
     toasts.Show("first", 0);
     toasts.Show("second", 1);
     toasts.Pin({"2 problems", "scene.json:3:4: ..."});
-    EXPECT_EQ(toasts.Visible(1), (std::vector<std::string>{"2 problems", "scene.json:3:4: ...", "first", "second"}));
+    EXPECT_EQ(toasts.Visible(1),
+              (std::vector<std::string>{"2 problems", "scene.json:3:4: ...", "first", "second"}));
     EXPECT_EQ(toasts.Visible(Toasts::ToastSeconds + 0.5),
               (std::vector<std::string>{"2 problems", "scene.json:3:4: ...", "second"}));
     EXPECT_EQ(toasts.Visible(100), (std::vector<std::string>{"2 problems", "scene.json:3:4: ..."}));

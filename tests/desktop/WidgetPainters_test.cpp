@@ -25,13 +25,16 @@ constexpr unsigned Black = 0x000000;
 // A black 400 x 400 canvas with one widget object "W" of the given size and components; the
 // image asset "black" is a black picture.
 std::unique_ptr<Engine::Scene> OneWidget(const TestSupport::TempDir& dir, const std::string& size,
-                                         const std::string& components, const std::string& children = "[]") {
+                                         const std::string& components,
+                                         const std::string& children = "[]") {
     TestSupport::WriteSolidPng((dir.Path() / "black.png").string(), 8, 8, 0x000000ff);
-    return LoadText(dir, R"({"canvas": [400, 400], "assets": {"images": {"black": "black.png"}}, "objects": [
+    return LoadText(
+        dir, R"({"canvas": [400, 400], "assets": {"images": {"black": "black.png"}}, "objects": [
         {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
          "components": [{"type": "Image", "color": "#000000"}]},
-        {"name": "W", "rect": {"sizeDelta": )" + size + R"(}, "components": )" + components +
-                              R"(, "children": )" + children + "}]}");
+        {"name": "W", "rect": {"sizeDelta": )" +
+                 size + R"(}, "components": )" + components + R"(, "children": )" + children +
+                 "}]}");
 }
 
 unsigned Hex(const Engine::Color& c) {
@@ -42,8 +45,8 @@ unsigned Hex(const Engine::Color& c) {
 // The toggle's track in canvas units, for a 300 x 100 toggle at the centre of a 400 canvas.
 Engine::Rect TrackOnCanvas() {
     const Desktop::PixelBox t = Desktop::TogglePainter::Track({0, 0, 300, 100});
-    return {static_cast<float>(50 + t.x), static_cast<float>(250 - t.y - t.h), static_cast<float>(t.w),
-            static_cast<float>(t.h)};
+    return {static_cast<float>(50 + t.x), static_cast<float>(250 - t.y - t.h),
+            static_cast<float>(t.w), static_cast<float>(t.h)};
 }
 
 struct ToggleCase {
@@ -63,7 +66,8 @@ class ToggleSwitch : public ::testing::TestWithParam<ToggleCase> {};
 TEST_P(ToggleSwitch, ShowsTheStateAtTheRightEnd) {
     const ToggleCase& c = GetParam();
     TestSupport::TempDir dir;
-    auto scene = OneWidget(dir, "[300, 100]", std::string("[") + c.image + R"(, {"type": "Toggle"}])");
+    auto scene =
+        OneWidget(dir, "[300, 100]", std::string("[") + c.image + R"(, {"type": "Toggle"}])");
     auto& toggle = *scene->Find("W")->GetComponent<Engine::Toggle>();
     toggle.SetIsOnWithoutNotify(c.on);
     toggle.interactable = c.interactable;
@@ -78,21 +82,23 @@ TEST_P(ToggleSwitch, ShowsTheStateAtTheRightEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ToggleSwitch,
-    ::testing::Values(
-        ToggleCase{"on", true, true, R"({"type": "Image", "color": "#000000"})", true, false,
-                   Hex(Desktop::TogglePainter::OnTrack)},
-        ToggleCase{"off", false, true, R"({"type": "Image", "color": "#000000"})", false, true,
-                   Hex(Desktop::TogglePainter::OffTrack)},
-        // Half alpha over black: half as bright.
-        ToggleCase{"on, not interactable", true, false, R"({"type": "Image", "color": "#000000"})", false, false,
-                   Hex(Desktop::TogglePainter::OnTrack) >> 1 & 0x7f7f7f},
-        // A sprite shows the state: no switch over it.
-        ToggleCase{"with a sprite", true, true, R"({"type": "Image", "sprite": "black"})", false, false, Black}),
+    ::testing::Values(ToggleCase{"on", true, true, R"({"type": "Image", "color": "#000000"})", true,
+                                 false, Hex(Desktop::TogglePainter::OnTrack)},
+                      ToggleCase{"off", false, true, R"({"type": "Image", "color": "#000000"})",
+                                 false, true, Hex(Desktop::TogglePainter::OffTrack)},
+                      // Half alpha over black: half as bright.
+                      ToggleCase{"on, not interactable", true, false,
+                                 R"({"type": "Image", "color": "#000000"})", false, false,
+                                 Hex(Desktop::TogglePainter::OnTrack) >> 1 & 0x7f7f7f},
+                      // A sprite shows the state: no switch over it.
+                      ToggleCase{"with a sprite", true, true,
+                                 R"({"type": "Image", "sprite": "black"})", false, false, Black}),
     TestSupport::NameFromWhat{});
 
 TEST(DropdownPainter, ShowsTheSelectedOptionAndACaret) {
     TestSupport::TempDir dir;
-    auto scene = OneWidget(dir, "[360, 80]", R"([{"type": "Image", "color": "#000000"}, {"type": "Dropdown"}])");
+    auto scene = OneWidget(dir, "[360, 80]",
+                           R"([{"type": "Image", "color": "#000000"}, {"type": "Dropdown"}])");
     auto& dropdown = *scene->Find("W")->GetComponent<Engine::Dropdown>();
     dropdown.options = {{"English", nullptr}, {"Deutsch", nullptr}};
     const Engine::Rect text{40, 170, 220, 60}, caret{320, 170, 50, 60};
@@ -109,8 +115,9 @@ TEST(DropdownPainter, AnOpenListShowsItsRowsOverTheTreeWhereTheRowsLie) {
     TestSupport::TempDir dir;
     // A 300 x 50 dropdown at the centre (y 175..225) over a white cover of its three rows, a child
     // of the dropdown and so drawn after it.
-    auto scene = OneWidget(dir, "[300, 50]", R"([{"type": "Image", "color": "#000000"}, {"type": "Dropdown"}])",
-                           R"([{"name": "Cover", "rect": {"anchorMin": [0, -3], "anchorMax": [1, 0], "sizeDelta": [0, 0]},
+    auto scene = OneWidget(
+        dir, "[300, 50]", R"([{"type": "Image", "color": "#000000"}, {"type": "Dropdown"}])",
+        R"([{"name": "Cover", "rect": {"anchorMin": [0, -3], "anchorMax": [1, 0], "sizeDelta": [0, 0]},
         "components": [{"type": "Image", "color": "#ffffff", "raycastTarget": false}]}])");
     auto& dropdown = *scene->Find("W")->GetComponent<Engine::Dropdown>();
     dropdown.options = {{"English", nullptr}, {"Deutsch", nullptr}, {"Polska", nullptr}};
@@ -123,11 +130,14 @@ TEST(DropdownPainter, AnOpenListShowsItsRowsOverTheTreeWhereTheRowsLie) {
     const Shot open(*scene);
     for (int i = 0; i < 3; ++i) {
         const Engine::Rect row = dropdown.OptionRect(i);
-        const Engine::Rect inside{row.x + 4, row.y + 4, row.width - 8, row.height - 8};  // off the blended edges
+        const Engine::Rect inside{row.x + 4, row.y + 4, row.width - 8,
+                                  row.height - 8};  // off the blended edges
         EXPECT_EQ(closed.CountUnlike(inside, 0xffffff), 0) << "row " << i << " shows while closed";
-        const unsigned fill = Hex(i == 1 ? Desktop::DropdownPainter::SelectedFill : Desktop::DropdownPainter::RowFill);
+        const unsigned fill = Hex(i == 1 ? Desktop::DropdownPainter::SelectedFill
+                                         : Desktop::DropdownPainter::RowFill);
         const unsigned at = open.At(row.x + row.width - 8, row.Center().y);
-        EXPECT_TRUE(Near(at, fill, 30)) << "row " << i << " is not filled where OptionRect is: " << std::hex << at;
+        EXPECT_TRUE(Near(at, fill, 30))
+            << "row " << i << " is not filled where OptionRect is: " << std::hex << at;
         EXPECT_GT(open.CountUnlike({row.x + 10, row.y + 8, 150, row.height - 16}, fill), 10)
             << "row " << i << " has no text";
     }
@@ -137,9 +147,10 @@ TEST(DropdownPainter, AnOpenListShowsItsRowsOverTheTreeWhereTheRowsLie) {
 TEST(ScrollRectPainter, ContentShowsOnlyInsideTheViewport) {
     TestSupport::TempDir dir;
     // A 200 x 200 viewport at the centre whose white content is 1000 units wide, moved left.
-    auto scene = OneWidget(dir, "[200, 200]", R"([{"type": "Image", "color": "#202020"},
+    auto scene =
+        OneWidget(dir, "[200, 200]", R"([{"type": "Image", "color": "#202020"},
         {"type": "ScrollRect", "content": "W/Content", "vertical": false}])",
-                           R"([{"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1],
+                  R"([{"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1],
         "pivot": [0, 0.5], "anchoredPosition": [-300, 0], "sizeDelta": [1000, 0]},
         "components": [{"type": "Image"}]}])");
     Shot shot(*scene);
@@ -165,7 +176,8 @@ TEST(ParticlePainter, APlayingEffectBurstsWhereTheCameraSeesIt) {
     scene->Frame(0.2f);
     const Shot early(*scene);
     EXPECT_GT(early.CountUnlike(around, 0x102030), 20) << "the burst is missing or under the UI";
-    EXPECT_EQ(early.CountUnlike({4, 4, 150, 392}, 0x102030), 0) << "the burst is far from its place";
+    EXPECT_EQ(early.CountUnlike({4, 4, 150, 392}, 0x102030), 0)
+        << "the burst is far from its place";
     scene->Frame(0.5f);
     EXPECT_GT(Shot(*scene).CountDifferent(early, around), 10) << "the burst does not move on";
 }

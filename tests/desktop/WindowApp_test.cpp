@@ -1,6 +1,8 @@
 // The window app as a user starts it: once under a virtual X display (xvfb-run), where it opens
 // and draws the demo page, and once without any display, where it says which modes need none;
 // and the window in this process, on SDL's offscreen display.
+#include "desktop/WindowApp.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -8,7 +10,6 @@
 #include <filesystem>
 
 #include "desktop/SceneRenderer.h"
-#include "desktop/WindowApp.h"
 #include "engine/ui/Text.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
@@ -29,9 +30,11 @@ struct AppRun {
 
 // Runs a command line (the test makes every part, quoted) and waits for it.
 AppRun RunCommand(const TestSupport::TempDir& dir, const std::string& command) {
-    const std::string out = (dir.Path() / "stdout").string(), err = (dir.Path() / "stderr").string();
+    const std::string out = (dir.Path() / "stdout").string(),
+                      err = (dir.Path() / "stderr").string();
     const int raw = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
-    return AppRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TestSupport::ReadFile(out), TestSupport::ReadFile(err)};
+    return AppRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TestSupport::ReadFile(out),
+                  TestSupport::ReadFile(err)};
 }
 
 std::string App() { return std::string("'") + ADDON_APP_BINARY + "'"; }
@@ -41,15 +44,19 @@ std::string App() { return std::string("'") + ADDON_APP_BINARY + "'"; }
 TEST(WindowApp, OpensAndDrawsUnderAVirtualDisplay) {
     TestSupport::TempDir dir;
     const std::string capture = (dir.Path() / "window.png").string();
-    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0) << "xvfb-run is missing: run scripts/setup.sh";
+    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
+        << "xvfb-run is missing: run scripts/setup.sh";
     // Under LeakSanitizer the display's drivers, loaded and unloaded by SDL, leave allocations
     // that no suppression can name (their modules are gone at exit): leaks are not checked for this
     // one run; the headless runs of the same binary check them. The virtual display has no GPU:
     // SDL's software renderer draws instead of Mesa's software GL driver, whose threads
     // ThreadSanitizer cannot see (the pixels are the same).
-    const AppRun run = RunCommand(dir, "LSAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 xvfb-run -a -s '-screen 0 1280x1024x24' " + App() + " '" + DemoDir +
-                                           "' --phone 1080x1920 --scale 0.4 --quit-after 1 --capture '" + capture + "' --data-dir '" +
-                                           (dir.Path() / "data").string() + "'");
+    const AppRun run = RunCommand(
+        dir,
+        "LSAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
+        "xvfb-run -a -s '-screen 0 1280x1024x24' " +
+            App() + " '" + DemoDir + "' --phone 1080x1920 --scale 0.4 --quit-after 1 --capture '" +
+            capture + "' --data-dir '" + (dir.Path() / "data").string() + "'");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("Window closed after"), std::string::npos) << run.out;
 
@@ -68,8 +75,9 @@ TEST(WindowApp, OpensAndDrawsUnderAVirtualDisplay) {
 
 TEST(WindowApp, WithoutADisplayNamesTheHeadlessAndScreenshotModes) {
     TestSupport::TempDir dir;
-    const AppRun run = RunCommand(dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + App() + " '" +
-                                           DemoDir + "' --data-dir '" + (dir.Path() / "data").string() + "'");
+    const AppRun run =
+        RunCommand(dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + App() + " '" +
+                            DemoDir + "' --data-dir '" + (dir.Path() / "data").string() + "'");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("cannot open the window"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
@@ -81,12 +89,13 @@ TEST(WindowApp, WithoutADisplayNamesTheHeadlessAndScreenshotModes) {
 TEST(WindowApp, AnIdleSceneIsNotDrawnAgainAndAChangeIs) {
     ASSERT_EQ(setenv("SDL_VIDEODRIVER", "offscreen", 1), 0);
     TestSupport::TempDir dir;
-    auto scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadText(R"({"canvas": [400, 400], "objects": [
+    auto scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes())
+                     .LoadText(R"({"canvas": [400, 400], "objects": [
         {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
          "components": [{"type": "Image", "color": "#1b2430"}]},
         {"name": "Label", "rect": {"sizeDelta": [300, 80]},
          "components": [{"type": "Text", "text": "Install the pack", "fontSize": 40}]}]})",
-                                                                             "test.json", dir.Str(), nullptr);
+                               "test.json", dir.Str(), nullptr);
     Desktop::WindowSettings settings;
     settings.phoneWidth = 400;
     settings.phoneHeight = 400;

@@ -36,7 +36,8 @@ TEST(Event, AddAndRemoveDuringRaiseTakeEffectAfterIt) {
     EXPECT_EQ(rec.Events(), (std::vector<std::string>{"first", "second"}));
     rec.Clear();
     e.Raise();
-    EXPECT_EQ(rec.Events(), (std::vector<std::string>{"first", "late"})) << "the handler added in this raise waits";
+    EXPECT_EQ(rec.Events(), (std::vector<std::string>{"first", "late"}))
+        << "the handler added in this raise waits";
 }
 
 TEST(Event, RemoveByHandleOnlyRemovesThatHandler) {

@@ -91,7 +91,8 @@ TEST(SceneSingletons, GoAfterTheComponentsTheNewestFirst) {
         CurrentCounter(&log).value = 5;
         scene.Singletons().Get<Other>([&log](Scene&) { return std::make_unique<Other>(&log); });
     }
-    EXPECT_EQ(log, (std::vector<std::string>{"component gone, counter 5", "other gone", "counter gone"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"component gone, counter 5", "other gone", "counter gone"}));
 }
 
 TEST(SceneSingletons, MisuseAndFailedMakingAreClearErrors) {

@@ -135,7 +135,8 @@ TEST(Scene, ThrowingHookGoesToUnobservedHandlerAndFrameGoesOn) {
     AddProbe(a, rec, "b");
     scene.Frame(0.016f);
     Engine::UnobservedFailures::SetHandler({});
-    EXPECT_EQ(rec.Events(), (Events{"a.create", "b.create", "a.start", "b.start", "a.frame", "b.frame"}));
+    EXPECT_EQ(rec.Events(),
+              (Events{"a.create", "b.create", "a.start", "b.start", "a.frame", "b.frame"}));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("frame hook of 'Root/a'"), std::string::npos);
     EXPECT_NE(failures[0].find("boom"), std::string::npos);

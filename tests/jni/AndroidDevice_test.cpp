@@ -36,9 +36,10 @@ TEST_F(AndroidDeviceOverJni, AsksThePackageManagerWithTheActivity) {
     JniTest::SetAppInstalled(kGame, true);
     EXPECT_TRUE(device.IsAppInstalled(kGame));
     EXPECT_FALSE(device.IsAppInstalled("com.example.other"));
-    EXPECT_EQ(JniTest::TakeCalls(), (Calls{"AppGlue.IsAppInstalled(TestActivity main, com.mojang.minecraftpe)",
-                                           "AppGlue.IsAppInstalled(TestActivity main, com.mojang.minecraftpe)",
-                                           "AppGlue.IsAppInstalled(TestActivity main, com.example.other)"}));
+    EXPECT_EQ(JniTest::TakeCalls(),
+              (Calls{"AppGlue.IsAppInstalled(TestActivity main, com.mojang.minecraftpe)",
+                     "AppGlue.IsAppInstalled(TestActivity main, com.mojang.minecraftpe)",
+                     "AppGlue.IsAppInstalled(TestActivity main, com.example.other)"}));
 }
 
 TEST_F(AndroidDeviceOverJni, AFailingCallIsAJavaErrorAndTheNextCallWorks) {
@@ -73,9 +74,11 @@ TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnows
     TestSupport::FakePlatform platform;
     Platform::Services services = platform.Services({.java = &java, .device = &device});
     Engine::Scene scene{&services};
-    AddonLoad::AddonLoader& loader = TestSupport::AddLoaderWithNotices(scene, "https://example.test/addons");
+    AddonLoad::AddonLoader& loader =
+        TestSupport::AddLoaderWithNotices(scene, "https://example.test/addons");
     scene.Frame(1.0f / 60);
-    std::filesystem::create_directories(std::filesystem::path(platform.DataPath("pack.mcaddon")).parent_path());
+    std::filesystem::create_directories(
+        std::filesystem::path(platform.DataPath("pack.mcaddon")).parent_path());
     std::ofstream(platform.DataPath("pack.mcaddon")) << "add-on";
     loader.SetModName("pack.mcaddon");
     // The game's data directory exists on the mapped storage, as the desktop would see it: on
@@ -90,9 +93,10 @@ TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnows
 
     JniTest::SetAppInstalled(kGame, true);
     loader.OpenAddon();
-    EXPECT_EQ(JniTest::TakeCalls(), (Calls{"AppGlue.IsAppInstalled(TestActivity main, com.mojang.minecraftpe)",
-                                           "ContentOpener.OpenContent(TestActivity main, " +
-                                               platform.DataPath("pack.mcaddon") + ")"}));
+    EXPECT_EQ(JniTest::TakeCalls(),
+              (Calls{"AppGlue.IsAppInstalled(TestActivity main, com.mojang.minecraftpe)",
+                     "ContentOpener.OpenContent(TestActivity main, " +
+                         platform.DataPath("pack.mcaddon") + ")"}));
     EXPECT_EQ(platform.reporter.Count(), 0u);
 }
 

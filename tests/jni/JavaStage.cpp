@@ -89,7 +89,8 @@ void SetActivity(std::optional<std::string> name) {
 void SetAppInstalled(const std::string& packageName, bool installed) {
     Frame frame;
     JNIEnv& env = frame.env();
-    CallStage("SetInstalled", "(Ljava/lang/String;Ljava/lang/String;)V", TextOrNull(env, packageName),
+    CallStage("SetInstalled", "(Ljava/lang/String;Ljava/lang/String;)V",
+              TextOrNull(env, packageName),
               TextOrNull(env, installed ? std::optional<std::string>("yes") : std::nullopt), 2);
 }
 

@@ -18,7 +18,9 @@ protected:
         ResetStage();
         ClearVmOutput();
     }
-    void TearDown() override { EXPECT_EQ(VmOutput().find("WARNING"), std::string::npos) << VmOutput(); }
+    void TearDown() override {
+        EXPECT_EQ(VmOutput().find("WARNING"), std::string::npos) << VmOutput();
+    }
 };
 
 }  // namespace JniTest

@@ -37,7 +37,8 @@ struct LanguagePage {
         auto& f = scene.CreateObject("flag");
         flag = &f.AddComponent<Engine::Image>();
         f.AddComponent<Language::ImageLocalization>().localizedImages = {
-            {LanguageId::English, NamedSprite("en")}, {LanguageId::Portuguese, NamedSprite("pt")},
+            {LanguageId::English, NamedSprite("en")},
+            {LanguageId::Portuguese, NamedSprite("pt")},
             {LanguageId::Indonesian, NamedSprite("id")}};
         scene.Frame(1.0f / 60);
     }
@@ -65,13 +66,15 @@ TEST_F(LocalizedScene, DropdownOffersOnlyTheThreeLanguagesNamedInThemselves) {
     scene.Create();
     // An option the scene left in the dropdown is replaced: it would shift every option off its
     // language.
-    EXPECT_EQ(OptionTexts(dropdown), (std::vector<std::string>{"English", "Português", "Bahasa Indonesia"}));
+    EXPECT_EQ(OptionTexts(dropdown),
+              (std::vector<std::string>{"English", "Português", "Bahasa Indonesia"}));
     EXPECT_EQ(component.DropdownItemsLocalization().size(), 8u);
     EXPECT_EQ(component.DropdownItemsLocalization().at(LanguageId::Russian), "Русский");
     Frame();
     // Option i is language i of the offered list, and shows its name.
     EXPECT_EQ(dropdown.Value(), 2);
-    EXPECT_EQ(dropdown.options[static_cast<std::size_t>(dropdown.Value())].text, "Bahasa Indonesia");
+    EXPECT_EQ(dropdown.options[static_cast<std::size_t>(dropdown.Value())].text,
+              "Bahasa Indonesia");
     dropdown.Select(1);
     EXPECT_EQ(Now().Language(), LanguageId::Portuguese);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A scene on the fake platform (the current language in its in-memory store), and helpers that make localized
-// labels and images the way a scene author sets them up.
+// A scene on the fake platform (the current language in its in-memory store), and helpers that make
+// localized labels and images the way a scene author sets them up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +24,9 @@ using Language::LocalizedSprite;
 using Language::LocalizedString;
 using Texts = std::vector<LocalizedString>;
 
-inline Engine::SpritePtr NamedSprite(const std::string& name) { return TestSupport::MakeSprite(name, 64, 64); }
+inline Engine::SpritePtr NamedSprite(const std::string& name) {
+    return TestSupport::MakeSprite(name, 64, 64);
+}
 
 class LocalizedScene : public ::testing::Test {
 protected:
@@ -42,7 +44,9 @@ protected:
         l.OnAwakeLocalizedTexts = std::move(texts);
         return l;
     }
-    static Engine::Text& TextOf(Language::TextLocalization& l) { return *l.GetComponent<Engine::Text>(); }
+    static Engine::Text& TextOf(Language::TextLocalization& l) {
+        return *l.GetComponent<Engine::Text>();
+    }
 
     Engine::Image& LocalizedImage(const std::string& name, std::vector<LocalizedSprite> images) {
         auto& o = scene.CreateObject(name);

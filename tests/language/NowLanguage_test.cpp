@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/desktop/SqliteSettingsStore.h"
 #include "engine/Scene.h"
 #include "platform/desktop/InMemorySettingsStore.h"
+#include "platform/desktop/SqliteSettingsStore.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
 
@@ -57,12 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"FirstRunRussianDevice", 0, 30, LanguageId::English},
                       StartCase{"FirstRunUnknownDeviceLanguage", 0, 9999, LanguageId::English},
                       StartCase{"StoredChoiceWinsOverDevice", 20, 28, LanguageId::Indonesian},
-                      StartCase{"StoredLanguageNotOfferedIsRewrittenToEnglish", 30, 28, LanguageId::English}),
+                      StartCase{"StoredLanguageNotOfferedIsRewrittenToEnglish", 30, 28,
+                                LanguageId::English}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NowLanguageTest, OffersEnglishPortugueseIndonesianInThisOrder) {
     EXPECT_EQ(NowLanguage::Instance().PossibleLanguages(),
-              (std::vector<LanguageId>{LanguageId::English, LanguageId::Portuguese, LanguageId::Indonesian}));
+              (std::vector<LanguageId>{LanguageId::English, LanguageId::Portuguese,
+                                       LanguageId::Indonesian}));
 }
 
 TEST_F(NowLanguageTest, SettingTheCurrentLanguageDoesNothing) {

@@ -27,8 +27,9 @@ TEST_F(LocalizedScene, ShowsTheCurrentLanguageOrEnglish) {
 TEST_F(LocalizedScene, StartedTextsAndImagesFollowEveryLanguageChangeInSubscriptionOrder) {
     auto& first = Label("first", EnPt);
     auto& second = Label("second", {{LanguageId::English, "short"},
-                                    {LanguageId::Portuguese, "um texto bem mais longo que precisa de várias "
-                                                             "linhas quando a largura é de apenas quatrocentos"}});
+                                    {LanguageId::Portuguese,
+                                     "um texto bem mais longo que precisa de várias "
+                                     "linhas quando a largura é de apenas quatrocentos"}});
     auto& image = LocalizedImage("flag", {{LanguageId::English, NamedSprite("en")},
                                           {LanguageId::Portuguese, NamedSprite("pt")}});
     Frame();
@@ -55,7 +56,8 @@ TEST_F(LocalizedScene, TextNeedingThreeLinesMakesTheRectangleAsTallAsThem) {
     const std::string text = "alpha beta gamma delta alpha beta gamma delta alpha beta gamma delta";
     auto& label = Label("label", {{LanguageId::English, text}});
     auto& t = label.Transform();
-    const float width = Engine::TextLayout::PreferredSize(TextOf(label), "alpha beta gamma delta ", 0).x + 1;
+    const float width =
+        Engine::TextLayout::PreferredSize(TextOf(label), "alpha beta gamma delta ", 0).x + 1;
     t.sizeDelta.x = width;
     Frame();
     ASSERT_EQ(Engine::TextLayout::LineCount(TextOf(label), text, width), 3);
@@ -103,7 +105,9 @@ TEST_F(LocalizedScene, DuplicateLanguageKeepsTheEntriesBeforeItAndLeavesTheLabel
     auto& label = Label("label", EnPt);
     Frame();
     const float height = label.Transform().Size().y;
-    const Texts duplicate{{LanguageId::Portuguese, "um"}, {LanguageId::English, "one"}, {LanguageId::Portuguese, "dois"}};
+    const Texts duplicate{{LanguageId::Portuguese, "um"},
+                          {LanguageId::English, "one"},
+                          {LanguageId::Portuguese, "dois"}};
     EXPECT_THROW(label.SetLocalizedTexts(duplicate), std::invalid_argument);
     EXPECT_EQ(TextOf(label).text, "Hello");
     EXPECT_FLOAT_EQ(label.Transform().Size().y, height);

@@ -21,7 +21,8 @@ using LayoutCheck::Finding;
 
 // A page clear of every rule, with what must not count as a fault: a full-screen tap catcher under
 // everything, a button inside a scroll view, a small button covered by a panel, a backdrop that
-// reaches under the banner. `extra` adds objects to the safe area; `outside` adds them to the canvas.
+// reaches under the banner. `extra` adds objects to the safe area; `outside` adds them to the
+// canvas.
 std::string Scene(const std::string& extra, const std::string& outside = "") {
     return R"({
   "canvas": [1080, 1920],
@@ -57,7 +58,8 @@ std::string Scene(const std::string& extra, const std::string& outside = "") {
             { "name": "Cover", "rect": { "anchoredPosition": [-300, -500], "sizeDelta": [300, 300] },
               "components": [ { "type": "Image", "color": "#37474f" } ] })" +
            extra + R"(
-          ] })" + outside + R"(
+          ] })" +
+           outside + R"(
       ] }
   ]
 })";
@@ -88,7 +90,9 @@ private:
 
 std::string Describe(const std::vector<Finding>& findings) {
     std::string out;
-    for (const Finding& f : findings) out += f.language + " " + f.screen + ": " + f.fault.rule + ": " + f.fault.path + " " + f.fault.detail + "\n";
+    for (const Finding& f : findings)
+        out += f.language + " " + f.screen + ": " + f.fault.rule + ": " + f.fault.path + " " +
+               f.fault.detail + "\n";
     return out;
 }
 
@@ -122,41 +126,55 @@ const std::string Button(const std::string& name, const std::string& rect) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenScene,
     ::testing::Values(
-        BrokenCase{.what = "a text taller than its box",
-                   .extra = R"(, { "name": "Long", "rect": { "anchoredPosition": [0, -300], "sizeDelta": [300, 60] },
+        BrokenCase{
+            .what = "a text taller than its box",
+            .extra =
+                R"(, { "name": "Long", "rect": { "anchoredPosition": [0, -300], "sizeDelta": [300, 60] },
                                    "components": [ { "type": "Text", "fontSize": 40,
                                                      "text": "A sentence far too long for one line of this box" } ] })",
-                   .rule = "text overflows",
-                   .path = "Canvas/SafeArea/Long"},
-        BrokenCase{.what = "a text that does not wrap, wider than its box",
-                   .extra = R"(, { "name": "Wide", "rect": { "anchoredPosition": [0, -300], "sizeDelta": [200, 100] },
+            .rule = "text overflows",
+            .path = "Canvas/SafeArea/Long"},
+        BrokenCase{
+            .what = "a text that does not wrap, wider than its box",
+            .extra =
+                R"(, { "name": "Wide", "rect": { "anchoredPosition": [0, -300], "sizeDelta": [200, 100] },
                                    "components": [ { "type": "Text", "fontSize": 40, "wrap": false,
                                                      "text": "Far too wide" } ] })",
-                   .rule = "text overflows",
-                   .path = "Canvas/SafeArea/Wide"},
-        BrokenCase{.what = "two buttons on top of each other",
-                   .extra = Button("Second", R"({ "anchoredPosition": [200, 100], "sizeDelta": [600, 160] })"),
-                   .rule = "controls overlap",
-                   .path = "Canvas/SafeArea/Install"},
-        BrokenCase{.what = "a button under 48 dp",
-                   .extra = Button("Small", R"({ "anchoredPosition": [300, -400], "sizeDelta": [400, 100] })"),
-                   .rule = "control too small",
-                   .path = "Canvas/SafeArea/Small"},
-        BrokenCase{.what = "a footer where the banner shows",
-                   .outside = R"(, { "name": "Footer", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+            .rule = "text overflows",
+            .path = "Canvas/SafeArea/Wide"},
+        BrokenCase{
+            .what = "two buttons on top of each other",
+            .extra = Button("Second",
+                            R"({ "anchoredPosition": [200, 100], "sizeDelta": [600, 160] })"),
+            .rule = "controls overlap",
+            .path = "Canvas/SafeArea/Install"},
+        BrokenCase{
+            .what = "a button under 48 dp",
+            .extra = Button("Small",
+                            R"({ "anchoredPosition": [300, -400], "sizeDelta": [400, 100] })"),
+            .rule = "control too small",
+            .path = "Canvas/SafeArea/Small"},
+        BrokenCase{
+            .what = "a footer where the banner shows",
+            .outside =
+                R"(, { "name": "Footer", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                              "sizeDelta": [0, 80] },
                                      "components": [ { "type": "Image", "color": "#455a64" } ] })",
-                   .rule = "under the banner",
-                   .path = "Canvas/Footer"},
-        BrokenCase{.what = "a text with a link that takes no taps",
-                   .extra = R"(, { "name": "Guide", "rect": { "anchoredPosition": [0, -300], "sizeDelta": [900, 60] },
+            .rule = "under the banner",
+            .path = "Canvas/Footer"},
+        BrokenCase{
+            .what = "a text with a link that takes no taps",
+            .extra =
+                R"(, { "name": "Guide", "rect": { "anchoredPosition": [0, -300], "sizeDelta": [900, 60] },
                                    "components": [ { "type": "Text", "fontSize": 36,
                                                      "text": "Read the <link=\"https://example.com\">guide</link>" },
                                                    { "type": "LinkInText" } ] })",
-                   .rule = "control takes no taps",
-                   .path = "Canvas/SafeArea/Guide"},
-        BrokenCase{.what = "a button too small below the fold of a page that scrolls",
-                   .extra = R"(, { "name": "Page", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+            .rule = "control takes no taps",
+            .path = "Canvas/SafeArea/Guide"},
+        BrokenCase{
+            .what = "a button too small below the fold of a page that scrolls",
+            .extra =
+                R"(, { "name": "Page", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                         "sizeDelta": [0, 400] },
                                    "components": [ { "type": "Image", "color": "#00000000" },
                                                    { "type": "ScrollRect", "content": "Canvas/SafeArea/Page/Column",
@@ -168,21 +186,25 @@ INSTANTIATE_TEST_SUITE_P(
                                          { "name": "Far", "rect": { "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
                                                                     "anchoredPosition": [0, 100], "sizeDelta": [300, 90] },
                                            "components": [ { "type": "Image" }, { "type": "Button" } ] } ] } ] })",
-                   .rule = "control too small",
-                   .path = "Canvas/SafeArea/Page/Column/Far"},
-        BrokenCase{.what = "a dropdown too narrow for one language's name",
-                   .extra = R"(, { "name": "Language", "rect": { "anchoredPosition": [0, -350], "sizeDelta": [330, 150] },
+            .rule = "control too small",
+            .path = "Canvas/SafeArea/Page/Column/Far"},
+        BrokenCase{
+            .what = "a dropdown too narrow for one language's name",
+            .extra =
+                R"(, { "name": "Language", "rect": { "anchoredPosition": [0, -350], "sizeDelta": [330, 150] },
                                    "components": [ { "type": "Image" }, { "type": "Dropdown" },
                                                    { "type": "LanguageDropdown" }, { "type": "Text", "fontSize": 40 } ] })",
-                   .rule = "text overflows",
-                   .path = "Canvas/SafeArea/Language",
-                   .languages = {"Indonesian"}}),
+            .rule = "text overflows",
+            .path = "Canvas/SafeArea/Language",
+            .languages = {"Indonesian"}}),
     TestSupport::NameFromWhat{});
 
 // The command authors run: one line per fault naming language, phone, screen, rule and object,
 // and an exit status that a build can act on.
 TEST(LayoutCheckCommand, PrintsFaultsAndTellsByItsExitStatus) {
-    const SceneOnDisk good(Scene("")), bad(Scene(Button("Small", R"({ "anchoredPosition": [300, -400], "sizeDelta": [400, 100] })")));
+    const SceneOnDisk good(Scene("")),
+        bad(Scene(
+            Button("Small", R"({ "anchoredPosition": [300, -400], "sizeDelta": [400, 100] })")));
     const SceneOnDisk broken("{ \"objects\": [ { \"name\": ");
     struct Case {
         std::string dir;
@@ -191,13 +213,15 @@ TEST(LayoutCheckCommand, PrintsFaultsAndTellsByItsExitStatus) {
     };
     const Case cases[] = {
         {good.Dir(), 0, "no faults"},
-        {bad.Dir(), 1, "English 720x1280, first page: control too small: Canvas/SafeArea/Small is 400 x 100"},
+        {bad.Dir(), 1,
+         "English 720x1280, first page: control too small: Canvas/SafeArea/Small is 400 x 100"},
         {broken.Dir(), 2, "scene.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dir);
         const TestSupport::TempDir output;
-        const TestSupport::AppProcess::Exit run = TestSupport::RunAppToEnd({"--check-layout", c.dir}, output.Path());
+        const TestSupport::AppProcess::Exit run =
+            TestSupport::RunAppToEnd({"--check-layout", c.dir}, output.Path());
         EXPECT_EQ(run.status, c.status) << run.out << run.err;
         EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
     }

@@ -4,7 +4,8 @@
 
 #include "support/TextMeasurerContract.h"
 
-INSTANTIATE_TYPED_TEST_SUITE_P(FixedMetrics, TextMeasurerContract, Platform::FixedMetricsTextMeasurer);
+INSTANTIATE_TYPED_TEST_SUITE_P(FixedMetrics, TextMeasurerContract,
+                               Platform::FixedMetricsTextMeasurer);
 
 namespace {
 
@@ -22,10 +23,10 @@ TEST(FixedMetricsTextMeasurer, MeasuresCodePointsNotBytes) {
     };
     const Case cases[] = {
         {"abc", 0, 3, 1},
-        {"\xc3\xa9t\xc3\xa9", 0, 3, 1},         // "été": three code points in five bytes
-        {"abc def", 6 * 4.5f, 3, 2},           // the space at the break takes no room
-        {"abcdefgh", 6 * 3.5f, 3, 3},          // a word too long for the line breaks inside it
-        {"ab  \ncd", 0, 4, 2},                 // spaces before a line break do take room
+        {"\xc3\xa9t\xc3\xa9", 0, 3, 1},  // "été": three code points in five bytes
+        {"abc def", 6 * 4.5f, 3, 2},     // the space at the break takes no room
+        {"abcdefgh", 6 * 3.5f, 3, 3},    // a word too long for the line breaks inside it
+        {"ab  \ncd", 0, 4, 2},           // spaces before a line break do take room
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

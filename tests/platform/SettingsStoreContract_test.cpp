@@ -4,8 +4,8 @@
 #include <climits>
 #include <memory>
 
-#include "platform/desktop/SqliteSettingsStore.h"
 #include "platform/desktop/InMemorySettingsStore.h"
+#include "platform/desktop/SqliteSettingsStore.h"
 #include "support/TempDir.h"
 
 namespace {

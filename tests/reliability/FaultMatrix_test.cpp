@@ -92,9 +92,11 @@ std::string CheckRun(const HeadlessAppProcess::Run& run, const std::string& data
     // The terminal says what failed: the address asked for, the result and the reason.
     const std::string failed = std::string(" failed (") + e.result + ")";
     const auto line = run.err.find("addon-app: the download of http");
-    expect(line != std::string::npos && run.err.find("/pack.mcaddon" + failed + ": ", line) != std::string::npos,
+    expect(line != std::string::npos &&
+               run.err.find("/pack.mcaddon" + failed + ": ", line) != std::string::npos,
            "no terminal line with the address and the reason");
-    if (e.reason) expect(run.err.find(e.reason) != std::string::npos, std::string("no reason ") + e.reason);
+    if (e.reason)
+        expect(run.err.find(e.reason) != std::string::npos, std::string("no reason ") + e.reason);
     if (e.errorLine) {
         expect(run.err.find(e.errorLine) != std::string::npos,
                std::string("no error line ") + e.errorLine);
@@ -111,7 +113,8 @@ std::string CheckRun(const HeadlessAppProcess::Run& run, const std::string& data
     std::size_t records = 0;
     for (const auto& name : ListDirectory(dataDir)) records += name.ends_with(".resume");
     if (e.keepsResumable) {
-        expect(PartialFiles(dataDir).size() == 1 && records == 1, "no resumable partial file and record");
+        expect(PartialFiles(dataDir).size() == 1 && records == 1,
+               "no resumable partial file and record");
     } else {
         expect(PartialFiles(dataDir).empty(), "a partial file remains");
         expect(records == 0, "a resume record remains");
@@ -146,7 +149,8 @@ TEST(FaultMatrix, ServerAnswersThatEndTheInstall) {
     const std::vector<Case> cases{
         {"404",
          nginx.Url("/missing"),
-         {"UnknownError", kSomethingWrong, "ProtocolError HTTP/1.1 404 Not Found", true, false, "): HTTP/1.1 404 Not Found"}},
+         {"UnknownError", kSomethingWrong, "ProtocolError HTTP/1.1 404 Not Found", true, false,
+          "): HTTP/1.1 404 Not Found"}},
         {"500",
          nginx.Url("/broken"),
          {"UnknownError", kSomethingWrong, "ProtocolError HTTP/1.1 500 Internal Server Error",
@@ -332,7 +336,8 @@ TEST(FaultMatrix, SecondInstallDuringTheDownloadAbortsTheFirstAndStoresTheWholeF
 
 TEST(FaultMatrix, AKilledDownloadIsTakenUpByTheNextInstallAndLeavesNoPartialFile) {
     TempDir logs;
-    NginxServer nginx({.locations = "location /slow/ { limit_rate 1m; access_log " + logs.Str() + "/access.log; }",
+    NginxServer nginx({.locations = "location /slow/ { limit_rate 1m; access_log " + logs.Str() +
+                                    "/access.log; }",
                        .tls = false});
     const std::string body = AddonArchive(4 << 20);
     nginx.AddFile("slow/pack.mcaddon", body);
@@ -359,7 +364,9 @@ TEST(FaultMatrix, AKilledDownloadIsTakenUpByTheNextInstallAndLeavesNoPartialFile
         EXPECT_FALSE(name.ends_with(".part") || name.ends_with(".resume")) << name << " remains";
     }
     const std::string access = ReadFile(logs.Str() + "/access.log");
-    EXPECT_NE(access.find("\"GET /slow/pack.mcaddon HTTP/1.1\" 206 " + std::to_string(body.size() - kept)),
+    EXPECT_NE(access.find("\"GET /slow/pack.mcaddon HTTP/1.1\" 206 " +
+                          std::to_string(body.size() - kept)),
               std::string::npos)
-        << "the rest was asked for with a range:\n" << access;
+        << "the rest was asked for with a range:\n"
+        << access;
 }

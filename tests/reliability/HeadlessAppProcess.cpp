@@ -30,18 +30,12 @@ HeadlessAppProcess::HeadlessAppProcess(std::vector<std::string> args, std::strin
                            "#!/bin/sh\nprintf '%s' \"$1\" > '" + (dir / "opened").string() + "'\n");
     fs::permissions(opener, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
-    std::vector<std::string> all{"--headless",
-                                 "--no-progress",
-                                 "--timeout",
-                                 "20",
-                                 "--data-dir",
-                                 _dataDir,
-                                 "--assets-dir",
-                                 (dir / "assets").string(),
-                                 "--device-root",
-                                 (dir / "device").string(),
-                                 "--opener",
-                                 opener};
+    std::vector<std::string> all{"--headless",    "--no-progress",
+                                 "--timeout",     "20",
+                                 "--data-dir",    _dataDir,
+                                 "--assets-dir",  (dir / "assets").string(),
+                                 "--device-root", (dir / "device").string(),
+                                 "--opener",      opener};
     all.insert(all.end(), args.begin(), args.end());
     _started = std::chrono::steady_clock::now();
     _app = std::make_unique<TestSupport::AppProcess>(all, dir);

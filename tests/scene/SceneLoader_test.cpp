@@ -76,7 +76,8 @@ TEST(SceneLoader, BuildsTreeRectsComponentsAndAssets) {
     EXPECT_TRUE(loader.isLoadFromServer);
     EXPECT_EQ(loader.ModName(), "pack.mcaddon");
     ASSERT_EQ(loader.connectionErrorMessageBoxLocalizedStrings.size(), 3u);
-    EXPECT_EQ(loader.connectionErrorMessageBoxLocalizedStrings[1].Language, Language::LanguageId::Portuguese);
+    EXPECT_EQ(loader.connectionErrorMessageBoxLocalizedStrings[1].Language,
+              Language::LanguageId::Portuguese);
     EXPECT_EQ(loader.connectionErrorMessageBoxLocalizedStrings[1].Item, "Oi");
     EXPECT_EQ(Probe::created, 0);
 }
@@ -135,8 +136,10 @@ TEST(SceneLoader, WiringInsideATemplatePointsAtEachCopy) {
           {"object": "@Box/Body", "call": "SetActive", "argument": false}]}]}]}],
       "objects": [{"name": "Holder"}]})");
     scene->Frame(0.02f);
-    Engine::GameObject& first = scene->Instantiate(*scene->FindTemplate("Box"), *scene->Find("Holder"));
-    Engine::GameObject& second = scene->Instantiate(*scene->FindTemplate("Box"), *scene->Find("Holder"));
+    Engine::GameObject& first =
+        scene->Instantiate(*scene->FindTemplate("Box"), *scene->Find("Holder"));
+    Engine::GameObject& second =
+        scene->Instantiate(*scene->FindTemplate("Box"), *scene->Find("Holder"));
     first.Find("Close")->RequireComponent<Engine::Button>("Button").Click();
     EXPECT_FALSE(first.Find("Body")->ActiveSelf());
     EXPECT_TRUE(second.Find("Body")->ActiveSelf());
@@ -155,7 +158,8 @@ TEST(SceneLoader, NothingOfAFailedLoadRuns) {
 TEST(SceneLoader, MissingDirectoryOrFile) {
     SceneDir dir;
     try {
-        SceneFile::SceneLoader(TestTypes()).LoadDirectory((dir.Dir() / "nowhere").string(), nullptr);
+        SceneFile::SceneLoader(TestTypes())
+            .LoadDirectory((dir.Dir() / "nowhere").string(), nullptr);
         FAIL() << "loaded a missing directory";
     } catch (const SceneFile::SceneLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("no scene directory"), std::string::npos) << e.what();
@@ -206,91 +210,111 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"not JSON", "{\"objects\": [", "", "", "line 1"},
         // Escaped the loader as the JSON library's own error (found by the scene file fuzzer).
-        BrokenCase{"number beyond any type", R"({"canvas": [1e999999, 1]})", "", "", "number overflow"},
-        BrokenCase{"member twice", R"({"objects": [], "objects": []})", "", "", "\"objects\" appears twice"},
-        BrokenCase{"unknown top-level member", R"({"object": []})", "", "", "unknown member \"object\""},
+        BrokenCase{"number beyond any type", R"({"canvas": [1e999999, 1]})", "", "",
+                   "number overflow"},
+        BrokenCase{"member twice", R"({"objects": [], "objects": []})", "", "",
+                   "\"objects\" appears twice"},
+        BrokenCase{"unknown top-level member", R"({"object": []})", "", "",
+                   "unknown member \"object\""},
         BrokenCase{"bad canvas", R"({"canvas": [1080]})", "", "canvas", "[x, y]"},
         BrokenCase{"object without name", R"({"objects": [{"active": true}]})", "", "objects[0]",
                    "missing member \"name\""},
-        BrokenCase{"slash in a name", R"({"objects": [{"name": "a/b"}]})", "", "objects[0]", "no '/'"},
-        BrokenCase{"siblings of one name", R"({"objects": [{"name": "A"}, {"name": "A"}]})", "", "objects[1]",
-                   "already named \"A\""},
-        BrokenCase{"unknown object member", R"({"objects": [{"name": "A", "children": [{"name": "B", "kids": []}]}]})",
-                   "A", "children[0]", "unknown member \"kids\""},
-        BrokenCase{"unknown component type", OneObject(R"([{"type": "Imgae"}])"), "Canvas", "components[0].type",
-                   "unknown component type 'Imgae'"},
-        BrokenCase{"component without type", OneObject(R"([{"color": "#fff"}])"), "Canvas", "components[0]",
-                   "missing member \"type\""},
-        BrokenCase{"unknown field", OneObject(R"([{"type": "Image", "colour": "#ffffff"}])"), "Canvas",
-                   "Image.colour", "Image has: color, raycastTarget"},
-        BrokenCase{"wrong kind", OneObject(R"([{"type": "Image", "raycastTarget": "yes"}])"), "Canvas",
-                   "Image.raycastTarget", "expected a boolean, found a text \"yes\""},
-        BrokenCase{"bad colour", OneObject(R"([{"type": "Text", "color": "#12345"}])"), "Canvas", "Text.color",
-                   "#rrggbb"},
-        BrokenCase{"colour part out of range", OneObject(R"([{"type": "Text", "color": [1, 2, 0]}])"), "Canvas",
-                   "Text.color", "0..1"},
-        BrokenCase{"unknown enum value", OneObject(R"([{"type": "Image", "fillMethod": "Diagonal"}])"), "Canvas",
+        BrokenCase{"slash in a name", R"({"objects": [{"name": "a/b"}]})", "", "objects[0]",
+                   "no '/'"},
+        BrokenCase{"siblings of one name", R"({"objects": [{"name": "A"}, {"name": "A"}]})", "",
+                   "objects[1]", "already named \"A\""},
+        BrokenCase{"unknown object member",
+                   R"({"objects": [{"name": "A", "children": [{"name": "B", "kids": []}]}]})", "A",
+                   "children[0]", "unknown member \"kids\""},
+        BrokenCase{"unknown component type", OneObject(R"([{"type": "Imgae"}])"), "Canvas",
+                   "components[0].type", "unknown component type 'Imgae'"},
+        BrokenCase{"component without type", OneObject(R"([{"color": "#fff"}])"), "Canvas",
+                   "components[0]", "missing member \"type\""},
+        BrokenCase{"unknown field", OneObject(R"([{"type": "Image", "colour": "#ffffff"}])"),
+                   "Canvas", "Image.colour", "Image has: color, raycastTarget"},
+        BrokenCase{"wrong kind", OneObject(R"([{"type": "Image", "raycastTarget": "yes"}])"),
+                   "Canvas", "Image.raycastTarget", "expected a boolean, found a text \"yes\""},
+        BrokenCase{"bad colour", OneObject(R"([{"type": "Text", "color": "#12345"}])"), "Canvas",
+                   "Text.color", "#rrggbb"},
+        BrokenCase{"colour part out of range",
+                   OneObject(R"([{"type": "Text", "color": [1, 2, 0]}])"), "Canvas", "Text.color",
+                   "0..1"},
+        BrokenCase{"unknown enum value",
+                   OneObject(R"([{"type": "Image", "fillMethod": "Diagonal"}])"), "Canvas",
                    "Image.fillMethod", "one of: Horizontal, Vertical, Radial360"},
-        BrokenCase{"fraction for a whole number", OneObject(R"([{"type": "Probe", "number": 2.5}])"), "Canvas",
-                   "Probe.number", "whole number"},
-        BrokenCase{"bad list item", OneObject(R"([{"type": "Probe", "list": [1, "two"]}])"), "Canvas",
-                   "Probe.list[1]", "expected a number"},
-        BrokenCase{"unknown image asset", OneObject(R"([{"type": "Image", "sprite": "logo2"}])"), "Canvas",
-                   "Image.sprite", "no image asset \"logo2\""},
+        BrokenCase{"fraction for a whole number",
+                   OneObject(R"([{"type": "Probe", "number": 2.5}])"), "Canvas", "Probe.number",
+                   "whole number"},
+        BrokenCase{"bad list item", OneObject(R"([{"type": "Probe", "list": [1, "two"]}])"),
+                   "Canvas", "Probe.list[1]", "expected a number"},
+        BrokenCase{"unknown image asset", OneObject(R"([{"type": "Image", "sprite": "logo2"}])"),
+                   "Canvas", "Image.sprite", "no image asset \"logo2\""},
         BrokenCase{"unknown localized asset", OneObject(R"([{"type": "AddonLoader",
-                   "noAccsesMessageBoxLocalizedStrings": "nope"}])"), "Canvas",
-                   "AddonLoader.noAccsesMessageBoxLocalizedStrings", "no localized asset \"nope\""},
-        BrokenCase{"unknown language", OneObject(R"([{"type": "AddonLoader", "unknownErrorMessageBoxLocalizedStrings":
-                   [{"language": "Klingon", "item": "x"}]}])"), "Canvas",
-                   "AddonLoader.unknownErrorMessageBoxLocalizedStrings[0].language", "unknown language \"Klingon\""},
-        BrokenCase{"missing reference", OneObject(R"([{"type": "Probe", "other": "Canvas/Nope"}])"), "Canvas",
-                   "Probe.other", "no object 'Canvas/Nope'"},
-        BrokenCase{"reference without the component", OneObject(R"([{"type": "Probe", "image": "Canvas"}])"),
-                   "Canvas", "Probe.image", "has no Image"},
+                   "noAccsesMessageBoxLocalizedStrings": "nope"}])"),
+                   "Canvas", "AddonLoader.noAccsesMessageBoxLocalizedStrings",
+                   "no localized asset \"nope\""},
+        BrokenCase{"unknown language",
+                   OneObject(R"([{"type": "AddonLoader", "unknownErrorMessageBoxLocalizedStrings":
+                   [{"language": "Klingon", "item": "x"}]}])"),
+                   "Canvas", "AddonLoader.unknownErrorMessageBoxLocalizedStrings[0].language",
+                   "unknown language \"Klingon\""},
+        BrokenCase{"missing reference", OneObject(R"([{"type": "Probe", "other": "Canvas/Nope"}])"),
+                   "Canvas", "Probe.other", "no object 'Canvas/Nope'"},
+        BrokenCase{"reference without the component",
+                   OneObject(R"([{"type": "Probe", "image": "Canvas"}])"), "Canvas", "Probe.image",
+                   "has no Image"},
         BrokenCase{"reference of the wrong type", OneObject(R"([{"type": "Text"}, {"type": "Probe",
-                   "image": "Canvas:Text"}])"), "Canvas", "Probe.image", "is not a Image"},
-        BrokenCase{"missing asset file", R"({"assets": {"images": {"logo": "images/gone.png"}}})", "",
-                   "assets.images.logo", "not found"},
-        BrokenCase{"asset path climbing out", R"({"assets": {"images": {"logo": "../outside.png"}}})", "",
+                   "image": "Canvas:Text"}])"),
+                   "Canvas", "Probe.image", "is not a Image"},
+        BrokenCase{"missing asset file", R"({"assets": {"images": {"logo": "images/gone.png"}}})",
+                   "", "assets.images.logo", "not found"},
+        BrokenCase{"asset path climbing out",
+                   R"({"assets": {"images": {"logo": "../outside.png"}}})", "",
                    "assets.images.logo", "outside the assets folder"},
         BrokenCase{"absolute asset path", R"({"assets": {"sounds": {"tap": "/etc/passwd"}}})", "",
                    "assets.sounds.tap", "inside the assets folder"},
-        BrokenCase{"link leading out", R"({"assets": {"images": {"logo": "link.png"}}})", "", "assets.images.logo",
-                   "outside the assets folder"},
+        BrokenCase{"link leading out", R"({"assets": {"images": {"logo": "link.png"}}})", "",
+                   "assets.images.logo", "outside the assets folder"},
         BrokenCase{"image that is no PNG", R"({"assets": {"images": {"notes": "notes.png"}}})", "",
                    "assets.images.notes", "not a PNG"},
-        BrokenCase{"curve key without value", R"({"assets": {"curves": {"ease": [{"time": 0}]}}})", "",
-                   "assets.curves.ease[0]", "missing member \"value\""},
-        BrokenCase{"unknown asset table", R"({"assets": {"fonts": {}}})", "", "assets", "unknown member \"fonts\""},
+        BrokenCase{"curve key without value", R"({"assets": {"curves": {"ease": [{"time": 0}]}}})",
+                   "", "assets.curves.ease[0]", "missing member \"value\""},
+        BrokenCase{"unknown asset table", R"({"assets": {"fonts": {}}})", "", "assets",
+                   "unknown member \"fonts\""},
         BrokenCase{"wiring to a missing object", OneObject(R"([{"type": "Button", "OnClick":
-                   [{"object": "Nope", "call": "SetActive", "argument": true}]}])"), "Canvas",
-                   "Button.OnClick[0].object", "no object 'Nope'"},
+                   [{"object": "Nope", "call": "SetActive", "argument": true}]}])"),
+                   "Canvas", "Button.OnClick[0].object", "no object 'Nope'"},
         BrokenCase{"wiring to an unknown operation", OneObject(R"([{"type": "Button", "OnClick":
-                   [{"object": "Canvas", "call": "Button.Press"}]}])"), "Canvas", "Button.OnClick[0].call",
-                   "has: Click, SetInteractable"},
+                   [{"object": "Canvas", "call": "Button.Press"}]}])"),
+                   "Canvas", "Button.OnClick[0].call", "has: Click, SetInteractable"},
         BrokenCase{"wiring to an unknown type", OneObject(R"([{"type": "Button", "OnClick":
-                   [{"object": "Canvas", "call": "Loader.AddonLoad"}]}])"), "Canvas", "Button.OnClick[0].call",
-                   "unknown type 'Loader'"},
+                   [{"object": "Canvas", "call": "Loader.AddonLoad"}]}])"),
+                   "Canvas", "Button.OnClick[0].call", "unknown type 'Loader'"},
         BrokenCase{"wiring to a type the object lacks", OneObject(R"([{"type": "Button", "OnClick":
-                   [{"object": "Canvas", "call": "AddonLoader.OpenAddon"}]}])"), "Canvas",
-                   "Button.OnClick[0].object", "has no AddonLoader"},
+                   [{"object": "Canvas", "call": "AddonLoader.OpenAddon"}]}])"),
+                   "Canvas", "Button.OnClick[0].object", "has no AddonLoader"},
         BrokenCase{"operation needing an argument", OneObject(R"([{"type": "Button", "OnClick":
-                   [{"object": "Canvas", "call": "SetActive"}]}])"), "Canvas", "Button.OnClick[0]",
-                   "takes a boolean argument"},
+                   [{"object": "Canvas", "call": "SetActive"}]}])"),
+                   "Canvas", "Button.OnClick[0]", "takes a boolean argument"},
         BrokenCase{"argument of the wrong kind", OneObject(R"([{"type": "Button", "OnClick":
-                   [{"object": "Canvas", "call": "SetActive", "argument": "yes"}]}])"), "Canvas",
-                   "Button.OnClick[0].argument", "takes no argument like a text"},
-        BrokenCase{"event argument of another kind", OneObject(R"([{"type": "AddonLoader", "OnModLoadEnd":
-                   [{"object": "Canvas", "call": "Text.SetText"}]}, {"type": "Text"}])"), "Canvas",
-                   "AddonLoader.OnModLoadEnd[0]", "takes a text argument"},
-        BrokenCase{"wiring that is no list", OneObject(R"([{"type": "Button", "OnClick": {"object": "Canvas"}}])"),
-                   "Canvas", "Button.OnClick", "expected a list of calls"},
-        BrokenCase{"error deep in the tree", R"({"objects": [{"name": "Canvas", "children": [{"name": "Page",
+                   [{"object": "Canvas", "call": "SetActive", "argument": "yes"}]}])"),
+                   "Canvas", "Button.OnClick[0].argument", "takes no argument like a text"},
+        BrokenCase{"event argument of another kind",
+                   OneObject(R"([{"type": "AddonLoader", "OnModLoadEnd":
+                   [{"object": "Canvas", "call": "Text.SetText"}]}, {"type": "Text"}])"),
+                   "Canvas", "AddonLoader.OnModLoadEnd[0]", "takes a text argument"},
+        BrokenCase{"wiring that is no list",
+                   OneObject(R"([{"type": "Button", "OnClick": {"object": "Canvas"}}])"), "Canvas",
+                   "Button.OnClick", "expected a list of calls"},
+        BrokenCase{"error deep in the tree",
+                   R"({"objects": [{"name": "Canvas", "children": [{"name": "Page",
                    "children": [{"name": "Title", "components": [{"type": "Text", "fontSize": "big"}]}]}]}]})",
                    "Canvas/Page/Title", "Text.fontSize", "expected a number"},
-        BrokenCase{"error in a template", R"({"templates": [{"name": "Box", "children": [{"name": "Title",
-                   "components": [{"type": "Text", "wrap": 1}]}]}]})", "@Box/Title", "Text.wrap",
-                   "expected a boolean"},
-        BrokenCase{"unknown rect field", R"({"objects": [{"name": "A", "rect": {"size": [1, 2]}}]})", "A",
-                   "rect.size", "known: anchorMin"}),
+        BrokenCase{"error in a template",
+                   R"({"templates": [{"name": "Box", "children": [{"name": "Title",
+                   "components": [{"type": "Text", "wrap": 1}]}]}]})",
+                   "@Box/Title", "Text.wrap", "expected a boolean"},
+        BrokenCase{"unknown rect field",
+                   R"({"objects": [{"name": "A", "rect": {"size": [1, 2]}}]})", "A", "rect.size",
+                   "known: anchorMin"}),
     TestSupport::NameFromWhat{});

@@ -18,8 +18,9 @@ using ::testing::HasSubstr;
 
 namespace {
 
-std::vector<SceneFile::SceneProblem> ProblemsOf(const SceneDir& dir, const std::string& text,
-                                                const SceneFile::TypeRegistry& types = TestTypes()) {
+std::vector<SceneFile::SceneProblem> ProblemsOf(
+    const SceneDir& dir, const std::string& text,
+    const SceneFile::TypeRegistry& types = TestTypes()) {
     dir.WriteScene(text);
     try {
         SceneFile::SceneLoader(types).LoadDirectory(dir.Dir().string(), nullptr);
@@ -66,24 +67,25 @@ TEST(SceneProblems, EveryProblemOfAFileAtOnceEachAtItsLineColumnAndPointer) {
         EXPECT_THAT(problems[i].reason, HasSubstr(expected[i].reason));
         EXPECT_EQ(problems[i].file, (dir.Dir() / "scene.json").string());
     }
-    EXPECT_THAT(problems[1].Text(),
-                HasSubstr("scene.json:5:33: /objects/0/components/0/colr: object 'Canvas', field 'Image.colr': "));
+    EXPECT_THAT(problems[1].Text(), HasSubstr("scene.json:5:33: /objects/0/components/0/colr: "
+                                              "object 'Canvas', field 'Image.colr': "));
     // The good parts around the problems were read (the number after the bad reference), and
     // nothing of the failed load ran.
     EXPECT_EQ(Probe::created, 0);
 }
 
 TEST(SceneProblems, PlacesReachIntoListsRecordsAndEscapedNames) {
-    const std::string text = "\xEF\xBB\xBF{\"a/b\": [1, {\"t~\": \"x]\\\"[\"}, [ ]], \"c\": {\"d\": [true, null]}}";
+    const std::string text =
+        "\xEF\xBB\xBF{\"a/b\": [1, {\"t~\": \"x]\\\"[\"}, [ ]], \"c\": {\"d\": [true, null]}}";
     const auto root = SceneFile::ParseJson(text);
     struct Case {
         std::string where;  // below the root, as readers name it
         std::string pointer;
         int column;
     };
-    for (const Case& c : {Case{"", "", 4}, Case{".a/b", "/a~1b", 12}, Case{".a/b[1].t~", "/a~1b/1/t~0", 23},
-                          Case{".a/b[2]", "/a~1b/2", 33}, Case{".c.d[1]", "/c/d/1", 57},
-                          Case{".c.d[7]", "/c/d", 50}}) {
+    for (const Case& c : {Case{"", "", 4}, Case{".a/b", "/a~1b", 12},
+                          Case{".a/b[1].t~", "/a~1b/1/t~0", 23}, Case{".a/b[2]", "/a~1b/2", 33},
+                          Case{".c.d[1]", "/c/d/1", 57}, Case{".c.d[7]", "/c/d", 50}}) {
         SCOPED_TRACE(c.where);
         const SceneFile::SceneNode::Place place = SceneFile::Locate(*root, c.where).Where();
         EXPECT_EQ(place.pointer, c.pointer);
@@ -121,7 +123,8 @@ TEST(SceneProblems, NestingPastTheLimitIsRefusedAtItsPlace) {
         EXPECT_EQ(problems[0].line, c.line);
         EXPECT_EQ(problems[0].column, c.column);
     }
-    EXPECT_EQ(SceneFile::FirstTooDeep("[\"[[[[\", [[]]]", 3), std::string::npos) << "brackets in strings count";
+    EXPECT_EQ(SceneFile::FirstTooDeep("[\"[[[[\", [[]]]", 3), std::string::npos)
+        << "brackets in strings count";
 }
 
 TEST(SceneProblems, TextThatIsNoSceneJsonNamesItsLineAndColumn) {
@@ -133,9 +136,11 @@ TEST(SceneProblems, TextThatIsNoSceneJsonNamesItsLineAndColumn) {
         std::string reason;
     };
     const Case cases[] = {
-        {"a missing comma", "{\n  \"objects\": [\n    {\"name\": \"A\"} {\"name\": \"B\"}\n  ]\n}\n", 3, 19,
+        {"a missing comma",
+         "{\n  \"objects\": [\n    {\"name\": \"A\"} {\"name\": \"B\"}\n  ]\n}\n", 3, 19,
          "not valid JSON"},
-        {"a member twice", "{\"objects\": [{\"name\": \"A\",\n  \"active\": true, \"name\": \"B\"}]}", 2, 19,
+        {"a member twice",
+         "{\"objects\": [{\"name\": \"A\",\n  \"active\": true, \"name\": \"B\"}]}", 2, 19,
          "\"name\" appears twice in one record"},
     };
     for (const Case& c : cases) {
@@ -152,7 +157,8 @@ TEST(SceneProblems, ATreeJustWithinTheLimitLoadsWithItsPaths) {
     SceneDir dir;
     constexpr int Levels = 60;  // two nesting levels an object, beside the file's own three
     std::string text = R"({"objects": [)";
-    for (int i = 0; i < Levels; ++i) text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 0; i < Levels; ++i)
+        text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
     text += R"({"name": "Leaf", "components": [{"type": "Probe", "number": "x"}]})";
     for (int i = 0; i < Levels; ++i) text += "]}";
     text += "]}";
@@ -178,10 +184,11 @@ TEST(SceneProblems, NumbersOutOfRangeAreRefused) {
         {"canvas past float", R"({"canvas": [1e308, 1920]})", "canvas[0]", "out of range"},
         {"canvas beyond any screen", R"({"canvas": [200000, 1920]})", "canvas", "at most 100000"},
         {"canvas of no size", R"({"canvas": [1080, 0]})", "canvas", "positive"},
-        {"number field past float", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "ratio": -1e39}]}]})",
+        {"number field past float",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "ratio": -1e39}]}]})",
          "Probe.ratio", "out of range"},
-        {"rect past float", R"({"objects": [{"name": "A", "rect": {"sizeDelta": [1, 1e300]}}]})", "rect.sizeDelta[1]",
-         "out of range"},
+        {"rect past float", R"({"objects": [{"name": "A", "rect": {"sizeDelta": [1, 1e300]}}]})",
+         "rect.sizeDelta[1]", "out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,19 +222,24 @@ TEST(SceneProblems, TheAddonNameOnItsPageAndInItsLoaderAgree) {
     SceneDir dir;
     auto scene = [](const std::string& pageName, const std::string& loaderName) {
         return R"({"objects": [{"name": "Info", "components": [{"type": "AddonPageInformation", "modName": ")" +
-               pageName + R"("}]}, {"name": "Canvas", "children": [{"name": "Loader", "components": [
-               {"type": "AddonLoader", "ModName": ")" + loaderName + R"("}]}]}]})";
+               pageName +
+               R"("}]}, {"name": "Canvas", "children": [{"name": "Loader", "components": [
+               {"type": "AddonLoader", "ModName": ")" +
+               loaderName + R"("}]}]}]})";
     };
-    EXPECT_TRUE(ProblemsOf(dir, scene("pack.mcaddon", "pack.mcaddon"), SceneFile::BuiltInTypes()).empty());
+    EXPECT_TRUE(
+        ProblemsOf(dir, scene("pack.mcaddon", "pack.mcaddon"), SceneFile::BuiltInTypes()).empty());
     // A loader without a name takes the page's when the page is filled.
     EXPECT_TRUE(ProblemsOf(dir, scene("pack.mcaddon", ""), SceneFile::BuiltInTypes()).empty());
-    const auto problems = ProblemsOf(dir, scene("pack.mcaddon", "other.mcaddon"), SceneFile::BuiltInTypes());
+    const auto problems =
+        ProblemsOf(dir, scene("pack.mcaddon", "other.mcaddon"), SceneFile::BuiltInTypes());
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].objectPath, "Info");
     EXPECT_EQ(problems[0].field, "AddonPageInformation.modName");
     EXPECT_EQ(problems[0].pointer, "/objects/0/components/0/modName");
-    EXPECT_THAT(problems[0].reason, HasSubstr("\"pack.mcaddon\" here but \"other.mcaddon\" in AddonLoader.ModName of "
-                                              "'Canvas/Loader'"));
+    EXPECT_THAT(problems[0].reason,
+                HasSubstr("\"pack.mcaddon\" here but \"other.mcaddon\" in AddonLoader.ModName of "
+                          "'Canvas/Loader'"));
 }
 
 TEST(SceneProblems, AFloodOfProblemsIsCountedNotPrinted) {

@@ -1,9 +1,10 @@
 // Scripts of user actions against a loaded scene: taps go through input routing, watches print
 // raises, and a bad script names its file and line before anything runs.
+#include "scene/SceneScript.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
-#include "scene/SceneScript.h"
 #include "scene/SceneTestKit.h"
 
 using namespace SceneTests;
@@ -56,7 +57,8 @@ TEST(SceneScript, TapsHitWhatLiesOnTopAndWatchesPrintEachRaise) {
         tap Under
     )");
     EXPECT_FALSE(scene->Find("Cover")->ActiveSelf());
-    EXPECT_EQ(run.lines, (std::vector<std::string>{"event Probe Probe.OnNumber 1", "event Probe Probe.OnNumber 5"}));
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"event Probe Probe.OnNumber 1",
+                                                   "event Probe Probe.OnNumber 5"}));
 }
 
 TEST(SceneScript, WaitsCountFrameTimeOrFrames) {
@@ -95,22 +97,34 @@ TEST(SceneScript, ErrorsNameTheLine) {
              {"call Probe Button.Click\n", "object 'Probe' has no Button"},
              {"screenshot out.png\n", "screenshots are not available"},
              // Scripts are outside input: numbers are checked before anything runs.
-             {"tap Under\ndrag Under 1 1 abc\n", "test.script:2: drag: FRAMES is a number, found 'abc'"},
+             {"tap Under\ndrag Under 1 1 abc\n",
+              "test.script:2: drag: FRAMES is a number, found 'abc'"},
              {"drag Under 1 nan\n", "test.script:1: drag: DY is a number, found 'nan'"},
              {"wait inf\n", "test.script:1: wait takes SECONDS or N frames"},
-             {"wait 1e308\n", "test.script:1: wait takes SECONDS or N frames: the wait lies from 0 to 86400 seconds"},
+             {"wait 1e308\n",
+              "test.script:1: wait takes SECONDS or N frames: the wait lies from 0 to 86400 "
+              "seconds"},
              {"wait -1\n", "test.script:1: wait takes SECONDS or N frames"},
-             {"wait 1e12 frames\n", "test.script:1: wait: the frame count is a whole number from 0 to 10000000"},
-             {"await Probe Probe.OnNumber 1e308\n", "test.script:1: await: the await limit lies from 0 to 86400"},
+             {"wait 1e12 frames\n",
+              "test.script:1: wait: the frame count is a whole number from 0 to 10000000"},
+             {"await Probe Probe.OnNumber 1e308\n",
+              "test.script:1: await: the await limit lies from 0 to 86400"},
              {"pick Under -1\n", "test.script:1: pick: INDEX is a whole number from 0"},
-             {"call Probe SetNumber 1\n", "test.script:1: call: expected Type.Name, found 'SetNumber'"},
-             {"jump\n", "unknown command 'jump' (known: wait, tap, tap-link, drag, back, pick, toggle, call, watch, await, "
-                         "get, expect, screenshot, quit)"},
+             {"call Probe SetNumber 1\n",
+              "test.script:1: call: expected Type.Name, found 'SetNumber'"},
+             {"jump\n",
+              "unknown command 'jump' (known: wait, tap, tap-link, drag, back, pick, toggle, call, "
+              "watch, await, "
+              "get, expect, screenshot, quit)"},
              // An operation that raises ends the script at its line.
-             {"wait 1 frames\ncall Probe Probe.Throw boom\n", "test.script:2: Probe.Throw raised: boom"},
-             {"get Probe Probe.nothing\n", "test.script:1: Probe has no field or state 'nothing' (it has: number"},
-             {"get Probe GameObject.name\n", "GameObject has activeSelf and activeInHierarchy to read"},
-             {"expect Probe Probe.number 3\n", "test.script:1: expected Probe Probe.number to read \"3\", it reads \"0\""},
+             {"wait 1 frames\ncall Probe Probe.Throw boom\n",
+              "test.script:2: Probe.Throw raised: boom"},
+             {"get Probe Probe.nothing\n",
+              "test.script:1: Probe has no field or state 'nothing' (it has: number"},
+             {"get Probe GameObject.name\n",
+              "GameObject has activeSelf and activeInHierarchy to read"},
+             {"expect Probe Probe.number 3\n",
+              "test.script:1: expected Probe Probe.number to read \"3\", it reads \"0\""},
              {"tap-link Probe\n", "no link 0 is shown at or below 'Probe'"},
              {"tap-link Probe next\n", "test.script:1: tap-link takes PATH [N]"},
          }) {
@@ -118,7 +132,8 @@ TEST(SceneScript, ErrorsNameTheLine) {
             RunScript(*scene, c.script);
             ADD_FAILURE() << c.script << ": ran";
         } catch (const ScriptError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.script << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.script << ": " << e.what();
         }
     }
 }
@@ -181,10 +196,13 @@ TEST(SceneScript, ExpectPassesOnTheValueAndFailsNamingItsLine) {
         expect Probe Probe.ratio 0
     )"));
     try {
-        RunScript(*scene, "expect Probe Probe.number 7\ncall Probe Probe.SetNumber 8\nexpect Probe Probe.number 7\n");
+        RunScript(*scene,
+                  "expect Probe Probe.number 7\ncall Probe Probe.SetNumber 8\nexpect Probe "
+                  "Probe.number 7\n");
         ADD_FAILURE() << "the second expect passed";
     } catch (const ScriptError& e) {
-        EXPECT_EQ(std::string(e.what()), "test.script:3: expected Probe Probe.number to read \"7\", it reads \"8\"");
+        EXPECT_EQ(std::string(e.what()),
+                  "test.script:3: expected Probe Probe.number to read \"7\", it reads \"8\"");
     }
 }
 
@@ -202,10 +220,12 @@ TEST(SceneScript, AFolderOrAMissingFileIsNoScript) {
 
 TEST(SceneScript, TheCommandListNamesEveryCommandWithItsWords) {
     const std::string list = SceneScript::CommandList();
-    for (const char* usage : {"wait SECONDS | N frames", "tap PATH", "tap-link PATH [N]", "drag PATH DX DY [FRAMES]", "back", "pick PATH INDEX",
-                              "toggle PATH", "call PATH Type.Operation [ARG]", "watch PATH Type.Event",
-                              "await PATH Type.Event [SECONDS]", "get PATH Type.field", "expect PATH Type.field VALUE",
-                              "screenshot FILE", "quit"}) {
-        EXPECT_NE(list.find("  " + std::string(usage) + " "), std::string::npos) << usage << "\n" << list;
+    for (const char* usage :
+         {"wait SECONDS | N frames", "tap PATH", "tap-link PATH [N]", "drag PATH DX DY [FRAMES]",
+          "back", "pick PATH INDEX", "toggle PATH", "call PATH Type.Operation [ARG]",
+          "watch PATH Type.Event", "await PATH Type.Event [SECONDS]", "get PATH Type.field",
+          "expect PATH Type.field VALUE", "screenshot FILE", "quit"}) {
+        EXPECT_NE(list.find("  " + std::string(usage) + " "), std::string::npos) << usage << "\n"
+                                                                                 << list;
     }
 }

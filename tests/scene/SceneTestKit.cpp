@@ -21,7 +21,8 @@ const SceneFile::TypeRegistry& TestTypes() {
             .Event("OnNumber", &Probe::OnNumber)
             .Operation("Raise", [](Probe& p) { p.OnNumber.Raise(p.number); })
             .template OperationWith<int>("SetNumber", [](Probe& p, int n) { p.number = n; })
-            .template OperationWith<std::string>("Throw", [](Probe&, std::string why) { throw std::runtime_error(why); })
+            .template OperationWith<std::string>(
+                "Throw", [](Probe&, std::string why) { throw std::runtime_error(why); })
             .State("twice", [](const Probe& p) { return 2 * p.number; });
         return r;
     }();

@@ -43,8 +43,11 @@ public:
     SceneDir() { std::filesystem::create_directories(Assets()); }
     std::filesystem::path Dir() const { return _dir.Path(); }
     std::filesystem::path Assets() const { return _dir.Path() / "assets"; }
-    void WriteScene(const std::string& text) const { TestSupport::WriteFile((Dir() / "scene.json").string(), text); }
-    void WritePng(const std::string& relative, int w = 4, int h = 2, unsigned rgba = 0xff0000ff) const {
+    void WriteScene(const std::string& text) const {
+        TestSupport::WriteFile((Dir() / "scene.json").string(), text);
+    }
+    void WritePng(const std::string& relative, int w = 4, int h = 2,
+                  unsigned rgba = 0xff0000ff) const {
         std::filesystem::create_directories((Assets() / relative).parent_path());
         TestSupport::WriteSolidPng((Assets() / relative).string(), w, h, rgba);
     }

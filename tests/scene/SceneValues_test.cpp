@@ -37,7 +37,9 @@ TEST(SceneValues, WholeValuesKeepTheirKindAndTextsTakeTheirText) {
     EXPECT_EQ(p.number, 7);
     EXPECT_EQ(p.ratio, 0.5f);
     EXPECT_EQ(p.list, (std::vector<int>{1, 2}));
-    EXPECT_EQ(p.label, "7 items at https://example.com, <link=\"https://example.com/guide\">guide</link>, ${n} as written");
+    EXPECT_EQ(p.label,
+              "7 items at https://example.com, <link=\"https://example.com/guide\">guide</link>, "
+              "${n} as written");
     EXPECT_NEAR(scene->Find("Box")->GetComponent<Engine::Image>()->color.g, 0xa0 / 255.0f, 1e-6);
 }
 
@@ -53,16 +55,21 @@ TEST(SceneValues, MisusesAreProblemsAtTheirPlace) {
               ":2:45: /objects/0/components/0/number: no value \"b\" in \"values\" (known: a)"},
              {"a loop", R"({"values": {"a": "${b}", "b": "x${a}"}, "objects": [{"name": "${a}"}]})",
               "the value \"a\" uses itself"},
-             {"a record inside a text", R"({"values": {"r": {"x": 1}}, "objects": [{"name": "A ${r}"}]})",
+             {"a record inside a text",
+              R"({"values": {"r": {"x": 1}}, "objects": [{"name": "A ${r}"}]})",
               "only a text, number or boolean can stand inside a text"},
              {"unclosed", R"({"objects": [{"name": "A ${b"}]})", "\"${\" without its \"}\""},
-             {"values not a record", R"({"values": [1], "objects": []})", "\"values\" is a record of values by name"},
-             {"bad name", R"({"values": {"a b": 1}, "objects": []})", "a value's name holds letters"},
+             {"values not a record", R"({"values": [1], "objects": []})",
+              "\"values\" is a record of values by name"},
+             {"bad name", R"({"values": {"a b": 1}, "objects": []})",
+              "a value's name holds letters"},
          }) {
         SceneDir dir;
         const std::vector<std::string> problems = ValueProblemsOf(dir, c.scene);
         ASSERT_FALSE(problems.empty()) << c.what << ": loaded";
-        EXPECT_NE(problems.front().find(c.problem), std::string::npos) << c.what << ": " << problems.front();
-        EXPECT_EQ(problems.front().rfind((dir.Dir() / "scene.json").string(), 0), 0u) << problems.front();
+        EXPECT_NE(problems.front().find(c.problem), std::string::npos)
+            << c.what << ": " << problems.front();
+        EXPECT_EQ(problems.front().rfind((dir.Dir() / "scene.json").string(), 0), 0u)
+            << problems.front();
     }
 }

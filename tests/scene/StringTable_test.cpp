@@ -13,7 +13,8 @@ namespace {
 constexpr const char* Strings =
     R"("strings": {"English": "strings/en.json", "Portuguese": "strings/pt.json", "Indonesian": "strings/id.json"})";
 
-void WriteStrings(const SceneDir& dir, const std::string& en, const std::string& pt, const std::string& id) {
+void WriteStrings(const SceneDir& dir, const std::string& en, const std::string& pt,
+                  const std::string& id) {
     std::filesystem::create_directories(dir.Dir() / "strings");
     TestSupport::WriteFile((dir.Dir() / "strings/en.json").string(), en);
     TestSupport::WriteFile((dir.Dir() / "strings/pt.json").string(), pt);
@@ -21,17 +22,21 @@ void WriteStrings(const SceneDir& dir, const std::string& en, const std::string&
 }
 
 std::string Loader(const std::string& field) {
-    return R"("objects": [{"name": "Loader", "components": [{"type": "AddonLoader", )" + field + "}]}]";
+    return R"("objects": [{"name": "Loader", "components": [{"type": "AddonLoader", )" + field +
+           "}]}]";
 }
 
 }  // namespace
 
 TEST(StringTable, EachKeyIsALocalizedTextInTheOrderOfTheLanguages) {
     SceneDir dir;
-    WriteStrings(dir, R"({"gone": "No space at ${site}"})", R"({"gone": "Sem espaço"})", R"({"gone": "Penuh"})");
+    WriteStrings(dir, R"({"gone": "No space at ${site}"})", R"({"gone": "Sem espaço"})",
+                 R"({"gone": "Penuh"})");
     auto scene = dir.Load(std::string(R"({"values": {"site": "example.com"}, )") + Strings + ", " +
                           Loader(R"("diskIsFullMessageBoxLocalizedStrings": "gone")") + "}");
-    const auto& texts = scene->Find("Loader")->GetComponent<AddonLoad::AddonLoader>()->diskIsFullMessageBoxLocalizedStrings;
+    const auto& texts = scene->Find("Loader")
+                            ->GetComponent<AddonLoad::AddonLoader>()
+                            ->diskIsFullMessageBoxLocalizedStrings;
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].Language, Language::LanguageId::English);
     EXPECT_EQ(texts[0].Item, "No space at example.com");
@@ -44,36 +49,41 @@ TEST(StringTable, ProblemsNameTheFileTheyConcern) {
     struct Case {
         const char* what;
         std::string en, pt, id;
-        std::string strings;       // the scene's "strings" record
-        std::string extra;         // more of the scene file
-        std::string file;          // the file the first problem names, below the scene folder
+        std::string strings;  // the scene's "strings" record
+        std::string extra;    // more of the scene file
+        std::string file;     // the file the first problem names, below the scene folder
         std::string problem;
     };
     const std::string all = Strings;
-    for (const Case& c : std::vector<Case>{
-             {"a key one language lacks", R"({"a": "A", "b": "B"})", R"({"a": "A"})", R"({"a": "A", "b": "B"})", all, "",
-              "strings/pt.json", "no text \"b\" for Portuguese (" },
-             {"an offered language without a file", "{}", "{}", "{}",
-              R"("strings": {"English": "strings/en.json", "Portuguese": "strings/pt.json"})", "", "scene.json",
-              "/strings: no strings file for Indonesian (the app offers English, Portuguese, Indonesian)"},
-             {"a missing file", "{}", "{}", "{}",
-              R"("strings": {"English": "strings/en.json", "Portuguese": "strings/xx.json", "Indonesian": "strings/id.json"})",
-              "", "scene.json", "/strings/Portuguese: no strings file \"strings/xx.json\""},
-             {"a file outside the folder", "{}", "{}", "{}",
-              R"("strings": {"English": "../en.json", "Portuguese": "strings/pt.json", "Indonesian": "strings/id.json"})",
-              "", "scene.json", "lies outside the scene folder"},
-             {"an unknown language", "{}", "{}", "{}",
-              R"("strings": {"Klingon": "strings/en.json", "English": "strings/en.json", "Portuguese": "strings/pt.json", "Indonesian": "strings/id.json"})",
-              "", "scene.json", "unknown language \"Klingon\""},
-             {"not JSON", "{\"a\": ", "{}", "{}", all, "", "strings/en.json", "not valid JSON"},
-             {"a value that is no text", R"({"a": 3})", R"({"a": "A"})", R"({"a": "A"})", all, "", "strings/en.json",
-              ":1:7: /a: the text \"a\" is a number 3: a strings file holds texts"},
-             {"an unknown value in a text", R"({"a": "${nope}"})", R"({"a": "A"})", R"({"a": "A"})", all, "",
-              "strings/en.json", "no value \"nope\""},
-             {"a key also in the asset table", R"({"a": "A"})", R"({"a": "A"})", R"({"a": "A"})", all,
-              R"(, "assets": {"localized": {"a": [{"language": "English", "item": "A"}]}})", "scene.json",
-              "the localized text \"a\" is also a key of the strings files"},
-         }) {
+    for (
+        const Case& c : std::vector<Case>{
+            {"a key one language lacks", R"({"a": "A", "b": "B"})", R"({"a": "A"})",
+             R"({"a": "A", "b": "B"})", all, "", "strings/pt.json",
+             "no text \"b\" for Portuguese ("},
+            {"an offered language without a file", "{}", "{}", "{}",
+             R"("strings": {"English": "strings/en.json", "Portuguese": "strings/pt.json"})", "",
+             "scene.json",
+             "/strings: no strings file for Indonesian (the app offers English, Portuguese, "
+             "Indonesian)"},
+            {"a missing file", "{}", "{}", "{}",
+             R"("strings": {"English": "strings/en.json", "Portuguese": "strings/xx.json", "Indonesian": "strings/id.json"})",
+             "", "scene.json", "/strings/Portuguese: no strings file \"strings/xx.json\""},
+            {"a file outside the folder", "{}", "{}", "{}",
+             R"("strings": {"English": "../en.json", "Portuguese": "strings/pt.json", "Indonesian": "strings/id.json"})",
+             "", "scene.json", "lies outside the scene folder"},
+            {"an unknown language", "{}", "{}", "{}",
+             R"("strings": {"Klingon": "strings/en.json", "English": "strings/en.json", "Portuguese": "strings/pt.json", "Indonesian": "strings/id.json"})",
+             "", "scene.json", "unknown language \"Klingon\""},
+            {"not JSON", "{\"a\": ", "{}", "{}", all, "", "strings/en.json", "not valid JSON"},
+            {"a value that is no text", R"({"a": 3})", R"({"a": "A"})", R"({"a": "A"})", all, "",
+             "strings/en.json",
+             ":1:7: /a: the text \"a\" is a number 3: a strings file holds texts"},
+            {"an unknown value in a text", R"({"a": "${nope}"})", R"({"a": "A"})", R"({"a": "A"})",
+             all, "", "strings/en.json", "no value \"nope\""},
+            {"a key also in the asset table", R"({"a": "A"})", R"({"a": "A"})", R"({"a": "A"})",
+             all, R"(, "assets": {"localized": {"a": [{"language": "English", "item": "A"}]}})",
+             "scene.json", "the localized text \"a\" is also a key of the strings files"},
+        }) {
         SceneDir dir;
         WriteStrings(dir, c.en, c.pt, c.id);
         try {
@@ -82,7 +92,8 @@ TEST(StringTable, ProblemsNameTheFileTheyConcern) {
         } catch (const SceneFile::SceneLoadError& e) {
             const SceneFile::SceneProblem& first = e.Problems().front();
             EXPECT_EQ(first.file, (dir.Dir() / c.file).string()) << c.what << ": " << e.what();
-            EXPECT_NE(first.Text().find(c.problem), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_NE(first.Text().find(c.problem), std::string::npos)
+                << c.what << ": " << e.what();
         }
     }
 }

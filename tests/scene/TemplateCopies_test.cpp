@@ -32,9 +32,9 @@ TEST(TemplateCopies, ACopyLaysItsMembersOverTheTemplate) {
     ]})");
     Engine::GameObject& offer = *scene->Find("Offer");
     EXPECT_FALSE(offer.ActiveSelf());
-    EXPECT_EQ(offer.Transform().anchorMin, (Engine::Vector2{0, 1}));           // the template's
-    EXPECT_EQ(offer.Transform().sizeDelta, (Engine::Vector2{300, 100}));       // the template's
-    EXPECT_EQ(offer.Transform().anchoredPosition, (Engine::Vector2{5, 6}));   // the copy's
+    EXPECT_EQ(offer.Transform().anchorMin, (Engine::Vector2{0, 1}));         // the template's
+    EXPECT_EQ(offer.Transform().sizeDelta, (Engine::Vector2{300, 100}));     // the template's
+    EXPECT_EQ(offer.Transform().anchoredPosition, (Engine::Vector2{5, 6}));  // the copy's
     EXPECT_EQ(offer.GetComponent<Engine::Image>()->color.r, 1.0f);
     std::vector<Probe*> probes;
     for (const auto& c : offer.Components()) {
@@ -44,8 +44,10 @@ TEST(TemplateCopies, ACopyLaysItsMembersOverTheTemplate) {
     EXPECT_EQ(probes[0]->number, 1);  // the first Probe keeps its number and takes the label
     EXPECT_EQ(probes[0]->label, "mine");
     EXPECT_EQ(probes[1]->number, 20);  // the second takes the second's fields
-    EXPECT_EQ(probes[1]->other, offer.Find("Title")) << "a reference inside the copy names the copy's own part";
-    EXPECT_NE(offer.GetComponent<Engine::Button>(), nullptr) << "a component the template lacks is added";
+    EXPECT_EQ(probes[1]->other, offer.Find("Title"))
+        << "a reference inside the copy names the copy's own part";
+    EXPECT_NE(offer.GetComponent<Engine::Button>(), nullptr)
+        << "a component the template lacks is added";
     const Probe& title = *offer.Find("Title")->GetComponent<Probe>();
     EXPECT_EQ(title.label, "card");
     EXPECT_EQ(title.number, 9);
@@ -75,22 +77,26 @@ TEST(TemplateCopies, MisusesAreProblemsAtTheCopy) {
               "/objects/0/copyOf: no template \"Nope\" to copy (templates: BigCard, Card)"},
              {"not a template reference", R"([{"name": "A", "copyOf": "Card"}])",
               "\"copyOf\" names a template as \"@Name\""},
-             {"a template child", R"([{"name": "A", "copyOf": "@Card/Title"}])", "names a template as \"@Name\""},
+             {"a template child", R"([{"name": "A", "copyOf": "@Card/Title"}])",
+              "names a template as \"@Name\""},
          }) {
         SceneDir dir;
         try {
             dir.Load(std::string("{") + Templates + ", \"objects\": " + c.objects + "}");
             ADD_FAILURE() << c.what << ": loaded";
         } catch (const SceneFile::SceneLoadError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos)
+                << c.what << ": " << e.what();
         }
     }
     SceneDir dir;
     try {
-        dir.Load(R"({"templates": [{"name": "A", "copyOf": "@B"}, {"name": "B", "copyOf": "@A"}], "objects": []})");
+        dir.Load(
+            R"({"templates": [{"name": "A", "copyOf": "@B"}, {"name": "B", "copyOf": "@A"}], "objects": []})");
         ADD_FAILURE() << "a loop of copies loaded";
     } catch (const SceneFile::SceneLoadError& e) {
-        EXPECT_NE(std::string(e.what()).find("is, through its copies, a copy of itself"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("is, through its copies, a copy of itself"),
+                  std::string::npos)
             << e.what();
     }
 }
@@ -100,14 +106,15 @@ TEST(TemplateCopies, CopiesOfCopiesStayWithinTheirBudgetAndDepth) {
     std::string doubling = R"({"name": "T0"})";
     for (int i = 1; i <= 20; ++i) {
         const std::string before = "@T" + std::to_string(i - 1);
-        doubling += R"(, {"name": "T)" + std::to_string(i) + R"(", "children": [{"name": "a", "copyOf": ")" + before +
+        doubling += R"(, {"name": "T)" + std::to_string(i) +
+                    R"(", "children": [{"name": "a", "copyOf": ")" + before +
                     R"("}, {"name": "b", "copyOf": ")" + before + R"("}]})";
     }
     // Each template holds one copy of the one before: each level nests two deeper.
     std::string chain = R"({"name": "C0"})";
     for (int i = 1; i <= 80; ++i) {
-        chain += R"(, {"name": "C)" + std::to_string(i) + R"(", "children": [{"copyOf": "@C)" + std::to_string(i - 1) +
-                 R"("}]})";
+        chain += R"(, {"name": "C)" + std::to_string(i) + R"(", "children": [{"copyOf": "@C)" +
+                 std::to_string(i - 1) + R"("}]})";
     }
     for (const auto& [templates, problem] : std::vector<std::pair<std::string, std::string>>{
              {doubling, "values: a template is copied too often"},

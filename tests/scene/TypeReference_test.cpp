@@ -1,9 +1,10 @@
 // The reference of types is made from the registry: every declaration carries its meaning and a
 // kind of value an author can write, and the reference shows each field's start value.
+#include "scene/TypeReference.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "scene/TypeReference.h"
 #include "scene/registry/BuiltInTypes.h"
 
 using ::testing::HasSubstr;
@@ -20,11 +21,13 @@ TEST(TypeReference, EveryDeclarationOfTheRegistrySaysWhatItIsFor) {
             EXPECT_FALSE(field.meaning.empty()) << type->name << "." << field.name;
             ASSERT_TRUE(field.kind) << type->name << "." << field.name;
             const std::string kind = field.kind(namer);
-            EXPECT_THAT(kind, ::testing::Not(HasSubstr("record (see"))) << type->name << "." << field.name;
+            EXPECT_THAT(kind, ::testing::Not(HasSubstr("record (see")))
+                << type->name << "." << field.name;
             EXPECT_THAT(kind, ::testing::Not(HasSubstr("component of the field's type")))
                 << type->name << "." << field.name;
         }
-        for (const auto& [name, operation] : type->operations) EXPECT_FALSE(operation.meaning.empty()) << name;
+        for (const auto& [name, operation] : type->operations)
+            EXPECT_FALSE(operation.meaning.empty()) << name;
         for (const auto& [name, event] : type->events) EXPECT_FALSE(event.meaning.empty()) << name;
     }
 }
@@ -32,13 +35,15 @@ TEST(TypeReference, EveryDeclarationOfTheRegistrySaysWhatItIsFor) {
 TEST(TypeReference, ShowsKindsStartValuesAndOperationsInBothFormats) {
     const SceneFile::TypeRegistry& types = SceneFile::BuiltInTypes();
     const std::string text = SceneFile::TypeReference(types, SceneFile::ReferenceFormat::Text);
-    for (const char* part : {"\nImage: a picture, a plain colour or a filled bar\n",
-                             "    fillMethod      one of Horizontal, Vertical, Radial360  \"Horizontal\"",
-                             "    sizeDelta         [x, y]  [100, 100]", "    SetPage (whole number)",
-                             "    addonLoader  component AddonLoader  null", "    OnModProgressUpdate (number)"}) {
+    for (const char* part :
+         {"\nImage: a picture, a plain colour or a filled bar\n",
+          "    fillMethod      one of Horizontal, Vertical, Radial360  \"Horizontal\"",
+          "    sizeDelta         [x, y]  [100, 100]", "    SetPage (whole number)",
+          "    addonLoader  component AddonLoader  null", "    OnModProgressUpdate (number)"}) {
         EXPECT_THAT(text, HasSubstr(part));
     }
-    const std::string markdown = SceneFile::TypeReference(types, SceneFile::ReferenceFormat::Markdown);
+    const std::string markdown =
+        SceneFile::TypeReference(types, SceneFile::ReferenceFormat::Markdown);
     EXPECT_THAT(markdown, HasSubstr("\n## AddonLoader\n"));
     EXPECT_THAT(markdown, HasSubstr("| `isLoadFromServer` | boolean | `true` |"));
     // Markup in a meaning stays text in the table.

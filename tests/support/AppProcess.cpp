@@ -16,7 +16,8 @@
 namespace TestSupport {
 
 AppProcess::AppProcess(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
-                       const std::filesystem::path& workDir, const std::map<std::string, std::string>& environment)
+                       const std::filesystem::path& workDir,
+                       const std::map<std::string, std::string>& environment)
     : _out(outputDir / "stdout"), _err(outputDir / "stderr") {
     std::vector<std::string> argStrings{ADDON_APP_BINARY};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
@@ -26,12 +27,16 @@ AppProcess::AppProcess(const std::vector<std::string>& args, const std::filesyst
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, _out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, _out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _err.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-    const int failed = posix_spawn(&_pid, argv.Data()[0], &actions, nullptr, argv.Data(), envp.Data());
+    const int failed =
+        posix_spawn(&_pid, argv.Data()[0], &actions, nullptr, argv.Data(), envp.Data());
     posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) throw std::runtime_error(std::string("cannot start addon-app: ") + std::strerror(failed));
+    if (failed != 0)
+        throw std::runtime_error(std::string("cannot start addon-app: ") + std::strerror(failed));
 }
 
 AppProcess::~AppProcess() {
@@ -77,7 +82,8 @@ AppProcess::Exit AppProcess::Wait(std::chrono::milliseconds limit) {
 
 std::string AppProcess::OutputSoFar() const { return ReadFile(_out.string()); }
 
-AppProcess::Exit RunAppToEnd(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
+AppProcess::Exit RunAppToEnd(const std::vector<std::string>& args,
+                             const std::filesystem::path& outputDir,
                              const std::filesystem::path& workDir) {
     return AppProcess(args, outputDir, workDir).Wait();
 }

@@ -28,7 +28,8 @@ public:
     // Starts the binary with the arguments; its output goes to files in `outputDir`, its working
     // directory is `workDir` (default: the test's). `environment` adds or replaces variables.
     AppProcess(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
-               const std::filesystem::path& workDir = {}, const std::map<std::string, std::string>& environment = {});
+               const std::filesystem::path& workDir = {},
+               const std::map<std::string, std::string>& environment = {});
     ~AppProcess();  // kills the process when it still runs
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;
@@ -52,7 +53,8 @@ private:
 };
 
 // Starts the binary and waits for it.
-AppProcess::Exit RunAppToEnd(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
+AppProcess::Exit RunAppToEnd(const std::vector<std::string>& args,
+                             const std::filesystem::path& outputDir,
                              const std::filesystem::path& workDir = {});
 
 }  // namespace TestSupport

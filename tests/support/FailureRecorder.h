@@ -13,7 +13,8 @@ namespace TestSupport {
 class FailureRecorder {
 public:
     FailureRecorder() {
-        Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e, std::string_view where) {
+        Engine::UnobservedFailures::SetHandler([this](std::exception_ptr e,
+                                                      std::string_view where) {
             failures.push_back(std::string(where) + ": " + Engine::UnobservedFailures::Describe(e));
         });
     }

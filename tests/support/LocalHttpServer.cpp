@@ -258,12 +258,13 @@ void LocalHttpServer::ServeConnection(int fd) {
         const std::string range = HeaderValue(request, "Range");
         const std::string ifRange = HeaderValue(request, "If-Range");
         unsigned long long from = 0;
-        const bool sameFile =
-            route.ignoresIfRange || ifRange.empty() || ifRange == route.etag || ifRange == route.lastModified;
-        if (route.status == 200 && sameFile && std::sscanf(range.c_str(), "bytes=%llu-", &from) == 1 &&
-            from < route.body.size()) {
-            extra += "Content-Range: bytes " + std::to_string(from) + "-" + std::to_string(route.body.size() - 1) +
-                     "/" + std::to_string(route.body.size()) + "\r\n";
+        const bool sameFile = route.ignoresIfRange || ifRange.empty() || ifRange == route.etag ||
+                              ifRange == route.lastModified;
+        if (route.status == 200 && sameFile &&
+            std::sscanf(range.c_str(), "bytes=%llu-", &from) == 1 && from < route.body.size()) {
+            extra += "Content-Range: bytes " + std::to_string(from) + "-" +
+                     std::to_string(route.body.size() - 1) + "/" +
+                     std::to_string(route.body.size()) + "\r\n";
             route.body = route.body.substr(from);
             route.status = 206;
         }

@@ -5,8 +5,8 @@
 //
 // Routes say what a path answers: a body with or without Content-Length, a status with a body, a
 // redirect, a connection dropped after N body bytes, a stall after N bytes (until the client hangs
-// up or the server stops), a body trickled in chunks with pauses, ranges with validators. Requests are counted per path
-// (the query string is not part of the path).
+// up or the server stops), a body trickled in chunks with pauses, ranges with validators. Requests
+// are counted per path (the query string is not part of the path).
 //
 // Stop() (also run by the destructor) wakes every waiting connection, closes it and joins all
 // threads promptly, whatever the routes were doing.

@@ -26,7 +26,8 @@ PngImage::PngImage(const std::string& path) {
 }
 
 unsigned PngImage::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= _width || y >= _height) throw std::out_of_range("pixel outside the image");
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        throw std::out_of_range("pixel outside the image");
     const unsigned argb = _argb[static_cast<std::size_t>(y) * _width + x];
     const unsigned a = argb >> 24;
     auto un = [a](unsigned c) { return a ? (c * 255 + a / 2) / a : 0u; };

@@ -45,7 +45,8 @@ public:
     // Frames of `dt` until `seconds` have passed, rounded to whole frames.
     void Advance(float seconds, float dt = kFrame) const;
     // Frames of `dt` until the condition holds, at most `maxFrames` of them; whether it holds.
-    bool FramesUntil(const std::function<bool()>& condition, int maxFrames, float dt = kFrame) const;
+    bool FramesUntil(const std::function<bool()>& condition, int maxFrames,
+                     float dt = kFrame) const;
     // Frames until the condition holds or the wall-clock `deadline` passes, for conditions that
     // another thread makes true, with a `pause` between frames (none: a yield); whether it holds.
     bool FramesWithin(const std::function<bool()>& condition, std::chrono::milliseconds deadline,

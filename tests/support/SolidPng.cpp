@@ -12,11 +12,13 @@ namespace TestSupport {
 namespace {
 
 void PutBigEndian(std::vector<unsigned char>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<unsigned char>(v >> shift));
 }
 
 // One chunk: length, type, data, CRC of type and data.
-void PutChunk(std::vector<unsigned char>& out, const char (&type)[5], const std::vector<unsigned char>& data) {
+void PutChunk(std::vector<unsigned char>& out, const char (&type)[5],
+              const std::vector<unsigned char>& data) {
     PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
     const std::size_t typeAt = out.size();
     out.insert(out.end(), type, type + 4);
@@ -35,7 +37,8 @@ void WriteSolidPng(const std::string& path, int width, int height, unsigned rgba
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);
         for (int x = 0; x < width; ++x) {
-            for (int shift = 24; shift >= 0; shift -= 8) raw.push_back(static_cast<unsigned char>(rgba >> shift));
+            for (int shift = 24; shift >= 0; shift -= 8)
+                raw.push_back(static_cast<unsigned char>(rgba >> shift));
         }
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
@@ -47,14 +50,16 @@ void WriteSolidPng(const std::string& path, int width, int height, unsigned rgba
     std::vector<unsigned char> header;
     PutBigEndian(header, static_cast<std::uint32_t>(width));
     PutBigEndian(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter set, no interlace
+    header.insert(header.end(),
+                  {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter set, no interlace
 
     std::vector<unsigned char> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     PutChunk(file, "IHDR", header);
     PutChunk(file, "IDAT", packed);
     PutChunk(file, "IEND", {});
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
     if (!out.flush()) throw std::runtime_error("cannot write " + path);
 }
 

@@ -33,9 +33,9 @@ std::unique_ptr<Engine::Scene> TestWorld::NewScene(Engine::Vector2 canvasSize) {
 }
 
 std::unique_ptr<Engine::Scene> TestWorld::Load(const std::string& sceneText) {
-    return Attach(SceneFile::SceneLoader(SceneFile::BuiltInTypes())
-                      .LoadText(sceneText, "test.json", platform.files.StreamingAssetsPath(),
-                                &services));
+    return Attach(
+        SceneFile::SceneLoader(SceneFile::BuiltInTypes())
+            .LoadText(sceneText, "test.json", platform.files.StreamingAssetsPath(), &services));
 }
 
 std::unique_ptr<Engine::Scene> TestWorld::LoadDirectory(const std::string& sceneDir) {

@@ -13,7 +13,9 @@
 template <typename Measurer>
 class TextMeasurerContract : public ::testing::Test {
 protected:
-    Platform::TextExtent Measure(std::string_view text, float width = 0) { return measurer.Measure(style, text, width); }
+    Platform::TextExtent Measure(std::string_view text, float width = 0) {
+        return measurer.Measure(style, text, width);
+    }
     int IndexAt(std::string_view text, float width, float x, float y) {
         return measurer.IndexAt(style, text, width, x, y);
     }
@@ -68,7 +70,8 @@ TYPED_TEST_P(TextMeasurerContract, FindsTheCharacterUnderAPoint) {
     const float lineWidth = this->Measure("ab cd").width;
     const float charHalf = this->Measure("a").width / 2;
     EXPECT_EQ(this->IndexAt(text, 0, charHalf, lineHeight / 2), 0);
-    EXPECT_EQ(this->IndexAt(text, 0, abWidth + this->Measure(" ").width + charHalf, lineHeight / 2), 3);
+    EXPECT_EQ(this->IndexAt(text, 0, abWidth + this->Measure(" ").width + charHalf, lineHeight / 2),
+              3);
     EXPECT_EQ(this->IndexAt(text, 0, charHalf, lineHeight * 1.5f), 6);  // first of the second line
     EXPECT_EQ(this->IndexAt(text, 0, lineWidth + 5, lineHeight / 2), -1);  // right of the line
     EXPECT_EQ(this->IndexAt(text, 0, charHalf, lineHeight * 2.5f), -1);    // below the last line
@@ -79,5 +82,6 @@ TYPED_TEST_P(TextMeasurerContract, FindsTheCharacterUnderAPoint) {
     EXPECT_EQ(this->IndexAt("ab", 400, 200 - abWidth / 4, lineHeight / 2), 0);
 }
 
-REGISTER_TYPED_TEST_SUITE_P(TextMeasurerContract, LinesAndLineBreaks, WrapsAtWordsAndInsideWordsTooLongForALine,
+REGISTER_TYPED_TEST_SUITE_P(TextMeasurerContract, LinesAndLineBreaks,
+                            WrapsAtWordsAndInsideWordsTooLongForALine,
                             FindsTheCharacterUnderAPoint);

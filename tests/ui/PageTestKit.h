@@ -77,10 +77,12 @@ protected:
 };
 
 // Show slides in from (1000, 0) to (0, 0); hide slides out to (-1000, 0). Linear.
-inline UI::Animations::PositionAnimations::AnchoredPositionAnimationParametersPtr Slide(float duration) {
+inline UI::Animations::PositionAnimations::AnchoredPositionAnimationParametersPtr Slide(
+    float duration) {
     using UI::Animations::PositionAnimations::PositionAnimationParameters;
     const auto line = Engine::AnimationCurve::Linear();
-    return std::make_shared<UI::Animations::PositionAnimations::AnchoredPositionAnimationParameters>(
+    return std::make_shared<
+        UI::Animations::PositionAnimations::AnchoredPositionAnimationParameters>(
         PositionAnimationParameters({1000, 0}, duration, line, line, {0, 0}),
         PositionAnimationParameters({0, 0}, duration, line, line, {-1000, 0}));
 }
@@ -90,11 +92,12 @@ inline UI::Animations::AlphaAnimations::CanvasGroupAnimationParametesPtr Fade(fl
     using UI::Animations::AlphaAnimations::AlphaAnimationParameters;
     const auto line = Engine::AnimationCurve::Linear();
     return std::make_shared<UI::Animations::AlphaAnimations::CanvasGroupAnimationParametes>(
-        AlphaAnimationParameters(0, duration, line, 1), AlphaAnimationParameters(1, duration, line, 0));
+        AlphaAnimationParameters(0, duration, line, 1),
+        AlphaAnimationParameters(1, duration, line, 0));
 }
 
-inline void RecordAnimator(UI::Animations::BasePageAnimator& animator, TestSupport::EventRecorder& rec,
-                           const std::string& name) {
+inline void RecordAnimator(UI::Animations::BasePageAnimator& animator,
+                           TestSupport::EventRecorder& rec, const std::string& name) {
     animator.OnShowAnimationStart.Add([&rec, name] { rec.Record(name + ".showStart"); });
     animator.OnShowAnimationEnd.Add([&rec, name] { rec.Record(name + ".showEnd"); });
     animator.OnHideAnimationStart.Add([&rec, name] { rec.Record(name + ".hideStart"); });
@@ -103,8 +106,8 @@ inline void RecordAnimator(UI::Animations::BasePageAnimator& animator, TestSuppo
 
 // An object with a group and an animator playing `animations`, inactive until shown.
 template <class Animator, class Animations>
-Engine::GameObject& AnimatedObject(Engine::Scene& scene, const std::string& name, Animations animations,
-                                   TestSupport::EventRecorder* rec) {
+Engine::GameObject& AnimatedObject(Engine::Scene& scene, const std::string& name,
+                                   Animations animations, TestSupport::EventRecorder* rec) {
     auto& object = scene.CreateObject(name);
     object.AddComponent<Engine::CanvasGroup>();
     auto& animator = object.AddComponent<Animator>();

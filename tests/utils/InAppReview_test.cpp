@@ -40,7 +40,8 @@ protected:
     Utils::InAppReview* review = nullptr;
     TestSupport::FailureRecorder unobserved;
     std::vector<std::string>& failures = unobserved.failures;
-    const std::string storePage = "https://play.google.com/store/apps/details?id=com.example.addonpage";
+    const std::string storePage =
+        "https://play.google.com/store/apps/details?id=com.example.addonpage";
 };
 
 }  // namespace
@@ -57,7 +58,8 @@ TEST_F(InAppReviewTest, FirstPressRunsTheInAppReviewOnceAndLaterPressesOpenTheSt
     review->RateUs();
     EXPECT_EQ(Opened(), (std::vector<std::string>{storePage}));
     Frames(10);
-    EXPECT_EQ(service.Calls(), (std::vector<std::string>{"client", "request", "launch review-info-1"}));
+    EXPECT_EQ(service.Calls(),
+              (std::vector<std::string>{"client", "request", "launch review-info-1"}));
     EXPECT_EQ(Opened().size(), 1u);  // the sheet showed: no store page for the first press
     review->RateUs();
     EXPECT_EQ(Opened().size(), 2u);

@@ -21,14 +21,19 @@ protected:
         label = &o.AddComponent<Engine::Text>();
         label->fontSize = 30;
         label->raycastTarget = true;
-        label->text = "Read <link=\"https://example.com/terms?a=1&b=2\">terms</link> and "
-                      "<link=\"https://example.com/privacy\">privacy</link>.";
+        label->text =
+            "Read <link=\"https://example.com/terms?a=1&b=2\">terms</link> and "
+            "<link=\"https://example.com/privacy\">privacy</link>.";
         o.AddComponent<Utils::LinkInText>();
         scene.Frame(0);
     }
     void Click(Vector2 at) { drive.TapAt(at, 0); }
-    float XOf(const char* prefix) const { return 100 + Engine::TextLayout::PreferredSize(*label, prefix, 0).x; }
-    float LineMiddle() const { return 600 - Engine::TextLayout::PreferredSize(*label, "R", 0).y / 2; }
+    float XOf(const char* prefix) const {
+        return 100 + Engine::TextLayout::PreferredSize(*label, prefix, 0).x;
+    }
+    float LineMiddle() const {
+        return 600 - Engine::TextLayout::PreferredSize(*label, "R", 0).y / 2;
+    }
 
     TestSupport::FakePlatform platform;
     Platform::Services services = platform.Services();
@@ -45,25 +50,37 @@ TEST_F(LinksTest, ClickOnALinkOpensItsIdentifierAndPlainTextOpensNothing) {
     Click({(XOf("Read terms and ") + XOf("Read terms and privacy")) / 2, LineMiddle()});
     Click({(XOf("Read ") + XOf("Read terms")) / 2, LineMiddle()});
     EXPECT_EQ(platform.browser.Opened(),
-              (std::vector<std::string>{"https://example.com/privacy", "https://example.com/terms?a=1&b=2"}));
+              (std::vector<std::string>{"https://example.com/privacy",
+                                        "https://example.com/terms?a=1&b=2"}));
 }
 
 TEST_F(LinksTest, OnlyLinksOfTheSchemesTheAppOpensReachTheBrowserAsTheyAre) {
     auto& opener = scene.CreateObject("button").AddComponent<Utils::LinkOpener>();
     const std::vector<std::string> opened = {
-        "https://example.com/a?b=1&c=$(x)", "http://example.com", "HTTPS://EXAMPLE.COM/",
-        "mailto:author@example.com",         "market://details?id=com.example.addonpage",
+        "https://example.com/a?b=1&c=$(x)",
+        "http://example.com",
+        "HTTPS://EXAMPLE.COM/",
+        "mailto:author@example.com",
+        "market://details?id=com.example.addonpage",
     };
     const std::string refused[] = {
-        "--help",  "-https://example.com", "not even a url; $(rm -rf ~)", "example.com/page", "file:///etc/passwd",
-        "javascript:alert(1)", "intent://x#Intent;end", "https:", "",
+        "--help",
+        "-https://example.com",
+        "not even a url; $(rm -rf ~)",
+        "example.com/page",
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "intent://x#Intent;end",
+        "https:",
+        "",
     };
     for (const auto& address : opened) opener.OpenLink(address);
     for (const auto& address : refused) opener.OpenLink(address);
     EXPECT_EQ(platform.browser.Opened(), opened);
     EXPECT_EQ(platform.log.Errors().size(), std::size(refused));
     ASSERT_FALSE(platform.log.Errors().empty());
-    EXPECT_EQ(platform.log.Errors()[0], "Link not opened: '--help' is no http, https, mailto or market address");
+    EXPECT_EQ(platform.log.Errors()[0],
+              "Link not opened: '--help' is no http, https, mailto or market address");
 }
 
 TEST_F(LinksTest, ALinkInTextThatIsNoOpenableAddressOpensNothing) {

@@ -15,10 +15,16 @@ TEST(SaveZoneFitter, AnchorsToTheSafeAreaAboveTheBannersHeightInDp) {
     };
     const Case cases[] = {
         // The banner is 50 dp tall: 150 pixels on a 1080 pixel wide phone of 360 dp.
-        {"1080 x 2340 with a notch", {1080, 2340, 90, 0, 0, 0}, {0, 150.0f / 2340}, {1, 2250.0f / 2340}},
+        {"1080 x 2340 with a notch",
+         {1080, 2340, 90, 0, 0, 0},
+         {0, 150.0f / 2340},
+         {1, 2250.0f / 2340}},
         {"whole screen safe", {1080, 1920, 0, 0, 0, 0}, {0, 150.0f / 1920}, {1, 1}},
         {"720 pixels at density 2", {720, 1280, 0, 0, 0, 0}, {0, 100.0f / 1280}, {1, 1}},
-        {"side insets and a bottom bar", {1000, 2000, 50, 40, 20, 30, 400}, {0.02f, 165.0f / 2000}, {0.97f, 1950.0f / 2000}},
+        {"side insets and a bottom bar",
+         {1000, 2000, 50, 40, 20, 30, 400},
+         {0.02f, 165.0f / 2000},
+         {0.97f, 1950.0f / 2000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,11 +8,11 @@
 
 namespace UI::AddonLoading {
 
-void AddonLoaderBytesText::OnCreate() { _text = &Object().RequireComponent<Engine::Text>("text label"); }
-
-void AddonLoaderBytesText::ListReferences(Engine::References& refs) {
-    refs(addonLoader, _text);
+void AddonLoaderBytesText::OnCreate() {
+    _text = &Object().RequireComponent<Engine::Text>("text label");
 }
+
+void AddonLoaderBytesText::ListReferences(Engine::References& refs) { refs(addonLoader, _text); }
 
 void AddonLoaderBytesText::OnStart() {
     // At the start the loader still reports the previous load's bytes: the label starts empty.
@@ -21,7 +21,9 @@ void AddonLoaderBytesText::OnStart() {
     addonLoader->OnModLoadEnd.Add([this](AddonLoad::AddonLoadResult) { Show(); });
 }
 
-void AddonLoaderBytesText::Show() { _text->text = Describe(addonLoader->ReceivedBytes(), addonLoader->TotalBytes()); }
+void AddonLoaderBytesText::Show() {
+    _text->text = Describe(addonLoader->ReceivedBytes(), addonLoader->TotalBytes());
+}
 
 std::string AddonLoaderBytesText::FormatSize(std::uint64_t bytes) {
     if (bytes < 1000) return std::to_string(bytes) + " B";
@@ -41,9 +43,11 @@ std::string AddonLoaderBytesText::FormatSize(std::uint64_t bytes) {
 std::string AddonLoaderBytesText::Describe(std::uint64_t received, std::uint64_t total) const {
     if (total == 0) return FormatSize(received);
     std::string out = format;
-    for (const auto& [key, value] : {std::pair<std::string, std::string>{"{received}", FormatSize(received)},
-                                     std::pair<std::string, std::string>{"{total}", FormatSize(total)}}) {
-        for (std::size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + value.size()))
+    for (const auto& [key, value] :
+         {std::pair<std::string, std::string>{"{received}", FormatSize(received)},
+          std::pair<std::string, std::string>{"{total}", FormatSize(total)}}) {
+        for (std::size_t at = out.find(key); at != std::string::npos;
+             at = out.find(key, at + value.size()))
             out.replace(at, key.size(), value);
     }
     return out;

@@ -6,19 +6,22 @@
 
 namespace UI::AddonLoading {
 
-void AddonLoaderLoadingBar::OnCreate() { _image = &Object().RequireComponent<Engine::Image>("Image"); }
-
-void AddonLoaderLoadingBar::ListReferences(Engine::References& refs) {
-    refs(addonLoader, _image);
+void AddonLoaderLoadingBar::OnCreate() {
+    _image = &Object().RequireComponent<Engine::Image>("Image");
 }
+
+void AddonLoaderLoadingBar::ListReferences(Engine::References& refs) { refs(addonLoader, _image); }
 
 void AddonLoaderLoadingBar::OnStart() {
     // The loader lives in the same scene as this bar, so the handlers never outlive it.
     addonLoader->OnModLoadStart.Add([this] { _image->SetFillAmount(0); });
-    addonLoader->OnModProgressUpdate.Add([this](float progress) { SetLoadingBarProgres(progress); });
+    addonLoader->OnModProgressUpdate.Add(
+        [this](float progress) { SetLoadingBarProgres(progress); });
     addonLoader->OnModLoadEnd.Add([this](AddonLoad::AddonLoadResult) { _image->SetFillAmount(1); });
 }
 
-void AddonLoaderLoadingBar::SetLoadingBarProgres(float progress) { _image->SetFillAmount(progress); }
+void AddonLoaderLoadingBar::SetLoadingBarProgres(float progress) {
+    _image->SetFillAmount(progress);
+}
 
 }  // namespace UI::AddonLoading

@@ -20,7 +20,8 @@ void AddonLoaderLoadingText::ListReferences(Engine::References& refs) {
 
 void AddonLoaderLoadingText::OnStart() {
     addonLoader->OnModLoadStart.Add([this] { SetLoadingBarProgres(0); });
-    addonLoader->OnModProgressUpdate.Add([this](float progress) { SetLoadingBarProgres(progress); });
+    addonLoader->OnModProgressUpdate.Add(
+        [this](float progress) { SetLoadingBarProgres(progress); });
     addonLoader->OnModLoadEnd.Add([this](AddonLoad::AddonLoadResult) { SetLoadingBarProgres(1); });
 }
 

@@ -17,7 +17,8 @@ public:
 
     // A listed result sets the object's active state to isActive; any other does nothing.
     void SetActiveIfResultAllow(AddonLoad::AddonLoadResult result) {
-        if (std::find(allowResults.begin(), allowResults.end(), result) == allowResults.end()) return;
+        if (std::find(allowResults.begin(), allowResults.end(), result) == allowResults.end())
+            return;
         Object().SetActive(isActive);
     }
 };

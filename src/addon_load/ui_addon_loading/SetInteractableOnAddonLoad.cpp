@@ -7,11 +7,11 @@
 
 namespace UI::AddonLoading {
 
-void SetInteractableOnAddonLoad::OnCreate() { _button = &Object().RequireComponent<Engine::Button>("Button"); }
-
-void SetInteractableOnAddonLoad::ListReferences(Engine::References& refs) {
-    refs(_button);
+void SetInteractableOnAddonLoad::OnCreate() {
+    _button = &Object().RequireComponent<Engine::Button>("Button");
 }
+
+void SetInteractableOnAddonLoad::ListReferences(Engine::References& refs) { refs(_button); }
 
 void SetInteractableOnAddonLoad::SetInteractableIfResultAllow(AddonLoad::AddonLoadResult result) {
     if (std::find(allowResults.begin(), allowResults.end(), result) == allowResults.end()) return;

@@ -12,8 +12,8 @@ BannerAd::~BannerAd() {
 }
 
 void BannerAd::Initialize(const std::string& workUnitId) {
-    _bannerAd = _adSettings.Services().admob
-                    .CreateBannerView(workUnitId, Platform::kAdmobStandardBanner, Platform::AdmobAdPosition::Bottom);
+    _bannerAd = _adSettings.Services().admob.CreateBannerView(
+        workUnitId, Platform::kAdmobStandardBanner, Platform::AdmobAdPosition::Bottom);
     _loadedHandler = _bannerAd->OnAdLoaded.Add([this] { BannerAdOnAdLoaded(); });
     _failedHandler = _bannerAd->OnAdFailedToLoad.Add(
         [this](const Platform::OptionalAdmobLoadError& error) { BannerAdOnAdFailedToLoad(error); });
@@ -21,7 +21,8 @@ void BannerAd::Initialize(const std::string& workUnitId) {
 }
 
 void BannerAd::LoadAd() {
-    if (_adSettings.AdmobSettings().IsEnabled()) _bannerAd->LoadAd(_adSettings.AdmobSettings().GetBuildedRequest());
+    if (_adSettings.AdmobSettings().IsEnabled())
+        _bannerAd->LoadAd(_adSettings.AdmobSettings().GetBuildedRequest());
 }
 
 // On the SDK's thread.
@@ -33,7 +34,8 @@ void BannerAd::BannerAdOnAdLoaded() {
 
 // On the SDK's thread.
 void BannerAd::BannerAdOnAdFailedToLoad(const Platform::OptionalAdmobLoadError& error) {
-    _adSettings.Services().log.Info("bannerAd loadAdError Message is " + (error ? error->message : std::string()));
+    _adSettings.Services().log.Info("bannerAd loadAdError Message is " +
+                                    (error ? error->message : std::string()));
 }
 
 void BannerAd::Show() { _bannerAd->Show(); }

@@ -17,8 +17,11 @@ void InterAd::Initialize(const std::string& workUnitId) {
     _interstitialAd = _adSettings.Services().admob.CreateInterstitialAd(workUnitId);
     _closedHandler = _interstitialAd->OnAdClosed.Add([this] { _interstitialAd_OnAdClosed(); });
     _failedToLoadHandler = _interstitialAd->OnAdFailedToLoad.Add(
-        [this](const Platform::OptionalAdmobLoadError& error) { _interstitialAd_OnAdFailedToLoad(error); });
-    _failedToShowHandler = _interstitialAd->OnAdFailedToShow.Add([this](const std::string&) { OnAdResult(AdsResult::Error); });
+        [this](const Platform::OptionalAdmobLoadError& error) {
+            _interstitialAd_OnAdFailedToLoad(error);
+        });
+    _failedToShowHandler = _interstitialAd->OnAdFailedToShow.Add(
+        [this](const std::string&) { OnAdResult(AdsResult::Error); });
     LoadAd();
 }
 

@@ -8,12 +8,14 @@ namespace {
 
 Engine::TexturePtr ToTexture(const Platform::AdmobTexturePtr& texture) {
     if (!texture) return nullptr;
-    return std::make_shared<Engine::Texture>(Engine::Texture{texture->name, texture->width, texture->height});
+    return std::make_shared<Engine::Texture>(
+        Engine::Texture{texture->name, texture->width, texture->height});
 }
 
 }  // namespace
 
-NativeAd::NativeAd(Settings::AdSettings& adSettings, const std::vector<NativeComponentsContainer>& nativeGameObjects)
+NativeAd::NativeAd(Settings::AdSettings& adSettings,
+                   const std::vector<NativeComponentsContainer>& nativeGameObjects)
     : _adSettings(adSettings), _slots(nativeGameObjects) {
     for (const auto& slot : _slots) _unusedNativeGameObjects.push_back(&slot);
 }
@@ -42,15 +44,21 @@ void NativeAd::LoadAd() {
     auto loader = _adSettings.Services().admob.CreateNativeAdLoader(*_admobId);
     Loader entry{loader, 0, 0, 0};
     entry.failed = loader->OnAdFailedToLoad.Add(
-        [this](Platform::IAdmobNativeAdLoader* l, const Platform::OptionalAdmobLoadError& e) { OnAdFailedToLoad(l, e); });
-    entry.clicked = loader->OnNativeAdClicked.Add([this](Platform::IAdmobNativeAdLoader* l) { OnNativeAdClicked(l); });
+        [this](Platform::IAdmobNativeAdLoader* l, const Platform::OptionalAdmobLoadError& e) {
+            OnAdFailedToLoad(l, e);
+        });
+    entry.clicked = loader->OnNativeAdClicked.Add(
+        [this](Platform::IAdmobNativeAdLoader* l) { OnNativeAdClicked(l); });
     entry.loaded = loader->OnNativeAdLoaded.Add(
-        [this](Platform::IAdmobNativeAdLoader* l, Platform::AdmobNativeAdPtr ad) { OnNativeAdLoaded(l, std::move(ad)); });
+        [this](Platform::IAdmobNativeAdLoader* l, Platform::AdmobNativeAdPtr ad) {
+            OnNativeAdLoaded(l, std::move(ad));
+        });
     _loaders.push_back(entry);
     loader->LoadAd(_adSettings.AdmobSettings().GetBuildedRequest());
 }
 
-void NativeAd::OnNativeAdLoaded(Platform::IAdmobNativeAdLoader* loader, Platform::AdmobNativeAdPtr nativeAd) {
+void NativeAd::OnNativeAdLoaded(Platform::IAdmobNativeAdLoader* loader,
+                                Platform::AdmobNativeAdPtr nativeAd) {
     std::lock_guard lock(_handlerLock);
     _adSettings.Services().log.Info("AdLoaderOnOnNativeAdLoaded");
     if (!_unusedNativeGameObjects.empty()) {
@@ -83,20 +91,28 @@ void NativeAd::OnNativeAdClicked(Platform::IAdmobNativeAdLoader* loader) {
     _adSettings.Services().log.Info("AdLoaderOnOnNativeAdClicked");
 }
 
-void NativeAd::OnAdFailedToLoad(Platform::IAdmobNativeAdLoader*, const Platform::OptionalAdmobLoadError& error) {
+void NativeAd::OnAdFailedToLoad(Platform::IAdmobNativeAdLoader*,
+                                const Platform::OptionalAdmobLoadError& error) {
     std::lock_guard lock(_handlerLock);
     _adSettings.Services().log.Info(error ? error->message : std::string());
 }
 
-void NativeAd::Queue(std::function<void()> action) { _adSettings.Services().admob.RunOnMainThread(std::move(action)); }
+void NativeAd::Queue(std::function<void()> action) {
+    _adSettings.Services().admob.RunOnMainThread(std::move(action));
+}
 
 // On the main thread.
-void NativeAd::RegisterNativeAd(const Platform::AdmobNativeAdPtr& nativeAd, const NativeComponentsContainer& slot) {
-    if (auto* view = slot.SetAdvertiserText(nativeAd->AdvertiserText())) nativeAd->RegisterAdvertiserTextView(view);
+void NativeAd::RegisterNativeAd(const Platform::AdmobNativeAdPtr& nativeAd,
+                                const NativeComponentsContainer& slot) {
+    if (auto* view = slot.SetAdvertiserText(nativeAd->AdvertiserText()))
+        nativeAd->RegisterAdvertiserTextView(view);
     if (auto* view = slot.SetBodyText(nativeAd->BodyText())) nativeAd->RegisterBodyTextView(view);
-    if (auto* view = slot.SetHeadlineText(nativeAd->HeadlineText())) nativeAd->RegisterHeadlineTextView(view);
-    if (auto* view = slot.SetButtonText(nativeAd->CallToActionText())) nativeAd->RegisterCallToActionView(view);
-    if (auto* view = slot.SetIconTexture(ToTexture(nativeAd->IconTexture()))) nativeAd->RegisterIconImageView(view);
+    if (auto* view = slot.SetHeadlineText(nativeAd->HeadlineText()))
+        nativeAd->RegisterHeadlineTextView(view);
+    if (auto* view = slot.SetButtonText(nativeAd->CallToActionText()))
+        nativeAd->RegisterCallToActionView(view);
+    if (auto* view = slot.SetIconTexture(ToTexture(nativeAd->IconTexture())))
+        nativeAd->RegisterIconImageView(view);
     const auto images = nativeAd->ImageTextures();
     const auto views = slot.SetImageTexture(images.empty() ? nullptr : ToTexture(images.front()));
     if (!views.empty()) nativeAd->RegisterImageViews(views);

@@ -42,7 +42,8 @@ struct LoadedNativeLinks {
 
 class NativeAd {
 public:
-    NativeAd(Settings::AdSettings& adSettings, const std::vector<NativeComponentsContainer>& nativeGameObjects);
+    NativeAd(Settings::AdSettings& adSettings,
+             const std::vector<NativeComponentsContainer>& nativeGameObjects);
     ~NativeAd();
     NativeAd(const NativeAd&) = delete;
     NativeAd& operator=(const NativeAd&) = delete;
@@ -57,10 +58,13 @@ public:
 private:
     void LoadAd(std::size_t count);
     void LoadAd();
-    void OnNativeAdLoaded(Platform::IAdmobNativeAdLoader* loader, Platform::AdmobNativeAdPtr nativeAd);
+    void OnNativeAdLoaded(Platform::IAdmobNativeAdLoader* loader,
+                          Platform::AdmobNativeAdPtr nativeAd);
     void OnNativeAdClicked(Platform::IAdmobNativeAdLoader* loader);
-    void OnAdFailedToLoad(Platform::IAdmobNativeAdLoader* loader, const Platform::OptionalAdmobLoadError& error);
-    void RegisterNativeAd(const Platform::AdmobNativeAdPtr& nativeAd, const NativeComponentsContainer& slot);
+    void OnAdFailedToLoad(Platform::IAdmobNativeAdLoader* loader,
+                          const Platform::OptionalAdmobLoadError& error);
+    void RegisterNativeAd(const Platform::AdmobNativeAdPtr& nativeAd,
+                          const NativeComponentsContainer& slot);
     void Queue(std::function<void()> action);
 
     Settings::AdSettings& _adSettings;
@@ -68,7 +72,8 @@ private:
     // The slots themselves; the queues and the map point into it. Never resized.
     const std::vector<NativeComponentsContainer> _slots;
     std::deque<const NativeComponentsContainer*> _unusedNativeGameObjects;
-    std::map<Platform::IAdmobNativeAdLoader*, const NativeComponentsContainer*> _usedNativeGameObjects;
+    std::map<Platform::IAdmobNativeAdLoader*, const NativeComponentsContainer*>
+        _usedNativeGameObjects;
     std::deque<LoadedNativeLinks> _unusedNativeAds;
     // Every loader made, kept alive for its events, with the handlers to remove at the end.
     struct Loader {

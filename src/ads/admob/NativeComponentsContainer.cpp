@@ -1,8 +1,8 @@
 #include "ads/admob/NativeComponentsContainer.h"
 
 #include "addon_page/ImageController.h"
-#include "engine/References.h"
 #include "engine/GameObject.h"
+#include "engine/References.h"
 #include "engine/ui/Text.h"
 
 namespace AD::Admob {
@@ -11,7 +11,8 @@ void NativeComponentsContainer::SetActive(bool state) const {
     if (NativeAd) NativeAd->SetActive(state);
 }
 
-Engine::GameObject* NativeComponentsContainer::SetText(Engine::Text* label, const std::string& text) {
+Engine::GameObject* NativeComponentsContainer::SetText(Engine::Text* label,
+                                                       const std::string& text) {
     if (!label) return nullptr;
     auto& object = label->Object();
     if (text.empty()) {
@@ -24,7 +25,8 @@ Engine::GameObject* NativeComponentsContainer::SetText(Engine::Text* label, cons
 }
 
 Engine::GameObject* NativeComponentsContainer::SetTexture(AddonPageFillIn::ImageController* image,
-                                                          Engine::TexturePtr texture, bool hideWhenEmpty) {
+                                                          Engine::TexturePtr texture,
+                                                          bool hideWhenEmpty) {
     if (!image) return nullptr;
     auto& object = image->Object();
     if (!texture) {
@@ -40,12 +42,14 @@ Engine::GameObject* NativeComponentsContainer::SetIconTexture(Engine::TexturePtr
     return SetTexture(IconTexture, std::move(texture), true);
 }
 
-std::vector<Engine::GameObject*> NativeComponentsContainer::SetImageTexture(Engine::TexturePtr texture) const {
+std::vector<Engine::GameObject*> NativeComponentsContainer::SetImageTexture(
+    Engine::TexturePtr texture) const {
     if (auto* object = SetTexture(ImageTexture, std::move(texture), false)) return {object};
     return {};
 }
 
-Engine::GameObject* NativeComponentsContainer::SetAdChoicesLogoTexture(Engine::TexturePtr texture) const {
+Engine::GameObject* NativeComponentsContainer::SetAdChoicesLogoTexture(
+    Engine::TexturePtr texture) const {
     return SetTexture(AdChoicesLogoTexture, std::move(texture), false);
 }
 

@@ -13,7 +13,7 @@ namespace Engine {
 class References;
 class GameObject;
 class Text;
-}
+}  // namespace Engine
 
 namespace AddonPageFillIn {
 class ImageController;
@@ -34,10 +34,18 @@ struct NativeComponentsContainer {
 
     void SetActive(bool state) const;
 
-    Engine::GameObject* SetAdvertiserText(const std::string& text) const { return SetText(AdvertiserText, text); }
-    Engine::GameObject* SetBodyText(const std::string& text) const { return SetText(BodyText, text); }
-    Engine::GameObject* SetHeadlineText(const std::string& text) const { return SetText(HeadlineText, text); }
-    Engine::GameObject* SetButtonText(const std::string& text) const { return SetText(ButtonText, text); }
+    Engine::GameObject* SetAdvertiserText(const std::string& text) const {
+        return SetText(AdvertiserText, text);
+    }
+    Engine::GameObject* SetBodyText(const std::string& text) const {
+        return SetText(BodyText, text);
+    }
+    Engine::GameObject* SetHeadlineText(const std::string& text) const {
+        return SetText(HeadlineText, text);
+    }
+    Engine::GameObject* SetButtonText(const std::string& text) const {
+        return SetText(ButtonText, text);
+    }
     Engine::GameObject* SetIconTexture(Engine::TexturePtr texture) const;
     // Empty: nothing to register.
     std::vector<Engine::GameObject*> SetImageTexture(Engine::TexturePtr texture) const;
@@ -48,8 +56,8 @@ struct NativeComponentsContainer {
 
 private:
     static Engine::GameObject* SetText(Engine::Text* label, const std::string& text);
-    static Engine::GameObject* SetTexture(AddonPageFillIn::ImageController* image, Engine::TexturePtr texture,
-                                          bool hideWhenEmpty);
+    static Engine::GameObject* SetTexture(AddonPageFillIn::ImageController* image,
+                                          Engine::TexturePtr texture, bool hideWhenEmpty);
 };
 
 }  // namespace AD::Admob

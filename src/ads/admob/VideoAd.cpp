@@ -25,10 +25,13 @@ void VideoAd::LoadAd() {
     Unsubscribe();
     _rewardedAd = _adSettings.Services().admob.CreateRewardedAd(*_admobId);
     _rewardHandler = _rewardedAd->OnUserEarnedReward.Add([this] { HandleUserEarnedReward(); });
-    _failedToLoadHandler = _rewardedAd->OnAdFailedToLoad.Add(
-        [this](const Platform::OptionalAdmobLoadError& error) { _rewardedAd_OnAdFailedToLoad(error); });
+    _failedToLoadHandler =
+        _rewardedAd->OnAdFailedToLoad.Add([this](const Platform::OptionalAdmobLoadError& error) {
+            _rewardedAd_OnAdFailedToLoad(error);
+        });
     _closedHandler = _rewardedAd->OnAdClosed.Add([this] { OnAdResult(AdsResult::NotReady); });
-    _failedToShowHandler = _rewardedAd->OnAdFailedToShow.Add([this](const std::string&) { OnAdResult(AdsResult::Error); });
+    _failedToShowHandler = _rewardedAd->OnAdFailedToShow.Add(
+        [this](const std::string&) { OnAdResult(AdsResult::Error); });
     _rewardedAd->LoadAd(_adSettings.AdmobSettings().GetBuildedRequest());
 }
 
@@ -59,7 +62,8 @@ void VideoAd::OnAdResult(AdsResult result) {
 void VideoAd::HandleUserEarnedReward() { OnAdResult(AdsResult::Watched); }
 
 void VideoAd::_rewardedAd_OnAdFailedToLoad(const Platform::OptionalAdmobLoadError& error) {
-    _adSettings.Services().log.Info("rewardedAd loadAdError Message is " + (error ? error->message : std::string()));
+    _adSettings.Services().log.Info("rewardedAd loadAdError Message is " +
+                                    (error ? error->message : std::string()));
 }
 
 }  // namespace AD::Admob

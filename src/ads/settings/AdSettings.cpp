@@ -19,15 +19,17 @@ AdSettings::AdSettings(const AdSettings& other)
       gameId(other.gameId) {}
 
 std::string AdSettings::AdmobTestConfigUrl() const {
-    std::string base = AdmobTestConfigBase.empty() ? Services().files.StreamingAssetsPath() : AdmobTestConfigBase;
+    std::string base =
+        AdmobTestConfigBase.empty() ? Services().files.StreamingAssetsPath() : AdmobTestConfigBase;
     while (!base.empty() && base.back() == '/') base.pop_back();
     return base + AdmobTestConfigPath;
 }
 
 void AdSettings::OnCreate() {
-    _admobSettings = std::make_unique<Settings::AdmobSettings>(Services(), isAdmobEnabled,
-                                                               isTestAds ? AdmobTestConfigUrl() : configUrl, defaultKeys);
-    _unityAdsSettings = std::make_unique<Settings::UnityAdsSettings>(Services(), isUnityAdsEnabled, gameId);
+    _admobSettings = std::make_unique<Settings::AdmobSettings>(
+        Services(), isAdmobEnabled, isTestAds ? AdmobTestConfigUrl() : configUrl, defaultKeys);
+    _unityAdsSettings =
+        std::make_unique<Settings::UnityAdsSettings>(Services(), isUnityAdsEnabled, gameId);
 }
 
 Settings::AdmobSettings& AdSettings::AdmobSettings() const {

@@ -10,8 +10,9 @@ namespace AD::Settings {
 
 namespace {
 using Member = std::string AdmobKeys::*;
-constexpr Member kMembers[] = {&AdmobKeys::Version,          &AdmobKeys::AppId,        &AdmobKeys::BannerId,
-                               &AdmobKeys::InterstitialAdId, &AdmobKeys::RewardedAdId, &AdmobKeys::NativeAdId};
+constexpr Member kMembers[] = {&AdmobKeys::Version,      &AdmobKeys::AppId,
+                               &AdmobKeys::BannerId,     &AdmobKeys::InterstitialAdId,
+                               &AdmobKeys::RewardedAdId, &AdmobKeys::NativeAdId};
 }  // namespace
 
 const std::vector<std::string>& AdmobKeys::MemberNames() {
@@ -24,7 +25,8 @@ AdmobKeys AdmobKeys::FromJson(const Platform::IJsonRecordReader& reader, std::st
                               const AdmobKeys& fallback, std::vector<std::string>* badMembers) {
     const Platform::IJsonRecordReader::Record record = reader.ReadStringFields(json, MemberNames());
     auto isBad = [&record](const std::string& name) {
-        return std::find(record.notStrings.begin(), record.notStrings.end(), name) != record.notStrings.end();
+        return std::find(record.notStrings.begin(), record.notStrings.end(), name) !=
+               record.notStrings.end();
     };
     AdmobKeys keys;
     for (std::size_t i = 0; i < MemberNames().size(); ++i) {
@@ -39,8 +41,8 @@ AdmobKeys AdmobKeys::FromJson(const Platform::IJsonRecordReader& reader, std::st
     return keys;
 }
 
-Engine::Task<std::optional<AdmobKeys>> AdmobKeys::DownloadConfigInternal(Platform::Services& services, std::string url,
-                                                                         AdmobKeys fallback) {
+Engine::Task<std::optional<AdmobKeys>> AdmobKeys::DownloadConfigInternal(
+    Platform::Services& services, std::string url, AdmobKeys fallback) {
     std::shared_ptr<Platform::IHttpRequest> request;
     try {
         request = services.http.Get(url);
@@ -66,7 +68,8 @@ Engine::Task<std::optional<AdmobKeys>> AdmobKeys::DownloadConfigInternal(Platfor
         if (!bad.empty()) {
             std::string names;
             for (const auto& name : bad) names += (names.empty() ? "" : ", ") + name;
-            services.log.Error("DownloadConfigError: members that hold no text, built-in values kept: " + names);
+            services.log.Error(
+                "DownloadConfigError: members that hold no text, built-in values kept: " + names);
         }
         co_return keys;
     }

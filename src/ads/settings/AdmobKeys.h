@@ -11,7 +11,7 @@
 namespace Platform {
 class IJsonRecordReader;
 struct Services;
-}
+}  // namespace Platform
 
 namespace AD::Settings {
 
@@ -33,14 +33,15 @@ struct AdmobKeys {
     // `badMembers` (in field order). A document that cannot be read at all raises the reader's
     // JsonReadError.
     static AdmobKeys FromJson(const Platform::IJsonRecordReader& reader, std::string_view json,
-                              const AdmobKeys& fallback = {}, std::vector<std::string>* badMembers = nullptr);
+                              const AdmobKeys& fallback = {},
+                              std::vector<std::string>* badMembers = nullptr);
 
     // Fetches the document at url into memory, polling once per frame. Gives the record, or none
     // after writing "DownloadConfigError: <error>" when the request failed or its body cannot be
     // read as a keys document (the reader's error). Members that hold no text keep the value of
     // `fallback`, and one error line names them.
-    static Engine::Task<std::optional<AdmobKeys>> DownloadConfigInternal(Platform::Services& services, std::string url,
-                                                                         AdmobKeys fallback = {});
+    static Engine::Task<std::optional<AdmobKeys>> DownloadConfigInternal(
+        Platform::Services& services, std::string url, AdmobKeys fallback = {});
 };
 
 }  // namespace AD::Settings

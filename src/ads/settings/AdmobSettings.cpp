@@ -11,8 +11,8 @@ AdmobSettings::AdmobSettings(Platform::Services& services, bool isEnabled, std::
       _services(services),
       _configUrl(std::move(configUrl)),
       _actualAdmobKeys(std::move(defaultKeys)) {
-    const bool personalised =
-        _services.settings.HasKey(IsAdmobNpaKey) && _services.settings.GetString(IsAdmobNpaKey) == "0";
+    const bool personalised = _services.settings.HasKey(IsAdmobNpaKey) &&
+                              _services.settings.GetString(IsAdmobNpaKey) == "0";
     _isPersonalizeAds = personalised;
     ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     _isAdmobNpa = personalised ? "0" : "1";
@@ -27,7 +27,9 @@ void AdmobSettings::SetIsPersonalizeAds(bool value) {
     BaseAdSettingsMediator::SetIsPersonalizeAds(value);
 }
 
-bool AdmobSettings::NeedShowConsentPage() const { return !_services.settings.HasKey(IsAdmobNpaKey); }
+bool AdmobSettings::NeedShowConsentPage() const {
+    return !_services.settings.HasKey(IsAdmobNpaKey);
+}
 
 Platform::AdmobAdRequest AdmobSettings::GetBuildedRequest() const {
     Platform::AdmobAdRequest request;

@@ -20,7 +20,8 @@ class AdmobSettings : public BaseAdSettingsMediator {
 public:
     static constexpr const char* IsAdmobNpaKey = "IsAdmobNpa";
 
-    AdmobSettings(Platform::Services& services, bool isEnabled, std::string configUrl, AdmobKeys defaultKeys);
+    AdmobSettings(Platform::Services& services, bool isEnabled, std::string configUrl,
+                  AdmobKeys defaultKeys);
 
     void SetIsPersonalizeAds(bool value) override;
     bool NeedShowConsentPage() const override;

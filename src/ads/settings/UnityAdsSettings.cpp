@@ -17,9 +17,13 @@ void UnityAdsSettings::SetIsPersonalizeAds(bool value) {
     BaseAdSettingsMediator::SetIsPersonalizeAds(value);
 }
 
-bool UnityAdsSettings::NeedShowConsentPage() const { return !_services.settings.HasKey(IsUnityAdsConsentKey); }
+bool UnityAdsSettings::NeedShowConsentPage() const {
+    return !_services.settings.HasKey(IsUnityAdsConsentKey);
+}
 
-void UnityAdsSettings::StartLoadingAds(bool isTestAds) { _services.unityAds.Initialize(_gameId, isTestAds, this); }
+void UnityAdsSettings::StartLoadingAds(bool isTestAds) {
+    _services.unityAds.Initialize(_gameId, isTestAds, this);
+}
 
 void UnityAdsSettings::ChangeMetaDataPersonalizeAds(bool isPersonalizeAds) {
     // The SDK takes the consent as text, not as a boolean.
@@ -33,8 +37,10 @@ void UnityAdsSettings::ChangeMetaDataPersonalizeAds(bool isPersonalizeAds) {
 
 void UnityAdsSettings::OnInitializationComplete() { OnInitializeComplete.Raise(); }
 
-void UnityAdsSettings::OnInitializationFailed(Platform::UnityAdsInitializationError error, const std::string& message) {
-    _services.log.Info(std::string("Unity Ads Initialization Failed: ") + Platform::ToString(error) + " - " + message);
+void UnityAdsSettings::OnInitializationFailed(Platform::UnityAdsInitializationError error,
+                                              const std::string& message) {
+    _services.log.Info(std::string("Unity Ads Initialization Failed: ") +
+                       Platform::ToString(error) + " - " + message);
 }
 
 }  // namespace AD::Settings

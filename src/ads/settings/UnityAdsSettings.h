@@ -14,7 +14,8 @@ struct Services;
 
 namespace AD::Settings {
 
-class UnityAdsSettings : public BaseAdSettingsMediator, public Platform::IUnityAdsInitializationListener {
+class UnityAdsSettings : public BaseAdSettingsMediator,
+                         public Platform::IUnityAdsInitializationListener {
 public:
     static constexpr const char* IsUnityAdsConsentKey = "IsUnityAdsConsent";
 
@@ -33,7 +34,8 @@ public:
     Engine::Event<> OnInitializeComplete;
 
     void OnInitializationComplete() override;
-    void OnInitializationFailed(Platform::UnityAdsInitializationError error, const std::string& message) override;
+    void OnInitializationFailed(Platform::UnityAdsInitializationError error,
+                                const std::string& message) override;
 
 private:
     void ChangeMetaDataPersonalizeAds(bool isPersonalizeAds);

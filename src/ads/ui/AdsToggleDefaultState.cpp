@@ -12,9 +12,14 @@ void AdsToggleDefaultState::Initialize() {
     if (_isInitialized) return;
     _toggle = &Object().RequireComponent<Engine::Toggle>("Toggle");
     switch (mediator) {
-        case AdsMediator::Admob: _adMediator = &adSettings->AdmobSettings(); break;
-        case AdsMediator::UnityAds: _adMediator = &adSettings->UnityAdsSettings(); break;
-        default: throw std::invalid_argument("Неизвестный медиатор рекламы");
+        case AdsMediator::Admob:
+            _adMediator = &adSettings->AdmobSettings();
+            break;
+        case AdsMediator::UnityAds:
+            _adMediator = &adSettings->UnityAdsSettings();
+            break;
+        default:
+            throw std::invalid_argument("Неизвестный медиатор рекламы");
     }
     _isInitialized = true;
 }

@@ -21,7 +21,7 @@ class Toggle;
 namespace AD::Settings {
 class AdSettings;
 class BaseAdSettingsMediator;
-}
+}  // namespace AD::Settings
 
 namespace AD::UI {
 

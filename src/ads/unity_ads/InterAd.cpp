@@ -38,13 +38,15 @@ void InterAd::UnblockScreen() { _adSettings.GetScene().GetTime().SetTimeScale(1)
 
 void InterAd::OnUnityAdsAdLoaded(const std::string&) { _isAdLoaded = true; }
 
-void InterAd::OnUnityAdsFailedToLoad(const std::string&, Platform::UnityAdsLoadError, const std::string&) {
+void InterAd::OnUnityAdsFailedToLoad(const std::string&, Platform::UnityAdsLoadError,
+                                     const std::string&) {
     _isAdLoaded = false;
 }
 
-void InterAd::OnUnityAdsShowFailure(const std::string&, Platform::UnityAdsShowError error, const std::string& message) {
-    _adSettings.Services().log.Info(std::string("InterAd OnUnityAdsShowFailure ") + Platform::ToString(error) + " " +
-                                    message);
+void InterAd::OnUnityAdsShowFailure(const std::string&, Platform::UnityAdsShowError error,
+                                    const std::string& message) {
+    _adSettings.Services().log.Info(std::string("InterAd OnUnityAdsShowFailure ") +
+                                    Platform::ToString(error) + " " + message);
     OnAdResult(AdsResult::Error);
 }
 

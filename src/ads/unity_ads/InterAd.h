@@ -15,7 +15,9 @@ class AdSettings;
 
 namespace AD::UnityAds {
 
-class InterAd : public IAds, public Platform::IUnityAdsLoadListener, public Platform::IUnityAdsShowListener {
+class InterAd : public IAds,
+                public Platform::IUnityAdsLoadListener,
+                public Platform::IUnityAdsShowListener {
 public:
     static constexpr const char* ADUnitId = "Interstitial_Android";
 
@@ -34,7 +36,8 @@ public:
                                const std::string& message) override;
     void OnUnityAdsShowStart(const std::string& placementId) override;
     void OnUnityAdsShowClick(const std::string& placementId) override;
-    void OnUnityAdsShowComplete(const std::string& placementId, Platform::UnityAdsShowCompletionState state) override;
+    void OnUnityAdsShowComplete(const std::string& placementId,
+                                Platform::UnityAdsShowCompletionState state) override;
 
 private:
     void OnAdResult(AdsResult result);

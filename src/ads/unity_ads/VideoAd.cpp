@@ -34,11 +34,13 @@ void VideoAd::SetTimeScale(float scale) { _adSettings.GetScene().GetTime().SetTi
 
 void VideoAd::OnUnityAdsAdLoaded(const std::string&) { _isAdLoaded = true; }
 
-void VideoAd::OnUnityAdsFailedToLoad(const std::string&, Platform::UnityAdsLoadError, const std::string&) {
+void VideoAd::OnUnityAdsFailedToLoad(const std::string&, Platform::UnityAdsLoadError,
+                                     const std::string&) {
     _isAdLoaded = false;
 }
 
-void VideoAd::OnUnityAdsShowFailure(const std::string&, Platform::UnityAdsShowError, const std::string&) {
+void VideoAd::OnUnityAdsShowFailure(const std::string&, Platform::UnityAdsShowError,
+                                    const std::string&) {
     _adSettings.Services().log.Info("VideoAd OnUnityAdsShowFailure");
     OnAdResult(AdsResult::NotReady);
     // A show can fail after it started and stopped the time; the app must not stay frozen.

@@ -14,7 +14,9 @@ class AdSettings;
 
 namespace AD::UnityAds {
 
-class VideoAd : public IAds, public Platform::IUnityAdsLoadListener, public Platform::IUnityAdsShowListener {
+class VideoAd : public IAds,
+                public Platform::IUnityAdsLoadListener,
+                public Platform::IUnityAdsShowListener {
 public:
     static constexpr const char* ADUnitId = "Rewarded_Android";
 
@@ -33,7 +35,8 @@ public:
                                const std::string& message) override;
     void OnUnityAdsShowStart(const std::string& placementId) override;
     void OnUnityAdsShowClick(const std::string& placementId) override;
-    void OnUnityAdsShowComplete(const std::string& placementId, Platform::UnityAdsShowCompletionState state) override;
+    void OnUnityAdsShowComplete(const std::string& placementId,
+                                Platform::UnityAdsShowCompletionState state) override;
 
 private:
     void OnAdResult(AdsResult result);

@@ -48,7 +48,8 @@ void Input::PressBack() { _queue.push_back({RawEvent::Kind::Back, {}}); }
 
 void Input::CapturePointer(Component& capturer) {
     if (!dynamic_cast<IPointerCaptureHandler*>(&capturer)) {
-        throw std::logic_error("a component on '" + capturer.Object().Path() + "' captures the pointer but is no "
+        throw std::logic_error("a component on '" + capturer.Object().Path() +
+                               "' captures the pointer but is no "
                                "IPointerCaptureHandler");
     }
     _capturer = &capturer;
@@ -71,10 +72,18 @@ void Input::Route() {
         const RawEvent e = _queue.front();
         _queue.pop_front();
         switch (e.kind) {
-            case RawEvent::Kind::Down: HandleDown(e.position); break;
-            case RawEvent::Kind::Move: HandleMove(e.position); break;
-            case RawEvent::Kind::Up: HandleUp(e.position); break;
-            case RawEvent::Kind::Back: _backThisFrame = true; break;
+            case RawEvent::Kind::Down:
+                HandleDown(e.position);
+                break;
+            case RawEvent::Kind::Move:
+                HandleMove(e.position);
+                break;
+            case RawEvent::Kind::Up:
+                HandleUp(e.position);
+                break;
+            case RawEvent::Kind::Back:
+                _backThisFrame = true;
+                break;
         }
     }
 }
@@ -125,7 +134,8 @@ void Input::HandleUp(Vector2 position) {
     if (!_data.pressed) return;
     GameObject* under = Raycast(position);
     if (under && under->IsDescendantOf(*_data.pressed)) {
-        for (auto* h : FindHandlersUpwards<IPointerClickHandler>(_data.pressed)) h->OnPointerClick(_data);
+        for (auto* h : FindHandlersUpwards<IPointerClickHandler>(_data.pressed))
+            h->OnPointerClick(_data);
     }
 }
 

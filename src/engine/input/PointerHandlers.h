@@ -7,9 +7,9 @@ namespace Engine {
 class GameObject;
 
 struct PointerEventData {
-    Vector2 position;       // where the pointer is now, in canvas units
-    Vector2 pressPosition;  // where it went down
-    Vector2 delta;          // the last movement
+    Vector2 position;               // where the pointer is now, in canvas units
+    Vector2 pressPosition;          // where it went down
+    Vector2 delta;                  // the last movement
     GameObject* pressed = nullptr;  // the object that took the press
 };
 

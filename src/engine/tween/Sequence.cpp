@@ -16,7 +16,8 @@ Sequence& Sequence::Insert(float atTime, FloatTween tween) {
 }
 
 void Sequence::Place(float atTime, FloatTween tween) {
-    if (!_playing) throw std::logic_error("a tween was added to a sequence that was already discarded");
+    if (!_playing)
+        throw std::logic_error("a tween was added to a sequence that was already discarded");
     _duration = std::max(_duration, atTime + tween.Duration());
     _tweens.push_back(Placed{atTime, std::move(tween)});
 }

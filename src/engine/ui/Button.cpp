@@ -8,7 +8,8 @@ namespace Engine {
 bool Button::IsInteractable() const {
     if (!interactable) return false;
     for (const GameObject* o = &Object(); o; o = o->Parent()) {
-        if (auto* group = o->GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+        if (auto* group = o->GetComponent<CanvasGroup>(); group && !group->interactable)
+            return false;
     }
     return true;
 }
@@ -23,7 +24,5 @@ void Button::Click() {
 }  // namespace Engine
 
 namespace Engine {
-void Button::ListReferences(References& refs) {
-    refs(OnClick);
-}
+void Button::ListReferences(References& refs) { refs(OnClick); }
 }  // namespace Engine

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/References.h"
 #include "engine/GameObject.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -26,9 +26,7 @@ void Dropdown::SetValue(int index) {
 
 void Dropdown::SetValueWithoutNotify(int index) { _value = Clamp(index); }
 
-void Dropdown::ListReferences(References& refs) {
-    refs(OnValueChanged);
-}
+void Dropdown::ListReferences(References& refs) { refs(OnValueChanged); }
 
 void Dropdown::Select(int index) {
     if (!interactable) return;
@@ -44,7 +42,8 @@ void Dropdown::Close() {
 }
 
 Rect Dropdown::OptionRect(const Rect& dropdown, int index) {
-    return {dropdown.x, dropdown.y - static_cast<float>(index + 1) * dropdown.height, dropdown.width, dropdown.height};
+    return {dropdown.x, dropdown.y - static_cast<float>(index + 1) * dropdown.height,
+            dropdown.width, dropdown.height};
 }
 
 float Dropdown::FontSize() const {
@@ -52,7 +51,9 @@ float Dropdown::FontSize() const {
     return label ? label->fontSize : 36;
 }
 
-float Dropdown::Padding() const { return std::min(FontSize() * 0.6f, Transform().WorldRect().width * 0.1f); }
+float Dropdown::Padding() const {
+    return std::min(FontSize() * 0.6f, Transform().WorldRect().width * 0.1f);
+}
 
 Rect Dropdown::CaptionRect() const {
     const Rect r = Transform().WorldRect();
@@ -69,7 +70,9 @@ Rect Dropdown::ListRect() const {
     const float pad = Padding();
     float width = r.width;
     for (const OptionData& option : options) {
-        width = std::max(width, measurer.Measure(style, TextLayout::Parse(option.text).display, 0).width + 2 * pad);
+        width = std::max(
+            width,
+            measurer.Measure(style, TextLayout::Parse(option.text).display, 0).width + 2 * pad);
     }
     float x = r.x;
     if (const Scene* scene = Object().GetScene(); scene && width > r.width) {
@@ -101,7 +104,8 @@ int Dropdown::OptionAt(Vector2 point) const {
 bool Dropdown::TakesInput() const {
     if (!interactable || !Object().ActiveInHierarchy()) return false;
     for (const GameObject* o = &Object(); o; o = o->Parent()) {
-        if (auto* group = o->GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+        if (auto* group = o->GetComponent<CanvasGroup>(); group && !group->interactable)
+            return false;
     }
     return true;
 }

@@ -32,7 +32,9 @@
 
 namespace Engine {
 
-class Dropdown : public ComponentOf<Dropdown>, public IPointerClickHandler, public IPointerCaptureHandler {
+class Dropdown : public ComponentOf<Dropdown>,
+                 public IPointerClickHandler,
+                 public IPointerCaptureHandler {
 public:
     struct OptionData {
         std::string text;

@@ -8,7 +8,8 @@ namespace Engine {
 void LayoutGroup::Rebuild() {
     const bool row = direction == Direction::Horizontal;
     const int a = row ? 0 : 1, c = row ? 1 : 0;  // the axis along the direction and the one across
-    const float startAcross = row ? padding.top : padding.left, endAcross = row ? padding.bottom : padding.right;
+    const float startAcross = row ? padding.top : padding.left,
+                endAcross = row ? padding.bottom : padding.right;
     std::vector<RectTransform*> children;
     float across = 0;
     for (const auto& child : Object().Children()) {
@@ -28,15 +29,19 @@ void LayoutGroup::Rebuild() {
         t->sizeDelta = size;
         if (!first) along += spacing;
         first = false;
-        const float offset = startAcross + (childAlignment == Alignment::Center ? (room - size[c]) / 2 : 0);
+        const float offset =
+            startAcross + (childAlignment == Alignment::Center ? (room - size[c]) / 2 : 0);
         const float left = row ? along : offset;
         const float top = row ? offset : along;
         t->anchoredPosition = {left + t->pivot.x * size.x, -top - (1 - t->pivot.y) * size.y};
         along += size[a];
     }
     if (!fitContentSize) return;
-    own.SetSizeWithCurrentAnchors(row ? Axis::Horizontal : Axis::Vertical, along + (row ? padding.right : padding.bottom));
-    if (fitAcross) own.SetSizeWithCurrentAnchors(row ? Axis::Vertical : Axis::Horizontal, startAcross + across + endAcross);
+    own.SetSizeWithCurrentAnchors(row ? Axis::Horizontal : Axis::Vertical,
+                                  along + (row ? padding.right : padding.bottom));
+    if (fitAcross)
+        own.SetSizeWithCurrentAnchors(row ? Axis::Vertical : Axis::Horizontal,
+                                      startAcross + across + endAcross);
 }
 
 void LayoutGroup::ForceRebuildLayoutImmediate(RectTransform& rect) {

@@ -11,8 +11,9 @@
 //
 // fitContentSize makes the group as long as its children need; with fitAcross (the default) also
 // as wide across as the widest child needs, else it keeps the size across that the scene gives it
-// (a page's column as wide as its scroll view, however narrow its children). The layout is rebuilt at start, every frame, and
-// at once by ForceRebuildLayoutImmediate (for readers that need it before the next frame).
+// (a page's column as wide as its scroll view, however narrow its children). The layout is rebuilt
+// at start, every frame, and at once by ForceRebuildLayoutImmediate (for readers that need it
+// before the next frame).
 #include "engine/Component.h"
 
 namespace Engine {

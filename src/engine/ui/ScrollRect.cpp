@@ -20,7 +20,8 @@ void ScrollRect::Clamp() {
         // The left edges meet when the content fits; else no gap at either side.
         float shift = c.width <= view.width ? view.x - c.x : 0;
         if (c.width > view.width && c.x > view.x) shift = view.x - c.x;
-        if (c.width > view.width && c.x + c.width < view.x + view.width) shift = view.x + view.width - (c.x + c.width);
+        if (c.width > view.width && c.x + c.width < view.x + view.width)
+            shift = view.x + view.width - (c.x + c.width);
         content->anchoredPosition.x += shift;
     }
     if (vertical) {
@@ -34,8 +35,6 @@ void ScrollRect::Clamp() {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { _dragging = false; }
 
-void ScrollRect::ListReferences(References& refs) {
-    refs(content);
-}
+void ScrollRect::ListReferences(References& refs) { refs(content); }
 
 }  // namespace Engine

@@ -12,7 +12,9 @@
 
 namespace Engine {
 
-class ScrollRect : public ComponentOf<ScrollRect>, public IBeginDragHandler, public IDragHandler,
+class ScrollRect : public ComponentOf<ScrollRect>,
+                   public IBeginDragHandler,
+                   public IDragHandler,
                    public IEndDragHandler {
 public:
     // Scene data.

@@ -23,9 +23,9 @@ struct Sprite {
     std::string path;  // file it was read from; empty for images made in code
     int width = 0;
     int height = 0;
-    TexturePtr texture;          // the texture it was cut from; empty for sprites loaded as files
-    Rect textureRect{};          // the area of the texture it covers, in pixels
-    Vector2 pivot{0.5f, 0.5f};   // relative to its own rectangle
+    TexturePtr texture;         // the texture it was cut from; empty for sprites loaded as files
+    Rect textureRect{};         // the area of the texture it covers, in pixels
+    Vector2 pivot{0.5f, 0.5f};  // relative to its own rectangle
 
     // The sprite's rectangle in pixels: the texture area it covers, or (0, 0, width, height).
     Rect PixelRect() const {

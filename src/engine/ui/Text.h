@@ -29,9 +29,12 @@ public:
     float TopOffset(float laidOutHeight, float boxHeight) const {
         const float room = std::max(0.0f, boxHeight - laidOutHeight);
         switch (verticalAlignment) {
-            case VerticalAlign::Top: return 0;
-            case VerticalAlign::Middle: return room / 2;
-            case VerticalAlign::Bottom: return room;
+            case VerticalAlign::Top:
+                return 0;
+            case VerticalAlign::Middle:
+                return room / 2;
+            case VerticalAlign::Bottom:
+                return room;
         }
         return 0;
     }

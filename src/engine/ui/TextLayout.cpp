@@ -22,7 +22,8 @@ bool ParseOpenTag(std::string_view s, std::size_t at, std::string& id, std::size
     const char quote = s[i];
     if (quote == '"' || quote == '\'') {
         const std::size_t close = s.find(quote, i + 1);
-        if (close == std::string_view::npos || close + 1 >= s.size() || s[close + 1] != '>') return false;
+        if (close == std::string_view::npos || close + 1 >= s.size() || s[close + 1] != '>')
+            return false;
         id = std::string(s.substr(i + 1, close - i - 1));
         after = close + 2;
         return true;
@@ -41,9 +42,15 @@ Platform::TextStyle StyleOf(const Text& label) {
     style.fontSize = label.fontSize;
     style.wrap = label.wrap;
     switch (label.alignment) {
-        case Text::Align::Left: style.alignment = Platform::TextAlign::Left; break;
-        case Text::Align::Center: style.alignment = Platform::TextAlign::Center; break;
-        case Text::Align::Right: style.alignment = Platform::TextAlign::Right; break;
+        case Text::Align::Left:
+            style.alignment = Platform::TextAlign::Left;
+            break;
+        case Text::Align::Center:
+            style.alignment = Platform::TextAlign::Center;
+            break;
+        case Text::Align::Right:
+            style.alignment = Platform::TextAlign::Right;
+            break;
     }
     return style;
 }
@@ -72,7 +79,8 @@ ParsedText TextLayout::Parse(std::string_view s) {
             std::size_t after = 0;
             if (ParseOpenTag(s, i, id, after)) {
                 if (open) out.links.back().end = out.display.size();
-                out.links.push_back(TextLink{std::move(id), {}, out.display.size(), out.display.size()});
+                out.links.push_back(
+                    TextLink{std::move(id), {}, out.display.size(), out.display.size()});
                 open = true;
                 i = after;
                 continue;
@@ -88,12 +96,14 @@ ParsedText TextLayout::Parse(std::string_view s) {
         ++i;
     }
     if (open) out.links.back().end = out.display.size();
-    for (TextLink& link : out.links) link.text = out.display.substr(link.start, link.end - link.start);
+    for (TextLink& link : out.links)
+        link.text = out.display.substr(link.start, link.end - link.start);
     return out;
 }
 
 Vector2 TextLayout::PreferredSize(const Text& label, std::string_view text, float width) {
-    const Platform::TextExtent extent = MeasurerOf(label).Measure(StyleOf(label), Parse(text).display, width);
+    const Platform::TextExtent extent =
+        MeasurerOf(label).Measure(StyleOf(label), Parse(text).display, width);
     return {extent.width, extent.height};
 }
 
@@ -124,19 +134,25 @@ int TextLayout::FindIntersectingLink(const Text& label, Vector2 point) {
 bool TextLayout::LinkPoint(const Text& label, int index, Vector2& point) {
     const ParsedText parsed = Parse(label.text);
     if (index < 0 || index >= static_cast<int>(parsed.links.size())) return false;
-    if (parsed.links[static_cast<std::size_t>(index)].start == parsed.links[static_cast<std::size_t>(index)].end) return false;
+    if (parsed.links[static_cast<std::size_t>(index)].start ==
+        parsed.links[static_cast<std::size_t>(index)].end)
+        return false;
     // The measurer answers which character lies under a point; the link's first point is found by
     // walking the laid-out lines, so that it is where the lookup of a click finds the link.
     const Rect rect = label.Object().Transform().WorldRect();
-    const float laidOutHeight = MeasurerOf(label).Measure(StyleOf(label), parsed.display, rect.width).height;
+    const float laidOutHeight =
+        MeasurerOf(label).Measure(StyleOf(label), parsed.display, rect.width).height;
     const float top = rect.y + rect.height - label.TopOffset(laidOutHeight, rect.height);
-    const float stepX = std::max(1.0f, label.fontSize / 6), stepY = std::max(1.0f, label.fontSize / 4);
+    const float stepX = std::max(1.0f, label.fontSize / 6),
+                stepY = std::max(1.0f, label.fontSize / 4);
     for (float y = top - stepY / 2; y > top - laidOutHeight; y -= stepY) {
         for (float x = rect.x + stepX / 2; x < rect.x + rect.width; x += stepX) {
             if (FindIntersectingLink(label, {x, y}) != index) continue;
             // The middle of the link's run on this line.
             float end = x;
-            while (end + stepX < rect.x + rect.width && FindIntersectingLink(label, {end + stepX, y}) == index) end += stepX;
+            while (end + stepX < rect.x + rect.width &&
+                   FindIntersectingLink(label, {end + stepX, y}) == index)
+                end += stepX;
             point = {(x + end) / 2, y};
             return true;
         }

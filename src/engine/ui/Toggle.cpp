@@ -1,7 +1,7 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/References.h"
 #include "engine/GameObject.h"
+#include "engine/References.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
@@ -22,8 +22,6 @@ void Toggle::Click() {
     SetIsOn(!_isOn);
 }
 
-void Toggle::ListReferences(References& refs) {
-    refs(OnValueChanged);
-}
+void Toggle::ListReferences(References& refs) { refs(OnValueChanged); }
 
 }  // namespace Engine

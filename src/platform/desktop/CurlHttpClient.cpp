@@ -10,6 +10,8 @@ std::shared_ptr<IHttpRequest> CurlHttpClient::Get(const std::string& location) {
     return std::make_shared<CurlHttpRequest>(location, _options);
 }
 
-void CurlHttpClient::RemoveLeftovers(const std::string& directory) { PartialFiles::RemoveStale(directory); }
+void CurlHttpClient::RemoveLeftovers(const std::string& directory) {
+    PartialFiles::RemoveStale(directory);
+}
 
 }  // namespace Platform

@@ -2,12 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-
-#include <cstdio>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -15,8 +14,8 @@
 #include <vector>
 
 #include "platform/Errors.h"
-#include "platform/desktop/PartialFiles.h"
 #include "platform/desktop/HashFollower.h"
+#include "platform/desktop/PartialFiles.h"
 
 namespace Platform {
 namespace {
@@ -37,7 +36,6 @@ mode_t ProcessUmask() {
     }();
     return mask;
 }
-
 
 void EnsureCurlGlobalInit() {
     // Once per process, before the first handle; thread-safe through the static's initialisation.
@@ -107,7 +105,8 @@ std::string ParentDirectory(const std::string& path) {
 }
 
 std::string Trimmed(std::string text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' || text.back() == '\t'))
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' ||
+                             text.back() == '\t'))
         text.pop_back();
     std::size_t start = 0;
     while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
@@ -272,7 +271,8 @@ void CurlHttpRequest::Run() {
             _hash = std::make_unique<HashFollower>(_fd);
             _hash->Advance(_resumeFrom);
         }
-        outcome = Transfer(easy, multi, _resumeFrom, _resumeFrom > 0 ? _resumeValidator : std::string());
+        outcome =
+            Transfer(easy, multi, _resumeFrom, _resumeFrom > 0 ? _resumeValidator : std::string());
         if (_retryWithoutRange && !_abort && StartOver()) {
             curl_multi_remove_handle(multi, easy);
             curl_easy_reset(easy);
@@ -308,7 +308,8 @@ std::uint64_t CurlHttpRequest::AdoptPartial(std::string& validator) {
     std::optional<PartialFiles::ResumeRecord> adopted;
     for (const std::string& part : PartialFiles::PartsOf(_destination, _partPath)) {
         // Only the newest usable one is taken; every other partial file of this name goes.
-        const auto record = adopted ? std::nullopt : PartialFiles::ReadRecord(PartialFiles::RecordPathOf(part));
+        const auto record =
+            adopted ? std::nullopt : PartialFiles::ReadRecord(PartialFiles::RecordPathOf(part));
         if (!record || record->url != _url || !PartialFiles::YoungEnough(part) ||
             ::rename(part.c_str(), _partPath.c_str()) != 0) {
             PartialFiles::Remove(part);
@@ -340,7 +341,8 @@ std::uint64_t CurlHttpRequest::AdoptPartial(std::string& validator) {
     _written = _writebackFrom = kept;
     _receivedBytes = kept;
     _totalBytes = adopted->length;
-    _progress = static_cast<float>(static_cast<double>(kept) / static_cast<double>(adopted->length));
+    _progress =
+        static_cast<float>(static_cast<double>(kept) / static_cast<double>(adopted->length));
     return kept;
 }
 
@@ -379,7 +381,8 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi, std
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, _options.connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, _options.lowSpeedLimitBytes);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, _options.lowSpeedTimeSeconds);
-    if (_options.maxTransferSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, _options.maxTransferSeconds);
+    if (_options.maxTransferSeconds > 0)
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, _options.maxTransferSeconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
@@ -396,7 +399,8 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi, std
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlHttpRequest::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, &curl_slist_free_all);
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr,
+                                                                        &curl_slist_free_all);
     auto addHeader = [&headers](const std::string& line) {
         curl_slist* list = curl_slist_append(headers.get(), line.c_str());
         if (list) {
@@ -414,7 +418,8 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi, std
         }
     } else {
         // An announced length over the limit ends the transfer before its body is read.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_options.maxTextBytes));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(_options.maxTextBytes));
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
 
@@ -455,10 +460,12 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi, std
     }
     if (code != CURLE_OK) return MapCurlCode(code, errorBuffer);
     if (status >= 400) {
-        std::string line = _answer.statusLine.empty() ? "HTTP " + std::to_string(status) : _answer.statusLine;
+        std::string line =
+            _answer.statusLine.empty() ? "HTTP " + std::to_string(status) : _answer.statusLine;
         return {HttpResult::ProtocolError, line, nullptr};
     }
-    if (_fd >= 0 && !_bodyStarted && !StartBody()) return {HttpResult::DataProcessingError, _refusal, nullptr};
+    if (_fd >= 0 && !_bodyStarted && !StartBody())
+        return {HttpResult::DataProcessingError, _refusal, nullptr};
     return {HttpResult::Success, {}, nullptr};
 }
 
@@ -522,7 +529,8 @@ CurlHttpRequest::Outcome CurlHttpRequest::MapCurlCode(CURLcode code,
 }
 
 std::string CurlHttpRequest::TooLargeText() const {
-    return "The answer from " + _url + " is longer than " + std::to_string(_options.maxTextBytes) + " bytes";
+    return "The answer from " + _url + " is longer than " + std::to_string(_options.maxTextBytes) +
+           " bytes";
 }
 
 std::string CurlHttpRequest::LocalPath() const {
@@ -542,8 +550,9 @@ bool CurlHttpRequest::StartBody() {
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
     const std::string encoding = Lower(_answer.contentEncoding);
     if (!encoding.empty() && encoding != "identity") {
-        _refusal = "The server sent the file compressed (Content-Encoding: " + _answer.contentEncoding +
-                   ") though it was asked for the file as stored: " + _url;
+        _refusal =
+            "The server sent the file compressed (Content-Encoding: " + _answer.contentEncoding +
+            ") though it was asked for the file as stored: " + _url;
         return false;
     }
     std::uint64_t length = 0;
@@ -558,7 +567,8 @@ bool CurlHttpRequest::StartBody() {
             return false;
         }
     } else {
-        if (_written > 0 && !StartOver()) return false;  // the range was ignored: the whole body comes
+        if (_written > 0 && !StartOver())
+            return false;  // the range was ignored: the whole body comes
         _bodyStarted = true;
         curl_off_t announced = -1;
         curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
@@ -566,15 +576,17 @@ bool CurlHttpRequest::StartBody() {
     }
     _totalBytes = length;
     if (_check.size && length > 0 && length != *_check.size) {
-        _refusal = "The file is " + FormatBytes(length) + ", the add-on " + FormatBytes(*_check.size) + ": " + _url;
+        _refusal = "The file is " + FormatBytes(length) + ", the add-on " +
+                   FormatBytes(*_check.size) + ": " + _url;
         return false;
     }
     // A strong ETag, or else a date, and ranges on offer: a break can be taken up where it was.
     const bool strongETag = !_answer.etag.empty() && !_answer.etag.starts_with("W/");
-    _resumable = _answer.acceptRanges && length > 0 && (strongETag || !_answer.lastModified.empty()) &&
-                 (status == 200 || status == 206);
+    _resumable = _answer.acceptRanges && length > 0 &&
+                 (strongETag || !_answer.lastModified.empty()) && (status == 200 || status == 206);
     if (_resumable) {
-        PartialFiles::ResumeRecord record{_url, strongETag ? _answer.etag : _answer.lastModified, strongETag, length};
+        PartialFiles::ResumeRecord record{_url, strongETag ? _answer.etag : _answer.lastModified,
+                                          strongETag, length};
         _resumable = PartialFiles::WriteRecord(_recordPath, record);
     } else {
         ::unlink(_recordPath.c_str());
@@ -587,7 +599,8 @@ CurlHttpRequest::Outcome CurlHttpRequest::CheckFile() {
         return Outcome{HttpResult::DataProcessingError, reason + ": " + _url, nullptr};
     };
     if (_check.size && _written != *_check.size)
-        return refused("The file is " + FormatBytes(_written) + ", the add-on " + FormatBytes(*_check.size));
+        return refused("The file is " + FormatBytes(_written) + ", the add-on " +
+                       FormatBytes(*_check.size));
     if (!_check.sha256.empty()) {
         const std::string& digest = _digest;
         if (digest.empty()) return refused("The file could not be read back to take its SHA-256");
@@ -613,7 +626,8 @@ void CurlHttpRequest::FinishFile(Outcome& outcome) {
         _fd = -1;
         // A break that the server lets us take up keeps the partial file; the user's cancel and
         // every other failure remove it.
-        const bool broken = _abort ? _keepResumable.load() : outcome.result == HttpResult::ConnectionError;
+        const bool broken =
+            _abort ? _keepResumable.load() : outcome.result == HttpResult::ConnectionError;
         if (!(broken && _resumable && _written > 0)) PartialFiles::Remove(_partPath);
         return;
     }
@@ -682,7 +696,8 @@ size_t CurlHttpRequest::OnWrite(char* data, size_t size, size_t count, void* sel
     if (status >= 400) return total;  // an error page is not the file asked for
     if (!r._bodyStarted && !r.StartBody()) return 0;
     if (r._check.size && r._written + total > *r._check.size) {
-        r._refusal = "The file is longer than the add-on's " + FormatBytes(*r._check.size) + ": " + r._url;
+        r._refusal =
+            "The file is longer than the add-on's " + FormatBytes(*r._check.size) + ": " + r._url;
         return 0;
     }
     size_t done = 0;
@@ -700,12 +715,13 @@ size_t CurlHttpRequest::OnWrite(char* data, size_t size, size_t count, void* sel
     r._receivedBytes = r._written;
     const std::uint64_t length = r._totalBytes.load();
     if (length > 0)
-        r._progress = static_cast<float>(std::clamp(static_cast<double>(r._written) / static_cast<double>(length), 0.0, 1.0));
+        r._progress = static_cast<float>(
+            std::clamp(static_cast<double>(r._written) / static_cast<double>(length), 0.0, 1.0));
     // Start writing the body to disk while it arrives, so that the sync before the file is moved
     // into place has little left to do.
     if (r._written - r._writebackFrom >= static_cast<std::uint64_t>(kWritebackWindow)) {
-        ::sync_file_range(r._fd, static_cast<off_t>(r._writebackFrom), static_cast<off_t>(r._written - r._writebackFrom),
-                          SYNC_FILE_RANGE_WRITE);
+        ::sync_file_range(r._fd, static_cast<off_t>(r._writebackFrom),
+                          static_cast<off_t>(r._written - r._writebackFrom), SYNC_FILE_RANGE_WRITE);
         r._writebackFrom = r._written;
     }
     return total;
@@ -724,12 +740,18 @@ size_t CurlHttpRequest::OnHeader(char* data, size_t size, size_t count, void* se
     if (colon == std::string::npos) return total;
     const std::string name = Lower(line.substr(0, colon));
     const std::string value = Trimmed(line.substr(colon + 1));
-    if (name == "content-type") r._answer.contentType = value;
-    else if (name == "content-encoding") r._answer.contentEncoding = value;
-    else if (name == "etag") r._answer.etag = value;
-    else if (name == "last-modified") r._answer.lastModified = value;
-    else if (name == "content-range") r._answer.contentRange = value;
-    else if (name == "accept-ranges") r._answer.acceptRanges = Lower(value) == "bytes";
+    if (name == "content-type")
+        r._answer.contentType = value;
+    else if (name == "content-encoding")
+        r._answer.contentEncoding = value;
+    else if (name == "etag")
+        r._answer.etag = value;
+    else if (name == "last-modified")
+        r._answer.lastModified = value;
+    else if (name == "content-range")
+        r._answer.contentRange = value;
+    else if (name == "accept-ranges")
+        r._answer.acceptRanges = Lower(value) == "bytes";
     return total;
 }
 

@@ -21,7 +21,8 @@
 //     ConnectionError  no connection, TLS failure (including a certificate that does not verify),
 //                      a connection broken off before the announced length, a slow transfer (less
 //                      than lowSpeedLimitBytes per second for lowSpeedTimeSeconds), a connect
-//                      timeout, the overall bound maxTransferSeconds, or Abort() ("Request aborted").
+//                      timeout, the overall bound maxTransferSeconds, or Abort() ("Request
+//                      aborted").
 //     DataProcessingError  a file that failed its check (size, SHA-256, content; the error text is
 //                      the reason and the address), a compressed answer to a file request, a body
 //                      for memory longer than maxTextBytes ("The answer from <url> is longer than

@@ -39,7 +39,9 @@ DesktopDevice::DesktopDevice() : _getEnv([](const char* name) { return std::gete
 DesktopDevice::DesktopDevice(const IFileSystem& files) : DesktopDevice() { _files = &files; }
 
 bool DesktopDevice::IsAppInstalled(const std::string& packageId) const {
-    if (!_files) throw std::logic_error("this desktop device was made without a file system: it cannot tell installed apps");
+    if (!_files)
+        throw std::logic_error(
+            "this desktop device was made without a file system: it cannot tell installed apps");
     return _files->DirectoryExists("/storage/emulated/0/Android/data/" + packageId);
 }
 
@@ -60,7 +62,8 @@ int DesktopDevice::LanguageFromLocale(const std::string& locale) {
     if (language == "zh") {
         std::string region;
         if (end != std::string::npos && locale[end] == '_')
-            region = AsciiLower(locale.substr(end + 1, locale.find_first_of(".@", end + 1) - end - 1));
+            region =
+                AsciiLower(locale.substr(end + 1, locale.find_first_of(".@", end + 1) - end - 1));
         const bool traditional = region == "tw" || region == "hk" || region == "mo" ||
                                  AsciiLower(locale).find("hant") != std::string::npos;
         return traditional ? kChineseTraditional : kChineseSimplified;

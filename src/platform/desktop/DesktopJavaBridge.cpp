@@ -138,7 +138,8 @@ void DesktopJavaBridge::OpenContent(const std::string& path) {
     if (path.empty() || path.front() != '/')
         throw JavaError("java.lang.IllegalArgumentException: not an absolute path: " + path);
     const std::string& program = _options.openerProgram;
-    if (program.empty()) throw JavaError("android.content.ActivityNotFoundException: no opener on this run");
+    if (program.empty())
+        throw JavaError("android.content.ActivityNotFoundException: no opener on this run");
     std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(path.c_str()),
                             nullptr};
     posix_spawn_file_actions_t actions;

@@ -11,9 +11,12 @@ public:
     explicit Operation(bool succeeds) : _succeeds(succeeds) {}
     bool IsDone() const override { return ++_polls > 1; }
     bool IsSuccessful() const override { return _polls > 1 && _succeeds; }
-    std::string Error() const override { return _succeeds ? "" : "desktop review stand-in set to fail"; }
+    std::string Error() const override {
+        return _succeeds ? "" : "desktop review stand-in set to fail";
+    }
     ReviewInfo Result() const override {
-        if (!IsSuccessful()) throw std::logic_error("no review information: the request did not succeed");
+        if (!IsSuccessful())
+            throw std::logic_error("no review information: the request did not succeed");
         return ReviewInfo{"desktop"};
     }
 
@@ -41,6 +44,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IReviewClient> DesktopReviewService::CreateClient() { return std::make_unique<Client>(_log, _outcome); }
+std::unique_ptr<IReviewClient> DesktopReviewService::CreateClient() {
+    return std::make_unique<Client>(_log, _outcome);
+}
 
 }  // namespace Platform

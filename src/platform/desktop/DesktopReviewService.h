@@ -14,7 +14,8 @@ class DesktopReviewService : public IReviewService {
 public:
     enum class Outcome { Success, RequestFails, LaunchFails };
 
-    DesktopReviewService(ILog& log, Outcome outcome = Outcome::Success) : _log(log), _outcome(outcome) {}
+    DesktopReviewService(ILog& log, Outcome outcome = Outcome::Success)
+        : _log(log), _outcome(outcome) {}
     void SetOutcome(Outcome outcome) { _outcome = outcome; }
 
     std::unique_ptr<IReviewClient> CreateClient() override;

@@ -13,7 +13,8 @@ using Json = nlohmann::json;
 // anything else, and stops at the first thing that breaks the contract, remembering why.
 class RecordSax : public nlohmann::json_sax<Json> {
 public:
-    RecordSax(const std::vector<std::string>& names, std::size_t maxDepth) : _names(names), _maxDepth(maxDepth) {}
+    RecordSax(const std::vector<std::string>& names, std::size_t maxDepth)
+        : _names(names), _maxDepth(maxDepth) {}
 
     IJsonRecordReader::Record record;
     std::string problem;
@@ -45,11 +46,13 @@ public:
 
     bool key(string_t& name) override {
         _wanted.reset();
-        if (_depth == 1 && std::find(_names.begin(), _names.end(), name) != _names.end()) _wanted = name;
+        if (_depth == 1 && std::find(_names.begin(), _names.end(), name) != _names.end())
+            _wanted = name;
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
         problem = "not JSON at byte " + std::to_string(position) + ": " + ex.what();
         return false;
     }
@@ -62,10 +65,13 @@ private:
     }
 
     bool Open(const char* what, bool isObject) {
-        if (_depth == 0 && !isObject) return Fail(std::string("the document is ") + what + ", not an object");
-        // The value of a wanted member: noted, and its content skipped (its keys are not the record's).
+        if (_depth == 0 && !isObject)
+            return Fail(std::string("the document is ") + what + ", not an object");
+        // The value of a wanted member: noted, and its content skipped (its keys are not the
+        // record's).
         NoteNotString();
-        if (++_depth > _maxDepth) return Fail("nested deeper than " + std::to_string(_maxDepth) + " levels");
+        if (++_depth > _maxDepth)
+            return Fail("nested deeper than " + std::to_string(_maxDepth) + " levels");
         return true;
     }
 
@@ -78,7 +84,8 @@ private:
     }
 
     bool IsNoted(const std::string& name) const {
-        return std::find(record.notStrings.begin(), record.notStrings.end(), name) != record.notStrings.end();
+        return std::find(record.notStrings.begin(), record.notStrings.end(), name) !=
+               record.notStrings.end();
     }
 
     bool Fail(std::string why) {
@@ -94,16 +101,18 @@ private:
 
 }  // namespace
 
-IJsonRecordReader::Record JsonRecordReader::ReadStringFields(std::string_view json,
-                                                            const std::vector<std::string>& names) const {
+IJsonRecordReader::Record JsonRecordReader::ReadStringFields(
+    std::string_view json, const std::vector<std::string>& names) const {
     if (json.size() > _limits.maxBytes) {
-        throw JsonReadError("JSON record of " + std::to_string(json.size()) + " bytes is over the limit of " +
-                            std::to_string(_limits.maxBytes));
+        throw JsonReadError("JSON record of " + std::to_string(json.size()) +
+                            " bytes is over the limit of " + std::to_string(_limits.maxBytes));
     }
     RecordSax sax(names, _limits.maxDepth);
     // Strict: one value and nothing after it but white space.
-    if (!Json::sax_parse(json.begin(), json.end(), &sax, nlohmann::detail::input_format_t::json, true)) {
-        throw JsonReadError("cannot read JSON record: " + (sax.problem.empty() ? "malformed" : sax.problem));
+    if (!Json::sax_parse(json.begin(), json.end(), &sax, nlohmann::detail::input_format_t::json,
+                         true)) {
+        throw JsonReadError("cannot read JSON record: " +
+                            (sax.problem.empty() ? "malformed" : sax.problem));
     }
     return std::move(sax.record);
 }

@@ -18,7 +18,8 @@ struct JsonRecordReaderLimits {
 class JsonRecordReader : public IJsonRecordReader {
 public:
     explicit JsonRecordReader(JsonRecordReaderLimits limits = {}) : _limits(limits) {}
-    Record ReadStringFields(std::string_view json, const std::vector<std::string>& names) const override;
+    Record ReadStringFields(std::string_view json,
+                            const std::vector<std::string>& names) const override;
 
 private:
     JsonRecordReaderLimits _limits;

@@ -14,11 +14,15 @@ using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
 std::string OpenErrorReason(int code) {
     switch (code) {
-        case ZIP_ER_NOZIP: return "not a zip archive";
-        case ZIP_ER_INCONS: return "the archive is damaged or truncated";
-        case ZIP_ER_NOENT: return "the file is missing";
+        case ZIP_ER_NOZIP:
+            return "not a zip archive";
+        case ZIP_ER_INCONS:
+            return "the archive is damaged or truncated";
+        case ZIP_ER_NOENT:
+            return "the file is missing";
         case ZIP_ER_OPEN:
-        case ZIP_ER_READ: return "the file cannot be read";
+        case ZIP_ER_READ:
+            return "the file cannot be read";
         default: {
             zip_error_t error;
             zip_error_init_with_code(&error, code);
@@ -44,8 +48,11 @@ std::vector<std::string> LibzipArchiveReader::EntryNames(const std::string& path
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(count));
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-        if (!name) throw ArchiveError(std::string("cannot read the archive's directory: ") + zip_strerror(archive.get()));
+        const char* name =
+            zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (!name)
+            throw ArchiveError(std::string("cannot read the archive's directory: ") +
+                               zip_strerror(archive.get()));
         names.emplace_back(name);
     }
     return names;

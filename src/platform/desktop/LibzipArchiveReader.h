@@ -9,7 +9,8 @@ namespace Platform {
 class LibzipArchiveReader : public IArchiveReader {
 public:
     std::vector<std::string> EntryNames(const std::string& path) const override;
-    std::string ReadEntry(const std::string& path, const std::string& name, std::size_t maxBytes) const override;
+    std::string ReadEntry(const std::string& path, const std::string& name,
+                          std::size_t maxBytes) const override;
 };
 
 }  // namespace Platform

@@ -31,11 +31,14 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string CutName(const std::string& name) { return name.substr(0, std::min(name.size(), kNameMax - kLongestEnding)); }
+std::string CutName(const std::string& name) {
+    return name.substr(0, std::min(name.size(), kNameMax - kLongestEnding));
+}
 
 // "<base>.XXXXXX<suffix>": the base, or nothing when the name is not of that shape.
 std::optional<std::string> BaseOf(const std::string& name, std::string_view suffix) {
-    if (name.size() < 1 + kRandom + suffix.size() + 1 || !name.ends_with(suffix)) return std::nullopt;
+    if (name.size() < 1 + kRandom + suffix.size() + 1 || !name.ends_with(suffix))
+        return std::nullopt;
     const std::size_t randomStart = name.size() - suffix.size() - kRandom;
     if (name[randomStart - 1] != '.') return std::nullopt;
     for (std::size_t i = randomStart; i < randomStart + kRandom; ++i)
@@ -77,8 +80,9 @@ bool WriteRecord(const std::string& recordPath, const ResumeRecord& record) {
     for (const std::string* field : {&record.url, &record.validator})
         if (field->find_first_of("\r\n") != std::string::npos) return false;
     std::ofstream out(recordPath, std::ios::trunc);
-    out << kMagic << "\nurl " << record.url << "\n" << (record.isETag ? "etag " : "last-modified ")
-        << record.validator << "\nlength " << record.length << "\n";
+    out << kMagic << "\nurl " << record.url << "\n"
+        << (record.isETag ? "etag " : "last-modified ") << record.validator << "\nlength "
+        << record.length << "\n";
     out.close();
     if (!out) {
         ::unlink(recordPath.c_str());
@@ -105,7 +109,8 @@ std::optional<ResumeRecord> ReadRecord(const std::string& recordPath) {
             record.isETag = key == "etag";
             validator = !value.empty();
         } else if (key == "length") {
-            if (value.empty() || !std::all_of(value.begin(), value.end(), ::isdigit)) return std::nullopt;
+            if (value.empty() || !std::all_of(value.begin(), value.end(), ::isdigit))
+                return std::nullopt;
             record.length = std::stoull(value);
             length = true;
         }
@@ -125,7 +130,8 @@ std::vector<std::string> PartsOf(const std::string& destination, const std::stri
         if (path == ownPart || NameOf(ownPart) == name || !IsOurPart(path, &st)) continue;
         found.emplace_back(static_cast<long long>(st.st_mtim.tv_sec), path);
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::string> paths;
     for (auto& [time, path] : found) paths.push_back(std::move(path));
     return paths;
@@ -150,10 +156,12 @@ void RemoveStale(const std::string& directory) {
             struct stat st {};
             if (!IsOurPart(path, &st)) continue;
             const auto record = ReadRecord(RecordPathOf(path));
-            const bool usable = record && YoungEnough(path) && static_cast<std::uint64_t>(st.st_size) <= record->length;
+            const bool usable = record && YoungEnough(path) &&
+                                static_cast<std::uint64_t>(st.st_size) <= record->length;
             if (!usable) Remove(path);
         } else if (const auto base = BaseOf(name, kRecordSuffix)) {
-            const std::string part = path.substr(0, path.size() - kRecordSuffix.size()) + std::string(kPartSuffix);
+            const std::string part =
+                path.substr(0, path.size() - kRecordSuffix.size()) + std::string(kPartSuffix);
             struct stat st {};
             if (::lstat(part.c_str(), &st) == 0) continue;  // judged with its partial file
             std::ifstream in(path);

@@ -25,9 +25,10 @@ public:
     int Width() const override { return _profile.width; }
     int Height() const override { return _profile.height; }
     PixelRect SafeArea() const override {
-        return PixelRect{static_cast<float>(_profile.leftInset), static_cast<float>(_profile.bottomInset),
-                         static_cast<float>(_profile.width - _profile.leftInset - _profile.rightInset),
-                         static_cast<float>(_profile.height - _profile.topInset - _profile.bottomInset)};
+        return PixelRect{
+            static_cast<float>(_profile.leftInset), static_cast<float>(_profile.bottomInset),
+            static_cast<float>(_profile.width - _profile.leftInset - _profile.rightInset),
+            static_cast<float>(_profile.height - _profile.topInset - _profile.bottomInset)};
     }
     float Density() const override { return static_cast<float>(_profile.width) / _profile.widthDp; }
     void SetProfile(Profile profile) { _profile = profile; }

@@ -24,7 +24,8 @@ void Sha256::Reset() {
 }
 
 void Sha256::Update(const void* data, std::size_t size) {
-    if (EVP_DigestUpdate(_context->md, data, size) != 1) throw std::runtime_error("SHA-256 update failed");
+    if (EVP_DigestUpdate(_context->md, data, size) != 1)
+        throw std::runtime_error("SHA-256 update failed");
 }
 
 std::string Sha256::HexDigest() const {

@@ -31,8 +31,8 @@ struct TestModeAdOptions {
 struct TestModeAdScreen {
     enum class FullScreen { None, Interstitial, Rewarded };
     FullScreen fullScreen = FullScreen::None;
-    std::string network;  // "Admob" or "UnityAds"
-    std::string unitId;   // AdMob unit id or Unity Ads placement id
+    std::string network;           // "Admob" or "UnityAds"
+    std::string unitId;            // AdMob unit id or Unity Ads placement id
     double rewardSecondsLeft = 0;  // the countdown of a rewarded video
     bool bannerVisible = false;
     int bannerWidth = 320;

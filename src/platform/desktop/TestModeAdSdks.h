@@ -6,7 +6,8 @@
 //   Platform::Services services{..., .admob = ads->admob, .unityAds = ads->unityAds,
 //                               .json = ads->json, ...};
 //   Engine::Scene scene(&services);
-//   ads->BindMainThread([&scene](std::function<void()> a) { scene.Executor().Post(std::move(a)); });
+//   ads->BindMainThread([&scene](std::function<void()> a) { scene.Executor().Post(std::move(a));
+//   });
 //   ... run the scene ...
 //   ads->Shutdown();                            // before the scene goes
 #include <functional>
@@ -26,7 +27,8 @@ struct TestModeAdSdks {
     void BindMainThread(const std::function<void(std::function<void()>)>& post);
     // Stops both SDK threads: no callback is posted afterwards.
     void Shutdown();
-    // The run's time after each frame, for SDKs that follow the run's clock (see TestModeAdOptions).
+    // The run's time after each frame, for SDKs that follow the run's clock (see
+    // TestModeAdOptions).
     void AdvanceClock(double now);
     // Closes whatever full-screen ad either SDK shows (a script's close tap); false when none.
     bool CloseFullScreenAds();

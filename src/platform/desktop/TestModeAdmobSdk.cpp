@@ -18,10 +18,12 @@ struct TestModeAdmobSdk::Core {
 
     std::chrono::steady_clock::duration Seconds(double s) const { return TestModeSeconds(s); }
     // What the app asked for a load: "AdMob test mode: load interstitial unit "ID", extras: npa=1".
-    void NoteLoad(const char* kind, const std::string& unitId, const AdmobAdRequest& request) const {
+    void NoteLoad(const char* kind, const std::string& unitId,
+                  const AdmobAdRequest& request) const {
         if (!options.log) return;
         std::string extras;
-        for (const auto& [key, value] : request.networkExtras) extras += (extras.empty() ? "" : ", ") + key + "=" + value;
+        for (const auto& [key, value] : request.networkExtras)
+            extras += (extras.empty() ? "" : ", ") + key + "=" + value;
         options.log->Info(std::string("AdMob test mode: load ") + kind + " unit \"" + unitId +
                           "\", extras: " + (extras.empty() ? "none" : extras));
     }
@@ -30,7 +32,8 @@ struct TestModeAdmobSdk::Core {
         return std::uniform_real_distribution<double>(0, 1)(random) < rate;
     }
     // Puts a full-screen ad on screen; close raises its events (on the timer thread).
-    void Open(TestModeAdScreen::FullScreen kind, const std::string& unitId, std::function<void()> close) {
+    void Open(TestModeAdScreen::FullScreen kind, const std::string& unitId,
+              std::function<void()> close) {
         std::uint64_t show;
         {
             std::lock_guard lock(mutex);
@@ -49,7 +52,9 @@ struct TestModeAdmobSdk::Core {
         std::function<void()> close;
         {
             std::lock_guard lock(mutex);
-            if (screen.fullScreen == TestModeAdScreen::FullScreen::None || (show && show != showCount)) return false;
+            if (screen.fullScreen == TestModeAdScreen::FullScreen::None ||
+                (show && show != showCount))
+                return false;
             screen.fullScreen = TestModeAdScreen::FullScreen::None;
             close = std::move(closeCurrent);
         }
@@ -67,8 +72,9 @@ struct TestModeAdmobSdk::Core {
     TestModeMainThread mainThread;
     std::vector<std::function<void()>> nativeClicks;  // of ads with registered views
     int visibleBanners = 0;
-    TestModeTimer timer{options.followRunClock ? TestModeTimer::Time::RunClock
-                                               : TestModeTimer::Time::Wall};  // last: its thread stops first
+    TestModeTimer timer{options.followRunClock
+                            ? TestModeTimer::Time::RunClock
+                            : TestModeTimer::Time::Wall};  // last: its thread stops first
 };
 
 namespace {
@@ -79,15 +85,17 @@ const AdmobLoadError kNoFill{"No fill"};
 
 class Banner : public IAdmobBannerView, public std::enable_shared_from_this<Banner> {
 public:
-    Banner(std::shared_ptr<Core> core, std::string unitId) : _core(std::move(core)), _unitId(std::move(unitId)) {}
+    Banner(std::shared_ptr<Core> core, std::string unitId)
+        : _core(std::move(core)), _unitId(std::move(unitId)) {}
     void LoadAd(const AdmobAdRequest& request) override {
         _core->NoteLoad("banner", _unitId, request);
         const bool fill = _core->Draw(_core->options.fillRate);
-        _core->timer.After(_core->Seconds(_core->options.loadDelaySeconds), [self = shared_from_this(), fill] {
-            if (!fill) return self->OnAdFailedToLoad.Raise(kNoFill);
-            self->SetLoaded();
-            self->OnAdLoaded.Raise();
-        });
+        _core->timer.After(_core->Seconds(_core->options.loadDelaySeconds),
+                           [self = shared_from_this(), fill] {
+                               if (!fill) return self->OnAdFailedToLoad.Raise(kNoFill);
+                               self->SetLoaded();
+                               self->OnAdLoaded.Raise();
+                           });
     }
     void Show() override { SetVisible(true); }
     void Hide() override { SetVisible(false); }
@@ -134,7 +142,8 @@ public:
     bool TakeForShow() {
         const bool fails = _core->Draw(_core->options.showFailureRate);
         std::lock_guard lock(_core->mutex);
-        const bool ok = _loaded && !fails && _core->screen.fullScreen == TestModeAdScreen::FullScreen::None;
+        const bool ok =
+            _loaded && !fails && _core->screen.fullScreen == TestModeAdScreen::FullScreen::None;
         _loaded = false;
         return ok;
     }
@@ -142,9 +151,12 @@ public:
     bool _loaded = false;
 };
 
-class Interstitial : public IAdmobInterstitialAd, public FullScreenState, public std::enable_shared_from_this<Interstitial> {
+class Interstitial : public IAdmobInterstitialAd,
+                     public FullScreenState,
+                     public std::enable_shared_from_this<Interstitial> {
 public:
-    Interstitial(std::shared_ptr<Core> core, std::string unitId) : FullScreenState(std::move(core)), _unitId(std::move(unitId)) {}
+    Interstitial(std::shared_ptr<Core> core, std::string unitId)
+        : FullScreenState(std::move(core)), _unitId(std::move(unitId)) {}
     void LoadAd(const AdmobAdRequest& request) override {
         _core->NoteLoad("interstitial", _unitId, request);
         Load(shared_from_this());
@@ -152,17 +164,23 @@ public:
     bool IsLoaded() const override { return Loaded(); }
     void Show() override {
         auto self = shared_from_this();
-        if (!TakeForShow()) return _core->timer.After({}, [self] { self->OnAdFailedToShow.Raise("The ad could not be shown"); });
-        _core->Open(TestModeAdScreen::FullScreen::Interstitial, _unitId, [self] { self->OnAdClosed.Raise(); });
+        if (!TakeForShow())
+            return _core->timer.After(
+                {}, [self] { self->OnAdFailedToShow.Raise("The ad could not be shown"); });
+        _core->Open(TestModeAdScreen::FullScreen::Interstitial, _unitId,
+                    [self] { self->OnAdClosed.Raise(); });
     }
 
 private:
     std::string _unitId;
 };
 
-class Rewarded : public IAdmobRewardedAd, public FullScreenState, public std::enable_shared_from_this<Rewarded> {
+class Rewarded : public IAdmobRewardedAd,
+                 public FullScreenState,
+                 public std::enable_shared_from_this<Rewarded> {
 public:
-    Rewarded(std::shared_ptr<Core> core, std::string unitId) : FullScreenState(std::move(core)), _unitId(std::move(unitId)) {}
+    Rewarded(std::shared_ptr<Core> core, std::string unitId)
+        : FullScreenState(std::move(core)), _unitId(std::move(unitId)) {}
     void LoadAd(const AdmobAdRequest& request) override {
         _core->NoteLoad("rewarded", _unitId, request);
         Load(shared_from_this());
@@ -170,8 +188,11 @@ public:
     bool IsLoaded() const override { return Loaded(); }
     void Show() override {
         auto self = shared_from_this();
-        if (!TakeForShow()) return _core->timer.After({}, [self] { self->OnAdFailedToShow.Raise("The ad could not be shown"); });
-        _core->Open(TestModeAdScreen::FullScreen::Rewarded, _unitId, [self] { self->OnAdClosed.Raise(); });
+        if (!TakeForShow())
+            return _core->timer.After(
+                {}, [self] { self->OnAdFailedToShow.Raise("The ad could not be shown"); });
+        _core->Open(TestModeAdScreen::FullScreen::Rewarded, _unitId,
+                    [self] { self->OnAdClosed.Raise(); });
         const auto show = [this] {
             std::lock_guard lock(_core->mutex);
             return _core->showCount;
@@ -179,7 +200,9 @@ public:
         _core->timer.After(_core->Seconds(_core->options.rewardedSeconds), [self, show] {
             {
                 std::lock_guard lock(self->_core->mutex);
-                if (self->_core->showCount != show || self->_core->screen.fullScreen == TestModeAdScreen::FullScreen::None) return;
+                if (self->_core->showCount != show ||
+                    self->_core->screen.fullScreen == TestModeAdScreen::FullScreen::None)
+                    return;
             }
             self->OnUserEarnedReward.Raise();
         });
@@ -197,8 +220,12 @@ public:
     std::string HeadlineText() const override { return "Test Ad: Native"; }
     std::string CallToActionText() const override { return "Install"; }
     AdmobTexturePtr IconTexture() const override { return Texture("test-native-icon", 128, 128); }
-    std::vector<AdmobTexturePtr> ImageTextures() const override { return {Texture("test-native-image", 1200, 628)}; }
-    AdmobTexturePtr AdChoicesLogoTexture() const override { return Texture("test-ad-choices", 40, 40); }
+    std::vector<AdmobTexturePtr> ImageTextures() const override {
+        return {Texture("test-native-image", 1200, 628)};
+    }
+    AdmobTexturePtr AdChoicesLogoTexture() const override {
+        return Texture("test-ad-choices", 40, 40);
+    }
     void RegisterAdvertiserTextView(Engine::GameObject*) override {}
     void RegisterBodyTextView(Engine::GameObject*) override {}
     void RegisterHeadlineTextView(Engine::GameObject*) override { Registered(); }
@@ -224,9 +251,11 @@ private:
     bool _registered = false;
 };
 
-class NativeLoader : public IAdmobNativeAdLoader, public std::enable_shared_from_this<NativeLoader> {
+class NativeLoader : public IAdmobNativeAdLoader,
+                     public std::enable_shared_from_this<NativeLoader> {
 public:
-    NativeLoader(std::shared_ptr<Core> core, std::string unitId) : _core(std::move(core)), _unitId(std::move(unitId)) {}
+    NativeLoader(std::shared_ptr<Core> core, std::string unitId)
+        : _core(std::move(core)), _unitId(std::move(unitId)) {}
     void LoadAd(const AdmobAdRequest& request) override {
         _core->NoteLoad("native", _unitId, request);
         const bool fill = _core->Draw(_core->options.fillRate);
@@ -235,7 +264,9 @@ public:
             if (!fill) return self->OnAdFailedToLoad.Raise(self.get(), kNoFill);
             std::weak_ptr<NativeLoader> weak = self;
             auto ad = std::make_shared<NativeAd>([weak] {
-                if (auto loader = weak.lock()) loader->_core->timer.After({}, [loader] { loader->OnNativeAdClicked.Raise(loader.get()); });
+                if (auto loader = weak.lock())
+                    loader->_core->timer.After(
+                        {}, [loader] { loader->OnNativeAdClicked.Raise(loader.get()); });
             });
             ad->core = self->_core;
             self->OnNativeAdLoaded.Raise(self.get(), ad);
@@ -251,7 +282,8 @@ private:
 
 // ---- The SDK -----------------------------------------------------------------------------------
 
-TestModeAdmobSdk::TestModeAdmobSdk(TestModeAdOptions options) : _core(std::make_shared<Core>(options)) {}
+TestModeAdmobSdk::TestModeAdmobSdk(TestModeAdOptions options)
+    : _core(std::make_shared<Core>(options)) {}
 
 TestModeAdmobSdk::~TestModeAdmobSdk() { Shutdown(); }
 
@@ -271,12 +303,13 @@ void TestModeAdmobSdk::Initialize(std::function<void()> onComplete) {
     if (onComplete) _core->timer.After({}, std::move(onComplete));
 }
 
-std::shared_ptr<IAdmobBannerView> TestModeAdmobSdk::CreateBannerView(const std::string& unitId, AdmobAdSize,
-                                                                     AdmobAdPosition) {
+std::shared_ptr<IAdmobBannerView> TestModeAdmobSdk::CreateBannerView(const std::string& unitId,
+                                                                     AdmobAdSize, AdmobAdPosition) {
     return std::make_shared<Banner>(_core, unitId);
 }
 
-std::shared_ptr<IAdmobInterstitialAd> TestModeAdmobSdk::CreateInterstitialAd(const std::string& unitId) {
+std::shared_ptr<IAdmobInterstitialAd> TestModeAdmobSdk::CreateInterstitialAd(
+    const std::string& unitId) {
     return std::make_shared<Interstitial>(_core, unitId);
 }
 
@@ -284,13 +317,18 @@ std::shared_ptr<IAdmobRewardedAd> TestModeAdmobSdk::CreateRewardedAd(const std::
     return std::make_shared<Rewarded>(_core, unitId);
 }
 
-std::shared_ptr<IAdmobNativeAdLoader> TestModeAdmobSdk::CreateNativeAdLoader(const std::string& unitId) {
+std::shared_ptr<IAdmobNativeAdLoader> TestModeAdmobSdk::CreateNativeAdLoader(
+    const std::string& unitId) {
     return std::make_shared<NativeLoader>(_core, unitId);
 }
 
-void TestModeAdmobSdk::RunOnMainThread(std::function<void()> action) { _core->mainThread.Post(std::move(action)); }
+void TestModeAdmobSdk::RunOnMainThread(std::function<void()> action) {
+    _core->mainThread.Post(std::move(action));
+}
 
-void TestModeAdmobSdk::SetMainThreadPoster(Poster poster) { _core->mainThread.SetPoster(std::move(poster)); }
+void TestModeAdmobSdk::SetMainThreadPoster(Poster poster) {
+    _core->mainThread.SetPoster(std::move(poster));
+}
 
 TestModeAdScreen TestModeAdmobSdk::Screen() const {
     std::lock_guard lock(_core->mutex);

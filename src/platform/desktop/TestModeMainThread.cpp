@@ -32,7 +32,8 @@ void TestModeMainThread::DropPending() {
 }
 
 std::chrono::steady_clock::duration TestModeSeconds(double seconds) {
-    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
 }
 
 }  // namespace Platform

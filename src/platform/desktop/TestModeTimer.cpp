@@ -64,8 +64,9 @@ void TestModeTimer::Run() {
             } else if (_due.empty()) {
                 _wake.wait(lock);
             } else {
-                _wake.wait_until(lock, _start + std::chrono::duration_cast<Clock::duration>(
-                                                    std::chrono::duration<double>(_due.begin()->first)));
+                _wake.wait_until(lock,
+                                 _start + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(_due.begin()->first)));
             }
             continue;
         }

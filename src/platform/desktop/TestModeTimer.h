@@ -48,8 +48,8 @@ private:
     std::condition_variable _wake;
     std::condition_variable _caughtUp;
     std::multimap<double, std::function<void()>> _due;  // by seconds on the timer's clock
-    double _runNow = 0;        // the run's clock
-    bool _advancing = false;   // an Advance waits for the due actions
+    double _runNow = 0;                                 // the run's clock
+    bool _advancing = false;                            // an Advance waits for the due actions
     bool _stopped = false;
     std::thread _thread;
 };

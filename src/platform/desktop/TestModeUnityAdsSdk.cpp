@@ -23,7 +23,9 @@ struct TestModeUnityAdsSdk::Core {
     }
     // Hands a callback to the main thread once the delay is over.
     void Later(double seconds, std::function<void()> callback) {
-        timer.After(Seconds(seconds), [this, callback = std::move(callback)]() mutable { Post(std::move(callback)); });
+        timer.After(Seconds(seconds), [this, callback = std::move(callback)]() mutable {
+            Post(std::move(callback));
+        });
     }
     void Post(std::function<void()> callback) { mainThread.Post(std::move(callback)); }
     // What the app handed the SDK, as an information line.
@@ -35,9 +37,12 @@ struct TestModeUnityAdsSdk::Core {
         bool rewardDue;
         {
             std::lock_guard lock(mutex);
-            if (screen.fullScreen == TestModeAdScreen::FullScreen::None || (show && show != showCount)) return false;
+            if (screen.fullScreen == TestModeAdScreen::FullScreen::None ||
+                (show && show != showCount))
+                return false;
             const double shown = timer.Now() - shownAt;
-            rewardDue = screen.fullScreen != TestModeAdScreen::FullScreen::Rewarded || shown >= options.rewardedSeconds;
+            rewardDue = screen.fullScreen != TestModeAdScreen::FullScreen::Rewarded ||
+                        shown >= options.rewardedSeconds;
             screen.fullScreen = TestModeAdScreen::FullScreen::None;
             close = std::move(closeCurrent);
         }
@@ -57,11 +62,13 @@ struct TestModeUnityAdsSdk::Core {
     bool bannerLoaded = false;
     std::map<std::string, std::string> consent;
     TestModeMainThread mainThread;
-    TestModeTimer timer{options.followRunClock ? TestModeTimer::Time::RunClock
-                                               : TestModeTimer::Time::Wall};  // last: its thread stops first
+    TestModeTimer timer{options.followRunClock
+                            ? TestModeTimer::Time::RunClock
+                            : TestModeTimer::Time::Wall};  // last: its thread stops first
 };
 
-TestModeUnityAdsSdk::TestModeUnityAdsSdk(TestModeAdOptions options) : _core(std::make_shared<Core>(options)) {}
+TestModeUnityAdsSdk::TestModeUnityAdsSdk(TestModeAdOptions options)
+    : _core(std::make_shared<Core>(options)) {}
 
 TestModeUnityAdsSdk::~TestModeUnityAdsSdk() { Shutdown(); }
 
@@ -82,7 +89,9 @@ void TestModeUnityAdsSdk::Initialize(const std::string& gameId, bool testMode,
     core->Note("initialize game \"" + gameId + "\", test mode " + (testMode ? "on" : "off"));
     core->Later(core->options.loadDelaySeconds, [core, gameId, listener] {
         if (gameId.empty()) {
-            if (listener) listener->OnInitializationFailed(UnityAdsInitializationError::InvalidArgument, "Game ID is empty");
+            if (listener)
+                listener->OnInitializationFailed(UnityAdsInitializationError::InvalidArgument,
+                                                 "Game ID is empty");
             return;
         }
         {
@@ -95,7 +104,8 @@ void TestModeUnityAdsSdk::Initialize(const std::string& gameId, bool testMode,
 
 void TestModeUnityAdsSdk::SetMetaData(const UnityAdsMetaData& metaData) {
     std::string entries;
-    for (const auto& [key, value] : metaData.entries) entries += (entries.empty() ? "" : ", ") + key + "=" + value;
+    for (const auto& [key, value] : metaData.entries)
+        entries += (entries.empty() ? "" : ", ") + key + "=" + value;
     _core->Note("metadata \"" + metaData.category + "\": " + (entries.empty() ? "none" : entries));
     std::lock_guard lock(_core->mutex);
     for (const auto& [key, value] : metaData.entries) {
@@ -113,7 +123,9 @@ void TestModeUnityAdsSdk::Load(const std::string& placementId, IUnityAdsLoadList
     core->Note("load placement \"" + placementId + "\"");
     const bool fill = core->Draw(core->options.fillRate);
     core->Later(core->options.loadDelaySeconds, [core, placementId, listener, fill] {
-        if (!fill) return listener->OnUnityAdsFailedToLoad(placementId, UnityAdsLoadError::NoFill, "No fill");
+        if (!fill)
+            return listener->OnUnityAdsFailedToLoad(placementId, UnityAdsLoadError::NoFill,
+                                                    "No fill");
         {
             std::lock_guard lock(core->mutex);
             core->loaded.insert(placementId);
@@ -131,32 +143,37 @@ void TestModeUnityAdsSdk::Show(const std::string& placementId, IUnityAdsShowList
         const bool ready = core->loaded.erase(placementId) > 0;
         if (ready && !fails && core->screen.fullScreen == TestModeAdScreen::FullScreen::None) {
             show = ++core->showCount;
-            core->screen.fullScreen = placementId == "Rewarded_Android" ? TestModeAdScreen::FullScreen::Rewarded
-                                                                        : TestModeAdScreen::FullScreen::Interstitial;
+            core->screen.fullScreen = placementId == "Rewarded_Android"
+                                          ? TestModeAdScreen::FullScreen::Rewarded
+                                          : TestModeAdScreen::FullScreen::Interstitial;
             core->screen.network = "UnityAds";
             core->screen.unitId = placementId;
             core->shownAt = core->timer.Now();
             core->closeCurrent = [placementId, listener](bool completed) {
-                listener->OnUnityAdsShowComplete(placementId, completed ? UnityAdsShowCompletionState::Completed
-                                                                        : UnityAdsShowCompletionState::Skipped);
+                listener->OnUnityAdsShowComplete(placementId,
+                                                 completed ? UnityAdsShowCompletionState::Completed
+                                                           : UnityAdsShowCompletionState::Skipped);
             };
         }
     }
     if (!show) {
         core->Post([placementId, listener] {
-            listener->OnUnityAdsShowFailure(placementId, UnityAdsShowError::NotReady, "Placement " + placementId + " is not ready");
+            listener->OnUnityAdsShowFailure(placementId, UnityAdsShowError::NotReady,
+                                            "Placement " + placementId + " is not ready");
         });
         return;
     }
     core->Post([placementId, listener] { listener->OnUnityAdsShowStart(placementId); });
     if (core->options.autoCloseSeconds > 0) {
-        core->timer.After(core->Seconds(core->options.autoCloseSeconds), [core, show] { core->Close(show); });
+        core->timer.After(core->Seconds(core->options.autoCloseSeconds),
+                          [core, show] { core->Close(show); });
     }
 }
 
 void TestModeUnityAdsSdk::SetBannerPosition(UnityBannerPosition) {}
 
-void TestModeUnityAdsSdk::LoadBanner(const std::string& placementId, UnityBannerLoadOptions options) {
+void TestModeUnityAdsSdk::LoadBanner(const std::string& placementId,
+                                     UnityBannerLoadOptions options) {
     auto core = _core;
     core->Note("load banner placement \"" + placementId + "\"");
     const bool fill = core->Draw(core->options.fillRate);
@@ -184,7 +201,9 @@ void TestModeUnityAdsSdk::HideBanner() {
     _core->screen.bannerVisible = false;
 }
 
-void TestModeUnityAdsSdk::SetMainThreadPoster(Poster poster) { _core->mainThread.SetPoster(std::move(poster)); }
+void TestModeUnityAdsSdk::SetMainThreadPoster(Poster poster) {
+    _core->mainThread.SetPoster(std::move(poster));
+}
 
 TestModeAdScreen TestModeUnityAdsSdk::Screen() const {
     std::lock_guard lock(_core->mutex);

@@ -30,7 +30,8 @@ public:
     TestModeUnityAdsSdk(const TestModeUnityAdsSdk&) = delete;
     TestModeUnityAdsSdk& operator=(const TestModeUnityAdsSdk&) = delete;
 
-    void Initialize(const std::string& gameId, bool testMode, IUnityAdsInitializationListener* listener) override;
+    void Initialize(const std::string& gameId, bool testMode,
+                    IUnityAdsInitializationListener* listener) override;
     void SetMetaData(const UnityAdsMetaData& metaData) override;
     bool IsInitialized() const override;
     void Load(const std::string& placementId, IUnityAdsLoadListener* listener) override;

@@ -4,8 +4,9 @@
 // interpreted, and only addresses that IsOpenableLinkAddress takes reach the program: xdg-open
 // reads an argument that begins with "-" as an option and has no "--" to end them. The child is
 // reaped by a detached thread. Each address handed over is logged ("Opening link: ADDRESS").
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 
 #include "platform/IBrowser.h"
 #include "platform/ILog.h"
@@ -15,7 +16,8 @@ namespace Platform {
 class XdgOpenBrowser : public IBrowser {
 public:
     // `program` is looked up in PATH unless it holds a '/'.
-    explicit XdgOpenBrowser(ILog& log, std::string program = "xdg-open") : _log(log), _program(std::move(program)) {}
+    explicit XdgOpenBrowser(ILog& log, std::string program = "xdg-open")
+        : _log(log), _program(std::move(program)) {}
 
     void OpenUrl(const std::string& url) override;
     // Starts the program for the address and returns its process id, which the caller waits for;

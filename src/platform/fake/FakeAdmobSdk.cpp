@@ -103,7 +103,8 @@ void FakeAdmobSdk::Initialize(std::function<void()> onComplete) {
     _onInitialized = std::move(onComplete);
 }
 
-std::shared_ptr<IAdmobBannerView> FakeAdmobSdk::CreateBannerView(const std::string& unitId, AdmobAdSize size,
+std::shared_ptr<IAdmobBannerView> FakeAdmobSdk::CreateBannerView(const std::string& unitId,
+                                                                 AdmobAdSize size,
                                                                  AdmobAdPosition position) {
     auto banner = std::make_shared<Banner>(unitId, size, position);
     std::lock_guard lock(_mutex);
@@ -111,7 +112,8 @@ std::shared_ptr<IAdmobBannerView> FakeAdmobSdk::CreateBannerView(const std::stri
     return banner;
 }
 
-std::shared_ptr<IAdmobInterstitialAd> FakeAdmobSdk::CreateInterstitialAd(const std::string& unitId) {
+std::shared_ptr<IAdmobInterstitialAd> FakeAdmobSdk::CreateInterstitialAd(
+    const std::string& unitId) {
     auto ad = std::make_shared<Interstitial>(unitId);
     std::lock_guard lock(_mutex);
     _interstitials.push_back(ad);
@@ -125,7 +127,8 @@ std::shared_ptr<IAdmobRewardedAd> FakeAdmobSdk::CreateRewardedAd(const std::stri
     return ad;
 }
 
-std::shared_ptr<IAdmobNativeAdLoader> FakeAdmobSdk::CreateNativeAdLoader(const std::string& unitId) {
+std::shared_ptr<IAdmobNativeAdLoader> FakeAdmobSdk::CreateNativeAdLoader(
+    const std::string& unitId) {
     auto loader = std::make_shared<NativeLoader>(unitId);
     std::lock_guard lock(_mutex);
     _nativeLoaders.push_back(loader);

@@ -110,13 +110,21 @@ public:
         std::vector<AdmobTexturePtr> ImageTextures() const override { return images; }
         AdmobTexturePtr AdChoicesLogoTexture() const override { return adChoicesLogo; }
 
-        void RegisterAdvertiserTextView(Engine::GameObject* view) override { Record("advertiser", view); }
+        void RegisterAdvertiserTextView(Engine::GameObject* view) override {
+            Record("advertiser", view);
+        }
         void RegisterBodyTextView(Engine::GameObject* view) override { Record("body", view); }
-        void RegisterHeadlineTextView(Engine::GameObject* view) override { Record("headline", view); }
-        void RegisterCallToActionView(Engine::GameObject* view) override { Record("callToAction", view); }
+        void RegisterHeadlineTextView(Engine::GameObject* view) override {
+            Record("headline", view);
+        }
+        void RegisterCallToActionView(Engine::GameObject* view) override {
+            Record("callToAction", view);
+        }
         void RegisterIconImageView(Engine::GameObject* view) override { Record("icon", view); }
         void RegisterImageViews(const std::vector<Engine::GameObject*>& views) override;
-        void RegisterAdChoicesLogoView(Engine::GameObject* view) override { Record("adChoicesLogo", view); }
+        void RegisterAdChoicesLogoView(Engine::GameObject* view) override {
+            Record("adChoicesLogo", view);
+        }
 
         struct Registration {
             std::string asset;

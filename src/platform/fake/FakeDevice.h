@@ -12,7 +12,9 @@ public:
     explicit FakeDevice(int language = 10) : _language(language) {}
     int SystemLanguage() const override { return _language; }
     void SetLanguage(int language) { _language = language; }
-    bool IsAppInstalled(const std::string& packageId) const override { return _installed.contains(packageId); }
+    bool IsAppInstalled(const std::string& packageId) const override {
+        return _installed.contains(packageId);
+    }
     void SetAppInstalled(const std::string& packageId, bool installed) {
         if (installed) {
             _installed.insert(packageId);

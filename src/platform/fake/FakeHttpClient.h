@@ -5,8 +5,8 @@
 // throw) sets OnCreate, which runs on each new request before Get returns it.
 #include <functional>
 #include <memory>
-#include <string>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/IHttpRequest.h"

@@ -103,7 +103,8 @@ bool FakeJavaBridge::CallStaticBoolean(const JavaHandle& cls, const std::string&
     return it != _booleans.end() && it->second;
 }
 
-void FakeJavaBridge::SetBooleanResult(const std::string& className, const std::string& method, bool result) {
+void FakeJavaBridge::SetBooleanResult(const std::string& className, const std::string& method,
+                                      bool result) {
     std::lock_guard lock(_mutex);
     _booleans[className + "." + method] = result;
 }

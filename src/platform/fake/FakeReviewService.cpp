@@ -11,9 +11,12 @@ public:
     FakeOperation(int polls, bool succeeds) : _polls(polls), _succeeds(succeeds) {}
     bool IsDone() const override { return _polls-- <= 0; }
     bool IsSuccessful() const override { return _polls < 0 && _succeeds; }
-    std::string Error() const override { return _succeeds ? "" : "the review service reported a failure"; }
+    std::string Error() const override {
+        return _succeeds ? "" : "the review service reported a failure";
+    }
     ReviewInfo Result() const override {
-        if (!IsSuccessful()) throw std::logic_error("no review information: the request did not succeed");
+        if (!IsSuccessful())
+            throw std::logic_error("no review information: the request did not succeed");
         return ReviewInfo{"review-info-1"};
     }
 

@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-void FakeUnityAdsSdk::Initialize(const std::string& gameId, bool testMode, IUnityAdsInitializationListener* listener) {
+void FakeUnityAdsSdk::Initialize(const std::string& gameId, bool testMode,
+                                 IUnityAdsInitializationListener* listener) {
     std::lock_guard lock(_mutex);
     _initializeCalls.push_back({gameId, testMode, listener});
 }
@@ -103,18 +104,21 @@ void FakeUnityAdsSdk::CompleteInitialization() {
     IUnityAdsInitializationListener* listener;
     {
         std::lock_guard lock(_mutex);
-        if (_initializeCalls.empty()) throw std::logic_error("FakeUnityAdsSdk: Initialize was not called");
+        if (_initializeCalls.empty())
+            throw std::logic_error("FakeUnityAdsSdk: Initialize was not called");
         _initialized = true;
         listener = _initializeCalls.back().listener;
     }
     if (listener) listener->OnInitializationComplete();
 }
 
-void FakeUnityAdsSdk::FailInitialization(UnityAdsInitializationError error, const std::string& message) {
+void FakeUnityAdsSdk::FailInitialization(UnityAdsInitializationError error,
+                                         const std::string& message) {
     IUnityAdsInitializationListener* listener;
     {
         std::lock_guard lock(_mutex);
-        if (_initializeCalls.empty()) throw std::logic_error("FakeUnityAdsSdk: Initialize was not called");
+        if (_initializeCalls.empty())
+            throw std::logic_error("FakeUnityAdsSdk: Initialize was not called");
         listener = _initializeCalls.back().listener;
     }
     if (listener) listener->OnInitializationFailed(error, message);
@@ -123,14 +127,16 @@ void FakeUnityAdsSdk::FailInitialization(UnityAdsInitializationError error, cons
 IUnityAdsLoadListener* FakeUnityAdsSdk::LoadListener(const std::string& placementId) const {
     std::lock_guard lock(_mutex);
     auto it = _loadListeners.find(placementId);
-    if (it == _loadListeners.end()) throw std::logic_error("FakeUnityAdsSdk: no load of " + placementId);
+    if (it == _loadListeners.end())
+        throw std::logic_error("FakeUnityAdsSdk: no load of " + placementId);
     return it->second;
 }
 
 IUnityAdsShowListener* FakeUnityAdsSdk::ShowListener(const std::string& placementId) const {
     std::lock_guard lock(_mutex);
     auto it = _showListeners.find(placementId);
-    if (it == _showListeners.end()) throw std::logic_error("FakeUnityAdsSdk: no show of " + placementId);
+    if (it == _showListeners.end())
+        throw std::logic_error("FakeUnityAdsSdk: no show of " + placementId);
     return it->second;
 }
 
@@ -138,7 +144,8 @@ void FakeUnityAdsSdk::CompleteLoad(const std::string& placementId) {
     if (auto* l = LoadListener(placementId)) l->OnUnityAdsAdLoaded(placementId);
 }
 
-void FakeUnityAdsSdk::FailLoad(const std::string& placementId, UnityAdsLoadError error, const std::string& message) {
+void FakeUnityAdsSdk::FailLoad(const std::string& placementId, UnityAdsLoadError error,
+                               const std::string& message) {
     if (auto* l = LoadListener(placementId)) l->OnUnityAdsFailedToLoad(placementId, error, message);
 }
 
@@ -150,11 +157,13 @@ void FakeUnityAdsSdk::ClickShow(const std::string& placementId) {
     if (auto* l = ShowListener(placementId)) l->OnUnityAdsShowClick(placementId);
 }
 
-void FakeUnityAdsSdk::CompleteShow(const std::string& placementId, UnityAdsShowCompletionState state) {
+void FakeUnityAdsSdk::CompleteShow(const std::string& placementId,
+                                   UnityAdsShowCompletionState state) {
     if (auto* l = ShowListener(placementId)) l->OnUnityAdsShowComplete(placementId, state);
 }
 
-void FakeUnityAdsSdk::FailShow(const std::string& placementId, UnityAdsShowError error, const std::string& message) {
+void FakeUnityAdsSdk::FailShow(const std::string& placementId, UnityAdsShowError error,
+                               const std::string& message) {
     if (auto* l = ShowListener(placementId)) l->OnUnityAdsShowFailure(placementId, error, message);
 }
 

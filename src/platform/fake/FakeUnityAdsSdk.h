@@ -22,7 +22,8 @@ public:
         IUnityAdsInitializationListener* listener;
     };
 
-    void Initialize(const std::string& gameId, bool testMode, IUnityAdsInitializationListener* listener) override;
+    void Initialize(const std::string& gameId, bool testMode,
+                    IUnityAdsInitializationListener* listener) override;
     void SetMetaData(const UnityAdsMetaData& metaData) override;
     bool IsInitialized() const override;
     void Load(const std::string& placementId, IUnityAdsLoadListener* listener) override;
@@ -35,10 +36,10 @@ public:
     // What the app asked.
     std::vector<InitializeCall> InitializeCalls() const;
     std::vector<UnityAdsMetaData> MetaData() const;
-    std::vector<std::string> Loads() const;         // placement ids, in order
-    std::vector<std::string> Shows() const;         // placement ids, in order
-    std::vector<std::string> BannerLoads() const;   // placement ids, in order
-    std::vector<std::string> BannerShows() const;   // placement ids, in order
+    std::vector<std::string> Loads() const;        // placement ids, in order
+    std::vector<std::string> Shows() const;        // placement ids, in order
+    std::vector<std::string> BannerLoads() const;  // placement ids, in order
+    std::vector<std::string> BannerShows() const;  // placement ids, in order
     std::optional<UnityBannerPosition> BannerPosition() const;
     int BannerHides() const;
     bool BannerVisible() const;
@@ -48,11 +49,13 @@ public:
     void CompleteInitialization();
     void FailInitialization(UnityAdsInitializationError error, const std::string& message);
     void CompleteLoad(const std::string& placementId);
-    void FailLoad(const std::string& placementId, UnityAdsLoadError error, const std::string& message);
+    void FailLoad(const std::string& placementId, UnityAdsLoadError error,
+                  const std::string& message);
     void StartShow(const std::string& placementId);
     void ClickShow(const std::string& placementId);
     void CompleteShow(const std::string& placementId, UnityAdsShowCompletionState state);
-    void FailShow(const std::string& placementId, UnityAdsShowError error, const std::string& message);
+    void FailShow(const std::string& placementId, UnityAdsShowError error,
+                  const std::string& message);
     void CompleteBannerLoad();
     void FailBannerLoad(const std::string& message);
 

@@ -395,7 +395,8 @@ bool JniJavaBridge::CallStaticBoolean(const JavaHandle& clsHandle, const std::st
     const std::string context = ClassName(env, cls) + "." + method;
     const Arguments prepared = Prepare(env, args, context);
     const Member member = Resolve(env, cls, MemberKind::StaticMethod, method, prepared, context);
-    if (member.result != ResultKind::Boolean) throw JavaError(context + ": the method does not return boolean");
+    if (member.result != ResultKind::Boolean)
+        throw JavaError(context + ": the method does not return boolean");
     const jboolean result = env.CallStaticBooleanMethodA(cls, member.id, prepared.values.data());
     ThrowIfPending(env, context);
     return result == JNI_TRUE;

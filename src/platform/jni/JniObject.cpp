@@ -24,8 +24,7 @@ JniObject::~JniObject() {
     const jint state = _vm.GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
     if (state == JNI_OK) {
         env->DeleteGlobalRef(_ref);
-    } else if (state == JNI_EDETACHED &&
-               AttachCurrentThread(_vm, &env) == JNI_OK) {
+    } else if (state == JNI_EDETACHED && AttachCurrentThread(_vm, &env) == JNI_OK) {
         env->DeleteGlobalRef(_ref);
         _vm.DetachCurrentThread();
     }

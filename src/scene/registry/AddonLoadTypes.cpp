@@ -6,41 +6,55 @@ namespace SceneFile {
 
 void RegisterAddonLoadTypes(TypeRegistry& registry) {
     using AddonLoad::AddonLoader;
-    registry.Add<AddonLoader>("AddonLoader", "downloads the add-on into the app's storage and hands it to the game")
-        .Field("mineNotInstallMessageBoxLocalizedStrings", &AddonLoader::mineNotInstallMessageBoxLocalizedStrings,
+    registry
+        .Add<AddonLoader>("AddonLoader",
+                          "downloads the add-on into the app's storage and hands it to the game")
+        .Field("mineNotInstallMessageBoxLocalizedStrings",
+               &AddonLoader::mineNotInstallMessageBoxLocalizedStrings,
                "notice when the game is not installed")
-        .Field("noAccsesMessageBoxLocalizedStrings", &AddonLoader::noAccsesMessageBoxLocalizedStrings,
+        .Field("noAccsesMessageBoxLocalizedStrings",
+               &AddonLoader::noAccsesMessageBoxLocalizedStrings,
                "notice when the storage cannot be written")
-        .Field("diskIsFullMessageBoxLocalizedStrings", &AddonLoader::diskIsFullMessageBoxLocalizedStrings,
+        .Field("diskIsFullMessageBoxLocalizedStrings",
+               &AddonLoader::diskIsFullMessageBoxLocalizedStrings,
                "notice when the storage is full")
-        .Field("connectionErrorMessageBoxLocalizedStrings", &AddonLoader::connectionErrorMessageBoxLocalizedStrings,
+        .Field("connectionErrorMessageBoxLocalizedStrings",
+               &AddonLoader::connectionErrorMessageBoxLocalizedStrings,
                "notice when the download has no connection")
         .Field("fileDeletedOrMovedMessageBoxLocalizedStrings",
                &AddonLoader::fileDeletedOrMovedMessageBoxLocalizedStrings,
                "notice when the stored file is gone at open")
-        .Field("unknownErrorMessageBoxLocalizedStrings", &AddonLoader::unknownErrorMessageBoxLocalizedStrings,
-               "notice for any other failure")
+        .Field("unknownErrorMessageBoxLocalizedStrings",
+               &AddonLoader::unknownErrorMessageBoxLocalizedStrings, "notice for any other failure")
         .Field("serverPath", &AddonLoader::serverPath,
-               "base address of add-on files, without a trailing \"/\" (the file is serverPath/ModName)")
+               "base address of add-on files, without a trailing \"/\" (the file is "
+               "serverPath/ModName)")
         .Field("isLoadFromServer", &AddonLoader::isLoadFromServer,
                "download from serverPath (true) or copy from the packaged assets (false)")
         .Field("modSize", &AddonLoader::modSize,
-               "the add-on file's size in bytes; when set, a file of another size is refused (0: not checked)")
+               "the add-on file's size in bytes; when set, a file of another size is refused (0: "
+               "not checked)")
         .Field("modSha256", &AddonLoader::modSha256,
                "the add-on file's SHA-256 in hex; when set, a file with another hash is refused")
         .Property("ModName", &AddonLoader::SetModName, &AddonLoader::ModName,
                   "the add-on's file name; the same as AddonPageInformation.modName")
         .Event("OnModLoadStart", &AddonLoader::OnModLoadStart, "raised when a load starts")
         .Event<AddonLoad::AddonLoadResult>(
-            "OnModLoadEnd", &AddonLoader::OnModLoadEnd, "raised when a load ends, with its result (as a number)",
+            "OnModLoadEnd", &AddonLoader::OnModLoadEnd,
+            "raised when a load ends, with its result (as a number)",
             [](AddonLoad::AddonLoadResult r) { return AddonLoad::ToString(r); })
         .Watchable<float>("OnModProgressUpdate", &AddonLoader::OnModProgressUpdate,
                           "raised as the download goes on, with its share 0..1")
-        .Operation("AddonLoad", [](AddonLoader& l) { l.AddonLoad(); }, "loads the add-on named ModName")
+        .Operation(
+            "AddonLoad", [](AddonLoader& l) { l.AddonLoad(); }, "loads the add-on named ModName")
         .OperationWith<std::string>(
-            "AddonLoad", [](AddonLoader& l, std::string name) { l.AddonLoad(name); }, "loads the add-on of that name")
-        .Operation("StopLoadingAddon", [](AddonLoader& l) { l.StopLoadingAddon(); }, "cancels the running download")
-        .Operation("OpenAddon", [](AddonLoader& l) { l.OpenAddon(); }, "hands the stored file to the game")
+            "AddonLoad", [](AddonLoader& l, std::string name) { l.AddonLoad(name); },
+            "loads the add-on of that name")
+        .Operation(
+            "StopLoadingAddon", [](AddonLoader& l) { l.StopLoadingAddon(); },
+            "cancels the running download")
+        .Operation(
+            "OpenAddon", [](AddonLoader& l) { l.OpenAddon(); }, "hands the stored file to the game")
         .Operation("SetModName", &AddonLoader::SetModName, "sets ModName");
 }
 

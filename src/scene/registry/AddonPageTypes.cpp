@@ -36,11 +36,13 @@ void CheckAddonNamesAgree(const Engine::Scene& scene, SceneCheckReport& report) 
     for (const AddonPageInformationAsset* page : pages) {
         for (const AddonLoad::AddonLoader* loader : loaders) {
             // A loader without a name of its own takes the page's when the page is filled.
-            if (page->modName.empty() || loader->ModName().empty() || page->modName == loader->ModName()) continue;
+            if (page->modName.empty() || loader->ModName().empty() ||
+                page->modName == loader->ModName())
+                continue;
             report.Problem(*page, "modName",
-                           "the add-on is \"" + page->modName + "\" here but \"" + loader->ModName() +
-                               "\" in AddonLoader.ModName of '" + report.ObjectPath(*loader) +
-                               "'; write the same file name in both");
+                           "the add-on is \"" + page->modName + "\" here but \"" +
+                               loader->ModName() + "\" in AddonLoader.ModName of '" +
+                               report.ObjectPath(*loader) + "'; write the same file name in both");
         }
     }
 }
@@ -52,16 +54,23 @@ void RegisterAddonPageTypes(TypeRegistry& registry) {
     using Record = AddonPageInformation;
 
     registry.AddCheck(CheckAddonNamesAgree);
-    registry.Add<AddonPageInformationAsset>("AddonPageInformation",
-                                            "the add-on's description record, which the page filler shows")
-        .Field("modName", &Record::modName, "the add-on's file name; the same as AddonLoader.ModName")
-        .Field("description", &Record::description, "the description, one localized text a paragraph")
-        .Field("supportedVersions", &Record::supportedVersions, "the game versions it works with, localized")
+    registry
+        .Add<AddonPageInformationAsset>(
+            "AddonPageInformation", "the add-on's description record, which the page filler shows")
+        .Field("modName", &Record::modName,
+               "the add-on's file name; the same as AddonLoader.ModName")
+        .Field("description", &Record::description,
+               "the description, one localized text a paragraph")
+        .Field("supportedVersions", &Record::supportedVersions,
+               "the game versions it works with, localized")
         .Field("images", &Record::images, "the carousel's screenshots, in order")
-        .Enum("rewardAdType", &Record::rewardAdType, {{"Inter", RewardAdType::Inter}, {"Video", RewardAdType::Video}},
+        .Enum("rewardAdType", &Record::rewardAdType,
+              {{"Inter", RewardAdType::Inter}, {"Video", RewardAdType::Video}},
               "the ad that gates the install: an interstitial or a rewarded video");
 
-    registry.Add<FillerInAddonPage>("FillerInAddonPage", "fills the add-on page from an AddonPageInformation record")
+    registry
+        .Add<FillerInAddonPage>("FillerInAddonPage",
+                                "fills the add-on page from an AddonPageInformation record")
         .Field("descriptionTextPrefab", &FillerInAddonPage::descriptionTextPrefab,
                "template copied for each description paragraph")
         .Field("descriptionTextContainer", &FillerInAddonPage::descriptionTextContainer,
@@ -70,9 +79,12 @@ void RegisterAddonPageTypes(TypeRegistry& registry) {
                "template copied for the supported versions")
         .Field("supportedVersionsTextContainer", &FillerInAddonPage::supportedVersionsTextContainer,
                "where the versions copy goes")
-        .Field("imagePrefab", &FillerInAddonPage::imagePrefab, "template copied for each screenshot")
-        .Field("imageContainer", &FillerInAddonPage::imageContainer, "where the screenshot copies go")
-        .Field("AddonLoader", &FillerInAddonPage::AddonLoader, "the loader that is given the record's modName")
+        .Field("imagePrefab", &FillerInAddonPage::imagePrefab,
+               "template copied for each screenshot")
+        .Field("imageContainer", &FillerInAddonPage::imageContainer,
+               "where the screenshot copies go")
+        .Field("AddonLoader", &FillerInAddonPage::AddonLoader,
+               "the loader that is given the record's modName")
         .OperationWith<std::string>(
             "SetInformationToAddonPage",
             [](FillerInAddonPage& f, std::string path) {
@@ -80,21 +92,31 @@ void RegisterAddonPageTypes(TypeRegistry& registry) {
             },
             "fills the page from the record on the object at that path");
 
-    registry.Add<ImageController>("ImageController", "shows a picture fitted inside a box, keeping its proportions")
+    registry
+        .Add<ImageController>("ImageController",
+                              "shows a picture fitted inside a box, keeping its proportions")
         .Field("neededWidth", &ImageController::neededWidth, "width of the box")
         .Field("neededHeight", &ImageController::neededHeight, "height of the box")
-        .Operation("SetAutoSize", [](ImageController& c) { c.SetAutoSize(); }, "fits the rectangle to the picture");
+        .Operation(
+            "SetAutoSize", [](ImageController& c) { c.SetAutoSize(); },
+            "fits the rectangle to the picture");
 
-    registry.Add<UI::FixedScrollRect>("FixedScrollRect", "a carousel that comes to rest on one child at a time")
+    registry
+        .Add<UI::FixedScrollRect>("FixedScrollRect",
+                                  "a carousel that comes to rest on one child at a time")
         .Field("decelerationRate", &UI::FixedScrollRect::decelerationRate,
                "share of the remaining way covered per second of the glide")
         .Field("minLerpedMagnitude", &UI::FixedScrollRect::minLerpedMagnitude,
                "squared distance below which the glide snaps onto its target")
         .Field("previousControl", &UI::FixedScrollRect::previousControl,
                "control shown only while there is a previous picture")
-        .Field("nextControl", &UI::FixedScrollRect::nextControl, "control shown only while there is a next picture")
-        .Operation("PreviousImage", [](UI::FixedScrollRect& r) { r.PreviousImage(); }, "glides one picture back")
-        .Operation("NextImage", [](UI::FixedScrollRect& r) { r.NextImage(); }, "glides one picture on")
+        .Field("nextControl", &UI::FixedScrollRect::nextControl,
+               "control shown only while there is a next picture")
+        .Operation(
+            "PreviousImage", [](UI::FixedScrollRect& r) { r.PreviousImage(); },
+            "glides one picture back")
+        .Operation(
+            "NextImage", [](UI::FixedScrollRect& r) { r.NextImage(); }, "glides one picture on")
         .Operation("SetPage", &UI::FixedScrollRect::SetPage, "jumps to the picture of that index");
 }
 

@@ -16,7 +16,8 @@ using namespace Engine;
 template <class T>
 TypeBuilder<T>& GraphicFields(TypeBuilder<T>& type) {
     return type.Field("color", &T::color, "colour, multiplied into the picture")
-        .Field("raycastTarget", &T::raycastTarget, "takes taps (and blocks them from what lies under it)");
+        .Field("raycastTarget", &T::raycastTarget,
+               "takes taps (and blocks them from what lies under it)");
 }
 
 std::shared_ptr<Material> ReadMaterial(const SceneNode& node) {
@@ -49,31 +50,41 @@ struct FieldReader<MaterialPtr> {
 };
 template <>
 struct FieldKind<MaterialPtr> {
-    static std::string Name(const TypeNamer&) { return "material {\"shader\", \"floats\"} or null"; }
+    static std::string Name(const TypeNamer&) {
+        return "material {\"shader\", \"floats\"} or null";
+    }
 };
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Rect()
-        .Field("anchorMin", &RectTransform::anchorMin, "lower left anchor, as a share of the parent's rectangle")
-        .Field("anchorMax", &RectTransform::anchorMax, "upper right anchor, as a share of the parent's rectangle")
-        .Field("pivot", &RectTransform::pivot, "the point it is placed and turned by, as a share of its own size")
-        .Field("anchoredPosition", &RectTransform::anchoredPosition, "the pivot's place from the anchors, in units")
-        .Field("sizeDelta", &RectTransform::sizeDelta, "size beyond the anchors' span, in units (y grows upwards)")
+        .Field("anchorMin", &RectTransform::anchorMin,
+               "lower left anchor, as a share of the parent's rectangle")
+        .Field("anchorMax", &RectTransform::anchorMax,
+               "upper right anchor, as a share of the parent's rectangle")
+        .Field("pivot", &RectTransform::pivot,
+               "the point it is placed and turned by, as a share of its own size")
+        .Field("anchoredPosition", &RectTransform::anchoredPosition,
+               "the pivot's place from the anchors, in units")
+        .Field("sizeDelta", &RectTransform::sizeDelta,
+               "size beyond the anchors' span, in units (y grows upwards)")
         .Field("rotationZ", &RectTransform::rotationZ, "turn in degrees, anticlockwise")
         .Field("localScale", &RectTransform::localScale, "scale of it and what is below it");
 
     auto image = registry.Add<Image>("Image", "a picture, a plain colour or a filled bar");
     GraphicFields(image)
         .Field("sprite", &Image::sprite, "the picture; null: a plain rectangle of the colour")
-        .Field("material", &Image::material, "a drawing effect (\"UI/Blur\" blurs what lies under it)")
+        .Field("material", &Image::material,
+               "a drawing effect (\"UI/Blur\" blurs what lies under it)")
         .Field("filled", &Image::filled, "shows only fillAmount of the picture")
         .Enum("fillMethod", &Image::fillMethod,
               {{"Horizontal", Image::FillMethod::Horizontal},
                {"Vertical", Image::FillMethod::Vertical},
                {"Radial360", Image::FillMethod::Radial360}},
               "how a filled picture grows")
-        .Field("preserveAspect", &Image::preserveAspect, "keeps the picture's proportions inside the rectangle")
-        .Property("fillAmount", &Image::SetFillAmount, &Image::FillAmount, "share shown of a filled picture, 0..1")
+        .Field("preserveAspect", &Image::preserveAspect,
+               "keeps the picture's proportions inside the rectangle")
+        .Property("fillAmount", &Image::SetFillAmount, &Image::FillAmount,
+                  "share shown of a filled picture, 0..1")
         .Operation("SetFillAmount", &Image::SetFillAmount, "sets fillAmount");
 
     auto text = registry.Add<Text>("Text", "a label");
@@ -81,7 +92,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         .Field("text", &Text::text, "the text; links are <link=\"https://...\">shown</link>")
         .Field("fontSize", &Text::fontSize, "letter size in units")
         .Enum("alignment", &Text::alignment,
-              {{"Left", Text::Align::Left}, {"Center", Text::Align::Center}, {"Right", Text::Align::Right}},
+              {{"Left", Text::Align::Left},
+               {"Center", Text::Align::Center},
+               {"Right", Text::Align::Right}},
               "across")
         .Enum("verticalAlignment", &Text::verticalAlignment,
               {{"Top", Text::VerticalAlign::Top},
@@ -95,9 +108,11 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<Button>("Button", "a control that is tapped")
         .Field("interactable", &Button::interactable, "takes taps")
         .Event("OnClick", &Button::OnClick, "raised by a tap")
-        .Operation("Click", [](Button& b) { b.Click(); }, "as a tap")
+        .Operation(
+            "Click", [](Button& b) { b.Click(); }, "as a tap")
         .OperationWith<bool>(
-            "SetInteractable", [](Button& b, bool on) { b.interactable = on; }, "sets interactable");
+            "SetInteractable", [](Button& b, bool on) { b.interactable = on; },
+            "sets interactable");
 
     registry.Add<CanvasGroup>("CanvasGroup", "fades and blocks its object and everything below it")
         .Field("alpha", &CanvasGroup::alpha, "opacity, 0..1")

@@ -11,23 +11,31 @@ namespace SceneFile {
 void RegisterLanguageTypes(TypeRegistry& registry) {
     using namespace Language;
 
-    registry.Add<TextLocalization>("TextLocalization", "shows its label's text in the current language")
+    registry
+        .Add<TextLocalization>("TextLocalization", "shows its label's text in the current language")
         .Field("OnAwakeLocalizedTexts", &TextLocalization::OnAwakeLocalizedTexts,
                "the text in each language; empty when set at run time")
         .OperationWith<int>(
             "SetActualLocalizedText",
-            [](TextLocalization& t, int language) { t.SetActualLocalizedText(static_cast<LanguageId>(language)); },
+            [](TextLocalization& t, int language) {
+                t.SetActualLocalizedText(static_cast<LanguageId>(language));
+            },
             "shows the text of that language (by number)");
 
-    registry.Add<TextAutoSize>("TextAutoSize", "makes its label's rectangle as tall as the text needs")
+    registry
+        .Add<TextAutoSize>("TextAutoSize", "makes its label's rectangle as tall as the text needs")
         .Field("isReboundText", &TextAutoSize::isReboundText, "whether the height follows the text")
         .Operation("SetSize", &TextAutoSize::SetSize, "fits the height, up to that many units");
 
-    registry.Add<ImageLocalization>("ImageLocalization", "shows its image's picture for the current language")
-        .Field("localizedImages", &ImageLocalization::localizedImages, "the picture in each language");
+    registry
+        .Add<ImageLocalization>("ImageLocalization",
+                                "shows its image's picture for the current language")
+        .Field("localizedImages", &ImageLocalization::localizedImages,
+               "the picture in each language");
 
-    registry.Add<LanguageDropdown>("LanguageDropdown",
-                                   "fills its dropdown with the offered languages and switches the app's language");
+    registry.Add<LanguageDropdown>(
+        "LanguageDropdown",
+        "fills its dropdown with the offered languages and switches the app's language");
 }
 
 }  // namespace SceneFile

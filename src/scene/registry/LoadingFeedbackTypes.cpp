@@ -15,25 +15,39 @@ void RegisterLoadingFeedbackTypes(TypeRegistry& registry) {
     using namespace UI::AddonLoading;
     using AddonLoad::AddonLoadResult;
 
-    registry.Add<AddonLoaderLoadingBar>("AddonLoaderLoadingBar", "fills its image with the download's progress")
+    registry
+        .Add<AddonLoaderLoadingBar>("AddonLoaderLoadingBar",
+                                    "fills its image with the download's progress")
         .Field("addonLoader", &AddonLoaderLoadingBar::addonLoader, "the loader it follows");
-    registry.Add<AddonLoaderLoadingText>("AddonLoaderLoadingText", "shows the download's progress in percent")
+    registry
+        .Add<AddonLoaderLoadingText>("AddonLoaderLoadingText",
+                                     "shows the download's progress in percent")
         .Field("addonLoader", &AddonLoaderLoadingText::addonLoader, "the loader it follows");
-    registry.Add<AddonLoaderBytesText>("AddonLoaderBytesText", "shows the download's bytes, so far and in all")
+    registry
+        .Add<AddonLoaderBytesText>("AddonLoaderBytesText",
+                                   "shows the download's bytes, so far and in all")
         .Field("addonLoader", &AddonLoaderBytesText::addonLoader, "the loader it follows")
-        .Field("format", &AddonLoaderBytesText::format, "the text, with {received} and {total} replaced by sizes");
+        .Field("format", &AddonLoaderBytesText::format,
+               "the text, with {received} and {total} replaced by sizes");
 
-    registry.Add<SetActiveOnAddonLoad>("SetActiveOnAddonLoad", "shows or hides its object when a load ends")
+    registry
+        .Add<SetActiveOnAddonLoad>("SetActiveOnAddonLoad",
+                                   "shows or hides its object when a load ends")
         .Field("allowResults", &SetActiveOnAddonLoad::allowResults, "the results it reacts to")
-        .Field("isActive", &SetActiveOnAddonLoad::isActive, "shown (true) or hidden (false) for those results")
+        .Field("isActive", &SetActiveOnAddonLoad::isActive,
+               "shown (true) or hidden (false) for those results")
         .Operation("SetActiveIfResultAllow", &SetActiveOnAddonLoad::SetActiveIfResultAllow,
                    "wired to AddonLoader.OnModLoadEnd");
 
-    registry.Add<SetInteractableOnAddonLoad>("SetInteractableOnAddonLoad",
-                                             "turns its button on or off when a load ends")
-        .Field("allowResults", &SetInteractableOnAddonLoad::allowResults, "the results it reacts to")
-        .Field("interactable", &SetInteractableOnAddonLoad::interactable, "on or off for those results")
-        .Operation("SetInteractableIfResultAllow", &SetInteractableOnAddonLoad::SetInteractableIfResultAllow,
+    registry
+        .Add<SetInteractableOnAddonLoad>("SetInteractableOnAddonLoad",
+                                         "turns its button on or off when a load ends")
+        .Field("allowResults", &SetInteractableOnAddonLoad::allowResults,
+               "the results it reacts to")
+        .Field("interactable", &SetInteractableOnAddonLoad::interactable,
+               "on or off for those results")
+        .Operation("SetInteractableIfResultAllow",
+                   &SetInteractableOnAddonLoad::SetInteractableIfResultAllow,
                    "wired to AddonLoader.OnModLoadEnd");
 }
 

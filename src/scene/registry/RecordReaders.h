@@ -158,14 +158,17 @@ struct FieldReader<Platform::SoundClipPtr> {
         static std::string Name(const TypeNamer&) { return Text; } \
     }
 SCENE_FILE_RECORD_KIND(Engine::Vector3, "[x, y, z]");
-SCENE_FILE_RECORD_KIND(AddonLoad::AddonLoadResult,
-                       "load result: Success, DiskIsFull, UnknownError, NoAccess, ConnectionError or Abort");
+SCENE_FILE_RECORD_KIND(
+    AddonLoad::AddonLoadResult,
+    "load result: Success, DiskIsFull, UnknownError, NoAccess, ConnectionError or Abort");
 SCENE_FILE_RECORD_KIND(AD::IAdsController*, "component AdsController");
-SCENE_FILE_RECORD_KIND(AD::Settings::AdmobKeys,
-                       "AdMob keys {Version, AppId, BannerId, InterstitialAdId, RewardedAdId, NativeAdId}");
-SCENE_FILE_RECORD_KIND(AD::Admob::NativeComponentsContainer,
-                       "native ad slot {NativeAd, AdvertiserText, BodyText, HeadlineText, ButtonText, IconTexture, "
-                       "ImageTexture, AdChoicesLogoTexture}");
+SCENE_FILE_RECORD_KIND(
+    AD::Settings::AdmobKeys,
+    "AdMob keys {Version, AppId, BannerId, InterstitialAdId, RewardedAdId, NativeAdId}");
+SCENE_FILE_RECORD_KIND(
+    AD::Admob::NativeComponentsContainer,
+    "native ad slot {NativeAd, AdvertiserText, BodyText, HeadlineText, ButtonText, IconTexture, "
+    "ImageTexture, AdChoicesLogoTexture}");
 SCENE_FILE_RECORD_KIND(UI::Animations::PositionAnimations::AnchoredPositionAnimationParametersPtr,
                        "slides {showAnimationParameters, hideAnimationParameters} or null");
 SCENE_FILE_RECORD_KIND(UI::Animations::AlphaAnimations::CanvasGroupAnimationParametesPtr,
@@ -186,8 +189,8 @@ struct FieldValueText<Engine::Vector3> {
 template <>
 struct FieldValueText<Engine::LayoutGroup::Padding> {
     static std::string Show(const Engine::LayoutGroup::Padding& p) {
-        return "{\"left\": " + ShowNumber(p.left) + ", \"right\": " + ShowNumber(p.right) + ", \"top\": " +
-               ShowNumber(p.top) + ", \"bottom\": " + ShowNumber(p.bottom) + "}";
+        return "{\"left\": " + ShowNumber(p.left) + ", \"right\": " + ShowNumber(p.right) +
+               ", \"top\": " + ShowNumber(p.top) + ", \"bottom\": " + ShowNumber(p.bottom) + "}";
     }
 };
 

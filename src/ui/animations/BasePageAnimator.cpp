@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/References.h"
-
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -29,17 +28,14 @@ void BasePageAnimator::Initialize() {
     Object().SetActive(SetActiveOnInitialize);
 }
 
-void BasePageAnimator::Show() {
-    BeginShow();
-}
+void BasePageAnimator::Show() { BeginShow(); }
 
-void BasePageAnimator::Hide() {
-    BeginHide();
-}
+void BasePageAnimator::Hide() { BeginHide(); }
 
 void BasePageAnimator::RequireInitialized() const {
     if (!_nowAnimation) {
-        throw std::logic_error("page animator of '" + Object().Path() + "' was used before Initialize");
+        throw std::logic_error("page animator of '" + Object().Path() +
+                               "' was used before Initialize");
     }
 }
 
@@ -79,7 +75,8 @@ Engine::RectTransform& BasePageAnimator::AnimatedTransform() const {
 }
 
 Engine::CanvasGroup& BasePageAnimator::Group() const {
-    if (!_canvasGroup) throw std::logic_error("page '" + Object().Path() + "' has no CanvasGroup to animate");
+    if (!_canvasGroup)
+        throw std::logic_error("page '" + Object().Path() + "' has no CanvasGroup to animate");
     return *_canvasGroup;
 }
 

@@ -18,14 +18,18 @@ void OverlayPageAnimator::Hide() {
 }
 
 const AlphaAnimations::CanvasGroupAnimationParametes& OverlayPageAnimator::Animations() const {
-    if (!animations) throw std::logic_error("OverlayPageAnimator of '" + Object().Path() + "' has no animations");
+    if (!animations)
+        throw std::logic_error("OverlayPageAnimator of '" + Object().Path() +
+                               "' has no animations");
     return *animations;
 }
 
-void OverlayPageAnimator::StartAnimation(const AlphaAnimations::AlphaAnimationParameters& parameters) {
+void OverlayPageAnimator::StartAnimation(
+    const AlphaAnimations::AlphaAnimationParameters& parameters) {
     Engine::CanvasGroup& group = Group();
     group.alpha = parameters.AnimationStartAlpha();
-    auto fade = Engine::WidgetTweens::GroupAlpha(group, parameters.AnimationEndAlpha(), parameters.Duration());
+    auto fade = Engine::WidgetTweens::GroupAlpha(group, parameters.AnimationEndAlpha(),
+                                                 parameters.Duration());
     fade.SetEase(parameters.AnimationAlphaCurve());
     NowAnimation().Append(std::move(fade));
 }

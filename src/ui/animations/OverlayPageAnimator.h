@@ -12,8 +12,8 @@ namespace UI::Animations::AlphaAnimations {
 class AlphaAnimationParameters {
 public:
     AlphaAnimationParameters() = default;
-    AlphaAnimationParameters(float animationStartAlpha, float duration, Engine::AnimationCurve animationAlphaCurve,
-                             float animationEndAlpha)
+    AlphaAnimationParameters(float animationStartAlpha, float duration,
+                             Engine::AnimationCurve animationAlphaCurve, float animationEndAlpha)
         : _animationStartAlpha(animationStartAlpha),
           _duration(duration),
           _animationAlphaCurve(std::move(animationAlphaCurve)),
@@ -40,8 +40,12 @@ public:
         : _showAnimationParameters(std::move(showAnimationParameters)),
           _hideAnimationParameters(std::move(hideAnimationParameters)) {}
 
-    const AlphaAnimationParameters& ShowAnimationParameters() const { return _showAnimationParameters; }
-    const AlphaAnimationParameters& HideAnimationParameters() const { return _hideAnimationParameters; }
+    const AlphaAnimationParameters& ShowAnimationParameters() const {
+        return _showAnimationParameters;
+    }
+    const AlphaAnimationParameters& HideAnimationParameters() const {
+        return _hideAnimationParameters;
+    }
 
 private:
     AlphaAnimationParameters _showAnimationParameters;

@@ -16,12 +16,15 @@ void SimplePageAnimator::Hide() {
     StartAnimation(Animations().HideAnimationParameters());
 }
 
-const PositionAnimations::AnchoredPositionAnimationParameters& SimplePageAnimator::Animations() const {
-    if (!animations) throw std::logic_error("SimplePageAnimator of '" + Object().Path() + "' has no animations");
+const PositionAnimations::AnchoredPositionAnimationParameters& SimplePageAnimator::Animations()
+    const {
+    if (!animations)
+        throw std::logic_error("SimplePageAnimator of '" + Object().Path() + "' has no animations");
     return *animations;
 }
 
-void SimplePageAnimator::StartAnimation(const PositionAnimations::PositionAnimationParameters& parameters) {
+void SimplePageAnimator::StartAnimation(
+    const PositionAnimations::PositionAnimationParameters& parameters) {
     Engine::RectTransform& transform = AnimatedTransform();
     transform.anchoredPosition = parameters.AnimationStartPosition();
     const Engine::Vector2 end = parameters.AnimationEndPosition();

@@ -25,8 +25,12 @@ public:
 
     Engine::Vector2 AnimationStartPosition() const { return _animationStartPosition; }
     float Duration() const { return _duration; }
-    const Engine::AnimationCurve& AnimationXPositionCurve() const { return _animationXPositionCurve; }
-    const Engine::AnimationCurve& AnimationYPositionCurve() const { return _animationYPositionCurve; }
+    const Engine::AnimationCurve& AnimationXPositionCurve() const {
+        return _animationXPositionCurve;
+    }
+    const Engine::AnimationCurve& AnimationYPositionCurve() const {
+        return _animationYPositionCurve;
+    }
     Engine::Vector2 AnimationEndPosition() const { return _animationEndPosition; }
 
 private:
@@ -46,15 +50,20 @@ public:
         : _showAnimationParameters(std::move(showAnimationParameters)),
           _hideAnimationParameters(std::move(hideAnimationParameters)) {}
 
-    const PositionAnimationParameters& ShowAnimationParameters() const { return _showAnimationParameters; }
-    const PositionAnimationParameters& HideAnimationParameters() const { return _hideAnimationParameters; }
+    const PositionAnimationParameters& ShowAnimationParameters() const {
+        return _showAnimationParameters;
+    }
+    const PositionAnimationParameters& HideAnimationParameters() const {
+        return _hideAnimationParameters;
+    }
 
 private:
     PositionAnimationParameters _showAnimationParameters;
     PositionAnimationParameters _hideAnimationParameters;
 };
 
-using AnchoredPositionAnimationParametersPtr = std::shared_ptr<const AnchoredPositionAnimationParameters>;
+using AnchoredPositionAnimationParametersPtr =
+    std::shared_ptr<const AnchoredPositionAnimationParameters>;
 
 }  // namespace UI::Animations::PositionAnimations
 

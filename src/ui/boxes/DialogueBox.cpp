@@ -10,7 +10,8 @@ namespace UI::UIStates::DialogueBoxScripts {
 
 namespace {
 Engine::Button& Require(Engine::Button* button, const char* field, const Engine::Component& box) {
-    if (!button) throw std::logic_error("dialogue box '" + box.Object().Path() + "' has no " + field);
+    if (!button)
+        throw std::logic_error("dialogue box '" + box.Object().Path() + "' has no " + field);
     return *button;
 }
 }  // namespace
@@ -44,7 +45,8 @@ void DialogueBox::ForgetAnswers() {
 bool DialogueBox::Show() {
     if (UIOverlayPage::Show()) return true;
     if (!Pages().Contains(this)) {
-        // Not shown at all: the handlers added for this showing go, and so does the box, to its pool.
+        // Not shown at all: the handlers added for this showing go, and so does the box, to its
+        // pool.
         ForgetAnswers();
         if (DialogueBoxPool) DialogueBoxPool->AddFreeDialogueBox(this);
     }

@@ -10,7 +10,8 @@ namespace UI::UIStates::MessageBoxScripts {
 
 namespace {
 Engine::Button& Require(Engine::Button* button, const char* field, const Engine::Component& box) {
-    if (!button) throw std::logic_error("message box '" + box.Object().Path() + "' has no " + field);
+    if (!button)
+        throw std::logic_error("message box '" + box.Object().Path() + "' has no " + field);
     return *button;
 }
 }  // namespace

@@ -13,9 +13,11 @@ void OnDialogueBoxPresetDataSetter::ListReferences(Engine::References& refs) {
 }
 
 void OnDialogueBoxPresetDataSetter::ShowDialogueBoxWithPresetData() {
-    if (!dialogueBoxPool) throw std::logic_error("'" + Object().Path() + "' has no dialogueBoxPool");
+    if (!dialogueBoxPool)
+        throw std::logic_error("'" + Object().Path() + "' has no dialogueBoxPool");
     DialogueBox* box = dialogueBoxPool->GetFreeDialogueBox();
-    if (!box->Text()) throw std::logic_error("dialogue box '" + box->Object().Path() + "' has no text");
+    if (!box->Text())
+        throw std::logic_error("dialogue box '" + box->Object().Path() + "' has no text");
     box->Text()->OnAwakeLocalizedTexts = localizedTexts;
     box->Text()->SetLocalizedTexts(localizedTexts);
     box->OnYesButtonClick.Add([this] { onYesButtonClick.Raise(); });

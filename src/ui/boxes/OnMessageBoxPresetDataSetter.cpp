@@ -15,7 +15,8 @@ void OnMessageBoxPresetDataSetter::ListReferences(Engine::References& refs) {
 void OnMessageBoxPresetDataSetter::ShowMessageBoxWithPresetData() {
     if (!messageBoxPool) throw std::logic_error("'" + Object().Path() + "' has no messageBoxPool");
     MessageBox* box = messageBoxPool->GetFreeMessageBox();
-    if (!box->Text()) throw std::logic_error("message box '" + box->Object().Path() + "' has no text");
+    if (!box->Text())
+        throw std::logic_error("message box '" + box->Object().Path() + "' has no text");
     box->Text()->OnAwakeLocalizedTexts = localizedTexts;
     box->Text()->SetLocalizedTexts(localizedTexts);
     box->Show();

@@ -41,7 +41,9 @@ void FakeLoadingScreen::Initialize() {
 }
 
 AD::IAdsController& FakeLoadingScreen::Ads() const {
-    if (!adsController) throw std::logic_error("FakeLoadingScreen of '" + Object().Path() + "' has no adsController");
+    if (!adsController)
+        throw std::logic_error("FakeLoadingScreen of '" + Object().Path() +
+                               "' has no adsController");
     return *adsController;
 }
 
@@ -68,8 +70,9 @@ Engine::Routine FakeLoadingScreen::WaitInterAd() {
         if (secondPassed >= waitingTimeout || Ads().IsInterAdLoaded()) {
             if (Pages().HideLastState()) co_return;
             // A screen that stayed here would stay for good: nothing else pops it.
-            Services().log.Info("FakeLoadingScreen: the page stack refused to leave the loading screen of '" +
-                                Object().Path() + "'; trying again every frame");
+            Services().log.Info(
+                "FakeLoadingScreen: the page stack refused to leave the loading screen of '" +
+                Object().Path() + "'; trying again every frame");
             do {
                 co_await Engine::NextFrame{};
                 if (!IsTopPage()) co_return;
@@ -88,12 +91,14 @@ bool FakeLoadingScreen::IsTopPage() const {
 }
 
 void FakeLoadingScreen::UpdateLoadingBar(float percentage) {
-    if (!loadingBar) throw std::logic_error("FakeLoadingScreen of '" + Object().Path() + "' has no loadingBar");
+    if (!loadingBar)
+        throw std::logic_error("FakeLoadingScreen of '" + Object().Path() + "' has no loadingBar");
     Engine::TweenRunner& tweens = GetScene().Tweens();
     auto fill = Engine::WidgetTweens::FillAmount(*loadingBar, percentage, 1);
     fill.SetEase(animationChangeCurve);
     tweens.Play(std::move(fill));
-    auto turn = Engine::WidgetTweens::RotationZ(loadingBar->Object().Transform(), percentage * 180, 1);
+    auto turn =
+        Engine::WidgetTweens::RotationZ(loadingBar->Object().Transform(), percentage * 180, 1);
     turn.SetEase(animationChangeCurve);
     tweens.Play(std::move(turn));
 }

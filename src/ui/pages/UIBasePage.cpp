@@ -34,12 +34,14 @@ void UIBasePage::PlayHideAnimation() { Animator().Hide(); }
 bool UIBasePage::Show() { return Pages().ShowPage(this); }
 
 UI::UIStates::UIPagesController& UIBasePage::Pages() const {
-    if (!UIPagesController) throw std::logic_error("page '" + Object().Path() + "' belongs to no UIPagesController");
+    if (!UIPagesController)
+        throw std::logic_error("page '" + Object().Path() + "' belongs to no UIPagesController");
     return *UIPagesController;
 }
 
 Animations::BasePageAnimator& UIBasePage::Animator() const {
-    if (!_animator) throw std::logic_error("page '" + Object().Path() + "' was used before Initialize");
+    if (!_animator)
+        throw std::logic_error("page '" + Object().Path() + "' was used before Initialize");
     return *_animator;
 }
 

@@ -11,12 +11,12 @@
 
 namespace UI::UIStates {
 
-void UIPagesController::ListReferences(Engine::References& refs) {
-    refs(pageStack, adsController);
-}
+void UIPagesController::ListReferences(Engine::References& refs) { refs(pageStack, adsController); }
 
 AD::IAdsController& UIPagesController::Ads() const {
-    if (!adsController) throw std::logic_error("UIPagesController of '" + Object().Path() + "' has no adsController");
+    if (!adsController)
+        throw std::logic_error("UIPagesController of '" + Object().Path() +
+                               "' has no adsController");
     return *adsController;
 }
 
@@ -71,10 +71,12 @@ bool UIPagesController::HideLastState() {
         *done = true;
         if (!StillAt(lastState, n - 1)) return;
         lastState->CurrentPageHide(previousLastState);
-        // A listener of the hide may have pushed a page meanwhile; the popped page is the one taken.
+        // A listener of the hide may have pushed a page meanwhile; the popped page is the one
+        // taken.
         if (StillAt(lastState, n - 1)) {
             pageStack.erase(pageStack.begin() + static_cast<std::ptrdiff_t>(n - 1));
-        } else if (auto it = std::find(pageStack.rbegin(), pageStack.rend(), lastState); it != pageStack.rend()) {
+        } else if (auto it = std::find(pageStack.rbegin(), pageStack.rend(), lastState);
+                   it != pageStack.rend()) {
             pageStack.erase(std::next(it).base());
         }
         lastState->OnPageStackExit();

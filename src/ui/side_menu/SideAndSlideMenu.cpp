@@ -21,11 +21,14 @@ void MenuCloseButtonController::SetRaycastTargetOnOpen(Enums::State state) {
     _image->raycastTarget = state == Enums::State::Open;
 }
 
-OverlayImageController::OverlayImageController(Engine::Image& image) : _image(&image), _maxAlpha(image.color.a) {
+OverlayImageController::OverlayImageController(Engine::Image& image)
+    : _image(&image), _maxAlpha(image.color.a) {
     image.Object().SetActive(true);
 }
 
-void OverlayImageController::SetAlphaAtPercents(float percents) { _image->color.a = _maxAlpha * percents; }
+void OverlayImageController::SetAlphaAtPercents(float percents) {
+    _image->color.a = _maxAlpha * percents;
+}
 
 BlurImageController::BlurImageController(Engine::Image& image, float maxBlur)
     : _maxBlur(maxBlur), _blurId(Engine::Material::PropertyToId("_Size")) {
@@ -35,7 +38,9 @@ BlurImageController::BlurImageController(Engine::Image& image, float maxBlur)
     _material = image.material;
 }
 
-void BlurImageController::SetBlurAtPercents(float percents) { _material->SetFloat(_blurId, _maxBlur * percents); }
+void BlurImageController::SetBlurAtPercents(float percents) {
+    _material->SetFloat(_blurId, _maxBlur * percents);
+}
 
 SideAndSlideMenu::SideAndSlideMenu(const SideAndSlideMenu& other)
     : Engine::ComponentOf<SideAndSlideMenu>(other),
@@ -56,11 +61,15 @@ void SideAndSlideMenu::OnCreate() {
     _transform = &Object().Transform();
     if (overlayImage) {
         _overlayImageController = std::make_unique<OverlayImageController>(*overlayImage);
-        OnLerpProgress.Add([c = _overlayImageController.get()](float p) { c->SetAlphaAtPercents(p); });
+        OnLerpProgress.Add(
+            [c = _overlayImageController.get()](float p) { c->SetAlphaAtPercents(p); });
     }
     if (overlayCloseButton) {
-        _menuCloseButtonController = std::make_unique<MenuCloseButtonController>(*overlayCloseButton);
-        OnStateChange.Add([c = _menuCloseButtonController.get()](Enums::State s) { c->SetRaycastTargetOnOpen(s); });
+        _menuCloseButtonController =
+            std::make_unique<MenuCloseButtonController>(*overlayCloseButton);
+        OnStateChange.Add([c = _menuCloseButtonController.get()](Enums::State s) {
+            c->SetRaycastTargetOnOpen(s);
+        });
     }
     if (blurImage) {
         _blurImageController = std::make_unique<BlurImageController>(*blurImage, maxBlur);
@@ -100,7 +109,8 @@ void SideAndSlideMenu::OnStart() {
             throw std::invalid_argument("Unknown Placement");
     }
     _closedPosition = p;
-    _magnitudeFromOpenToClosePosition = std::abs(_openPosition[_placementAxis] - _closedPosition[_placementAxis]);
+    _magnitudeFromOpenToClosePosition =
+        std::abs(_openPosition[_placementAxis] - _closedPosition[_placementAxis]);
     SetState(startState);
     OnLerpProgress.Raise(0);
 }
@@ -130,8 +140,10 @@ void SideAndSlideMenu::OnFrame() {
 }
 
 float SideAndSlideMenu::Openness(float positionOnAxis) const {
-    if (_magnitudeFromOpenToClosePosition == 0) return _nowState == Enums::State::Open ? 1.0f : 0.0f;
-    return std::abs((positionOnAxis - _closedPosition[_placementAxis]) / _magnitudeFromOpenToClosePosition);
+    if (_magnitudeFromOpenToClosePosition == 0)
+        return _nowState == Enums::State::Open ? 1.0f : 0.0f;
+    return std::abs((positionOnAxis - _closedPosition[_placementAxis]) /
+                    _magnitudeFromOpenToClosePosition);
 }
 
 void SideAndSlideMenu::UpdatePosition(Engine::Vector2 newPosition) {

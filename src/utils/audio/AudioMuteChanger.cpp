@@ -8,10 +8,12 @@
 namespace Utils {
 
 AudioMuteChanger& AudioMuteChanger::Instance() {
-    return Engine::SceneSingletons::Current("AudioMuteChanger").Get<AudioMuteChanger>([](Engine::Scene& scene) {
-        Platform::Services& services = scene.Services();
-        return std::unique_ptr<AudioMuteChanger>(new AudioMuteChanger(services.settings, services.audio));
-    });
+    return Engine::SceneSingletons::Current("AudioMuteChanger")
+        .Get<AudioMuteChanger>([](Engine::Scene& scene) {
+            Platform::Services& services = scene.Services();
+            return std::unique_ptr<AudioMuteChanger>(
+                new AudioMuteChanger(services.settings, services.audio));
+        });
 }
 
 AudioMuteChanger::AudioMuteChanger(Platform::ISettingsStore& store, Platform::IAudio& audio)

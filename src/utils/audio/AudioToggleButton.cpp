@@ -12,7 +12,9 @@ namespace {
 void WriteMute(bool isOn) { AudioMuteChanger::Instance().SetIsMute(isOn); }
 }  // namespace
 
-void AudioToggleButton::OnCreate() { _volumeToggle = &Object().RequireComponent<Engine::Toggle>("Toggle"); }
+void AudioToggleButton::OnCreate() {
+    _volumeToggle = &Object().RequireComponent<Engine::Toggle>("Toggle");
+}
 
 void AudioToggleButton::ListReferences(Engine::References& refs) {
     refs(buttonImage, _volumeToggle);

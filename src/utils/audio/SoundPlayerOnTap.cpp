@@ -14,9 +14,7 @@ void SoundPlayerOnTap::OnCreate() {
     _audioSource = &Object().RequireComponent<Engine::AudioSource>("AudioSource");
 }
 
-void SoundPlayerOnTap::ListReferences(Engine::References& refs) {
-    refs(_audioSource);
-}
+void SoundPlayerOnTap::ListReferences(Engine::References& refs) { refs(_audioSource); }
 
 void SoundPlayerOnTap::OnFrame() {
     if (!GetScene().GetInput().PrimaryPointerDownThisFrame()) return;

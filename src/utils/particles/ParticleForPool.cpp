@@ -11,9 +11,7 @@ void ParticleForPool::OnCreate() {
     _particleSystem->OnParticleSystemStopped.Add([this] { OnParticleSystemStopped(); });
 }
 
-void ParticleForPool::ListReferences(Engine::References& refs) {
-    refs(_particleSystem);
-}
+void ParticleForPool::ListReferences(Engine::References& refs) { refs(_particleSystem); }
 
 void ParticleForPool::EnableOnPosition(Engine::Vector3 position) {
     _particleSystem->position = position;

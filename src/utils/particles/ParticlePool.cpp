@@ -13,12 +13,11 @@ void ParticlePool::OnCreate() {
     for (int i = 0; i < startPoolSize; ++i) InstantiateAndPush();
 }
 
-void ParticlePool::ListReferences(Engine::References& refs) {
-    refs(particlePrefab).Runtime(_pool);
-}
+void ParticlePool::ListReferences(Engine::References& refs) { refs(particlePrefab).Runtime(_pool); }
 
 void ParticlePool::InstantiateAndPush() {
-    if (!particlePrefab) throw std::logic_error("ParticlePool on '" + Object().Path() + "' has no particlePrefab");
+    if (!particlePrefab)
+        throw std::logic_error("ParticlePool on '" + Object().Path() + "' has no particlePrefab");
     Engine::GameObject& copy = GetScene().Instantiate(particlePrefab->Object(), Object());
     auto& particle = copy.RequireComponent<ParticleForPool>("ParticleForPool");
     // Copies are children of this pool and live as long as it does.

@@ -53,8 +53,8 @@ TEST_F(LoadingFeedbackTest, StartEmptiesAndProgressTruncatesToWholePercent) {
         float progress;
         const char* shown;
     };
-    for (const Case c : {Case{0.25f, "25 %"}, Case{0.5f, "50 %"}, Case{0.995f, "99 %"}, Case{0.999f, "99 %"},
-                         Case{0.07f, "7 %"}, Case{1.0f, "100 %"}}) {
+    for (const Case c : {Case{0.25f, "25 %"}, Case{0.5f, "50 %"}, Case{0.995f, "99 %"},
+                         Case{0.999f, "99 %"}, Case{0.07f, "7 %"}, Case{1.0f, "100 %"}}) {
         SCOPED_TRACE(c.progress);
         Progress(c.progress);
         EXPECT_FLOAT_EQ(bar->FillAmount(), c.progress);
@@ -64,8 +64,9 @@ TEST_F(LoadingFeedbackTest, StartEmptiesAndProgressTruncatesToWholePercent) {
 }
 
 TEST_F(LoadingFeedbackTest, EndFillsWhateverTheResult) {
-    for (AddonLoadResult r : {AddonLoadResult::Success, AddonLoadResult::DiskIsFull, AddonLoadResult::UnknownError,
-                              AddonLoadResult::NoAccess, AddonLoadResult::ConnectionError, AddonLoadResult::Abort}) {
+    for (AddonLoadResult r :
+         {AddonLoadResult::Success, AddonLoadResult::DiskIsFull, AddonLoadResult::UnknownError,
+          AddonLoadResult::NoAccess, AddonLoadResult::ConnectionError, AddonLoadResult::Abort}) {
         SCOPED_TRACE(AddonLoad::ToString(r));
         Start();
         Progress(0.4f);
@@ -149,8 +150,9 @@ TEST_F(LoadingFeedbackTest, BytesLabelShowsTheSizesOfTheLoadInDecimalUnits) {
         std::uint64_t bytes;
         const char* shown;
     };
-    for (const Case c : {Case{0, "0 B"}, Case{999, "999 B"}, Case{1000, "1.0 kB"}, Case{12'400'000, "12.4 MB"},
-                         Case{999'960, "1.0 MB"}, Case{40'000'000, "40.0 MB"}, Case{1'234'567'890, "1.2 GB"}}) {
+    for (const Case c :
+         {Case{0, "0 B"}, Case{999, "999 B"}, Case{1000, "1.0 kB"}, Case{12'400'000, "12.4 MB"},
+          Case{999'960, "1.0 MB"}, Case{40'000'000, "40.0 MB"}, Case{1'234'567'890, "1.2 GB"}}) {
         EXPECT_EQ(AddonLoaderBytesText::FormatSize(c.bytes), c.shown);
     }
     EXPECT_EQ(bytes.Describe(12'400'000, 40'000'000), "12.4 MB of 40.0 MB");

@@ -99,7 +99,12 @@ TEST_F(AdmobAdaptersThread, RewardedDeliversOneResultPerShowDuringTheNextFrame) 
         AdsResult result;
     };
     const Case cases[] = {
-        {"reward then close", [](auto& r) { r.EarnReward(); r.Close(); }, AdsResult::Watched},
+        {"reward then close",
+         [](auto& r) {
+             r.EarnReward();
+             r.Close();
+         },
+         AdsResult::Watched},
         {"closed early", [](auto& r) { r.Close(); }, AdsResult::NotReady},
         {"failed show", [](auto& r) { r.FailShow("gone"); }, AdsResult::Error},
     };
@@ -190,7 +195,8 @@ TEST_F(AdmobAdaptersThread, FailedLoadsWriteOneLineEachAndChangeNothing) {
     EXPECT_EQ(world.platform.log.Infos(),
               (std::vector<std::string>{"interstitialAd FailedToLoadError Message is No fill",
                                         "rewardedAd loadAdError Message is Timeout",
-                                        "bannerAd loadAdError Message is Network", "bannerAd loadAdError Message is "}));
+                                        "bannerAd loadAdError Message is Network",
+                                        "bannerAd loadAdError Message is "}));
     world.Frames(2);
     EXPECT_EQ(world.admob.Interstitials()[0]->Loads().size(), 1u);
     EXPECT_EQ(world.admob.RewardedAds().size(), 1u);

@@ -25,14 +25,16 @@ struct Slot {
 Slot MakeSlot(Engine::Scene& scene, const std::string& name) {
     Slot s{&scene.CreateObject(name), {}};
     s.root->SetActive(false);
-    auto text = [&](const char* part) { return &scene.CreateObject(part, s.root).AddComponent<Engine::Text>(); };
+    auto text = [&](const char* part) {
+        return &scene.CreateObject(part, s.root).AddComponent<Engine::Text>();
+    };
     auto image = [&](const char* part) {
         auto& object = scene.CreateObject(part, s.root);
         object.AddComponent<Engine::Image>();
         return &object.AddComponent<AddonPageFillIn::ImageController>();
     };
-    s.container = {s.root, text("Advertiser"), text("Body"), text("Headline"), text("Button"),
-                   image("Icon"), image("Image"), image("AdChoices")};
+    s.container = {s.root,         text("Advertiser"), text("Body"),   text("Headline"),
+                   text("Button"), image("Icon"),      image("Image"), image("AdChoices")};
     return s;
 }
 
@@ -43,27 +45,36 @@ std::shared_ptr<FakeAdmobSdk::NativeAd> Ad(const std::string& headline) {
     ad->headline = headline;
     ad->callToAction = "Open";
     ad->icon = std::make_shared<Platform::AdmobTexture>(Platform::AdmobTexture{"icon", "", 64, 64});
-    ad->images = {std::make_shared<Platform::AdmobTexture>(Platform::AdmobTexture{"image", "", 1280, 720})};
-    ad->adChoicesLogo = std::make_shared<Platform::AdmobTexture>(Platform::AdmobTexture{"choices", "", 20, 20});
+    ad->images = {
+        std::make_shared<Platform::AdmobTexture>(Platform::AdmobTexture{"image", "", 1280, 720})};
+    ad->adChoicesLogo =
+        std::make_shared<Platform::AdmobTexture>(Platform::AdmobTexture{"choices", "", 20, 20});
     return ad;
 }
 
 class NativeAds : public ::testing::Test {
 protected:
     void Build(int slotCount, bool enabled = true) {
-        world.Build([&](AdSettings& s) { s.isAdmobEnabled = enabled; }, true, [&] {
-            for (int i = 0; i < slotCount; ++i) slots.push_back(MakeSlot(*world.scene, "Slot" + std::to_string(i)));
-            for (auto& s : slots) world.controller->nativeGameObjects.push_back(s.container);
-        });
+        world.Build([&](AdSettings& s) { s.isAdmobEnabled = enabled; }, true,
+                    [&] {
+                        for (int i = 0; i < slotCount; ++i)
+                            slots.push_back(MakeSlot(*world.scene, "Slot" + std::to_string(i)));
+                        for (auto& s : slots)
+                            world.controller->nativeGameObjects.push_back(s.container);
+                    });
         world.controller->StartLoadingAds();
         if (!enabled) return;
         world.platform.fakeHttp.Last()->Succeed(R"({"NativeAdId":"native-unit"})");
         world.Frames(1);
     }
-    std::vector<std::shared_ptr<FakeAdmobSdk::NativeLoader>> Loaders() const { return world.admob.NativeLoaders(); }
+    std::vector<std::shared_ptr<FakeAdmobSdk::NativeLoader>> Loaders() const {
+        return world.admob.NativeLoaders();
+    }
     const AD::Admob::NativeAd& Native() const { return world.controller->NativeAd().Native(); }
     // Loads of every loader so far that have not yet been answered, oldest first.
-    void Arrive(std::size_t loader, const std::string& headline) { Loaders().at(loader)->CompleteLoad(Ad(headline)); }
+    void Arrive(std::size_t loader, const std::string& headline) {
+        Loaders().at(loader)->CompleteLoad(Ad(headline));
+    }
 
     AdsWorld world;
     std::vector<Slot> slots;
@@ -148,7 +159,8 @@ TEST_F(NativeAds, FewerAdsThanSlotsLeaveTheRestHiddenAndFailuresAreLogged) {
     ASSERT_EQ(Loaders().size(), 6u);
     Arrive(0, "A");
     Arrive(1, "B");
-    for (std::size_t i = 2; i < 6; ++i) Loaders()[i]->FailLoad(Platform::AdmobLoadError{"No fill " + std::to_string(i)});
+    for (std::size_t i = 2; i < 6; ++i)
+        Loaders()[i]->FailLoad(Platform::AdmobLoadError{"No fill " + std::to_string(i)});
     world.Frames(1);
     EXPECT_TRUE(slots[0].root->ActiveSelf());
     EXPECT_TRUE(slots[1].root->ActiveSelf());
@@ -193,7 +205,8 @@ TEST_F(NativeAds, SettersFillWhatTheAdHasAndRegisterOnlyThat) {
     bare.BodyText = nullptr;
     bare.IconTexture = nullptr;
     EXPECT_EQ(bare.SetBodyText("x"), nullptr);
-    EXPECT_EQ(bare.SetIconTexture(std::make_shared<Engine::Texture>(Engine::Texture{"t", 4, 4})), nullptr);
+    EXPECT_EQ(bare.SetIconTexture(std::make_shared<Engine::Texture>(Engine::Texture{"t", 4, 4})),
+              nullptr);
     EXPECT_EQ(c.SetIconTexture(nullptr), nullptr);
     EXPECT_FALSE(c.IconTexture->Object().ActiveSelf());
 }

@@ -14,7 +14,8 @@ using Platform::UnityAdsMetaData;
 std::vector<std::string> ConsentMetaData(const Platform::FakeUnityAdsSdk& sdk) {
     std::vector<std::string> out;
     for (const UnityAdsMetaData& m : sdk.MetaData()) {
-        for (const auto& [key, value] : m.entries) out.push_back(m.category + "." + key + "=" + value);
+        for (const auto& [key, value] : m.entries)
+            out.push_back(m.category + "." + key + "=" + value);
     }
     return out;
 }
@@ -36,7 +37,8 @@ TEST(AdSettings, FirstRunAsksBothQuestionsAndSendsNoConsentBeforeTheSdkStarts) {
     EXPECT_FALSE(s.AdmobSettings().IsPersonalizeAds());
     EXPECT_FALSE(s.UnityAdsSettings().IsPersonalizeAds());
     EXPECT_EQ(Npa(s), "1");
-    EXPECT_EQ(ConsentMetaData(world.unity), (std::vector<std::string>{"gdpr.consent=false", "privacy.consent=false"}));
+    EXPECT_EQ(ConsentMetaData(world.unity),
+              (std::vector<std::string>{"gdpr.consent=false", "privacy.consent=false"}));
     EXPECT_TRUE(world.unity.InitializeCalls().empty());
 }
 
@@ -69,13 +71,14 @@ TEST_P(StoredConsent, IsReadAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, StoredConsent,
-    ::testing::Values(StoredCase{"0", "true", true, "0", true, false},      // both answered yes
-                      StoredCase{"1", "false", false, "1", false, false},   // both answered no
-                      StoredCase{"yes", "True", false, "1", false, false},  // only the exact texts count
-                      StoredCase{"", "TRUE", false, "1", false, false},
-                      StoredCase{" 0", "true ", false, "1", false, false},
-                      StoredCase{"0", nullptr, true, "0", false, true},     // Unity Ads still to be asked
-                      StoredCase{nullptr, "true", false, "1", true, true}));
+    ::testing::Values(
+        StoredCase{"0", "true", true, "0", true, false},      // both answered yes
+        StoredCase{"1", "false", false, "1", false, false},   // both answered no
+        StoredCase{"yes", "True", false, "1", false, false},  // only the exact texts count
+        StoredCase{"", "TRUE", false, "1", false, false},
+        StoredCase{" 0", "true ", false, "1", false, false},
+        StoredCase{"0", nullptr, true, "0", false, true},  // Unity Ads still to be asked
+        StoredCase{nullptr, "true", false, "1", true, true}));
 
 TEST(AdSettings, AConsentStoredAsAnIntegerIsNotConsent) {
     AdsWorld world;
@@ -94,7 +97,8 @@ TEST(AdSettings, WritesStoreThenRaiseEveryTimeAndChangeLaterRequestsOnly) {
     auto& unity = world.settings->UnityAdsSettings();
     std::vector<std::string> seen;
     admob.OnPersonalizeAdsChange.Add([&](bool v) {
-        seen.push_back(std::string("admob ") + (v ? "1" : "0") + " stored " + world.platform.settings.GetString("IsAdmobNpa"));
+        seen.push_back(std::string("admob ") + (v ? "1" : "0") + " stored " +
+                       world.platform.settings.GetString("IsAdmobNpa"));
     });
     unity.OnPersonalizeAdsChange.Add([&](bool v) {
         seen.push_back(std::string("unity ") + (v ? "1" : "0") + " stored " +
@@ -107,13 +111,14 @@ TEST(AdSettings, WritesStoreThenRaiseEveryTimeAndChangeLaterRequestsOnly) {
     unity.SetIsPersonalizeAds(false);
     unity.SetIsPersonalizeAds(true);
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"admob 1 stored 0", "admob 1 stored 0", "unity 0 stored false",
-                                              "unity 1 stored true"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"admob 1 stored 0", "admob 1 stored 0",
+                                              "unity 0 stored false", "unity 1 stored true"}));
     EXPECT_EQ(*before.Extra("npa"), "1");
     EXPECT_EQ(Npa(*world.settings), "0");
     EXPECT_EQ(ConsentMetaData(world.unity),
-              (std::vector<std::string>{"gdpr.consent=false", "privacy.consent=false", "gdpr.consent=false",
-                                        "privacy.consent=false", "gdpr.consent=true", "privacy.consent=true"}));
+              (std::vector<std::string>{"gdpr.consent=false", "privacy.consent=false",
+                                        "gdpr.consent=false", "privacy.consent=false",
+                                        "gdpr.consent=true", "privacy.consent=true"}));
     EXPECT_FALSE(world.controller->NeedShowConsentPage());
 }
 
@@ -147,9 +152,11 @@ TEST(AdSettings, UnityAdsStartsWithTheGameIdAndTestModeAndLogsAFailedStart) {
     EXPECT_TRUE(call.testMode);
     EXPECT_EQ(call.listener, &world.settings->UnityAdsSettings());
 
-    world.unity.FailInitialization(Platform::UnityAdsInitializationError::InvalidArgument, "bad game id");
+    world.unity.FailInitialization(Platform::UnityAdsInitializationError::InvalidArgument,
+                                   "bad game id");
     EXPECT_EQ(world.platform.log.Infos(),
-              (std::vector<std::string>{"Unity Ads Initialization Failed: INVALID_ARGUMENT - bad game id"}));
+              (std::vector<std::string>{
+                  "Unity Ads Initialization Failed: INVALID_ARGUMENT - bad game id"}));
     EXPECT_TRUE(world.unity.Loads().empty());
 }
 
@@ -173,7 +180,8 @@ TEST(AdSettings, ConsentRoundTripThroughTheSqliteStoreAcrossARestart) {
     EXPECT_TRUE(second.settings->AdmobSettings().IsPersonalizeAds());
     EXPECT_EQ(Npa(*second.settings), "0");
     EXPECT_FALSE(second.settings->UnityAdsSettings().IsPersonalizeAds());
-    EXPECT_EQ(ConsentMetaData(second.unity), (std::vector<std::string>{"gdpr.consent=false", "privacy.consent=false"}));
+    EXPECT_EQ(ConsentMetaData(second.unity),
+              (std::vector<std::string>{"gdpr.consent=false", "privacy.consent=false"}));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The ad-keys document: how it is read, and its fetch against a real local server through curl,
 // up to the AdMob formats being initialised with the keys in force.
+#include "ads/settings/AdmobKeys.h"
+
 #include <gtest/gtest.h>
 
 #include "ads/AdsWorld.h"
-#include "ads/settings/AdmobKeys.h"
 #include "support/LocalHttpServer.h"
 
 namespace TestSupport {
@@ -11,7 +12,8 @@ namespace {
 
 using AD::Settings::AdmobKeys;
 
-const char* const kFullDocument = R"({"Version":"7","AppId":"app","BannerId":"b","InterstitialAdId":"i",
+const char* const kFullDocument =
+    R"({"Version":"7","AppId":"app","BannerId":"b","InterstitialAdId":"i",
                                        "RewardedAdId":"r","NativeAdId":"n"})";
 
 TEST(AdmobKeysDocument, FillsTheRecordByNameLeavingMissingMembersEmpty) {
@@ -35,7 +37,8 @@ TEST(AdmobKeysDocument, FillsTheRecordByNameLeavingMissingMembersEmpty) {
 
 TEST(AdmobKeysDocument, RefusesWhatIsNoRecordOfTexts) {
     Platform::JsonRecordReader reader;
-    const std::string deep = R"({"Extra":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string deep =
+        R"({"Extra":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const std::string huge = R"({"BannerId":")" + std::string(2 << 20, 'x') + R"("})";
     const std::string cases[] = {
         "",
@@ -50,7 +53,8 @@ TEST(AdmobKeysDocument, RefusesWhatIsNoRecordOfTexts) {
         huge,
     };
     for (const std::string& json : cases) {
-        EXPECT_THROW(AdmobKeys::FromJson(reader, json), Platform::JsonReadError) << json.substr(0, 40);
+        EXPECT_THROW(AdmobKeys::FromJson(reader, json), Platform::JsonReadError)
+            << json.substr(0, 40);
     }
 }
 
@@ -63,11 +67,16 @@ TEST(AdmobKeysDocument, MembersThatHoldNoTextKeepTheFallbackAndAreNamed) {
         std::vector<std::string> bad;
     };
     const Case cases[] = {
-        {R"({"BannerId":5,"InterstitialAdId":"i"})", {"", "", "banner0", "i", "", ""}, {"BannerId"}},
+        {R"({"BannerId":5,"InterstitialAdId":"i"})",
+         {"", "", "banner0", "i", "", ""},
+         {"BannerId"}},
         {R"({"Version":null,"BannerId":"b"})", {"v0", "", "b", "", "", ""}, {"Version"}},
-        {R"({"NativeAdId":{"v":"n","BannerId":"inner"},"AppId":true})", {"", "app0", "", "", "", "native0"},
+        {R"({"NativeAdId":{"v":"n","BannerId":"inner"},"AppId":true})",
+         {"", "app0", "", "", "", "native0"},
          {"AppId", "NativeAdId"}},
-        {R"({"RewardedAdId":["r",{"x":[1]}],"BannerId":"b"})", {"", "", "b", "", "rewarded0", ""}, {"RewardedAdId"}},
+        {R"({"RewardedAdId":["r",{"x":[1]}],"BannerId":"b"})",
+         {"", "", "b", "", "rewarded0", ""},
+         {"RewardedAdId"}},
         // A name given twice counts as bad when it ever holds anything but text.
         {R"({"BannerId":"b","BannerId":1.5})", {"", "", "banner0", "", "", ""}, {"BannerId"}},
         {R"({"BannerId":false,"BannerId":"b"})", {"", "", "banner0", "", "", ""}, {"BannerId"}},
@@ -91,14 +100,16 @@ protected:
             s.AdmobTestConfigBase = server.Url("");
             if (configure) configure(s);
         });
-        world.settings->AdmobSettings().OnLoadActualKeysEnd.Add([this](const AdmobKeys& k) { raised.push_back(k); });
+        world.settings->AdmobSettings().OnLoadActualKeysEnd.Add(
+            [this](const AdmobKeys& k) { raised.push_back(k); });
         world.controller->StartLoadingAds();
     }
 
     // Frames until the fetch has ended one way or the other.
     void AwaitEnd() {
         ASSERT_TRUE(world.FramesUntil([&] {
-            return !raised.empty() || !world.platform.log.Errors().empty() || !world.failures.failures.empty();
+            return !raised.empty() || !world.platform.log.Errors().empty() ||
+                   !world.failures.failures.empty();
         }));
         world.Frames(2);
     }
@@ -136,7 +147,8 @@ TEST_F(KeysFetch, ADocumentReplacesTheBuiltInKeysAndAdmobStartsWithThem) {
 }
 
 TEST_F(KeysFetch, APartialDocumentReplacesTheKeysAsAWhole) {
-    server.Serve("/keys.json", LocalHttpServer::Route::Body(R"({"InterstitialAdId":"i2","Other":[1,2]})"));
+    server.Serve("/keys.json",
+                 LocalHttpServer::Route::Body(R"({"InterstitialAdId":"i2","Other":[1,2]})"));
     Start({});
     AwaitEnd();
     const AdmobKeys partial{"", "", "", "i2", "", ""};
@@ -165,8 +177,10 @@ TEST_F(KeysFetch, TestModeWithoutABaseReadsTheTestDocumentFromThePackagedAssets)
         s.isTestAds = true;
         s.configUrl = server.Url("/keys.json");
     });
-    EXPECT_EQ(w.settings->AdmobSettings().ConfigUrl(), w.platform.files.StreamingAssetsPath() + "/tsste.json");
-    w.settings->AdmobSettings().OnLoadActualKeysEnd.Add([&](const AdmobKeys& k) { ended.push_back(k); });
+    EXPECT_EQ(w.settings->AdmobSettings().ConfigUrl(),
+              w.platform.files.StreamingAssetsPath() + "/tsste.json");
+    w.settings->AdmobSettings().OnLoadActualKeysEnd.Add(
+        [&](const AdmobKeys& k) { ended.push_back(k); });
     w.controller->StartLoadingAds();
     ASSERT_TRUE(w.FramesUntil([&] { return !ended.empty(); }));
     EXPECT_EQ(ended[0].InterstitialAdId, "packaged-test-interstitial");
@@ -181,11 +195,13 @@ TEST_F(KeysFetch, AFailedRequestLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
     };
     const Case cases[] = {
         {"404", [](LocalHttpServer& s) { return s.Url("/missing.json"); }},
-        {"500", [](LocalHttpServer& s) {
+        {"500",
+         [](LocalHttpServer& s) {
              s.Serve("/broken.json", LocalHttpServer::Route::Status(500, kFullDocument));
              return s.Url("/broken.json");
          }},
-        {"refused", [](LocalHttpServer&) {
+        {"refused",
+         [](LocalHttpServer&) {
              LocalHttpServer gone;
              const std::string url = gone.Url("/keys.json");
              gone.Stop();
@@ -199,7 +215,8 @@ TEST_F(KeysFetch, AFailedRequestLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
         std::vector<AdmobKeys> ended;
         const std::string url = c.url(server);
         local.Build([&](AdSettings& s) { s.configUrl = url; });
-        local.settings->AdmobSettings().OnLoadActualKeysEnd.Add([&](const AdmobKeys& k) { ended.push_back(k); });
+        local.settings->AdmobSettings().OnLoadActualKeysEnd.Add(
+            [&](const AdmobKeys& k) { ended.push_back(k); });
         local.controller->StartLoadingAds();
         ASSERT_TRUE(local.FramesUntil([&] { return !ended.empty(); }));
         const auto errors = local.platform.log.Errors();
@@ -214,8 +231,9 @@ TEST_F(KeysFetch, AFailedRequestLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
 }
 
 TEST_F(KeysFetch, ABodyThatCannotBeReadLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
-    const std::string bodies[] = {"<html>busy</html>", R"(["BannerId","b"])",
-                                  R"({"Extra":)" + std::string(5000, '[') + std::string(5000, ']') + "}"};
+    const std::string bodies[] = {
+        "<html>busy</html>", R"(["BannerId","b"])",
+        R"({"Extra":)" + std::string(5000, '[') + std::string(5000, ']') + "}"};
     for (const std::string& body : bodies) {
         SCOPED_TRACE(body.substr(0, 30));
         LocalHttpServer local;
@@ -223,7 +241,8 @@ TEST_F(KeysFetch, ABodyThatCannotBeReadLogsOneLineAndAdmobStartsWithTheBuiltInKe
         AdsWorld w{FakePlatform::HttpKind::Curl};
         std::vector<AdmobKeys> ended;
         w.Build([&](AdSettings& s) { s.configUrl = local.Url("/keys.json"); });
-        w.settings->AdmobSettings().OnLoadActualKeysEnd.Add([&](const AdmobKeys& k) { ended.push_back(k); });
+        w.settings->AdmobSettings().OnLoadActualKeysEnd.Add(
+            [&](const AdmobKeys& k) { ended.push_back(k); });
         w.controller->StartLoadingAds();
         ASSERT_TRUE(w.FramesUntil([&] { return !ended.empty(); }));
         w.Frames(2);
@@ -240,7 +259,8 @@ TEST_F(KeysFetch, ABodyThatCannotBeReadLogsOneLineAndAdmobStartsWithTheBuiltInKe
 }
 
 TEST_F(KeysFetch, MembersThatHoldNoTextKeepTheirBuiltInValuesAndAdmobStarts) {
-    server.Serve("/keys.json", LocalHttpServer::Route::Body(R"({"Version":2,"BannerId":"b","InterstitialAdId":null})"));
+    server.Serve("/keys.json", LocalHttpServer::Route::Body(
+                                   R"({"Version":2,"BannerId":"b","InterstitialAdId":null})"));
     Start({});
     AwaitEnd();
     const AdmobKeys mixed{"v0", "", "b", "inter0", "", ""};
@@ -250,8 +270,9 @@ TEST_F(KeysFetch, MembersThatHoldNoTextKeepTheirBuiltInValuesAndAdmobStarts) {
     ASSERT_EQ(world.admob.Interstitials().size(), 1u);
     EXPECT_EQ(world.admob.Interstitials()[0]->unitId, "inter0");
     EXPECT_EQ(DownloadErrors(),
-              std::vector<std::string>{"DownloadConfigError: members that hold no text, built-in values kept: Version, "
-                                       "InterstitialAdId"});
+              std::vector<std::string>{
+                  "DownloadConfigError: members that hold no text, built-in values kept: Version, "
+                  "InterstitialAdId"});
     EXPECT_TRUE(world.failures.failures.empty());
 }
 
@@ -260,7 +281,8 @@ TEST_F(KeysFetch, PollsTheRequestOncePerFrameAndRaisesOnTheMainThread) {
     AdsWorld w;
     std::vector<std::thread::id> raisedOn;
     w.Build();
-    w.settings->AdmobSettings().OnLoadActualKeysEnd.Add([&](const AdmobKeys&) { raisedOn.push_back(std::this_thread::get_id()); });
+    w.settings->AdmobSettings().OnLoadActualKeysEnd.Add(
+        [&](const AdmobKeys&) { raisedOn.push_back(std::this_thread::get_id()); });
     w.controller->StartLoadingAds();
     ASSERT_EQ(w.platform.fakeHttp.Count(), 1u);
     w.Frames(5);

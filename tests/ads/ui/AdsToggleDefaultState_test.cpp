@@ -1,9 +1,10 @@
 // The consent toggles: the toggle's state written as the network's choice, the consent question
 // answered only when both are applied, and an unknown network refused without a write.
+#include "ads/ui/AdsToggleDefaultState.h"
+
 #include <gtest/gtest.h>
 
 #include "ads/AdsWorld.h"
-#include "ads/ui/AdsToggleDefaultState.h"
 #include "engine/ui/Toggle.h"
 
 namespace TestSupport {
@@ -74,8 +75,14 @@ TEST(AdsToggleDefaultState, TogglesShowTheStoredChoiceOffUntilOneIsMade) {
     };
     const Case cases[] = {
         {"nothing stored: off, though the scene ticks them", {}, false, false},
-        {"personalised AdMob, no Unity Ads consent", {{"IsAdmobNpa", "0"}, {"IsUnityAdsConsent", "false"}}, true, false},
-        {"non-personalised AdMob, Unity Ads consent", {{"IsAdmobNpa", "1"}, {"IsUnityAdsConsent", "true"}}, false, true},
+        {"personalised AdMob, no Unity Ads consent",
+         {{"IsAdmobNpa", "0"}, {"IsUnityAdsConsent", "false"}},
+         true,
+         false},
+        {"non-personalised AdMob, Unity Ads consent",
+         {{"IsAdmobNpa", "1"}, {"IsUnityAdsConsent", "true"}},
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,7 +93,8 @@ TEST(AdsToggleDefaultState, TogglesShowTheStoredChoiceOffUntilOneIsMade) {
         Engine::Toggle& unityToggle = *unity->Object().GetComponent<Engine::Toggle>();
         EXPECT_EQ(admobToggle.IsOn(), c.admobOn);
         EXPECT_EQ(unityToggle.IsOn(), c.unityOn);
-        EXPECT_EQ(world.platform.settings.HasKey("IsAdmobNpa"), !c.stored.empty()) << "showing writes nothing";
+        EXPECT_EQ(world.platform.settings.HasKey("IsAdmobNpa"), !c.stored.empty())
+            << "showing writes nothing";
 
         // Flipped but not applied, then the page is brought back.
         admobToggle.SetIsOn(!c.admobOn);

@@ -32,7 +32,8 @@ TEST(PrivacyPolicyLink, OpensOnlyAWebAddress) {
         link.privacyPolicyUrl = c.address;
         scene.Frame(0);
         link.Open();
-        EXPECT_EQ(platform.browser.Opened(), c.opens ? std::vector<std::string>{c.address} : std::vector<std::string>{});
+        EXPECT_EQ(platform.browser.Opened(),
+                  c.opens ? std::vector<std::string>{c.address} : std::vector<std::string>{});
         EXPECT_EQ(platform.log.Errors().size(), c.opens ? 0u : 1u);
     }
 }

@@ -55,11 +55,19 @@ TEST_F(UnityAdsAdapters, InterstitialResults) {
     };
     const char* p = AD::UnityAds::InterAd::ADUnitId;
     const Case cases[] = {
-        {"completed", [p](auto& s) { s.StartShow(p); s.CompleteShow(p, UnityAdsShowCompletionState::Completed); },
-         AdsResult::Watched, {"InterAd Unityads Watched", "Loading Ad: Interstitial_Android"}},
-        {"skipped", [p](auto& s) { s.CompleteShow(p, UnityAdsShowCompletionState::Skipped); },
-         AdsResult::Watched, {"InterAd Unityads Watched", "Loading Ad: Interstitial_Android"}},
-        {"failed", [p](auto& s) { s.FailShow(p, UnityAdsShowError::VideoPlayerError, "no codec"); },
+        {"completed",
+         [p](auto& s) {
+             s.StartShow(p);
+             s.CompleteShow(p, UnityAdsShowCompletionState::Completed);
+         },
+         AdsResult::Watched,
+         {"InterAd Unityads Watched", "Loading Ad: Interstitial_Android"}},
+        {"skipped",
+         [p](auto& s) { s.CompleteShow(p, UnityAdsShowCompletionState::Skipped); },
+         AdsResult::Watched,
+         {"InterAd Unityads Watched", "Loading Ad: Interstitial_Android"}},
+        {"failed",
+         [p](auto& s) { s.FailShow(p, UnityAdsShowError::VideoPlayerError, "no codec"); },
          AdsResult::Error,
          {"InterAd OnUnityAdsShowFailure VIDEO_PLAYER_ERROR no codec", "InterAd Unityads Error",
           "Loading Ad: Interstitial_Android"}},
@@ -90,10 +98,12 @@ TEST_F(UnityAdsAdapters, InterstitialNotLoadedAnswersBeforeShowAdReturns) {
     ad.ShowAd(log.Action());
     EXPECT_EQ(log.results, std::vector<AdsResult>{AdsResult::NotReady});
     EXPECT_EQ(world.platform.log.Infos(),
-              (std::vector<std::string>{"InterAd Unityads NotReady", "Loading Ad: Interstitial_Android"}));
+              (std::vector<std::string>{"InterAd Unityads NotReady",
+                                        "Loading Ad: Interstitial_Android"}));
     EXPECT_EQ(world.TimeScale(), 1);
     EXPECT_TRUE(world.unity.Shows().empty());
-    world.unity.FailLoad(AD::UnityAds::InterAd::ADUnitId, Platform::UnityAdsLoadError::NoFill, "none");
+    world.unity.FailLoad(AD::UnityAds::InterAd::ADUnitId, Platform::UnityAdsLoadError::NoFill,
+                         "none");
     EXPECT_FALSE(ad.IsAdLoaded());
 }
 
@@ -121,11 +131,12 @@ TEST_F(UnityAdsAdapters, RewardedResultsAndTheTimeScaleFromShowStart) {
 
     ad.ShowAd(log.Action());  // nothing loaded
     EXPECT_EQ(log.results.back(), AdsResult::NotReady);
-    EXPECT_EQ(world.platform.log.Infos(),
-              (std::vector<std::string>{"Loading Ad: Rewarded_Android", "VideoAd OnUnityAdsShowStart",
-                                        "VideoAd OnUnityAdsShowComplete", "Loading Ad: Rewarded_Android",
-                                        "VideoAd OnUnityAdsShowStart", "VideoAd OnUnityAdsShowFailure",
-                                        "Loading Ad: Rewarded_Android", "Loading Ad: Rewarded_Android"}));
+    EXPECT_EQ(
+        world.platform.log.Infos(),
+        (std::vector<std::string>{"Loading Ad: Rewarded_Android", "VideoAd OnUnityAdsShowStart",
+                                  "VideoAd OnUnityAdsShowComplete", "Loading Ad: Rewarded_Android",
+                                  "VideoAd OnUnityAdsShowStart", "VideoAd OnUnityAdsShowFailure",
+                                  "Loading Ad: Rewarded_Android", "Loading Ad: Rewarded_Android"}));
 }
 
 TEST_F(UnityAdsAdapters, BannerLoadsAtTheBottomCentreHidesOnLoadAndLogs) {
@@ -145,8 +156,9 @@ TEST_F(UnityAdsAdapters, BannerLoadsAtTheBottomCentreHidesOnLoadAndLogs) {
     banner.Show();
     EXPECT_EQ(world.unity.BannerShows(), std::vector<std::string>{"Banner_Android"});
     world.unity.FailBannerLoad("no fill");
-    EXPECT_EQ(world.platform.log.Infos(),
-              (std::vector<std::string>{"Banner load start", "Banner loaded", "Banner Error: no fill"}));
+    EXPECT_EQ(
+        world.platform.log.Infos(),
+        (std::vector<std::string>{"Banner load start", "Banner loaded", "Banner Error: no fill"}));
 }
 
 }  // namespace

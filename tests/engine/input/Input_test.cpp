@@ -19,7 +19,9 @@ namespace {
 struct DragProbe : ComponentOf<DragProbe>, IBeginDragHandler, IDragHandler, IEndDragHandler {
     EventRecorder* rec = nullptr;
     void OnBeginDrag(const PointerEventData&) override { rec->Record("begin"); }
-    void OnDrag(const PointerEventData& d) override { rec->Record("drag " + std::to_string(int(d.delta.x))); }
+    void OnDrag(const PointerEventData& d) override {
+        rec->Record("drag " + std::to_string(int(d.delta.x)));
+    }
     void OnEndDrag(const PointerEventData&) override { rec->Record("end"); }
 };
 
@@ -27,7 +29,8 @@ struct DragProbe : ComponentOf<DragProbe>, IBeginDragHandler, IDragHandler, IEnd
 struct CaptureProbe : ComponentOf<CaptureProbe>, IPointerCaptureHandler {
     EventRecorder* rec = nullptr;
     void OnCapturedClick(const PointerEventData& d) override {
-        rec->Record("captured " + std::to_string(int(d.pressPosition.x)) + ">" + std::to_string(int(d.position.x)) +
+        rec->Record("captured " + std::to_string(int(d.pressPosition.x)) + ">" +
+                    std::to_string(int(d.position.x)) +
                     (d.pressed == &Object() ? "" : " (pressed is not the capturer)"));
     }
 };
@@ -53,7 +56,8 @@ TEST_F(InputTest, ClickGoesToTopMostWidgetAndItsButton) {
     EXPECT_EQ(scene.GetInput().Raycast({150, 150}), &front);
 }
 
-TEST_F(InputTest, GroupThatDoesNotBlockRaycastsLetsPressesThroughAndNonInteractableButtonIgnoresClick) {
+TEST_F(InputTest,
+       GroupThatDoesNotBlockRaycastsLetsPressesThroughAndNonInteractableButtonIgnoresClick) {
     auto& back = PlaceBox(scene, "back", {0, 0, 1000, 1000});
     auto& overlay = PlaceBox(scene, "overlay", {0, 0, 1000, 1000});
     overlay.AddComponent<CanvasGroup>().blocksRaycasts = false;

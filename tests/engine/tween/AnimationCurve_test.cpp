@@ -17,7 +17,7 @@ TEST(AnimationCurve, HermiteSegmentsMatchHandComputedValues) {
         float t;
         float expected;
     } cases[] = {
-        {&line, 0.25f, 0.25f}, {&line, 0.5f, 0.5f},     {&line, 0.9f, 0.9f},
+        {&line, 0.25f, 0.25f},      {&line, 0.5f, 0.5f},   {&line, 0.9f, 0.9f},
         {&smooth, 0.25f, 0.15625f}, {&smooth, 0.5f, 0.5f}, {&smooth, 0.75f, 0.84375f},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.t), c.expected, 1e-5f) << c.t;

@@ -41,7 +41,7 @@ TEST_F(TweenRunnerTest, SequenceRunsOnScaledTimeFromItsCreationAndIsDiscardedOnc
     auto seq = Tweens().CreateSequence();
     int discards = 0;
     seq->SetOnDiscard([&] { ++discards; });
-    seq->Append(a.To(20, 1));                       // 0..1
+    seq->Append(a.To(20, 1));                                      // 0..1
     seq->Append(b.To(4, 1).SetEase(AnimationCurve::EaseInOut()));  // 1..2
     EXPECT_FLOAT_EQ(seq->Duration(), 2);
     EXPECT_TRUE(seq->IsPlaying());
@@ -85,7 +85,9 @@ TEST_F(TweenRunnerTest, KillWithCompletionSetsEveryEndThenDiscardsAndRunsTheCall
     auto seq = Tweens().CreateSequence();
     seq->Append(a.To(1, 1));
     seq->Append(b.To(2, 1));  // never begun when killed
-    seq->SetOnDiscard([&] { rec.Record("discard a=" + std::to_string(int(a.v)) + " b=" + std::to_string(int(b.v))); });
+    seq->SetOnDiscard([&] {
+        rec.Record("discard a=" + std::to_string(int(a.v)) + " b=" + std::to_string(int(b.v)));
+    });
     scene.Frame(0.25f);
     seq->Kill(true);
     EXPECT_EQ(rec.Events(), (Events{"discard a=1 b=2"}));
@@ -156,7 +158,8 @@ TEST_F(TweenRunnerTest, OverlappingStandaloneTweensLaterOneWinsAndStartsFromTheE
 TEST_F(TweenRunnerTest, RotationTakesTheShortestWay) {
     struct Case {
         float from, to, half;
-    } cases[] = {{10, 350, 0}, {350, 10, 360}, {0, 90, 45}, {180, 205.7f, 192.85f}, {0, 180, 90}, {0, -180, 90}};
+    } cases[] = {{10, 350, 0},           {350, 10, 360}, {0, 90, 45},
+                 {180, 205.7f, 192.85f}, {0, 180, 90},   {0, -180, 90}};
     for (const auto& c : cases) {
         GameObject& o = scene.CreateObject("bar");
         o.Transform().rotationZ = c.from;
@@ -189,7 +192,8 @@ TEST_F(TweenRunnerTest, SequencesMadeDuringAnUpdateStartAtTheNextAndAThrowingTwe
     auto first = Tweens().Play(a.To(1, 0));
     std::shared_ptr<Sequence> made;
     first->SetOnDiscard([&] { made = Tweens().Play(b.To(1, 0)); });
-    auto bad = Tweens().Play(FloatTween([] { return 0.0f; }, [](float) { throw std::runtime_error("boom"); }, 1, 1));
+    auto bad = Tweens().Play(
+        FloatTween([] { return 0.0f; }, [](float) { throw std::runtime_error("boom"); }, 1, 1));
     bool badDiscarded = false;
     bad->SetOnDiscard([&] { badDiscarded = true; });
     scene.Frame(0.1f);

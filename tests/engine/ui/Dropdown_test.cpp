@@ -97,13 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
                   .clicks = {At(OnDropdown), At(Row(2))},
                   .value = 2,
                   .raised = {2}},
-        ClickCase{.what = "a click on the selected row closes without a change", .clicks = {At(OnDropdown), At(Row(0))}},
+        ClickCase{.what = "a click on the selected row closes without a change",
+                  .clicks = {At(OnDropdown), At(Row(0))}},
         ClickCase{.what = "a click outside closes without a change and reaches nothing below",
                   .clicks = {At(OnDropdown), At(Outside)}},
         ClickCase{.what = "once closed, clicks below reach what is there",
                   .clicks = {At(OnDropdown), At(Outside), At(Row(1))},
                   .backClicks = 1},
-        ClickCase{.what = "a click on the open dropdown closes it", .clicks = {At(OnDropdown), At(OnDropdown)}},
+        ClickCase{.what = "a click on the open dropdown closes it",
+                  .clicks = {At(OnDropdown), At(OnDropdown)}},
         ClickCase{.what = "it opens again after a pick, on the picked row",
                   .clicks = {At(OnDropdown), At(Row(1)), At(OnDropdown)},
                   .expanded = true,
@@ -182,8 +184,15 @@ TEST(DropdownListWidth, RowsFitTheWidestOptionAndStayOnTheCanvas) {
     };
     const Case cases[] = {
         {"short options keep the dropdown's width", {300, 700, 400, 100}, {"a", "b"}, false, false},
-        {"a long option widens the list to the right", {100, 700, 200, 100}, {"English", "Bahasa Indonesia"}, true, false},
-        {"near the right edge the list grows to the left", {800, 700, 200, 100}, {"English", "Bahasa Indonesia"}, true,
+        {"a long option widens the list to the right",
+         {100, 700, 200, 100},
+         {"English", "Bahasa Indonesia"},
+         true,
+         false},
+        {"near the right edge the list grows to the left",
+         {800, 700, 200, 100},
+         {"English", "Bahasa Indonesia"},
+         true,
          true},
     };
     for (const Case& c : cases) {
@@ -210,7 +219,8 @@ TEST(DropdownListWidth, RowsFitTheWidestOptionAndStayOnTheCanvas) {
             const Rect row = dropdown.OptionRect(i), text = dropdown.OptionTextRect(i);
             EXPECT_EQ(row.width, list.width);
             EXPECT_FLOAT_EQ(row.y, c.box.y - (i + 1) * c.box.height);
-            EXPECT_GE(text.width + 0.01f, TextLayout::PreferredSize(measure, c.texts[i], 0).x) << c.texts[i];
+            EXPECT_GE(text.width + 0.01f, TextLayout::PreferredSize(measure, c.texts[i], 0).x)
+                << c.texts[i];
             EXPECT_GE(text.x, row.x);
             EXPECT_LE(text.x + text.width, row.x + row.width);
         }

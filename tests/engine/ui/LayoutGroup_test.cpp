@@ -28,7 +28,8 @@ TEST(LayoutGroup, CentresChildrenAcrossAndKeepsItsWidthWhenAsked) {
     const Case cases[] = {
         {"start, fitted across: as before", LayoutGroup::Alignment::Start, true, 20, 20, 640},
         {"centred in its own width", LayoutGroup::Alignment::Center, false, 400, 200, 1000},
-        {"centred, fitted across: around the widest", LayoutGroup::Alignment::Center, true, 220, 20, 640},
+        {"centred, fitted across: around the widest", LayoutGroup::Alignment::Center, true, 220, 20,
+         640},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -52,6 +53,7 @@ TEST(LayoutGroup, CentresChildrenAcrossAndKeepsItsWidthWhenAsked) {
         EXPECT_FLOAT_EQ(b.Transform().WorldRect().x - own.x, c.secondLeft);
         EXPECT_FLOAT_EQ(own.width, c.width);
         EXPECT_FLOAT_EQ(own.height, 10 + 100 + 5 + 50 + 30);
-        EXPECT_FLOAT_EQ(own.y + own.height - (a.Transform().WorldRect().y + 100), 10) << "the first child under the top padding";
+        EXPECT_FLOAT_EQ(own.y + own.height - (a.Transform().WorldRect().y + 100), 10)
+            << "the first child under the top padding";
     }
 }

@@ -1,10 +1,11 @@
 // A scroll view through real routed drags: a clamped one scrolls a long page only as far as its
 // ends and a page that fits not at all; an unclamped one leaves the content where the drag left it.
+#include "engine/ui/ScrollRect.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "support/SceneDriver.h"
 
 using namespace Engine;
@@ -25,7 +26,9 @@ protected:
         scene.Frame(0);
     }
     void Drag(float dy) { drive.Drag({500, 500}, {0, dy}, 10); }
-    float Top() const { return content.Transform().WorldRect().y + content.Transform().WorldRect().height; }
+    float Top() const {
+        return content.Transform().WorldRect().y + content.Transform().WorldRect().height;
+    }
     float Bottom() const { return content.Transform().WorldRect().y; }
 
     Scene scene{nullptr, {1000, 1000}};
@@ -48,7 +51,8 @@ TEST_F(ClampedScroll, ScrollsALongPageOnlyAsFarAsItsEnds) {
 TEST_F(ClampedScroll, APageThatFitsDoesNotMoveAndAShrunkPageComesBack) {
     Drag(700);
     ASSERT_FLOAT_EQ(Top(), 1600);
-    content.Transform().sizeDelta = {0, 600};  // shorter than the view now (a language with less text)
+    content.Transform().sizeDelta = {0,
+                                     600};  // shorter than the view now (a language with less text)
     scene.Frame(0);
     EXPECT_FLOAT_EQ(Top(), 900);
     Drag(300);

@@ -16,9 +16,12 @@ TEST(TextLayoutParse, SplitsShownTextAndLinks) {
     };
     const Case cases[] = {
         {"plain & <b>bold</b>", "plain & <b>bold</b>", {}},
-        {"see <link=\"https://a.example/x?y=1&z=2\">here</link>.", "see here.",
+        {"see <link=\"https://a.example/x?y=1&z=2\">here</link>.",
+         "see here.",
          {{"https://a.example/x?y=1&z=2", "here", 4, 8}}},
-        {"<link='one'>A</link> and <link=two>B</link>", "A and B", {{"one", "A", 0, 1}, {"two", "B", 6, 7}}},
+        {"<link='one'>A</link> and <link=two>B</link>",
+         "A and B",
+         {{"one", "A", 0, 1}, {"two", "B", 6, 7}}},
         {"<link=\"a\">open to the end", "open to the end", {{"a", "open to the end", 0, 15}}},
         {"<link=\"a\">x<link=\"b\">y</link>", "xy", {{"a", "x", 0, 1}, {"b", "y", 1, 2}}},
         {"stray </link> and <link=\"unclosed", "stray </link> and <link=\"unclosed", {}},
@@ -64,7 +67,8 @@ TEST_F(TextLayoutTest, WrappedTextIsAsTallAsItsLines) {
 
 TEST_F(TextLayoutTest, LinkTagsTakeNoRoom) {
     const float plain = TextLayout::PreferredSize(label, "open the guide", 0).x;
-    const float linked = TextLayout::PreferredSize(label, "open the <link=\"https://x.example\">guide</link>", 0).x;
+    const float linked =
+        TextLayout::PreferredSize(label, "open the <link=\"https://x.example\">guide</link>", 0).x;
     EXPECT_FLOAT_EQ(plain, linked);
 }
 
@@ -77,8 +81,10 @@ TEST_F(TextLayoutTest, FindsTheLinkUnderAPoint) {
 
     EXPECT_EQ(TextLayout::FindIntersectingLink(label, {100 + aWidth / 2, lineMiddle}), 0);
     EXPECT_EQ(TextLayout::FindIntersectingLink(label, {100 + beforeB + bWidth / 2, lineMiddle}), 1);
-    EXPECT_EQ(TextLayout::FindIntersectingLink(label, {100 + (aWidth + beforeB) / 2, lineMiddle}), -1);
-    EXPECT_EQ(TextLayout::FindIntersectingLink(label, {100 + aWidth / 2, 120}), -1);  // below the line
+    EXPECT_EQ(TextLayout::FindIntersectingLink(label, {100 + (aWidth + beforeB) / 2, lineMiddle}),
+              -1);
+    EXPECT_EQ(TextLayout::FindIntersectingLink(label, {100 + aWidth / 2, 120}),
+              -1);  // below the line
     label.text = "no links at all";
     EXPECT_EQ(TextLayout::FindIntersectingLink(label, {105, lineMiddle}), -1);
 }
@@ -89,7 +95,8 @@ TEST_F(TextLayoutTest, LinkLookupFollowsTheVerticalPlacementOfTheLines) {
     const float x = 100 + TextLayout::PreferredSize(label, "AAAA", 0).x / 2;
     struct Case {
         Text::VerticalAlign align;
-        float lineMiddle;  // canvas y of the middle of the one line (the rectangle spans y 100..400)
+        float
+            lineMiddle;  // canvas y of the middle of the one line (the rectangle spans y 100..400)
     };
     const Case cases[] = {
         {Text::VerticalAlign::Top, 400 - lineHeight / 2},
@@ -109,9 +116,11 @@ TEST_F(TextLayoutTest, LinkLookupFollowsTheVerticalPlacementOfTheLines) {
 // The point a script taps for a link lies on that link wherever the lines are placed, also on a
 // wrapped second line; a link that is not there has no point.
 TEST_F(TextLayoutTest, LinkPointLiesOnItsLink) {
-    label.text = "Read the <link=\"a\">first guide</link> and then, on the next line of this long text, "
-                 "<link=\"b\">the second one</link>.";
-    for (Text::VerticalAlign align : {Text::VerticalAlign::Top, Text::VerticalAlign::Middle, Text::VerticalAlign::Bottom}) {
+    label.text =
+        "Read the <link=\"a\">first guide</link> and then, on the next line of this long text, "
+        "<link=\"b\">the second one</link>.";
+    for (Text::VerticalAlign align :
+         {Text::VerticalAlign::Top, Text::VerticalAlign::Middle, Text::VerticalAlign::Bottom}) {
         SCOPED_TRACE(static_cast<int>(align));
         label.verticalAlignment = align;
         for (int i : {0, 1}) {
@@ -133,7 +142,7 @@ TEST(TextTopOffset, PlacesTheLinesAndNeverAboveTheTop) {
         float laidOut, box, offset;
     };
     const Case cases[] = {
-        {Text::VerticalAlign::Top, 20, 100, 0},    {Text::VerticalAlign::Middle, 20, 100, 40},
+        {Text::VerticalAlign::Top, 20, 100, 0},     {Text::VerticalAlign::Middle, 20, 100, 40},
         {Text::VerticalAlign::Bottom, 20, 100, 80}, {Text::VerticalAlign::Middle, 150, 100, 0},
         {Text::VerticalAlign::Bottom, 150, 100, 0},
     };

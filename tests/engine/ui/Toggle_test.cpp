@@ -1,10 +1,11 @@
 // Toggle state: what a click does, and when value-changed is raised.
+#include "engine/ui/Toggle.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Toggle.h"
 #include "support/SceneDriver.h"
 
 using namespace Engine;

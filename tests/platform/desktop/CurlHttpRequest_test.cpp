@@ -385,8 +385,9 @@ TEST(CurlHttpRequest, ADownloadFileWithoutPermissionIsAnAccessError) {
     ::chmod(dir.Str().c_str(), 0755);
     ::chmod(locked.c_str(), 0555);
     EXPECT_CHILD_PASSED(TestSupport::RunAsUnprivileged([&]() -> std::string {
-        return RefusedAsAccessError(locked + "/addon.mcaddon",
-                                    "a download file was made in a directory without write permission");
+        return RefusedAsAccessError(
+            locked + "/addon.mcaddon",
+            "a download file was made in a directory without write permission");
     }));
 }
 
@@ -541,7 +542,8 @@ TEST(CurlHttpRequest, GettersAnswerWhileTheFinishedFileIsChecked) {
     request->SetDownloadCheck({std::nullopt, "", [&](const Platform::ReceivedFile& file) {
                                    EXPECT_EQ(ReadFile(file.path), "the whole body");
                                    checking.set_value();
-                                   gaveUp = answeredDuringCheck.wait_for(10s) != std::future_status::ready;
+                                   gaveUp = answeredDuringCheck.wait_for(10s) !=
+                                            std::future_status::ready;
                                }});
     request->Send();
     checking.get_future().wait();

@@ -1,15 +1,14 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <map>
 #include <stdexcept>
+#include <string>
 
 #include "platform/desktop/DesktopFileSystem.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
 
 namespace {
 
@@ -58,10 +57,12 @@ TEST(DesktopDevice, TheFirstSetVariableDecides) {
 TEST(DesktopDevice, AnAppIsInstalledWhenItsDataDirectoryExistsUnderTheDeviceRoot) {
     TestSupport::TempDir root;
     const Platform::DesktopFileSystem files(Platform::DesktopFileSystem::Options{
-        (root.Path() / "data").string(), (root.Path() / "assets").string(), (root.Path() / "device").string()});
+        (root.Path() / "data").string(), (root.Path() / "assets").string(),
+        (root.Path() / "device").string()});
     const DesktopDevice device(files);
     EXPECT_FALSE(device.IsAppInstalled("com.mojang.minecraftpe"));
-    std::filesystem::create_directories(root.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
+    std::filesystem::create_directories(
+        root.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
     EXPECT_TRUE(device.IsAppInstalled("com.mojang.minecraftpe"));
     EXPECT_FALSE(device.IsAppInstalled("com.mojang"));  // a prefix is another package
 

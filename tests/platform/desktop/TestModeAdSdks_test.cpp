@@ -1,6 +1,8 @@
 // The desktop test-mode SDKs under the real components: loads after their delay on the SDKs' own
 // threads, callbacks on the main thread, one banner on screen, full-screen ads closed by a script
 // or by themselves.
+#include "platform/desktop/TestModeAdSdks.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,21 +10,23 @@
 #include <thread>
 
 #include "ads/AdsWorld.h"
-#include "platform/desktop/TestModeAdSdks.h"
 
 namespace TestSupport {
 namespace {
 
 struct TestModeWorld {
     explicit TestModeWorld(Platform::TestModeAdOptions options)
-        : sdks(Platform::MakeTestModeAdSdks(options)), world(sdks->admob, sdks->unityAds, sdks->json) {
+        : sdks(Platform::MakeTestModeAdSdks(options)),
+          world(sdks->admob, sdks->unityAds, sdks->json) {
         world.Build([](AdSettings& s) {
             s.interAdCoolDown = 0;
             s.videoAdCoolDown = 0;
         });
-        sdks->BindMainThread([s = world.scene.get()](std::function<void()> a) { s->Executor().Post(std::move(a)); });
+        sdks->BindMainThread(
+            [s = world.scene.get()](std::function<void()> a) { s->Executor().Post(std::move(a)); });
         world.controller->StartLoadingAds();
-        world.platform.fakeHttp.Last()->Fail(Platform::HttpResult::ProtocolError, "HTTP/1.1 404 Not Found");
+        world.platform.fakeHttp.Last()->Fail(Platform::HttpResult::ProtocolError,
+                                             "HTTP/1.1 404 Not Found");
     }
     ~TestModeWorld() { sdks->Shutdown(); }
 
@@ -38,7 +42,8 @@ struct TestModeWorld {
 };
 
 // Loads and rewarded videos that take a few milliseconds, then what the test changes.
-Platform::TestModeAdOptions Fast(const std::function<void(Platform::TestModeAdOptions&)>& change = {}) {
+Platform::TestModeAdOptions Fast(
+    const std::function<void(Platform::TestModeAdOptions&)>& change = {}) {
     Platform::TestModeAdOptions o;
     o.loadDelaySeconds = 0.01;
     o.rewardedSeconds = 0.02;
@@ -50,7 +55,8 @@ TEST(TestModeSdksThread, LoadShowAndCloseByScript) {
     TestModeWorld t(Fast());
     auto& w = t.world;
     ASSERT_TRUE(w.FramesUntil([&] { return w.controller->IsInterAdLoaded(); }));
-    ASSERT_TRUE(w.FramesUntil([&] { return w.controller->BannerAd().FirstLoadedBanner() != nullptr; }));
+    ASSERT_TRUE(
+        w.FramesUntil([&] { return w.controller->BannerAd().FirstLoadedBanner() != nullptr; }));
     w.Frames(2);
     const bool admobBanner = t.sdks->admob.Screen().bannerVisible;
     const bool unityBanner = t.sdks->unityAds.Screen().bannerVisible;
@@ -80,7 +86,9 @@ TEST(TestModeSdksThread, NoFillLeavesNothingLoaded) {
     TestModeWorld t(Fast([](auto& o) { o.fillRate = 0; }));
     auto& w = t.world;
     ASSERT_TRUE(w.FramesUntil([&] { return w.platform.log.Contains("Banner Error: No fill"); }));
-    ASSERT_TRUE(w.FramesUntil([&] { return w.platform.log.Contains("interstitialAd FailedToLoadError Message is No fill"); }));
+    ASSERT_TRUE(w.FramesUntil([&] {
+        return w.platform.log.Contains("interstitialAd FailedToLoadError Message is No fill");
+    }));
     EXPECT_FALSE(w.controller->IsInterAdLoaded());
     ResultLog log;
     w.controller->ShowInterAd(log.Action());
@@ -102,7 +110,7 @@ TEST(TestModeSdksRunClock, LoadsAndCountdownsFollowTheFrames) {
         t.sdks->AdvanceClock(w.scene->GetTime().UnscaledNow());
     };
     std::this_thread::sleep_for(std::chrono::milliseconds(700));  // wall time: changes nothing
-    for (int i = 0; i < 4; ++i) frame();                           // 0.4 s of frame time
+    for (int i = 0; i < 4; ++i) frame();                          // 0.4 s of frame time
     EXPECT_FALSE(w.controller->IsInterAdLoaded());
     EXPECT_FALSE(w.controller->VideoAd().IsAdLoaded());
     frame();  // 0.5 s: the loads end; their callbacks run in the next frame
@@ -119,7 +127,8 @@ TEST(TestModeSdksRunClock, LoadsAndCountdownsFollowTheFrames) {
     }));
     const auto left = [&] {
         const auto a = t.sdks->admob.Screen(), u = t.sdks->unityAds.Screen();
-        return a.fullScreen != Platform::TestModeAdScreen::FullScreen::None ? a.rewardSecondsLeft : u.rewardSecondsLeft;
+        return a.fullScreen != Platform::TestModeAdScreen::FullScreen::None ? a.rewardSecondsLeft
+                                                                            : u.rewardSecondsLeft;
     };
     const double shown = left();
     EXPECT_GT(shown, 4.5);

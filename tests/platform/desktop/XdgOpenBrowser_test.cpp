@@ -1,7 +1,6 @@
 #include "platform/desktop/XdgOpenBrowser.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -18,7 +17,8 @@ TEST(XdgOpenBrowser, AddressReachesTheProgramAsOneArgumentWithoutAShell) {
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     Platform::RecordingLog log;
     Platform::XdgOpenBrowser browser(log, script);
-    const std::string url = "https://example.com/a b?x=1&y=$(touch " + (dir.Path() / "pwned").string() + ");'\"`id`";
+    const std::string url =
+        "https://example.com/a b?x=1&y=$(touch " + (dir.Path() / "pwned").string() + ");'\"`id`";
     const pid_t pid = browser.Launch(url);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);

@@ -96,7 +96,10 @@ TEST_F(DemoApp, FirstRunFromConsentToOpeningTheAddon) {
     // The page is filled from the description record: three paragraphs and the versions, three
     // screenshots in the carousel.
     ASSERT_EQ(At(kPage + "/Scroll/Content/Texts").ChildCount(), 4u);
-    EXPECT_EQ(At(kPage + "/Scroll/Content/Texts").Child(0).GetComponent<Engine::Text>()->text.rfind("Forty", 0),
+    EXPECT_EQ(At(kPage + "/Scroll/Content/Texts")
+                  .Child(0)
+                  .GetComponent<Engine::Text>()
+                  ->text.rfind("Forty", 0),
               0u);
     EXPECT_EQ(At(kPage + "/Scroll/Content/Gallery/Carousel/Content").ChildCount(), 3u);
     // The carousel's previous control shows only when there is a picture before this one.
@@ -116,7 +119,8 @@ TEST_F(DemoApp, FirstRunFromConsentToOpeningTheAddon) {
     EXPECT_FALSE(At(kPage + "/Scroll/Content/InstallButton").ActiveSelf());
     download->SetProgress(0.5f);
     drive->Frames(2);
-    EXPECT_FLOAT_EQ(Get<Engine::Image>(kPage + "/Scroll/Content/ProgressBar/Fill").FillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(Get<Engine::Image>(kPage + "/Scroll/Content/ProgressBar/Fill").FillAmount(),
+                    0.5f);
     EXPECT_EQ(Get<Engine::Text>(kPage + "/Scroll/Content/ProgressBar/Percent").text, "50 %");
     download->Succeed(TestSupport::ReadFile(kDemo + "/assets/demo-addon.mcaddon"));
     drive->Frames(2);

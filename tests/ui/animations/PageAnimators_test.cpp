@@ -37,7 +37,8 @@ protected:
     EventRecorder rec;
 };
 
-TEST_F(PageAnimatorTest, ShowActivatesBeforeItsStartEventTurnsInputOnAfterAndEndsOnceAtTheEndPosition) {
+TEST_F(PageAnimatorTest,
+       ShowActivatesBeforeItsStartEventTurnsInputOnAfterAndEndsOnceAtTheEndPosition) {
     Page p = Simple("p", 1);
     p.group->blocksRaycasts = false;
     scene.Create();
@@ -60,13 +61,15 @@ TEST_F(PageAnimatorTest, ShowActivatesBeforeItsStartEventTurnsInputOnAfterAndEnd
     EXPECT_EQ(rec.Events(), (Events{"p.showStart", "active=1 blocks=0", "p.showEnd"}));
 }
 
-TEST_F(PageAnimatorTest, HideTakesNoInputStaysVisibleWhileRunningAndEndListenersFindTheObjectStillActive) {
+TEST_F(PageAnimatorTest,
+       HideTakesNoInputStaysVisibleWhileRunningAndEndListenersFindTheObjectStillActive) {
     Page p = Simple("p", 1);
     scene.Create();
     p.animator->Show();
     scene.Frame(1);
     rec.Clear();
-    p.animator->OnHideAnimationEnd.Add([&] { rec.Record(p.object->ActiveSelf() ? "still active" : "inactive"); });
+    p.animator->OnHideAnimationEnd.Add(
+        [&] { rec.Record(p.object->ActiveSelf() ? "still active" : "inactive"); });
     p.animator->Hide();
     EXPECT_FALSE(p.group->blocksRaycasts);
     scene.Frame(0.5f);
@@ -83,11 +86,24 @@ TEST_F(PageAnimatorTest, CuttingAnAnimationShortEndsItFirstWithItsTweensAtTheirE
         bool firstIsShow;
         bool secondIsShow;
         Events expected;
-        unsigned long deactivations;  // during the second call: the cut hide's end step sets inactive
+        unsigned long
+            deactivations;  // during the second call: the cut hide's end step sets inactive
     } cases[] = {
-        {"show during hide", false, true, {"p.hideStart", "active", "p.hideEnd", "active", "x=-1000", "p.showStart", "active"}, 1},
-        {"hide during show", true, false, {"p.showStart", "active", "p.showEnd", "x=0", "p.hideStart", "active"}, 0},
-        {"show during show", true, true, {"p.showStart", "active", "p.showEnd", "x=0", "p.showStart", "active"}, 0},
+        {"show during hide",
+         false,
+         true,
+         {"p.hideStart", "active", "p.hideEnd", "active", "x=-1000", "p.showStart", "active"},
+         1},
+        {"hide during show",
+         true,
+         false,
+         {"p.showStart", "active", "p.showEnd", "x=0", "p.hideStart", "active"},
+         0},
+        {"show during show",
+         true,
+         true,
+         {"p.showStart", "active", "p.showEnd", "x=0", "p.showStart", "active"},
+         0},
     };
     for (const auto& c : cases) {
         Scene s(nullptr);
@@ -98,7 +114,8 @@ TEST_F(PageAnimatorTest, CuttingAnAnimationShortEndsItFirstWithItsTweensAtTheirE
         auto note = [&] { r.Record(p.object->ActiveSelf() ? "active" : "inactive"); };
         p.animator->OnShowAnimationStart.Add(note);
         p.animator->OnHideAnimationStart.Add(note);
-        p.animator->OnHideAnimationEnd.Add([&] { r.Record(p.object->ActiveSelf() ? "active" : "inactive"); });
+        p.animator->OnHideAnimationEnd.Add(
+            [&] { r.Record(p.object->ActiveSelf() ? "active" : "inactive"); });
         // Where the cut animation left the page: its tweens' end values.
         auto where = [&] { r.Record("x=" + std::to_string(int(Position(p).x))); };
         p.animator->OnShowAnimationEnd.Add(where);
@@ -119,7 +136,8 @@ TEST_F(PageAnimatorTest, CuttingAnAnimationShortEndsItFirstWithItsTweensAtTheirE
         EXPECT_EQ(Position(p), c.secondIsShow ? (Vector2{1000, 0}) : (Vector2{0, 0})) << c.name;
         s.Frame(1);
         const std::string lastEnd = c.secondIsShow ? "p.showEnd" : "p.hideEnd";
-        EXPECT_EQ(std::count(r.Events().begin(), r.Events().end(), lastEnd), c.secondIsShow && c.firstIsShow ? 2 : 1)
+        EXPECT_EQ(std::count(r.Events().begin(), r.Events().end(), lastEnd),
+                  c.secondIsShow && c.firstIsShow ? 2 : 1)
             << c.name;
     }
 }
@@ -147,7 +165,8 @@ TEST_F(PageAnimatorTest, HideOfAnInactivePageRunsItsEventsAndLeavesItInactive) {
     EXPECT_EQ(rec.Events(), (Events{"p.hideStart", "p.hideEnd"}));
 }
 
-TEST_F(PageAnimatorTest, InitializeSetsTheActiveFlagAndItsEmptySequenceEndsAtTheNextUpdateSilently) {
+TEST_F(PageAnimatorTest,
+       InitializeSetsTheActiveFlagAndItsEmptySequenceEndsAtTheNextUpdateSilently) {
     Page shown = Simple("shown", 1);
     shown.animator->SetActiveOnInitialize = true;
     shown.object->SetActive(false);

@@ -26,7 +26,6 @@ using UI::UIStates::MessageBoxScripts::OnMessageBoxPresetDataSetter;
 
 namespace {
 
-
 Button& AddButton(Scene& scene, GameObject& parent, const char* name) {
     auto& o = scene.CreateTemplate(name, &parent);
     o.AddComponent<Engine::Image>();
@@ -83,7 +82,8 @@ protected:
         dialoguePreset = &controls.AddComponent<OnDialogueBoxPresetDataSetter>();
         dialoguePreset->dialogueBoxPool = dialogues;
         dialoguePreset->localizedTexts = Texts("Delete?");
-        dialoguePreset->onYesButtonClick.Add([this] { rec.Record("yes, stack " + std::to_string(pages->pageStack.size())); });
+        dialoguePreset->onYesButtonClick.Add(
+            [this] { rec.Record("yes, stack " + std::to_string(pages->pageStack.size())); });
         dialoguePreset->onNoButtonClick.Add([this] { rec.Record("no"); });
         scene.Frame(0);
         Settle();
@@ -91,7 +91,9 @@ protected:
     std::string Shown(UIBasePage& box) const {
         return box.Object().Find("Text")->GetComponent<Engine::Text>()->text;
     }
-    static Button& ButtonOf(UIBasePage& box, const char* name) { return *box.Object().Find(name)->GetComponent<Button>(); }
+    static Button& ButtonOf(UIBasePage& box, const char* name) {
+        return *box.Object().Find(name)->GetComponent<Button>();
+    }
 
     MessageBoxPool* messages = nullptr;
     DialogueBoxPool* dialogues = nullptr;

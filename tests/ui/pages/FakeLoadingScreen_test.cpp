@@ -4,8 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/PageTestKit.h"
 #include "support/SceneDriver.h"
+#include "ui/PageTestKit.h"
 
 using namespace PageTestKit;
 using UI::UIStates::FakeLoadingScripts::FakeLoadingScreen;
@@ -30,7 +30,8 @@ protected:
         pages = &scene.CreateObject("pages").AddComponent<UIPagesController>();
         pages->adsController = &ads;
         pages->pageStack = {home, loading, consent};
-        for (UIBasePage* p : std::initializer_list<UIBasePage*>{home, loading, consent}) p->UIPagesController = pages;
+        for (UIBasePage* p : std::initializer_list<UIBasePage*>{home, loading, consent})
+            p->UIPagesController = pages;
     }
     float Fill() const { return loading->loadingBar->FillAmount(); }
     float Rotation() const { return loading->loadingBar->Object().Transform().rotationZ; }
@@ -52,7 +53,8 @@ protected:
     Engine::Text* label = nullptr;
 };
 
-TEST_F(FakeLoadingScreenTest, WithoutAnInterstitialTheBarStepsEverySecondAndTheScreenIsLeftAtSeven) {
+TEST_F(FakeLoadingScreenTest,
+       WithoutAnInterstitialTheBarStepsEverySecondAndTheScreenIsLeftAtSeven) {
     Build();
     scene.Frame(0);  // start: consent dropped, the loading screen shown and checked at 0
     EXPECT_EQ(ads.startLoadingCalls, 1);
@@ -78,7 +80,8 @@ TEST_F(FakeLoadingScreenTest, WithoutAnInterstitialTheBarStepsEverySecondAndTheS
     EXPECT_EQ(label->text, "100 %");
 }
 
-TEST_F(FakeLoadingScreenTest, AnInterstitialLoadedByAChecksLeavesThenAndTheBarGoesFullWhenThePopCompletes) {
+TEST_F(FakeLoadingScreenTest,
+       AnInterstitialLoadedByAChecksLeavesThenAndTheBarGoesFullWhenThePopCompletes) {
     Build();
     ads.holdInterstitials = true;
     scene.Frame(0);
@@ -86,7 +89,7 @@ TEST_F(FakeLoadingScreenTest, AnInterstitialLoadedByAChecksLeavesThenAndTheBarGo
     ads.interLoaded = true;
     RunUntil(3);
     ASSERT_EQ(ads.shownAds.size(), 1u);  // the pop waits for the ad
-    scene.GetTime().SetTimeScale(0);    // as the ad adapters do while the ad is on screen
+    scene.GetTime().SetTimeScale(0);     // as the ad adapters do while the ad is on screen
     const float beforeAd = Fill();
     SceneDriver(scene).Frames(10, 0.5f);
     EXPECT_FLOAT_EQ(Fill(), beforeAd);  // tweens stand still
@@ -166,7 +169,8 @@ TEST_F(FakeLoadingScreenTest, RetriesStopWhenAPageIsPushedOverTheScreen) {
     ASSERT_EQ(ScreenLines().size(), 1u);
     box.Show();
     RunUntil(10);
-    EXPECT_EQ(pages->pageStack, (std::vector<UIBasePage*>{home, loading, &box}));  // the box is not popped
+    EXPECT_EQ(pages->pageStack,
+              (std::vector<UIBasePage*>{home, loading, &box}));  // the box is not popped
     EXPECT_EQ(ads.showInterCalls, 0);
 }
 

@@ -19,7 +19,9 @@ using Events = std::vector<std::string>;
 
 namespace {
 
-const char* Name(State s) { return s == State::Open ? "Open" : s == State::Close ? "Close" : "Default"; }
+const char* Name(State s) {
+    return s == State::Open ? "Open" : s == State::Close ? "Close" : "Default";
+}
 
 PointerEventData Moved(Vector2 delta) {
     PointerEventData d;
@@ -32,7 +34,8 @@ PointerEventData Moved(Vector2 delta) {
 class SideMenuTest : public ::testing::Test {
 protected:
     // A 300 x 200 menu at (0, 0) in a 1000 x 1000 canvas.
-    SideAndSlideMenu& Make(Placement placement, State startState = State::Close, Vector2 size = {300, 200}) {
+    SideAndSlideMenu& Make(Placement placement, State startState = State::Close,
+                           Vector2 size = {300, 200}) {
         auto& o = scene.CreateObject("menu");
         o.Transform().sizeDelta = size;
         o.AddComponent<Engine::Image>();
@@ -58,7 +61,9 @@ TEST_F(SideMenuTest, EachPlacementOpensTowardTheInsideAndGlidesToExactlyOpenAndC
     struct Case {
         Placement placement;
         Vector2 open;
-    } cases[] = {{Placement::Left, {300, 0}}, {Placement::Right, {-300, 0}}, {Placement::Top, {0, -200}},
+    } cases[] = {{Placement::Left, {300, 0}},
+                 {Placement::Right, {-300, 0}},
+                 {Placement::Top, {0, -200}},
                  {Placement::Bottom, {0, 200}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.placement));
@@ -130,8 +135,8 @@ TEST_F(SideMenuTest, DragsOpenTheMenuStayWithinTheBordersAndReleaseDecidesByTheL
     struct Case {
         const char* name;
         Placement placement;
-        Vector2 dragBy;      // moved before the release
-        Vector2 lastMove;    // the last movement at the release
+        Vector2 dragBy;    // moved before the release
+        Vector2 lastMove;  // the last movement at the release
         State expected;
     } cases[] = {
         {"right menu, released moving left", Placement::Right, {-100, 0}, {-3, 0}, State::Open},
@@ -158,7 +163,8 @@ TEST_F(SideMenuTest, DragsOpenTheMenuStayWithinTheBordersAndReleaseDecidesByTheL
         EXPECT_EQ(m.State(), c.expected);
         TestSupport::SceneDriver(s).Frames(40, 0.05f);
         const bool open = c.expected == State::Open;
-        const float axisAt = o.Transform().anchoredPosition[c.placement <= Placement::Right ? 0 : 1];
+        const float axisAt =
+            o.Transform().anchoredPosition[c.placement <= Placement::Right ? 0 : 1];
         EXPECT_EQ(std::abs(axisAt), open ? (c.placement <= Placement::Right ? 300 : 200) : 0);
     }
 }
@@ -179,7 +185,8 @@ TEST_F(SideMenuTest, ADragStartedDuringAGlideKeepsTheStateAndTheGlideKeepsPullin
     Make(Placement::Left);
     scene.Frame(0.05f);
     menu->Open();
-    menu->Close();  // gliding toward closed (already there, but the glide runs until a frame ends it)
+    menu->Close();  // gliding toward closed (already there, but the glide runs until a frame ends
+                    // it)
     menu->Open();
     scene.Frame(0.05f);  // at 150, gliding open
     rec.Clear();

@@ -34,7 +34,8 @@ struct SoundScene {
         button.volumeOff = Named("off");
         auto& player = scene.CreateObject("tapSound");
         player.AddComponent<Engine::AudioSource>();
-        player.AddComponent<Utils::SoundPlayerOnTap>().sound = std::make_shared<Platform::SoundClip>("tap");
+        player.AddComponent<Utils::SoundPlayerOnTap>().sound =
+            std::make_shared<Platform::SoundClip>("tap");
         scene.Frame(1.0f / 60);
     }
     void Tap(Engine::Vector2 at) { TestSupport::SceneDriver(scene).TapAt(at); }
@@ -58,8 +59,8 @@ TEST_F(MuteTest, StartsFromTheStoredStateAndStoresItBack) {
         int stored;  // -1: nothing stored
         bool muted;
     };
-    for (const Case c : {Case{"first run", -1, false}, Case{"stored 1", 1, true}, Case{"stored 0", 0, false},
-                         Case{"stored 2", 2, false}}) {
+    for (const Case c : {Case{"first run", -1, false}, Case{"stored 1", 1, true},
+                         Case{"stored 0", 0, false}, Case{"stored 2", 2, false}}) {
         SCOPED_TRACE(c.name);
         platform.settings.Clear();
         if (c.stored >= 0) platform.settings.SetInt("IsMute", c.stored);

@@ -38,7 +38,9 @@ protected:
         }
         return out;
     }
-    Engine::ParticleSystem& SystemOf(Engine::GameObject& o) { return *o.GetComponent<Engine::ParticleSystem>(); }
+    Engine::ParticleSystem& SystemOf(Engine::GameObject& o) {
+        return *o.GetComponent<Engine::ParticleSystem>();
+    }
 
     Engine::Scene scene{nullptr, {1000, 2000}};
     TestSupport::SceneDriver drive{scene};
