@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs the test suites:
+#   format  every tracked C++ file as .clang-format says (scripts/format-check.sh), first: cheap;
 #   asan    the AddressSanitizer + UndefinedBehaviorSanitizer build, every test;
 #   tsan    the ThreadSanitizer build, every test but the JVM ones (a ThreadSanitizer process
 #           cannot host a JVM);
@@ -17,6 +18,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
+
+echo "== format"
+bash scripts/format-check.sh
 
 run_preset() {
   local preset=$1
