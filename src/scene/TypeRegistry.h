@@ -5,10 +5,10 @@
 //   registry.Add<Engine::Image>("Image", "a picture, a plain colour or a filled bar")
 //       .Field("color", &Engine::Image::color, "tint")     // reader picked by the member's type
 //       .Property("fillAmount", &Engine::Image::SetFillAmount, "share shown, 0..1")
-//       .Enum("fillMethod", &Engine::Image::fillMethod, {{"Horizontal", FillMethod::Horizontal},
-//       ...}, "...") .Event("OnClick", &Engine::Button::OnClick, "raised by a tap") // wiring
-//       field, and watchable .Operation("SetFillAmount", &Engine::Image::SetFillAmount, "sets the
-//       share shown");
+//       .Enum("fillMethod", &Engine::Image::fillMethod,
+//             {{"Horizontal", FillMethod::Horizontal}, ...}, "...")
+//       .Event("OnClick", &Engine::Button::OnClick, "raised by a tap")  // wiring field, watchable
+//       .Operation("SetFillAmount", &Engine::Image::SetFillAmount, "sets the share shown");
 //
 // Fields read back as text for scripts (`get`, `expect`; ReadBack.h): a Field by its member, a
 // Property when registered with its getter too, an Enum by its name. State(name, getter) adds a
@@ -66,15 +66,18 @@ const M& StartValue(M C::*member, std::unique_ptr<Engine::GameObject>& holder,
     }
 }
 
+// C is T itself or one of its bases: a member of C is a member of every T.
+template <class C, class T>
+concept BaseOf = std::is_base_of_v<C, T>;
+
 template <class T>
 class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : _type(type) {}
 
     // C is T or a base of it (fields of Graphic on an Image).
-    template <class M, class C>
-    requires std::is_base_of_v<C, T> TypeBuilder& Field(const std::string& name, M C::*member,
-                                                        const std::string& meaning = {}) {
+    template <class M, BaseOf<T> C>
+    TypeBuilder& Field(const std::string& name, M C::*member, const std::string& meaning = {}) {
         if constexpr (Engine::IsReference<M>()) RequireListed(name, member);
         Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
             target.*member = FieldReader<M>::Read(v, c);
@@ -90,20 +93,18 @@ public:
     }
 
     // A field written through a setter (so that the type's own rules, like clamping, apply).
-    template <class V, class C>
-    requires std::is_base_of_v<C, T> TypeBuilder& Property(const std::string& name,
-                                                           void (C::*setter)(V),
-                                                           const std::string& meaning = {}) {
+    template <class V, BaseOf<T> C>
+    TypeBuilder& Property(const std::string& name, void (C::*setter)(V),
+                          const std::string& meaning = {}) {
         Add(name, [setter](T& target, const SceneNode& v, LoadContext& c) {
             (target.*setter)(FieldReader<std::remove_cvref_t<V>>::Read(v, c));
         });
         return Describe(meaning, &FieldKind<std::remove_cvref_t<V>>::Name, {});
     }
     // The same, read back through a getter.
-    template <class V, class C, class G, class D>
-    requires std::is_base_of_v<C, T> && std::is_base_of_v<D, T> TypeBuilder& Property(
-        const std::string& name, void (C::*setter)(V), G (D::*getter)() const,
-        const std::string& meaning = {}) {
+    template <class V, BaseOf<T> C, class G, BaseOf<T> D>
+    TypeBuilder& Property(const std::string& name, void (C::*setter)(V), G (D::*getter)() const,
+                          const std::string& meaning = {}) {
         Property(name, setter, meaning);
         ShowLast(
             [getter](const T& t) { return ReadBack<std::remove_cvref_t<G>>::Show((t.*getter)()); });
@@ -123,10 +124,9 @@ public:
         return *this;
     }
 
-    template <class E, class C>
-    requires std::is_base_of_v<C, T> TypeBuilder& Enum(const std::string& name, E C::*member,
-                                                       const EnumNames<E>& names,
-                                                       const std::string& meaning = {}) {
+    template <class E, BaseOf<T> C>
+    TypeBuilder& Enum(const std::string& name, E C::*member, const EnumNames<E>& names,
+                      const std::string& meaning = {}) {
         std::vector<std::pair<std::string, int>> table;
         std::string known;
         for (const auto& [n, e] : names) {
@@ -227,10 +227,9 @@ public:
             },
             meaning);
     }
-    template <class V, class C>
-    requires std::is_base_of_v<C, T> TypeBuilder& Operation(const std::string& name,
-                                                            void (C::*method)(V),
-                                                            const std::string& meaning = {}) {
+    template <class V, BaseOf<T> C>
+    TypeBuilder& Operation(const std::string& name, void (C::*method)(V),
+                           const std::string& meaning = {}) {
         return OperationWith<V>(
             name, [method](T& t, V v) { (t.*method)(v); }, meaning);
     }

@@ -6,8 +6,8 @@
 //   Platform::Services services{..., .admob = ads->admob, .unityAds = ads->unityAds,
 //                               .json = ads->json, ...};
 //   Engine::Scene scene(&services);
-//   ads->BindMainThread([&scene](std::function<void()> a) { scene.Executor().Post(std::move(a));
-//   });
+//   ads->BindMainThread(
+//       [&scene](std::function<void()> a) { scene.Executor().Post(std::move(a)); });
 //   ... run the scene ...
 //   ads->Shutdown();                            // before the scene goes
 #include <functional>
