@@ -36,7 +36,6 @@
 #include "app/AppPlatform.h"
 #include "app/AppScene.h"
 #include "engine/Scene.h"
-#include "platform/FixedMetricsTextMeasurer.h"
 #include "platform/Services.h"
 #include "platform/UnconfiguredServices.h"
 #include "platform/desktop/ConsoleLog.h"
@@ -159,23 +158,8 @@ Download WorkerDownload(const std::string& url, const fs::path& dataDir, std::ui
     Platform::DesktopJavaBridge java(log);
     Platform::DesktopDevice device;
     Platform::LibzipArchiveReader archives;
-    Platform::Services services{.settings = settings,
-                                .http = http,
-                                .files = files,
-                                .log = log,
-                                .reporter = reporter,
-                                .java = java,
-                                .device = device,
-                                .audio = Platform::Unconfigured::Audio(),
-                                .review = Platform::Unconfigured::Review(),
-                                .browser = Platform::Unconfigured::Browser(),
-                                .appInfo = Platform::Unconfigured::AppInfo(),
-                                .screen = Platform::Unconfigured::Screen(),
-                                .admob = Platform::Unconfigured::AdmobSdk(),
-                                .unityAds = Platform::Unconfigured::UnityAdsSdk(),
-                                .json = Platform::Unconfigured::JsonReader(),
-                                .text = Platform::FixedMetricsTextMeasurer::Shared(),
-                                .archives = archives};
+    Platform::Services services = Platform::Unconfigured::ForDownloads(
+        settings, http, files, log, reporter, java, device, archives);
     Engine::Scene scene(&services);
     AddonLoad::AddonLoaderOnDevice worker(services);
     std::optional<AddonLoad::AddonLoadResult> result;

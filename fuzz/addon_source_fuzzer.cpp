@@ -31,7 +31,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/UnobservedFailures.h"
-#include "platform/FixedMetricsTextMeasurer.h"
 #include "platform/Services.h"
 #include "platform/UnconfiguredServices.h"
 #include "platform/desktop/CurlHttpRequest.h"
@@ -103,24 +102,10 @@ World& TheWorld() {
 // The fakes that record what one load did, fresh for each input.
 struct Run {
     explicit Run(World& world)
-        : services{.settings = world.settings,
-                   .http = http,
-                   .files = world.files,
-                   .log = log,
-                   .reporter = reporter,
-                   .java = java,
-                   .device = world.device,
-                   .audio = Platform::Unconfigured::Audio(),
-                   .review = Platform::Unconfigured::Review(),
-                   .browser = Platform::Unconfigured::Browser(),
-                   .appInfo = Platform::Unconfigured::AppInfo(),
-                   .screen = Platform::Unconfigured::Screen(),
-                   .admob = Platform::Unconfigured::AdmobSdk(),
-                   .unityAds = Platform::Unconfigured::UnityAdsSdk(),
-                   .json = Platform::Unconfigured::JsonReader(),
-                   .text = Platform::FixedMetricsTextMeasurer::Shared(),
-                   // The scripted HTTP client runs no content check, so no archive is looked into.
-                   .archives = Platform::Unconfigured::Archives()} {}
+        // The scripted HTTP client runs no content check, so no archive is looked into.
+        : services(Platform::Unconfigured::ForDownloads(world.settings, http, world.files, log,
+                                                        reporter, java, world.device,
+                                                        Platform::Unconfigured::Archives())) {}
 
     Platform::FakeHttpClient http;
     Platform::RecordingLog log;

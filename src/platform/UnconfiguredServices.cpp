@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/FixedMetricsTextMeasurer.h"
+
 namespace Platform::Unconfigured {
 
 namespace {
@@ -118,6 +120,28 @@ IJsonRecordReader& JsonReader() {
 IArchiveReader& Archives() {
     static NoArchives instance;
     return instance;
+}
+
+Services ForDownloads(ISettingsStore& settings, IHttpClient& http, IFileSystem& files, ILog& log,
+                      IErrorReporter& reporter, IJavaBridge& java, IDevice& device,
+                      IArchiveReader& archives) {
+    return Services{.settings = settings,
+                    .http = http,
+                    .files = files,
+                    .log = log,
+                    .reporter = reporter,
+                    .java = java,
+                    .device = device,
+                    .audio = Audio(),
+                    .review = Review(),
+                    .browser = Browser(),
+                    .appInfo = AppInfo(),
+                    .screen = Screen(),
+                    .admob = AdmobSdk(),
+                    .unityAds = UnityAdsSdk(),
+                    .json = JsonReader(),
+                    .text = FixedMetricsTextMeasurer::Shared(),
+                    .archives = archives};
 }
 
 }  // namespace Platform::Unconfigured

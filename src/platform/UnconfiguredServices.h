@@ -11,6 +11,7 @@
 #include "platform/IReviewService.h"
 #include "platform/IScreen.h"
 #include "platform/IUnityAdsSdk.h"
+#include "platform/Services.h"
 
 namespace Platform::Unconfigured {
 
@@ -24,5 +25,11 @@ IUnityAdsSdk& UnityAdsSdk();
 IJsonRecordReader& JsonReader();
 // A game file's content check through it fails, saying that no archive reader was given.
 IArchiveReader& Archives();
+
+// The services of a download and nothing more: the given ones, text in fixed metrics, and the
+// stand-ins above for sound, review, browser, app info, screen, the ad SDKs and the JSON reader.
+Services ForDownloads(ISettingsStore& settings, IHttpClient& http, IFileSystem& files, ILog& log,
+                      IErrorReporter& reporter, IJavaBridge& java, IDevice& device,
+                      IArchiveReader& archives);
 
 }  // namespace Platform::Unconfigured
