@@ -27,6 +27,20 @@ const char* KindName(SceneNode::Kind kind) {
     return "a value";
 }
 
+std::string DescribeValue(SceneNode::Kind kind, std::string dump) {
+    if (dump.size() > 40) dump = dump.substr(0, 37) + "...";
+    switch (kind) {
+        case SceneNode::Kind::Null:
+            return "null";
+        case SceneNode::Kind::Array:
+            return "a list " + dump;
+        case SceneNode::Kind::Object:
+            return "a record " + dump;
+        default:
+            return std::string(KindName(kind)) + " " + dump;
+    }
+}
+
 bool ReadBool(const SceneNode& node) { return node.Bool(); }
 int ReadInt(const SceneNode& node) { return node.Int(); }
 float ReadFloat(const SceneNode& node) {

@@ -119,20 +119,7 @@ public:
         }
         return nullptr;
     }
-    std::string Describe() const override {
-        std::string text = _value.dump();
-        if (text.size() > 40) text = text.substr(0, 37) + "...";
-        switch (GetKind()) {
-            case Kind::Null:
-                return "null";
-            case Kind::Array:
-                return "a list " + text;
-            case Kind::Object:
-                return "a record " + text;
-            default:
-                return std::string(KindName(GetKind())) + " " + text;
-        }
-    }
+    std::string Describe() const override { return DescribeValue(GetKind(), _value.dump()); }
 
 private:
     void Expect(Kind kind) const {

@@ -53,5 +53,8 @@ public:
 };
 
 const char* KindName(SceneNode::Kind kind);
+// What a value of that kind whose JSON text is `dump` is, for messages (SceneNode::Describe): its
+// kind and its text, cut to 40 characters.
+std::string DescribeValue(SceneNode::Kind kind, std::string dump);
 
 }  // namespace SceneFile

@@ -213,20 +213,7 @@ std::string TreeNode::Dump() const {
     return {};
 }
 
-std::string TreeNode::Describe() const {
-    std::string text = Dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    switch (_kind) {
-        case Kind::Null:
-            return "null";
-        case Kind::Array:
-            return "a list " + text;
-        case Kind::Object:
-            return "a record " + text;
-        default:
-            return std::string(KindName(_kind)) + " " + text;
-    }
-}
+std::string TreeNode::Describe() const { return DescribeValue(_kind, Dump()); }
 
 int NestingDepth(const SceneNode& tree, int limit) {
     if (!tree.IsArray() && !tree.IsObject()) return 0;
