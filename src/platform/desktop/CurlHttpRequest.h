@@ -61,6 +61,7 @@
 #include <thread>
 
 #include "platform/IHttpRequest.h"
+#include "platform/ILog.h"
 
 namespace Platform {
 
@@ -79,6 +80,8 @@ struct CurlHttpOptions {
     std::size_t maxTextBytes = IHttpRequest::kMaxTextBytes;
     // A PEM file of trusted certificates instead of the system's bundle (tests with their own CA).
     std::string caBundlePath;
+    // Where a partial file dropped for a resume record that does not read is told; none: untold.
+    ILog* log = nullptr;
 };
 
 class CurlHttpRequest : public IHttpRequest {
@@ -153,7 +156,8 @@ private:
     std::string _recordPath;
     DownloadCheck _check;
     std::uint64_t _resumeFrom = 0;
-    std::string _resumeValidator;  // "E" or "L" (ETag or date), then the value
+    std::uint64_t _recordedLength = 0;  // the full length the adopted partial file's record gives
+    std::string _resumeValidator;       // "E" or "L" (ETag or date), then the value
     int _fd = -1;
     bool _sent = false;
     std::thread _thread;
