@@ -718,13 +718,15 @@ void CurlHttpRequest::FinishFile(Outcome& outcome) {
         PartialFiles::Remove(_partPath);
         return;
     }
-    ::unlink(_recordPath.c_str());
     if (::rename(_partPath.c_str(), _destination.c_str()) != 0) {
         failure = ErrnoFailure(errno, "Cannot move the download into place at " + _destination);
         PartialFiles::Remove(_partPath);
         outcome = {HttpResult::DataProcessingError, MessageOf(failure), failure};
         return;
     }
+    // After the rename: until then the bytes may still be needed, and a record without its file
+    // is only a leftover for the next start.
+    ::unlink(_recordPath.c_str());
     // The rename is durable once the directory is synced; without it a crash could lose the file.
     const int dir =
         ::open(ParentDirectory(_destination).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -619,8 +619,12 @@ TEST(CurlHttpRequest, AResumedRequestKeepsThePartialFileWithItsRecordWhileItWait
     const size_t kept = 120000;
     const std::string keptNow =
         std::to_string(kept) + " bytes, record of " + std::to_string(body.size());
-    for (const bool serverHangsUp : {false, true}) {
-        SCOPED_TRACE(serverHangsUp ? "the server hangs up" : "the request is destroyed");
+    enum class Ending { NeverSent, DestroyedWhileWaiting, ServerHangsUp };
+    for (const Ending ending :
+         {Ending::NeverSent, Ending::DestroyedWhileWaiting, Ending::ServerHangsUp}) {
+        SCOPED_TRACE(ending == Ending::NeverSent               ? "the request is never sent"
+                     : ending == Ending::DestroyedWhileWaiting ? "the request is destroyed"
+                                                               : "the server hangs up");
         TestSupport::LocalHttpServer server;
         TempDir dir;
         const std::string dest = dir.Str() + "/addon.bin";
@@ -628,17 +632,19 @@ TEST(CurlHttpRequest, AResumedRequestKeepsThePartialFileWithItsRecordWhileItWait
         ASSERT_THAT(Resumable(dir.Str()), ElementsAre(keptNow));
 
         Route silent = Ranged(Route::Body(body));
-        (serverHangsUp ? silent.hangsUp : silent.holdsAnswer) = true;
+        (ending == Ending::ServerHangsUp ? silent.hangsUp : silent.holdsAnswer) = true;
         server.Serve("/a", silent);
         CurlHttpClient client(QuickOptions());
         {
             auto request = client.Get(server.Url("/a"));
             request->SetDownloadFile(dest);
             EXPECT_THAT(Resumable(dir.Str()), ElementsAre(keptNow));
-            request->Send();
-            ASSERT_TRUE(server.WaitForRequests("/a", 2));
-            EXPECT_THAT(Resumable(dir.Str()), ElementsAre(keptNow)) << "while the answer waits";
-            if (serverHangsUp) {
+            if (ending != Ending::NeverSent) {
+                request->Send();
+                ASSERT_TRUE(server.WaitForRequests("/a", 2));
+                EXPECT_THAT(Resumable(dir.Str()), ElementsAre(keptNow)) << "while it waits";
+            }
+            if (ending == Ending::ServerHangsUp) {
                 ASSERT_TRUE(WaitDone(*request));
                 EXPECT_EQ(request->State(), HttpResult::ConnectionError);
             }
@@ -653,8 +659,8 @@ TEST(CurlHttpRequest, AResumedRequestKeepsThePartialFileWithItsRecordWhileItWait
         EXPECT_EQ(request->State(), HttpResult::Success) << request->Error();
         EXPECT_TRUE(ReadFile(dest) == body) << "not byte-identical";
         const auto heads = server.RequestHeads("/a");
-        ASSERT_EQ(heads.size(), 3u);
-        EXPECT_THAT(heads[2], HasSubstr("Range: bytes=" + std::to_string(kept) + "-"));
+        ASSERT_EQ(heads.size(), ending == Ending::NeverSent ? 2u : 3u);
+        EXPECT_THAT(heads.back(), HasSubstr("Range: bytes=" + std::to_string(kept) + "-"));
         EXPECT_THAT(ListDirectory(dir.Str()), ElementsAre("addon.bin"));
     }
 }
