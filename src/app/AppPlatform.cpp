@@ -22,8 +22,9 @@ Platform::ConsoleLog::Options LogOptions(const std::string& dataDir, TerminalPro
     return options;
 }
 
-Platform::CurlHttpOptions HttpOptions(const Options& o) {
+Platform::CurlHttpOptions HttpOptions(const Options& o, Platform::ILog& log) {
     Platform::CurlHttpOptions options;
+    options.log = &log;
     options.lowSpeedTimeSeconds = o.stallSeconds;
     // The window's install has the same overall bound as the headless run's.
     options.maxTransferSeconds = static_cast<long>(o.timeout);
@@ -72,7 +73,7 @@ AppPlatform::AppPlatform(const Options& options)
       _bar(stderr, options.progressBar),
       _log(LogOptions(_files.PersistentDataPath(), _bar)),
       _settings(_files.PersistentDataPath()),
-      _http(HttpOptions(options)),
+      _http(HttpOptions(options, _log)),
       _reporter(_files.PersistentDataPath()),
       _java(_log,
             [&] {

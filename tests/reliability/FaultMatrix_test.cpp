@@ -370,3 +370,97 @@ TEST(FaultMatrix, AKilledDownloadIsTakenUpByTheNextInstallAndLeavesNoPartialFile
         << "the rest was asked for with a range:\n"
         << access;
 }
+
+TEST(FaultMatrix, AKillWhileTheResumedRequestWaitsForTheAnswerKeepsThePartialFileAndItsRecord) {
+    // The server has the resumed request and holds its answer: a SIGKILL then must leave the
+    // partial file with its record, so that the next start keeps it and the next install asks
+    // only for the rest.
+    using Route = LocalHttpServer::Route;
+    const std::string body = AddonArchive(1 << 20);
+    const std::size_t kept = body.size() / 2;
+    auto ranged = [](Route route) {
+        route.ranges = true;
+        route.etag = "\"v1\"";
+        return route;
+    };
+    LocalHttpServer server;
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    const std::vector<std::string> args{"--server", server.Url("/a"), "--addon", "pack.mcaddon"};
+    auto resumable = [&] {
+        std::size_t records = 0;
+        for (const auto& name : ListDirectory(data)) records += name.ends_with(".resume");
+        const auto parts = PartialFiles(data);
+        return parts.size() == 1 && records == 1 && fs::file_size(data + "/" + parts[0]) == kept;
+    };
+
+    server.Serve("/a/pack.mcaddon", ranged(Route::DropAfter(body, kept)));
+    const auto broken = HeadlessAppProcess::RunToEnd(args, data);
+    ASSERT_NE(broken.out.find("AddonLoadResult: ConnectionError\n"), std::string::npos)
+        << broken.out << broken.err;
+    ASSERT_TRUE(resumable());
+
+    Route held = ranged(Route::Body(body));
+    held.holdsAnswer = true;
+    server.Serve("/a/pack.mcaddon", held);
+    {
+        HeadlessAppProcess app(args, data);
+        ASSERT_TRUE(server.WaitForRequests("/a/pack.mcaddon", 2));
+        EXPECT_TRUE(resumable()) << "while the answer waits";
+        const auto killed = app.Wait(1ms);  // SIGKILL
+        EXPECT_EQ(killed.exitStatus, -1);
+    }
+    EXPECT_TRUE(resumable()) << "after the kill";
+
+    server.Serve("/a/pack.mcaddon", ranged(Route::Body(body)));
+    const auto run = HeadlessAppProcess::RunToEnd(args, data);
+    EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
+    EXPECT_TRUE(ReadFile(data + "/pack.mcaddon") == body) << "not byte-identical";
+    for (const auto& name : ListDirectory(data)) {
+        EXPECT_FALSE(name.ends_with(".part") || name.ends_with(".resume")) << name << " remains";
+    }
+    const auto heads = server.RequestHeads("/a/pack.mcaddon");
+    ASSERT_EQ(heads.size(), 3u);
+    EXPECT_NE(heads[2].find("Range: bytes=" + std::to_string(kept) + "-"), std::string::npos)
+        << heads[2];
+}
+
+TEST(FaultMatrix, ADamagedResumeRecordIsDroppedAtStartWithOneLogLineAndTheInstallSucceeds) {
+    using Route = LocalHttpServer::Route;
+    const std::string body = AddonArchive(256 * 1024);
+    LocalHttpServer server;
+    Route route = Route::Body(body);
+    route.ranges = true;
+    route.etag = "\"v1\"";
+    server.Serve("/a/pack.mcaddon", route);
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    StoreEarlier(data);
+    const std::string part = data + "/pack.mcaddon.Ab12Cd.part";
+    WriteFile(part, body.substr(0, 1000));
+    WriteFile(data + "/pack.mcaddon.Ab12Cd.resume",
+              "addon-app partial download 1\nurl " + server.Url("/a/pack.mcaddon") +
+                  "\netag \"v1\"\nlength 99999999999999999999999\n");
+    for (const auto& path : {part, data + "/pack.mcaddon.Ab12Cd.resume"})
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    for (int install = 0; install < 2; ++install) {
+        SCOPED_TRACE(install == 0 ? "first install" : "second install");
+        const auto run = HeadlessAppProcess::RunToEnd(
+            {"--server", server.Url("/a"), "--addon", "pack.mcaddon"}, data);
+        EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find("AddonLoadResult: Success\n"), std::string::npos) << run.out;
+        EXPECT_TRUE(ReadFile(data + "/pack.mcaddon") == body) << "not byte-identical";
+        for (const auto& name : ListDirectory(data)) {
+            EXPECT_FALSE(name.ends_with(".part") || name.ends_with(".resume")) << name;
+        }
+    }
+    const std::string log = ReadFile(data + "/app.log");
+    std::size_t dropped = 0;
+    for (std::size_t at = 0; (at = log.find("pack.mcaddon.Ab12Cd.part", at)) != std::string::npos;
+         ++at)
+        ++dropped;
+    EXPECT_EQ(dropped, 1u) << log;
+    const auto heads = server.RequestHeads("/a/pack.mcaddon");
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_EQ(heads[0].find("Range:"), std::string::npos) << heads[0];
+}

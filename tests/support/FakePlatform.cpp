@@ -19,12 +19,18 @@ Platform::DesktopFileSystem::Options Layout(const TempDir& root) {
     return o;
 }
 
+Platform::CurlHttpOptions WithLog(Platform::CurlHttpOptions options, Platform::ILog& log) {
+    if (!options.log) options.log = &log;
+    return options;
+}
+
 }  // namespace
 
 FakePlatform::FakePlatform(HttpKind http, Platform::CurlHttpOptions curlOptions)
-    : curlHttp(http == HttpKind::Curl
-                   ? std::make_unique<Platform::CurlHttpClient>(std::move(curlOptions))
-                   : nullptr),
+    // The log is made after the client; the client only keeps its address.
+    : curlHttp(http == HttpKind::Curl ? std::make_unique<Platform::CurlHttpClient>(
+                                            WithLog(std::move(curlOptions), log))
+                                      : nullptr),
       files(Layout(root)) {}
 
 Platform::IHttpClient& FakePlatform::Http() {

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -262,12 +263,22 @@ void LocalHttpServer::ServeConnection(int fd) {
                               ifRange == route.lastModified;
         if (route.status == 200 && sameFile &&
             std::sscanf(range.c_str(), "bytes=%llu-", &from) == 1 && from < route.body.size()) {
+            const size_t end = std::max<size_t>(
+                from + 1, std::min(route.body.size(), route.rangeEnd.value_or(route.body.size())));
+            const std::string length =
+                route.rangeLength.empty() ? std::to_string(route.body.size()) : route.rangeLength;
             extra += "Content-Range: bytes " + std::to_string(from) + "-" +
-                     std::to_string(route.body.size() - 1) + "/" +
-                     std::to_string(route.body.size()) + "\r\n";
-            route.body = route.body.substr(from);
+                     std::to_string(end - 1) + "/" + length + "\r\n";
+            route.body = route.body.substr(from, end - from);
             route.status = 206;
         }
+    }
+    if (route.hangsUp) return;
+    if (route.holdsAnswer) {
+        while (WaitFor(fd, POLLIN, -1)) {
+            if (::recv(fd, buf, sizeof buf, 0) <= 0) break;
+        }
+        return;
     }
     std::string head = "HTTP/1.1 " + std::to_string(route.status) + " " + Reason(route.status) +
                        "\r\nConnection: close\r\n" + extra;

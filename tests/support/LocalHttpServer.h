@@ -5,7 +5,8 @@
 //
 // Routes say what a path answers: a body with or without Content-Length, a status with a body, a
 // redirect, a connection dropped after N body bytes, a stall after N bytes (until the client hangs
-// up or the server stops), a body trickled in chunks with pauses, ranges with validators. Requests
+// up or the server stops), no answer at all, a body trickled in chunks with pauses, ranges with
+// validators, and ranges answered with less than the rest or with another full length. Requests
 // are counted per path (the query string is not part of the path).
 //
 // Stop() (also run by the destructor) wakes every waiting connection, closes it and joins all
@@ -35,6 +36,11 @@ public:
         std::optional<size_t> dropAfter;
         // After this many body bytes send nothing more, keeping the connection open.
         std::optional<size_t> stallAfter;
+        // Send nothing at all, keeping the connection open until the client hangs up or the
+        // server stops (a server that has the request and takes its time to answer).
+        bool holdsAnswer = false;
+        // Close the connection as soon as the request is read, without a byte of answer.
+        bool hangsUp = false;
         // Send the body in chunks of trickleChunk bytes with trickleDelay between them.
         size_t trickleChunk = 0;
         std::chrono::milliseconds trickleDelay{0};
@@ -45,6 +51,11 @@ public:
         bool ranges = false;
         // Answer a range with 206 whatever its If-Range says (a server that gets it wrong).
         bool ignoresIfRange = false;
+        // A range is answered only up to this byte (exclusive), as a server that sends a piece of
+        // the rest and not all of it.
+        std::optional<size_t> rangeEnd;
+        // The full length that Content-Range names ("*" or a number); empty: the body's.
+        std::string rangeLength;
         std::string etag;
         std::string lastModified;
 

@@ -11,7 +11,7 @@ std::shared_ptr<IHttpRequest> CurlHttpClient::Get(const std::string& location) {
 }
 
 void CurlHttpClient::RemoveLeftovers(const std::string& directory) {
-    PartialFiles::RemoveStale(directory);
+    PartialFiles::RemoveStale(directory, _options.log);
 }
 
 }  // namespace Platform

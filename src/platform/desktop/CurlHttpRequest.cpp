@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -120,20 +121,27 @@ std::string Lower(std::string text) {
 
 std::string FormatBytes(std::uint64_t bytes) { return std::to_string(bytes) + " bytes"; }
 
-// "bytes 100-199/1000": the first byte and the full length (0 when "*").
-bool ParseContentRange(const std::string& value, std::uint64_t& first, std::uint64_t& length) {
-    unsigned long long a = 0, b = 0, total = 0;
-    if (std::sscanf(value.c_str(), "bytes %llu-%llu/%llu", &a, &b, &total) == 3) {
-        first = a;
-        length = total;
-        return true;
-    }
-    if (std::sscanf(value.c_str(), "bytes %llu-%llu/*", &a, &b) == 2) {
-        first = a;
+// "bytes 100-199/1000": the first and the last byte, and the full length (0 when "*"). Only that
+// form: digits and nothing else, the last byte not before the first nor past the end.
+bool ParseContentRange(const std::string& value, std::uint64_t& first, std::uint64_t& last,
+                       std::uint64_t& length) {
+    if (!StartsWithNoCase(value, "bytes ")) return false;
+    const char* at = value.data() + 6;
+    const char* end = value.data() + value.size();
+    auto number = [&](std::uint64_t& out) {
+        if (at == end || !std::isdigit(static_cast<unsigned char>(*at))) return false;
+        const auto [stop, error] = std::from_chars(at, end, out);
+        at = stop;
+        return error == std::errc();
+    };
+    auto expect = [&](char c) { return at != end && *at++ == c; };
+    if (!number(first) || !expect('-') || !number(last) || !expect('/') || last < first)
+        return false;
+    if (end - at == 1 && *at == '*') {
         length = 0;
         return true;
     }
-    return false;
+    return number(length) && at == end && last < length;
 }
 
 }  // namespace
@@ -157,7 +165,9 @@ CurlHttpRequest::~CurlHttpRequest() {
     Stop(true);
     if (_thread.joinable()) _thread.join();
     if (_fd >= 0) ::close(_fd);
-    if (!_sent && !_partPath.empty()) PartialFiles::Remove(_partPath);
+    // Never sent: a partial file taken over from a broken download waits for the next request.
+    if (!_sent && !_partPath.empty() && !(_resumable && _written > 0))
+        PartialFiles::Remove(_partPath);
 }
 
 void CurlHttpRequest::SetDownloadFile(const std::string& path) {
@@ -306,18 +316,34 @@ void CurlHttpRequest::Publish(Outcome outcome, long responseCode) {
 std::uint64_t CurlHttpRequest::AdoptPartial(std::string& validator) {
     validator.clear();
     std::optional<PartialFiles::ResumeRecord> adopted;
+    std::uint64_t kept = 0;
     for (const std::string& part : PartialFiles::PartsOf(_destination, _partPath)) {
         // Only the newest usable one is taken; every other partial file of this name goes.
-        const auto record =
-            adopted ? std::nullopt : PartialFiles::ReadRecord(PartialFiles::RecordPathOf(part));
+        if (adopted) {
+            PartialFiles::Remove(part);
+            continue;
+        }
+        std::string problem;
+        const auto record = PartialFiles::ReadRecord(PartialFiles::RecordPathOf(part), &problem);
+        if (!problem.empty()) PartialFiles::LogDropped(_options.log, part, problem);
+        struct stat st {};
         if (!record || record->url != _url || !PartialFiles::YoungEnough(part) ||
+            ::stat(part.c_str(), &st) != 0 || st.st_size == 0 ||
+            static_cast<std::uint64_t>(st.st_size) > record->length) {
+            PartialFiles::Remove(part);
+            continue;
+        }
+        // The record takes this request's name first and the bytes follow it, so that a kill at
+        // any point leaves the bytes beside a record; the old name's record goes last.
+        if (!PartialFiles::CarryRecord(part, _partPath, *record) ||
             ::rename(part.c_str(), _partPath.c_str()) != 0) {
+            ::unlink(_recordPath.c_str());
             PartialFiles::Remove(part);
             continue;
         }
         ::unlink(PartialFiles::RecordPathOf(part).c_str());
         // The path now names the adopted file; this request's own empty one is gone with it.
-        const int fd = ::open(_partPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int fd = ::open(_partPath.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) {
             _writeErrno = errno;
             return 0;
@@ -325,19 +351,18 @@ std::uint64_t CurlHttpRequest::AdoptPartial(std::string& validator) {
         ::close(_fd);
         _fd = fd;
         adopted = record;
+        kept = static_cast<std::uint64_t>(st.st_size);
     }
-    struct stat st {};
-    if (!adopted || ::fstat(_fd, &st) != 0 || st.st_size == 0 ||
-        static_cast<std::uint64_t>(st.st_size) > adopted->length) {
-        if (adopted && ::ftruncate(_fd, 0) != 0) _writeErrno = errno;
-        return 0;
-    }
-    const auto kept = static_cast<std::uint64_t>(st.st_size);
+    if (!adopted) return 0;
     if (::lseek(_fd, static_cast<off_t>(kept), SEEK_SET) != static_cast<off_t>(kept)) {
         _writeErrno = errno;
         return 0;
     }
     validator = (adopted->isETag ? "E" : "L") + adopted->validator;
+    _recordedLength = adopted->length;
+    // Until an answer says otherwise the bytes can be taken up again: a break, a close or a kill
+    // before the server answers keeps them with their record.
+    _resumable = true;
     _written = _writebackFrom = kept;
     _receivedBytes = kept;
     _totalBytes = adopted->length;
@@ -456,6 +481,7 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi, std
     if (from > 0 && status == 416) {
         // The range is past the end: the file changed under the same validator.
         _retryWithoutRange = true;
+        _resumable = false;
         return {HttpResult::DataProcessingError, "The server refused the range", nullptr};
     }
     if (code != CURLE_OK) return MapCurlCode(code, errorBuffer);
@@ -466,6 +492,19 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi, std
     }
     if (_fd >= 0 && !_bodyStarted && !StartBody())
         return {HttpResult::DataProcessingError, _refusal, nullptr};
+    const std::uint64_t length = _totalBytes.load();
+    if (_fd >= 0 && length > 0 && _written != length) {
+        // The answer ended where its headers said, but the file did not: a resumed one asks
+        // again for the whole file; one that was the whole file fails.
+        if (from > 0) {
+            _retryWithoutRange = true;
+            _resumable = false;
+        }
+        return {HttpResult::DataProcessingError,
+                "The file is cut short: " + std::to_string(_written) + " of its " +
+                    FormatBytes(length) + " arrived: " + _url,
+                nullptr};
+    }
     return {HttpResult::Success, {}, nullptr};
 }
 
@@ -556,14 +595,28 @@ bool CurlHttpRequest::StartBody() {
         return false;
     }
     std::uint64_t length = 0;
-    if (_askedFrom > 0 && status == 206) {
-        std::uint64_t first = 0;
-        const std::string& validator = _askedIsETag ? _answer.etag : _answer.lastModified;
-        if (!ParseContentRange(_answer.contentRange, first, length) || first != _askedFrom ||
-            validator != _askedValidator) {
-            // Part of another file, or from elsewhere: ask again for the whole file.
-            _retryWithoutRange = true;
-            _refusal = "The server answered the range with another part or another file";
+    bool goesOn = false;  // the answer is the rest of the partial file
+    if (status == 206) {
+        // A part counts only when it is the part asked for: from the first byte asked for to the
+        // end of a file of the known full length.
+        std::uint64_t first = 0, last = 0;
+        const bool parsed = ParseContentRange(_answer.contentRange, first, last, length);
+        const bool whole = parsed && length > 0 && last + 1 == length;
+        if (_askedFrom > 0) {
+            const std::string& validator = _askedIsETag ? _answer.etag : _answer.lastModified;
+            if (!whole || first != _askedFrom || length != _recordedLength ||
+                validator != _askedValidator) {
+                // Part of another file, or not all of the rest: ask again for the whole file.
+                _retryWithoutRange = true;
+                _resumable = false;
+                _refusal = "The server answered the range with another part or another file";
+                return false;
+            }
+            goesOn = true;
+        } else if (!whole || first != 0) {
+            _refusal =
+                "The server sent a part of the file (Content-Range: " + _answer.contentRange +
+                ") to a request for all of it: " + _url;
             return false;
         }
     } else {
@@ -580,7 +633,10 @@ bool CurlHttpRequest::StartBody() {
                    FormatBytes(*_check.size) + ": " + _url;
         return false;
     }
+    // The rest of the partial file: its record already says all this, and stays as it is.
+    if (goesOn) return true;
     // A strong ETag, or else a date, and ranges on offer: a break can be taken up where it was.
+    // The file is empty here, so the record is complete before the first byte it speaks for.
     const bool strongETag = !_answer.etag.empty() && !_answer.etag.starts_with("W/");
     _resumable = _answer.acceptRanges && length > 0 &&
                  (strongETag || !_answer.lastModified.empty()) && (status == 200 || status == 206);
@@ -662,13 +718,15 @@ void CurlHttpRequest::FinishFile(Outcome& outcome) {
         PartialFiles::Remove(_partPath);
         return;
     }
-    ::unlink(_recordPath.c_str());
     if (::rename(_partPath.c_str(), _destination.c_str()) != 0) {
         failure = ErrnoFailure(errno, "Cannot move the download into place at " + _destination);
         PartialFiles::Remove(_partPath);
         outcome = {HttpResult::DataProcessingError, MessageOf(failure), failure};
         return;
     }
+    // After the rename: until then the bytes may still be needed, and a record without its file
+    // is only a leftover for the next start.
+    ::unlink(_recordPath.c_str());
     // The rename is durable once the directory is synced; without it a crash could lose the file.
     const int dir =
         ::open(ParentDirectory(_destination).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -695,6 +753,16 @@ size_t CurlHttpRequest::OnWrite(char* data, size_t size, size_t count, void* sel
     }
     if (status >= 400) return total;  // an error page is not the file asked for
     if (!r._bodyStarted && !r.StartBody()) return 0;
+    if (const std::uint64_t length = r._totalBytes.load();
+        length > 0 && r._written + total > length) {
+        // More than the file's full length: this answer is not the file it says it is.
+        if (r._askedFrom > 0) {
+            r._retryWithoutRange = true;
+            r._resumable = false;
+        }
+        r._refusal = "The server sent more than the file's " + FormatBytes(length) + ": " + r._url;
+        return 0;
+    }
     if (r._check.size && r._written + total > *r._check.size) {
         r._refusal =
             "The file is longer than the add-on's " + FormatBytes(*r._check.size) + ": " + r._url;

@@ -24,9 +24,10 @@
 //                      timeout, the overall bound maxTransferSeconds, or Abort() ("Request
 //                      aborted").
 //     DataProcessingError  a file that failed its check (size, SHA-256, content; the error text is
-//                      the reason and the address), a compressed answer to a file request, a body
-//                      for memory longer than maxTextBytes ("The answer from <url> is longer than
-//                      <n> bytes"), or anything else curl reports about the data.
+//                      the reason and the address), a file answer that is not the whole file
+//                      (see Resume), a compressed answer to a file request, a body for memory
+//                      longer than maxTextBytes ("The answer from <url> is longer than <n>
+//                      bytes"), or anything else curl reports about the data.
 //   If the body could not be written to the download file (or the finished file not be synced or
 //   moved into place), State() throws UnauthorizedAccessError for EACCES/EPERM/EROFS and IoError
 //   for any other errno (ENOSPC, EIO, ...); Error() then holds the same message.
@@ -34,16 +35,31 @@
 //   PartialFiles.h for names and records), or throws (UnauthorizedAccessError / IoError; IoError
 //   also when dest's directory is missing or dest is a directory). On Success the partial file is
 //   fsync'ed, checked and renamed onto dest, and the directory synced; in every other case it is
-//   deleted and dest is left as it was, except for a resumable break. Error bodies (status >= 400)
-//   are never written to the file.
+//   deleted and dest is left as it was, except for a resumable break (a ConnectionError that is
+//   no Abort, or the request destroyed, also before Send once it took over a partial file). Error
+//   bodies (status >= 400) are never written to the file.
 // - Hash: with a SHA-256 to check, a thread of the request's own reads the file back just behind
 //   the writer (HashFollower.h), so hashing runs beside the transfer.
 // - Resume: the request takes over the newest usable partial file of the same destination and
 //   source (the others go), hashes the bytes already there and asks for the rest with
-//   "Range: bytes=N-" and "If-Range: <validator>". An answer 206 from N with the same validator
-//   goes on from there; an answer 200 (the server ignored the range, or the file changed) starts
-//   over within the same transfer; a 206 with another validator or start, or a 416, starts over
-//   with a second request without a range.
+//   "Range: bytes=N-" and "If-Range: <validator>". A partial file whose record does not read is
+//   dropped with one information line in options.log, and the request asks for the whole file.
+//   The taken-over file keeps a record at every instant (it is carried to this request's name
+//   before the bytes), and a break, a close or a kill before the server answers keeps both.
+//   What the answer does with it:
+//     206 "bytes N-(L-1)/L" with the same validator and the recorded full length L: goes on from
+//       there (the record stays as it is);
+//     200 (the server ignored the range, or the file changed): starts over within the same
+//       transfer;
+//     any other 206 (another validator, another start, another or an unknown full length, an
+//       end before the end of the file), a 416, or a 206 whose body ends before or runs past the
+//       end of the file: starts over with a second request without a range, since the server
+//       still has the file and the user expects the add-on, not an error.
+//   A request for the whole file (the first, or the second after a resume that did not fit)
+//   ends in DataProcessingError when it is answered with a 206 that is not the whole file
+//   ("bytes 0-(L-1)/L"; the error names the Content-Range), or with a body that ends before the
+//   full length its headers give ("The file is cut short: ...") or runs past it. So the file is
+//   moved into place only when every byte of that length arrived.
 // - Progress: bytes in the file / the full length, clamped to 0..1; 0 while the length is unknown;
 //   1 after Success.
 // - Locations: http:// and https:// (peer and host verified, default CA bundle unless
@@ -61,6 +77,7 @@
 #include <thread>
 
 #include "platform/IHttpRequest.h"
+#include "platform/ILog.h"
 
 namespace Platform {
 
@@ -79,6 +96,8 @@ struct CurlHttpOptions {
     std::size_t maxTextBytes = IHttpRequest::kMaxTextBytes;
     // A PEM file of trusted certificates instead of the system's bundle (tests with their own CA).
     std::string caBundlePath;
+    // Where a partial file dropped for a resume record that does not read is told; none: untold.
+    ILog* log = nullptr;
 };
 
 class CurlHttpRequest : public IHttpRequest {
@@ -153,7 +172,8 @@ private:
     std::string _recordPath;
     DownloadCheck _check;
     std::uint64_t _resumeFrom = 0;
-    std::string _resumeValidator;  // "E" or "L" (ETag or date), then the value
+    std::uint64_t _recordedLength = 0;  // the full length the adopted partial file's record gives
+    std::string _resumeValidator;       // "E" or "L" (ETag or date), then the value
     int _fd = -1;
     bool _sent = false;
     std::thread _thread;

@@ -1,13 +1,18 @@
 #include "platform/desktop/PartialFiles.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
 #include <sstream>
+
+#include "platform/ILog.h"
 
 namespace Platform::PartialFiles {
 namespace {
@@ -19,6 +24,8 @@ constexpr std::size_t kRandom = 6;
 // ".XXXXXX.resume", the longer of the two endings.
 constexpr std::size_t kLongestEnding = 1 + kRandom + kRecordSuffix.size();
 constexpr const char* kMagic = "addon-app partial download 1";
+// No record is longer: an address, a validator and a number.
+constexpr std::size_t kRecordMax = 64 * 1024;
 
 std::string DirectoryOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -64,6 +71,41 @@ bool IsOurPart(const std::string& path, struct stat* out = nullptr) {
     return true;
 }
 
+// Reads a file of at most kRecordMax bytes whole; 0, or the errno (EFBIG: longer).
+int ReadSmall(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return errno;
+    char buffer[4096];
+    int result = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) result = errno;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kRecordMax) {
+            result = EFBIG;
+            break;
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+// A record file is the app's when it starts with the record's first line, or when it is a 0600
+// file of ours that holds only the start of that line (a record the app was killed in writing).
+bool IsOurRecord(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    std::string text;
+    const int read = ReadSmall(path, text);
+    if (read != 0 && read != EFBIG) return false;
+    const std::string firstLine = std::string(kMagic) + "\n";
+    if (text.starts_with(firstLine) || text == kMagic) return true;
+    return (st.st_mode & 0777) == 0600 && firstLine.starts_with(text);
+}
+
 }  // namespace
 
 std::string PartTemplate(const std::string& destination) {
@@ -79,43 +121,76 @@ std::string RecordPathOf(const std::string& partPath) {
 bool WriteRecord(const std::string& recordPath, const ResumeRecord& record) {
     for (const std::string* field : {&record.url, &record.validator})
         if (field->find_first_of("\r\n") != std::string::npos) return false;
-    std::ofstream out(recordPath, std::ios::trunc);
-    out << kMagic << "\nurl " << record.url << "\n"
-        << (record.isETag ? "etag " : "last-modified ") << record.validator << "\nlength "
-        << record.length << "\n";
-    out.close();
-    if (!out) {
+    std::ostringstream text;
+    text << kMagic << "\nurl " << record.url << "\n"
+         << (record.isETag ? "etag " : "last-modified ") << record.validator << "\nlength "
+         << record.length << "\n";
+    const std::string bytes = text.str();
+    const int fd = ::open(recordPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 || done != bytes.size()) {
         ::unlink(recordPath.c_str());
         return false;
     }
     return true;
 }
 
-std::optional<ResumeRecord> ReadRecord(const std::string& recordPath) {
-    std::ifstream in(recordPath);
+bool CarryRecord(const std::string& fromPart, const std::string& toPart,
+                 const ResumeRecord& record) {
+    const std::string from = RecordPathOf(fromPart), to = RecordPathOf(toPart);
+    ::unlink(to.c_str());
+    return ::link(from.c_str(), to.c_str()) == 0 || WriteRecord(to, record);
+}
+
+std::optional<ResumeRecord> ReadRecord(const std::string& recordPath, std::string* problem) {
+    auto fails = [problem](std::string why) -> std::optional<ResumeRecord> {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
+    if (problem) problem->clear();
+    std::string text;
+    if (const auto read = ReadSmall(recordPath, text); read != 0)
+        return read == ENOENT
+                   ? std::nullopt
+                   : fails(read == EFBIG
+                               ? "it is longer than a record can be"
+                               : std::string("it cannot be read: ") + std::strerror(read));
+    std::istringstream in(text);
     std::string line;
-    if (!std::getline(in, line) || line != kMagic) return std::nullopt;
+    if (!std::getline(in, line) || line != kMagic) return fails("it is not a resume record");
     ResumeRecord record;
     bool url = false, validator = false, length = false;
     while (std::getline(in, line)) {
         const auto space = line.find(' ');
-        if (space == std::string::npos) return std::nullopt;
+        if (space == std::string::npos) return fails("it holds a line without a value");
         const std::string key = line.substr(0, space), value = line.substr(space + 1);
         if (key == "url") {
             record.url = value;
-            url = true;
+            url = !value.empty();
         } else if (key == "etag" || key == "last-modified") {
             record.validator = value;
             record.isETag = key == "etag";
             validator = !value.empty();
         } else if (key == "length") {
-            if (value.empty() || !std::all_of(value.begin(), value.end(), ::isdigit))
-                return std::nullopt;
-            record.length = std::stoull(value);
+            const char* end = value.data() + value.size();
+            const auto [stop, error] = std::from_chars(value.data(), end, record.length);
+            if (error == std::errc::result_out_of_range)
+                return fails("its length " + value + " does not fit in 64 bits");
+            if (error != std::errc() || stop != end || record.length == 0)
+                return fails("its length '" + value + "' is no number of bytes");
             length = true;
         }
     }
-    if (!url || !validator || !length) return std::nullopt;
+    if (!url) return fails("it names no address");
+    if (!validator) return fails("it holds no validator");
+    if (!length) return fails("it holds no length");
     return record;
 }
 
@@ -149,26 +224,34 @@ void Remove(const std::string& partPath) {
     ::unlink(RecordPathOf(partPath).c_str());
 }
 
-void RemoveStale(const std::string& directory) {
+void RemoveStale(const std::string& directory, ILog* log) {
     for (const std::string& name : Entries(directory)) {
         const std::string path = directory + "/" + name;
         if (BaseOf(name, kPartSuffix)) {
             struct stat st {};
             if (!IsOurPart(path, &st)) continue;
-            const auto record = ReadRecord(RecordPathOf(path));
+            std::string problem;
+            const auto record = ReadRecord(RecordPathOf(path), &problem);
+            if (!problem.empty()) LogDropped(log, path, problem);
             const bool usable = record && YoungEnough(path) &&
                                 static_cast<std::uint64_t>(st.st_size) <= record->length;
-            if (!usable) Remove(path);
-        } else if (const auto base = BaseOf(name, kRecordSuffix)) {
+            if (usable) continue;
+            ::unlink(path.c_str());
+            if (IsOurRecord(RecordPathOf(path))) ::unlink(RecordPathOf(path).c_str());
+        } else if (BaseOf(name, kRecordSuffix)) {
             const std::string part =
                 path.substr(0, path.size() - kRecordSuffix.size()) + std::string(kPartSuffix);
             struct stat st {};
             if (::lstat(part.c_str(), &st) == 0) continue;  // judged with its partial file
-            std::ifstream in(path);
-            std::string first;
-            if (std::getline(in, first) && first == kMagic) ::unlink(path.c_str());
+            if (IsOurRecord(path)) ::unlink(path.c_str());
         }
     }
+}
+
+void LogDropped(ILog* log, const std::string& partPath, const std::string& problem) {
+    if (log)
+        log->Info("The broken download " + partPath + " starts over: its resume record " +
+                  RecordPathOf(partPath) + " does not read (" + problem + ")");
 }
 
 }  // namespace Platform::PartialFiles

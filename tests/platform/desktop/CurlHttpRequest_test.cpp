@@ -17,6 +17,8 @@
 
 #include "platform/Errors.h"
 #include "platform/desktop/CurlHttpClient.h"
+#include "platform/desktop/PartialFiles.h"
+#include "platform/desktop/RecordingLog.h"
 #include "support/ChildProcess.h"
 #include "support/Files.h"
 #include "support/LocalHttpServer.h"
@@ -560,4 +562,203 @@ TEST(CurlHttpRequest, GettersAnswerWhileTheFinishedFileIsChecked) {
     EXPECT_EQ(request->State(), HttpResult::Success) << "a finished request ignores the abort";
     EXPECT_EQ(ReadFile(dest), "the whole body");
     EXPECT_THAT(ListDirectory(dir.Str()), ElementsAre("addon.bin"));
+}
+
+// ---- Taking up a broken download ----
+
+namespace {
+
+using Platform::PartialFiles::ResumeRecord;
+
+Route Ranged(Route route) {
+    route.ranges = true;
+    route.etag = "\"v1\"";
+    return route;
+}
+
+// A download of body to dest broken off after `at` bytes by a server that offers ranges: its
+// partial file and record wait beside dest.
+void BreakDownload(TestSupport::LocalHttpServer& server, const std::string& path,
+                   const std::string& body, size_t at, const std::string& dest) {
+    server.Serve(path, Ranged(Route::DropAfter(body, at)));
+    CurlHttpClient client(QuickOptions());
+    auto request = client.Get(server.Url(path));
+    request->SetDownloadFile(dest);
+    request->Send();
+    ASSERT_TRUE(WaitDone(*request));
+    ASSERT_EQ(request->State(), HttpResult::ConnectionError) << request->Error();
+}
+
+// What a resume would find in dir: each partial file's size and whether its record reads, with
+// its length ("no record" when none reads).
+std::vector<std::string> Resumable(const std::string& dir) {
+    std::vector<std::string> found;
+    for (const std::string& name : ListDirectory(dir)) {
+        if (!name.ends_with(".part")) continue;
+        const std::string part = dir + "/" + name;
+        const auto record =
+            Platform::PartialFiles::ReadRecord(Platform::PartialFiles::RecordPathOf(part));
+        found.push_back(std::to_string(std::filesystem::file_size(part)) + " bytes, " +
+                        (record ? "record of " + std::to_string(record->length) : "no record"));
+    }
+    return found;
+}
+
+void WriteOurs(const std::string& path, const std::string& content) {
+    WriteFile(path, content);
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+}  // namespace
+
+TEST(CurlHttpRequest, AResumedRequestKeepsThePartialFileWithItsRecordWhileItWaitsForTheAnswer) {
+    // A kill at any instant leaves what is on disk at that instant, so the partial file must have
+    // its record while the server holds the answer, and still after the wait ends without one.
+    const std::string body = Body(300000);
+    const size_t kept = 120000;
+    const std::string keptNow =
+        std::to_string(kept) + " bytes, record of " + std::to_string(body.size());
+    enum class Ending { NeverSent, DestroyedWhileWaiting, ServerHangsUp };
+    for (const Ending ending :
+         {Ending::NeverSent, Ending::DestroyedWhileWaiting, Ending::ServerHangsUp}) {
+        SCOPED_TRACE(ending == Ending::NeverSent               ? "the request is never sent"
+                     : ending == Ending::DestroyedWhileWaiting ? "the request is destroyed"
+                                                               : "the server hangs up");
+        TestSupport::LocalHttpServer server;
+        TempDir dir;
+        const std::string dest = dir.Str() + "/addon.bin";
+        BreakDownload(server, "/a", body, kept, dest);
+        ASSERT_THAT(Resumable(dir.Str()), ElementsAre(keptNow));
+
+        Route silent = Ranged(Route::Body(body));
+        (ending == Ending::ServerHangsUp ? silent.hangsUp : silent.holdsAnswer) = true;
+        server.Serve("/a", silent);
+        CurlHttpClient client(QuickOptions());
+        {
+            auto request = client.Get(server.Url("/a"));
+            request->SetDownloadFile(dest);
+            EXPECT_THAT(Resumable(dir.Str()), ElementsAre(keptNow));
+            if (ending != Ending::NeverSent) {
+                request->Send();
+                ASSERT_TRUE(server.WaitForRequests("/a", 2));
+                EXPECT_THAT(Resumable(dir.Str()), ElementsAre(keptNow)) << "while it waits";
+            }
+            if (ending == Ending::ServerHangsUp) {
+                ASSERT_TRUE(WaitDone(*request));
+                EXPECT_EQ(request->State(), HttpResult::ConnectionError);
+            }
+        }
+        EXPECT_THAT(Resumable(dir.Str()), ElementsAre(keptNow)) << "after the wait";
+
+        server.Serve("/a", Ranged(Route::Body(body)));
+        auto request = client.Get(server.Url("/a"));
+        request->SetDownloadFile(dest);
+        request->Send();
+        ASSERT_TRUE(WaitDone(*request));
+        EXPECT_EQ(request->State(), HttpResult::Success) << request->Error();
+        EXPECT_TRUE(ReadFile(dest) == body) << "not byte-identical";
+        const auto heads = server.RequestHeads("/a");
+        ASSERT_EQ(heads.size(), ending == Ending::NeverSent ? 2u : 3u);
+        EXPECT_THAT(heads.back(), HasSubstr("Range: bytes=" + std::to_string(kept) + "-"));
+        EXPECT_THAT(ListDirectory(dir.Str()), ElementsAre("addon.bin"));
+    }
+}
+
+TEST(CurlHttpRequest, APartialAnswerIsStoredOnlyWhenItCompletesTheFile) {
+    const std::string body = Body(300000);
+    const size_t half = body.size() / 2;
+    const std::string other(body.size() + 4000, 'x');  // the file changed, its ETag did not
+    auto partial = [](std::string content, const std::string& range) {
+        Route r = Route::Status(206, std::move(content));
+        r.headers = {{"Content-Range", range}, {"Accept-Ranges", "bytes"}, {"ETag", "\"v1\""}};
+        return r;
+    };
+    const std::string all = "/" + std::to_string(body.size());
+    Route shortRange = Ranged(Route::Body(body));
+    shortRange.rangeEnd = half + body.size() / 4;
+    Route unknownLength = Ranged(Route::Body(body));
+    unknownLength.rangeLength = "*";
+    struct Case {
+        const char* name;
+        bool resumed;  // a download broken at half of body is taken up
+        Route route;
+        HttpResult result;
+        std::string stored;     // at the destination in the end
+        size_t requests;        // of the last load
+        const char* errorPart;  // "" for Success
+    };
+    const std::vector<Case> cases{
+        {"206 with half the file to a request for all of it", false,
+         partial(body.substr(0, half), "bytes 0-" + std::to_string(half - 1) + all),
+         HttpResult::DataProcessingError, "older file", 1, "a part of the file"},
+        {"206 with all of the file to a request for all of it", false,
+         partial(body, "bytes 0-" + std::to_string(body.size() - 1) + all), HttpResult::Success,
+         body, 1, ""},
+        {"206 whose body ends before its range", false,
+         partial(body.substr(0, half), "bytes 0-" + std::to_string(body.size() - 1) + all),
+         HttpResult::DataProcessingError, "older file", 1, "cut short"},
+        {"resumed 206 that ends before the end", true, shortRange, HttpResult::Success, body, 2,
+         ""},
+        {"resumed 206 of a file with another full length", true, Ranged(Route::Body(other)),
+         HttpResult::Success, other, 2, ""},
+        {"resumed 206 of an unknown full length", true, unknownLength, HttpResult::Success, body, 2,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LocalHttpServer server;
+        TempDir dir;
+        const std::string dest = dir.Str() + "/addon.bin";
+        WriteFile(dest, "older file");
+        if (c.resumed) BreakDownload(server, "/a", body, half, dest);
+        const size_t before = server.RequestHeads("/a").size();
+        server.Serve("/a", c.route);
+        CurlHttpClient client(QuickOptions());
+        auto request = client.Get(server.Url("/a"));
+        request->SetDownloadFile(dest);
+        request->Send();
+        ASSERT_TRUE(WaitDone(*request));
+        EXPECT_EQ(request->State(), c.result) << request->Error();
+        EXPECT_THAT(request->Error(), HasSubstr(c.errorPart));
+        EXPECT_TRUE(ReadFile(dest) == c.stored) << "a short or mixed file was stored";
+        const auto heads = server.RequestHeads("/a");
+        ASSERT_EQ(heads.size() - before, c.requests);
+        if (c.resumed) {
+            EXPECT_THAT(heads[before], HasSubstr("Range: bytes=" + std::to_string(half) + "-"));
+        }
+        EXPECT_THAT(heads.back(), ::testing::Not(HasSubstr("Range:"))) << "starts over";
+        EXPECT_THAT(ListDirectory(dir.Str()), ElementsAre("addon.bin"));
+    }
+}
+
+TEST(CurlHttpRequest, ADamagedResumeRecordIsDroppedWithOneLogLineAndTheDownloadStartsOver) {
+    const std::string body = Body(100000);
+    TestSupport::LocalHttpServer server;
+    server.Serve("/a", Ranged(Route::Body(body)));
+    TempDir dir;
+    const std::string dest = dir.Str() + "/addon.bin";
+    WriteOurs(dir.Str() + "/addon.bin.Ab12Cd.part", body.substr(0, 1000));
+    WriteOurs(dir.Str() + "/addon.bin.Ab12Cd.resume",
+              "addon-app partial download 1\nurl " + server.Url("/a") +
+                  "\netag \"v1\"\nlength 99999999999999999999999\n");
+    Platform::RecordingLog log;
+    CurlHttpOptions options = QuickOptions();
+    options.log = &log;
+    CurlHttpClient client(options);
+    for (int load = 0; load < 2; ++load) {
+        auto request = client.Get(server.Url("/a"));
+        ASSERT_NO_THROW(request->SetDownloadFile(dest));
+        request->Send();
+        ASSERT_TRUE(WaitDone(*request));
+        EXPECT_EQ(request->State(), HttpResult::Success) << request->Error();
+        EXPECT_TRUE(ReadFile(dest) == body);
+        EXPECT_THAT(ListDirectory(dir.Str()), ElementsAre("addon.bin"));
+    }
+    const auto heads = server.RequestHeads("/a");
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_THAT(heads[0], ::testing::Not(HasSubstr("Range:")));
+    ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
+    EXPECT_THAT(log.Infos().at(0), HasSubstr("addon.bin.Ab12Cd"));
+    EXPECT_THAT(log.Infos().at(0), HasSubstr("64 bits"));
 }
