@@ -37,6 +37,13 @@ void AddonLoader::OnStart() {
     OnModLoadEnd.Add([this](AddonLoadResult result) { ShowLoadResult(result); });
 }
 
+const AddonLoaderOnDevice& AddonLoader::Worker() const {
+    if (!_addonLoaderOnDevice)
+        throw std::logic_error("the add-on loader on '" + Object().Path() +
+                               "' has no download worker: it was not created");
+    return *_addonLoaderOnDevice;
+}
+
 void AddonLoader::ListReferences(Engine::References& refs) { refs(OnModLoadStart, OnModLoadEnd); }
 
 void AddonLoader::AddonLoad() { AddonLoad(_modName); }
