@@ -39,6 +39,10 @@ public:
     // UnknownError.
     int modSize = 0;
     std::string modSha256;
+    // What creation holds these two to (and the scene loader before it): why a value is refused,
+    // "" when it is fine.
+    static std::string ModSizeProblem(int modSize);
+    static std::string ModSha256Problem(const std::string& modSha256);
 
     Engine::SceneEvent<> OnModLoadStart;
     Engine::Event<float> OnModProgressUpdate;

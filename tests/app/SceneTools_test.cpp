@@ -82,12 +82,16 @@ TEST(SceneTools, ABrokenSceneIsListedByCheckAndRefusedAtStartWithTheSameLines) {
             ":5:85: /objects/1/components/0/addonLoader: object 'Bar', field "
             "'AddonLoaderLoadingBar.addonLoader': "
             "no object 'Loader'",
+        // What the bar's creation would refuse is refused here first.
+        file +
+            ":5:36: /objects/1/components/0: object 'Bar', field 'components[0]': "
+            "AddonLoaderLoadingBar needs an Image on the same object",
     };
 
     const AppProcess::Exit check = RunAppToEnd({"--check", scene.string()}, dir.Path());
     EXPECT_EQ(check.status, 1) << check.err;
     for (const std::string& line : expected) EXPECT_THAT(check.out, HasSubstr(line));
-    EXPECT_THAT(check.out, HasSubstr(file + ": 3 problems"));
+    EXPECT_THAT(check.out, HasSubstr(file + ": 4 problems"));
 
     // Every mode loads the scene the same way before it runs anything.
     for (const std::vector<std::string>& start :

@@ -2,6 +2,7 @@
 // the snapping carousel.
 #include <stdexcept>
 
+#include "engine/ui/ScrollRect.h"
 #include "addon_load/AddonLoader.h"
 #include "addon_page/FillerInAddonPage.h"
 #include "addon_page/FixedScrollRect.h"
@@ -104,6 +105,7 @@ void RegisterAddonPageTypes(TypeRegistry& registry) {
     registry
         .Add<UI::FixedScrollRect>("FixedScrollRect",
                                   "a carousel that comes to rest on one child at a time")
+        .Needs<Engine::ScrollRect>(&UI::FixedScrollRect::ScrollViewProblem)
         .Field("decelerationRate", &UI::FixedScrollRect::decelerationRate,
                "share of the remaining way covered per second of the glide")
         .Field("minLerpedMagnitude", &UI::FixedScrollRect::minLerpedMagnitude,

@@ -51,7 +51,10 @@ UIBasePage& PageAt(const Engine::Scene& scene, const std::string& path) {
 // What every page has (UIBasePage).
 template <class T>
 TypeBuilder<T>& PageMembers(TypeBuilder<T>& type) {
-    return type.Field("hideByEscape", &T::hideByEscape, "the back key closes it")
+    // A page's creation finds its animator on its object.
+    return type
+        .template Needs<BasePageAnimator>(nullptr, "page animator (SimplePageAnimator, OverlayPageAnimator)")
+        .Field("hideByEscape", &T::hideByEscape, "the back key closes it")
         .Field("showInterAdOnHide", &T::showInterAdOnHide, "closing it shows an interstitial first")
         .Field("UIPagesController", &T::UIPagesController, "the page stack it belongs to")
         .Operation(
