@@ -134,8 +134,8 @@ void AddonLoader::OpenAddon() {
     Platform::Services& services = Services();
     if (!_unknownErrorMessageBox) {
         // Not created (or its creation failed): no notice exists to show anything with.
-        services.log.Error("The add-on cannot be opened: the add-on loader on '" +
-                           Object().Path() + "' was not created");
+        services.log.Error("The add-on cannot be opened: the add-on loader on '" + Object().Path() +
+                           "' was not created");
         return;
     }
     try {

@@ -44,9 +44,9 @@ void ReportHandlerFailure(std::exception_ptr error, const Component* target) {
 
 bool MayCallInto(const Component& target) {
     if (!target.Failed()) return true;
-    UnobservedFailures::Raise(std::make_exception_ptr(std::logic_error(
-                                  "not made: the component's creation hook failed")),
-                              WiredCallInto(target));
+    UnobservedFailures::Raise(
+        std::make_exception_ptr(std::logic_error("not made: the component's creation hook failed")),
+        WiredCallInto(target));
     return false;
 }
 

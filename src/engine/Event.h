@@ -61,7 +61,8 @@ public:
     void Raise(Args... args) const {
         if (_handlers.empty()) return;
         const auto snapshot = _handlers;
-        for (const auto& entry : snapshot) EventDetail::RunHandler(entry->handler, nullptr, args...);
+        for (const auto& entry : snapshot)
+            EventDetail::RunHandler(entry->handler, nullptr, args...);
     }
 
     // Removes every handler (wired handlers of a SceneEvent stay). During a raise: as Remove.
@@ -92,8 +93,9 @@ private:
 // An event whose handlers can also be wired in the scene file: a target component and an
 // operation on it (with the event's argument or a fixed one). Wired handlers run before the ones
 // added in code, in wiring order, and fail one by one as those do. A wired call into a component
-// whose creation hook failed (Component.h) is not made; each raise reports it as unobserved. Copies keep their wiring; the wired targets are references
-// (ListReferences, References.h), re-pointed when the target was copied along.
+// whose creation hook failed (Component.h) is not made; each raise reports it as unobserved. Copies
+// keep their wiring; the wired targets are references (ListReferences, References.h), re-pointed
+// when the target was copied along.
 template <class... Args>
 class SceneEvent : public Event<Args...> {
 public:

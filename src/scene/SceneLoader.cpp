@@ -243,8 +243,8 @@ private:
             });
             if (!type) continue;
             Engine::Component& component = type->add(object);
-            _pending.push_back(
-                PendingFields{type, &component, &object, path, &c, "components[" + std::to_string(i) + "]"});
+            _pending.push_back(PendingFields{type, &component, &object, path, &c,
+                                             "components[" + std::to_string(i) + "]"});
             _made[&component] = Made{path, &c};
         }
     }

@@ -134,9 +134,9 @@ public:
     TypeBuilder& Rule(std::string (*rule)(P)) {
         using M = std::remove_cvref_t<P>;
         if (!_lastValue || _lastValueType != typeid(M)) {
-            throw std::logic_error(_type.name + ": a value rule follows a Field of its type" +
-                                   (_type.fields.empty() ? "" : " ('" + _type.fields.back().name +
-                                                                    "' is not one)"));
+            throw std::logic_error(
+                _type.name + ": a value rule follows a Field of its type" +
+                (_type.fields.empty() ? "" : " ('" + _type.fields.back().name + "' is not one)"));
         }
         _type.fields.back().rules.push_back([value = _lastValue, rule](const void* t) {
             return rule(*static_cast<const M*>(value(t)));
@@ -151,8 +151,7 @@ public:
             if (f.name == field) entry = &f;
         }
         if (!entry) throw std::logic_error(_type.name + ": a rule names no field '" + field + "'");
-        entry->rules.push_back(
-            [rule](const void* t) { return rule(*static_cast<const T*>(t)); });
+        entry->rules.push_back([rule](const void* t) { return rule(*static_cast<const T*>(t)); });
         return *this;
     }
     // A component of type S that this type's creation takes from its object; `rule` says why the

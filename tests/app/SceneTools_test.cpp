@@ -137,8 +137,8 @@ TEST(SceneTools, ALoaderThatItsCreationWouldRefuseIsListedByCheckAndNoModeStarts
          {std::vector<std::string>{scene.string(), "--headless"},
           std::vector<std::string>{scene.string(), "--script",
                                    (dir.Path() / "install.script").string()},
-          std::vector<std::string>{scene.string(), "--screenshot",
-                                   (dir.Path() / "x.png").string(), "--at", "1"}}) {
+          std::vector<std::string>{scene.string(), "--screenshot", (dir.Path() / "x.png").string(),
+                                   "--at", "1"}}) {
         SCOPED_TRACE(start[1]);
         start.insert(start.end(), common.begin(), common.end());
         const AppProcess::Exit run = RunAppToEnd(start, dir.Path());

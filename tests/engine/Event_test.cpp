@@ -136,8 +136,9 @@ TEST(Event, AHandlerThatThrowsIsReportedAndTheHandlersAfterItStillRun) {
                   Engine::SceneEvent<int> e;
                   e.AddWired(&wiredTarget,
                              [](Engine::Component&, int) { throw std::runtime_error("wired"); });
-                  e.AddWired(&wiredTarget,
-                             [&](Engine::Component&, int v) { rec.Record("wired " + std::to_string(v)); });
+                  e.AddWired(&wiredTarget, [&](Engine::Component&, int v) {
+                      rec.Record("wired " + std::to_string(v));
+                  });
                   twoThrowing(e, rec);
                   e.Raise(6);
               },

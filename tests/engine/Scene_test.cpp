@@ -180,7 +180,8 @@ TEST(Scene, AComponentWhoseCreationFailedIsNeverCalledAgainAndTheRestRunsOn) {
         ASSERT_NE(half, nullptr);
         EXPECT_TRUE(half->Created());
         EXPECT_TRUE(half->Failed());
-        poked.AddWired(half, [](Engine::Component& t, int v) { static_cast<HalfMade&>(t).Poke(v); });
+        poked.AddWired(half,
+                       [](Engine::Component& t, int v) { static_cast<HalfMade&>(t).Poke(v); });
         poked.Add([&](int v) { rec.Record("code " + std::to_string(v)); });
         rec.Clear();
 

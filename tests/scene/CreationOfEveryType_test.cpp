@@ -38,8 +38,7 @@ void AddWithNeeds(const SceneFile::ComponentType& type, std::vector<std::string>
             continue;
         AddWithNeeds(*Types().Find(needed), names);
     }
-    if (std::find(names.begin(), names.end(), type.name) == names.end())
-        names.push_back(type.name);
+    if (std::find(names.begin(), names.end(), type.name) == names.end()) names.push_back(type.name);
 }
 
 // The problems of a scene text the app's loader refuses; empty when it loads.
@@ -64,8 +63,8 @@ TEST(CreationOfEveryType, ATypeTheLoaderPassesIsCreatedWithoutFailing) {
         AddWithNeeds(*type, names);
         std::string components;
         for (const std::string& name : names)
-            components += (components.empty() ? "" : ", ") + std::string(R"({"type": ")") + name +
-                          "\"}";
+            components +=
+                (components.empty() ? "" : ", ") + std::string(R"({"type": ")") + name + "\"}";
         const std::string text =
             R"({"objects": [{"name": "Holder", "components": [)" + components + "]}]}";
         // A type whose defaults its rules refuse (a reference that must be set) is refused whole.

@@ -269,8 +269,7 @@ TEST(SceneScript, CallsIntoAComponentWhoseCreationFailedAreNotMade) {
     ]})",
                                "test.json", "", nullptr);
     // The tap's wired call into the broken one is left out; the one after it is made.
-    const ScriptRun run =
-        RunScript(*scene, "tap Poke\nget Whole Fragile.pokes\n", FragileTypes());
+    const ScriptRun run = RunScript(*scene, "tap Poke\nget Whole Fragile.pokes\n", FragileTypes());
     EXPECT_EQ(run.lines, (std::vector<std::string>{"value Whole Fragile.pokes 1"}));
     ASSERT_EQ(unobserved.failures.size(), 2u);
     EXPECT_NE(unobserved.failures[0].find("creation hook of 'Root/Broken'"), std::string::npos);

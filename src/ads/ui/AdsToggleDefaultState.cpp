@@ -9,7 +9,8 @@
 namespace AD::UI {
 
 std::string AdsToggleDefaultState::AdSettingsProblem(Settings::AdSettings* adSettings) {
-    return adSettings ? std::string() : "adSettings names no AdSettings, whose choice it would show";
+    return adSettings ? std::string()
+                      : "adSettings names no AdSettings, whose choice it would show";
 }
 
 void AdsToggleDefaultState::Initialize() {

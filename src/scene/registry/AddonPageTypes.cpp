@@ -2,12 +2,12 @@
 // the snapping carousel.
 #include <stdexcept>
 
-#include "engine/ui/ScrollRect.h"
 #include "addon_load/AddonLoader.h"
 #include "addon_page/FillerInAddonPage.h"
 #include "addon_page/FixedScrollRect.h"
 #include "addon_page/ImageController.h"
 #include "engine/Scene.h"
+#include "engine/ui/ScrollRect.h"
 #include "language/TextLocalization.h"
 #include "scene/registry/AddonPageInformationAsset.h"
 #include "scene/registry/BuiltInTypes.h"

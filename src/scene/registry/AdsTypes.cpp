@@ -1,12 +1,12 @@
 // Scene fields of advertising: the settings, the controller with its native-ad slots, the
 // install button's ad gate and the consent toggles.
-#include "engine/ui/Toggle.h"
 #include "addon_load/AddonLoader.h"
 #include "ads/AdsController.h"
 #include "ads/AdsRunner.h"
 #include "ads/settings/AdSettings.h"
 #include "ads/ui/AdsToggleDefaultState.h"
 #include "ads/ui/PrivacyPolicyLink.h"
+#include "engine/ui/Toggle.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "scene/registry/RecordReaders.h"
 

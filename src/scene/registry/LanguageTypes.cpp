@@ -1,8 +1,8 @@
 // Scene fields of localization: localized texts and images, the text-height fitter and the
 // language dropdown (which fills and follows its own dropdown, so it has no fields).
-#include "engine/ui/Text.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "language/ImageLocalization.h"
 #include "language/LanguageDropdown.h"
 #include "language/TextAutoSize.h"

@@ -1,14 +1,14 @@
 // Scene fields of the add-on loading feedback: the bar and percent label that follow a loader,
 // and the controls that react to a load's result.
-#include "engine/ui/Text.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Button.h"
 #include "addon_load/AddonLoader.h"
 #include "addon_load/ui_addon_loading/AddonLoaderBytesText.h"
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingBar.h"
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingText.h"
 #include "addon_load/ui_addon_loading/SetActiveOnAddonLoad.h"
 #include "addon_load/ui_addon_loading/SetInteractableOnAddonLoad.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "scene/registry/RecordReaders.h"
 

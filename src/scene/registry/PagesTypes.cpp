@@ -53,7 +53,8 @@ template <class T>
 TypeBuilder<T>& PageMembers(TypeBuilder<T>& type) {
     // A page's creation finds its animator on its object.
     return type
-        .template Needs<BasePageAnimator>(nullptr, "page animator (SimplePageAnimator, OverlayPageAnimator)")
+        .template Needs<BasePageAnimator>(nullptr,
+                                          "page animator (SimplePageAnimator, OverlayPageAnimator)")
         .Field("hideByEscape", &T::hideByEscape, "the back key closes it")
         .Field("showInterAdOnHide", &T::showInterAdOnHide, "closing it shows an interstitial first")
         .Field("UIPagesController", &T::UIPagesController, "the page stack it belongs to")

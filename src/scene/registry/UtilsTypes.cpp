@@ -1,11 +1,11 @@
 // Scene fields of the app utilities: the mute toggle and tap sound, tap particles, rating, links
 // and the safe-area fitter.
-#include "engine/ui/Toggle.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "scene/registry/RecordReaders.h"
 #include "utils/InAppReview.h"

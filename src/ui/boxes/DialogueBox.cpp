@@ -11,7 +11,8 @@ namespace UI::UIStates::DialogueBoxScripts {
 namespace {
 Engine::Button& Require(Engine::Button* button, const char* field, const Engine::Component& box) {
     if (const std::string problem = DialogueBox::ButtonProblem(button); !problem.empty())
-        throw std::logic_error("dialogue box '" + box.Object().Path() + "': " + field + " " + problem);
+        throw std::logic_error("dialogue box '" + box.Object().Path() + "': " + field + " " +
+                               problem);
     return *button;
 }
 }  // namespace

@@ -11,7 +11,8 @@ namespace UI::UIStates::MessageBoxScripts {
 namespace {
 Engine::Button& Require(Engine::Button* button, const char* field, const Engine::Component& box) {
     if (const std::string problem = MessageBox::ButtonProblem(button); !problem.empty())
-        throw std::logic_error("message box '" + box.Object().Path() + "': " + field + " " + problem);
+        throw std::logic_error("message box '" + box.Object().Path() + "': " + field + " " +
+                               problem);
     return *button;
 }
 }  // namespace

@@ -82,8 +82,10 @@ const char* const kShared = R"(
   ]})";
 
 const char* const kTemplates = R"(
-  {"name": "Box", "components": [{"type": "CanvasGroup"}, {"type": "MessageBox"}, {"type": "OverlayPageAnimator"}]},
-  {"name": "Dialogue", "components": [{"type": "CanvasGroup"}, {"type": "DialogueBox"}, {"type": "OverlayPageAnimator"}]})";
+  {"name": "Box", "components": [{"type": "CanvasGroup"}, {"type": "OverlayPageAnimator"},
+    {"type": "MessageBox", "okButton": "Ref/Button", "background": "Ref/Button"}]},
+  {"name": "Dialogue", "components": [{"type": "CanvasGroup"}, {"type": "OverlayPageAnimator"},
+    {"type": "DialogueBox", "yesButton": "Ref/Button", "noButton": "Ref/Button", "background": "Ref/Button"}]})";
 
 const char* const kAssets = R"({
   "images": {"shot": "shot.png", "on": "on.png", "off": "off.png"},
