@@ -12,14 +12,23 @@
 
 namespace AddonLoad {
 
-void AddonLoader::OnCreate() {
-    if (modSize < 0)
-        throw std::invalid_argument("modSize must be 0 (not given) or the file's size in bytes");
+std::string AddonLoader::ModSizeProblem(int modSize) {
+    if (modSize >= 0) return {};
+    return "modSize must be 0 (not given) or the file's size in bytes, not " +
+           std::to_string(modSize);
+}
+
+std::string AddonLoader::ModSha256Problem(const std::string& modSha256) {
     const bool hex = std::all_of(modSha256.begin(), modSha256.end(),
                                  [](unsigned char c) { return std::isxdigit(c); });
-    if (!modSha256.empty() && (modSha256.size() != 64 || !hex))
-        throw std::invalid_argument("modSha256 must be 64 hexadecimal digits, not '" + modSha256 +
-                                    "'");
+    if (modSha256.empty() || (modSha256.size() == 64 && hex)) return {};
+    return "modSha256 must be 64 hexadecimal digits, not '" + modSha256 + "'";
+}
+
+void AddonLoader::OnCreate() {
+    for (const std::string& problem : {ModSizeProblem(modSize), ModSha256Problem(modSha256)}) {
+        if (!problem.empty()) throw std::invalid_argument(problem);
+    }
     _addonLoaderOnDevice = std::make_shared<AddonLoaderOnDevice>(Services());
     _mineNotInstallMessageBox =
         std::make_shared<UI::MessageBox>(mineNotInstallMessageBoxLocalizedStrings);
@@ -37,11 +46,19 @@ void AddonLoader::OnStart() {
     OnModLoadEnd.Add([this](AddonLoadResult result) { ShowLoadResult(result); });
 }
 
+const AddonLoaderOnDevice& AddonLoader::Worker() const {
+    if (!_addonLoaderOnDevice)
+        throw std::logic_error("the add-on loader on '" + Object().Path() +
+                               "' has no download worker: it was not created");
+    return *_addonLoaderOnDevice;
+}
+
 void AddonLoader::ListReferences(Engine::References& refs) { refs(OnModLoadStart, OnModLoadEnd); }
 
 void AddonLoader::AddonLoad() { AddonLoad(_modName); }
 
 void AddonLoader::AddonLoad(const std::string& addonName) {
+    Worker();  // an error at once, not a load that cannot begin, when creation made no worker
     // The load is not tied to this object's active flag: it always reaches its end.
     GetScene().Routines().Start(Load(addonName), nullptr);
 }
@@ -86,7 +103,10 @@ std::string AddonLoader::StoredFileName(const std::string& addonName) {
     return Platform::IFileSystem::GetFileName(addonName);
 }
 
-void AddonLoader::StopLoadingAddon() { _addonLoaderOnDevice->AbortRequest(); }
+void AddonLoader::StopLoadingAddon() {
+    // Without a worker no download runs that could be stopped.
+    if (_addonLoaderOnDevice) _addonLoaderOnDevice->AbortRequest();
+}
 
 void AddonLoader::ShowLoadResult(AddonLoadResult result) {
     switch (result) {
@@ -112,6 +132,12 @@ void AddonLoader::ShowLoadResult(AddonLoadResult result) {
 
 void AddonLoader::OpenAddon() {
     Platform::Services& services = Services();
+    if (!_unknownErrorMessageBox) {
+        // Not created (or its creation failed): no notice exists to show anything with.
+        services.log.Error("The add-on cannot be opened: the add-on loader on '" + Object().Path() +
+                           "' was not created");
+        return;
+    }
     try {
         // Where the load stored it: under the name's last segment, directly in the data directory.
         const std::string path = Platform::IFileSystem::Combine(services.files.PersistentDataPath(),

@@ -39,6 +39,10 @@ public:
     // UnknownError.
     int modSize = 0;
     std::string modSha256;
+    // What creation holds these two to (and the scene loader before it): why a value is refused,
+    // "" when it is fine.
+    static std::string ModSizeProblem(int modSize);
+    static std::string ModSha256Problem(const std::string& modSha256);
 
     Engine::SceneEvent<> OnModLoadStart;
     Engine::Event<float> OnModProgressUpdate;
@@ -54,7 +58,13 @@ public:
     // Hands the stored file to the game, or shows why it cannot. Never throws.
     void OpenAddon();
 
-    const AddonLoaderOnDevice& Worker() const { return *_addonLoaderOnDevice; }
+    // Whether a download runs; false before the loader is created (a stop that comes during the
+    // app's start asks this of a scene that has not had its first frame).
+    bool IsAddonLoading() const {
+        return _addonLoaderOnDevice && _addonLoaderOnDevice->IsAddonLoading();
+    }
+    // The download worker, made on creation: an error (std::logic_error) before.
+    const AddonLoaderOnDevice& Worker() const;
     // Bytes of the current load so far and in all (0: not known yet).
     std::uint64_t ReceivedBytes() const {
         return _addonLoaderOnDevice ? _addonLoaderOnDevice->ReceivedBytes() : 0;

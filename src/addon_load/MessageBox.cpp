@@ -9,14 +9,14 @@
 namespace UI {
 
 MessageBox::MessageBox(const std::vector<Language::LocalizedString>& localizedStrings) {
-    _localizedTexts.reserve(localizedStrings.size());
-    for (const auto& entry : localizedStrings) {
-        if (!_localizedTexts.emplace(entry.Language, entry.Item).second) {
-            throw std::invalid_argument(
-                std::string("An item with the same key has already been added. Key: ") +
-                Language::ToString(entry.Language));
-        }
+    // The scene loader refuses such a list first, by the same rule.
+    if (const auto repeated = Language::RepeatedLanguage(localizedStrings)) {
+        throw std::invalid_argument(
+            std::string("An item with the same key has already been added. Key: ") +
+            Language::ToString(*repeated));
     }
+    _localizedTexts.reserve(localizedStrings.size());
+    for (const auto& entry : localizedStrings) _localizedTexts.emplace(entry.Language, entry.Item);
 }
 
 const std::string& MessageBox::CurrentText() const {

@@ -19,11 +19,16 @@ float SquaredDistance(Engine::Vector2 a, Engine::Vector2 b) {
 }
 }  // namespace
 
+std::string FixedScrollRect::ScrollViewProblem(const Engine::ScrollRect& scrollView) {
+    return scrollView.content ? std::string()
+                              : "its content names nothing; the carousel moves the content";
+}
+
 void FixedScrollRect::OnCreate() {
     _scrollView = &Object().RequireComponent<Engine::ScrollRect>("ScrollRect");
     _transform = &Transform();
-    if (!_scrollView->content)
-        throw std::logic_error("scroll view on '" + Object().Path() + "' has no content");
+    if (const std::string problem = ScrollViewProblem(*_scrollView); !problem.empty())
+        throw std::logic_error("scroll view on '" + Object().Path() + "': " + problem);
     _contentTransform = _scrollView->content;
 }
 

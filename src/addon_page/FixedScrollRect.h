@@ -17,6 +17,7 @@
 // call PreviousImage and NextImage) are shown only while there is a position to go to: the
 // previous one is hidden at the first position and the next one at the last, following the target
 // position (during a drag, the nearest one).
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -39,6 +40,10 @@ public:
     float minLerpedMagnitude = 0.25f;
     Engine::GameObject* previousControl = nullptr;
     Engine::GameObject* nextControl = nullptr;
+
+    // What creation holds the object's scroll view to (and the scene loader before it): "" when
+    // it does.
+    static std::string ScrollViewProblem(const Engine::ScrollRect& scrollView);
 
     void OnBeginDrag(const Engine::PointerEventData& data) override;
     void OnDrag(const Engine::PointerEventData& data) override;

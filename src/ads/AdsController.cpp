@@ -19,9 +19,13 @@ void AdsController::ListReferences(Engine::References& refs) {
     refs(adSettings, nativeGameObjects);
 }
 
+std::string AdsController::AdSettingsProblem(Settings::AdSettings* adSettings) {
+    return adSettings ? std::string() : "adSettings names no AdSettings; every ad format needs one";
+}
+
 void AdsController::OnCreate() {
-    if (!adSettings)
-        throw std::logic_error("AdsController on '" + Object().Path() + "' has no adSettings");
+    if (const std::string problem = AdSettingsProblem(adSettings); !problem.empty())
+        throw std::logic_error("AdsController on '" + Object().Path() + "': " + problem);
     _bannerAd = std::make_unique<BannerAdMediation>(*adSettings);
     _interAd = std::make_unique<InterAdMediation>(*adSettings);
     _videoAd = std::make_unique<VideoAdMediation>(*adSettings);

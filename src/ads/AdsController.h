@@ -25,6 +25,8 @@ public:
     // Scene data.
     Settings::AdSettings* adSettings = nullptr;
     std::vector<Admob::NativeComponentsContainer> nativeGameObjects;
+    // What creation holds adSettings to (and the scene loader before it): "" when it is fine.
+    static std::string AdSettingsProblem(Settings::AdSettings* adSettings);
 
     AdsController() = default;
     // A copy takes the scene data; it builds its own mediations when it is created.

@@ -17,12 +17,14 @@ AddonLoad::AddonLoader* FindLoader(Engine::Scene& scene) {
 bool StopDownload(Engine::Scene& scene, const std::function<void()>& step,
                   std::chrono::milliseconds limit) {
     AddonLoad::AddonLoader* loader = FindLoader(scene);
-    if (!loader || !loader->Worker().IsAddonLoading()) return true;
+    // Before the first frame (a stop during the start) there is no download, and no frame is
+    // stepped: the scene ends without having started.
+    if (!loader || !loader->IsAddonLoading()) return true;
     loader->StopLoadingAddon();
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (loader->Worker().IsAddonLoading() && std::chrono::steady_clock::now() < deadline) step();
+    while (loader->IsAddonLoading() && std::chrono::steady_clock::now() < deadline) step();
     step();  // the loader's routine sees the end and raises OnModLoadEnd(Abort)
-    return !loader->Worker().IsAddonLoading();
+    return !loader->IsAddonLoading();
 }
 
 std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Services& services) {

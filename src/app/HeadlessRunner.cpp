@@ -142,6 +142,12 @@ int RunInstall(const Options& options, AppPlatform& platform, AddonLoad::AddonLo
                      })};
 
     stepper.Step();  // creation and start hooks
+    if (loader.Failed()) {
+        // Its creation failure has been reported; a load could not begin.
+        log.Error("The AddonLoader of '" + loader.Object().Path() +
+                  "' failed when it was created: nothing to install with");
+        return 1;
+    }
     loader.AddonLoad();
     // The limit has one meaning in every mode: it is reached once --timeout seconds of frame time
     // and as many of real time have passed (frames back to back do not hurry a real download).
@@ -191,6 +197,7 @@ int RunMode(const Options& options, AppPlatform& platform, Engine::Scene& scene,
         platform.Log().Error("The scene has no AddonLoader to install with");
         return 1;
     }
+
     return RunInstall(options, platform, *loader, stepper);
 }
 

@@ -71,6 +71,12 @@ void EndRun(Desktop::WindowApp& window, Session& session,
     throw Stopped();
 }
 
+// A stop that came while the app started (its settings held by another process, say) ends the
+// run before the first frame: the scene is never created, so nothing of it starts only to stop.
+void StopIfAsked() {
+    if (StopSignals::StopRequested()) throw Stopped();
+}
+
 // The lines a broken scene shows in the window: how many problems, then the first few, with the
 // scene folder left out of the file names.
 std::vector<std::string> ProblemLines(const SceneFile::SceneLoadError& error,
@@ -193,6 +199,7 @@ int RunWindow(const Options& options) {
     }
     if (options.watch) {
         LivePreview preview(options, *window);
+        StopIfAsked();
         shown = &preview.Platform();
         const auto onFrame = [&](double now) { preview.AfterFrame(now); };
         const long frames = window->Run([&] { return preview.Content(); }, onFrame);
@@ -201,6 +208,7 @@ int RunWindow(const Options& options) {
         return 0;
     }
     const std::unique_ptr<Session> session = Start(options);
+    StopIfAsked();
     shown = session->platform.get();
     window->ShowTestAds(session->platform->Ads());
     AppPlatform& platform = *session->platform;

@@ -15,8 +15,9 @@
 #include "platform/Errors.h"
 #include "scene/SceneLoadError.h"
 
-int main(int argc, char** argv) {
-    App::StopSignals::Install();
+namespace {
+
+int Run(int argc, char** argv) {
     App::Options options;
     try {
         options = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -60,4 +61,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "addon-app: %s\n", e.what());
         return App::StopSignals::StopRequested() ? App::StopSignals::ExitStatus() : 2;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    App::StopSignals::Install();
+    const int status = Run(argc, argv);
+    // A stop that came after the run's last look at it (while it wound down, or in a mode that
+    // never looks) still ends the process as a stop.
+    if (App::StopSignals::StopRequested() && status != App::StopSignals::ExitStatus()) {
+        std::fprintf(stderr, "addon-app: stopped by %s\n", App::StopSignals::Name().c_str());
+        return App::StopSignals::ExitStatus();
+    }
+    return status;
 }

@@ -1,6 +1,10 @@
 #include "engine/Component.h"
 
+#include <stdexcept>
+
+#include "engine/Event.h"
 #include "engine/Scene.h"
+#include "engine/UnobservedFailures.h"
 
 namespace Engine {
 
@@ -25,5 +29,27 @@ void Component::StartRoutine(Routine routine) const {
     }
     GetScene().Routines().Start(std::move(routine), &Object());
 }
+
+namespace EventDetail {
+
+namespace {
+std::string WiredCallInto(const Component& target) {
+    return "wired call into '" + (target.IsAttached() ? target.Object().Path() : "?") + "'";
+}
+}  // namespace
+
+void ReportHandlerFailure(std::exception_ptr error, const Component* target) {
+    UnobservedFailures::Raise(error, target ? WiredCallInto(*target) : "event handler");
+}
+
+bool MayCallInto(const Component& target) {
+    if (!target.Failed()) return true;
+    UnobservedFailures::Raise(
+        std::make_exception_ptr(std::logic_error("not made: the component's creation hook failed")),
+        WiredCallInto(target));
+    return false;
+}
+
+}  // namespace EventDetail
 
 }  // namespace Engine

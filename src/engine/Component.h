@@ -4,6 +4,15 @@
 //   copied into) a scene that already is; inactive objects get it too.
 // - OnStart: once, before the first frame in which its object is active in the hierarchy.
 // - OnFrame: every frame in which its object is active in the hierarchy, after it has started.
+//
+// A component whose OnCreate throws is failed (Failed()): whatever its creation was to make may be
+// missing, so the engine never calls into it again. The failure goes to the handler of unobserved
+// failures; the component gets no OnStart and no OnFrame, the wired calls of scene events into it
+// are not made (reported as unobserved at each raise, Event.h), and a script's `call` into it is
+// refused. The rest of the scene runs on. Code that holds a pointer to another component and
+// calls it directly asks Failed() where that component may be a half-created one. Scene files
+// cannot make such a component: what a creation hook requires of its scene data is a rule the
+// loader checks first (scene/TypeRegistry.h).
 // Derive through ComponentOf<Derived> so that template copies can clone the component: a copy is
 // made with the copy constructor, then its references (ListReferences, engine/References.h) that
 // point into the copied tree are re-pointed to the copies.
@@ -41,7 +50,9 @@ public:
     // Starts a routine owned by this component's object (dropped when the object goes inactive).
     void StartRoutine(Routine routine) const;
 
+    // Created() is true once the creation hook ran, also when it failed.
     bool Created() const { return _created; }
+    bool Failed() const { return _failed; }
     bool Started() const { return _started; }
 
     virtual std::unique_ptr<Component> Clone() const = 0;
@@ -62,6 +73,7 @@ private:
     friend class Scene;
     GameObject* _object = nullptr;
     bool _created = false;
+    bool _failed = false;
     bool _started = false;
 };
 

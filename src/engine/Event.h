@@ -6,9 +6,13 @@
 //   raised takes effect after that raise (a handler removed during a raise still runs in it).
 // - Remove takes the handle that Add returned; removing an unknown or removed handle does nothing.
 // - Raising with no handlers does nothing.
+// - A handler that throws does not silence the others: its failure goes to the handler of
+//   unobserved failures (UnobservedFailures.h) and the raise goes on with the next handler. Raise
+//   itself never throws what a handler threw.
 // - Copying an event copies no handlers: a copy of a component starts with empty events.
 // Main thread only.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -17,6 +21,23 @@
 namespace Engine {
 
 using HandlerId = std::uint64_t;
+class Component;
+
+namespace EventDetail {
+// Reports a handler's failure as unobserved; `target` is the component of a wired call, if any.
+void ReportHandlerFailure(std::exception_ptr error, const Component* target);
+// Whether a wired call may go into target; false (and reported) when its creation hook failed.
+bool MayCallInto(const Component& target);
+
+template <class Call, class... Args>
+void RunHandler(const Call& call, const Component* target, Args&... args) {
+    try {
+        call(args...);
+    } catch (...) {
+        ReportHandlerFailure(std::current_exception(), target);
+    }
+}
+}  // namespace EventDetail
 
 template <class... Args>
 class Event {
@@ -40,7 +61,8 @@ public:
     void Raise(Args... args) const {
         if (_handlers.empty()) return;
         const auto snapshot = _handlers;
-        for (const auto& entry : snapshot) entry->handler(args...);
+        for (const auto& entry : snapshot)
+            EventDetail::RunHandler(entry->handler, nullptr, args...);
     }
 
     // Removes every handler (wired handlers of a SceneEvent stay). During a raise: as Remove.
@@ -54,7 +76,8 @@ public:
     Handler Snapshot() const {
         if (_handlers.empty()) return {};
         return [snapshot = _handlers](Args... args) {
-            for (const auto& entry : snapshot) entry->handler(args...);
+            for (const auto& entry : snapshot)
+                EventDetail::RunHandler(entry->handler, nullptr, args...);
         };
     }
 
@@ -67,12 +90,12 @@ private:
     HandlerId _lastId = 0;
 };
 
-class Component;
-
 // An event whose handlers can also be wired in the scene file: a target component and an
 // operation on it (with the event's argument or a fixed one). Wired handlers run before the ones
-// added in code, in wiring order. Copies keep their wiring; the wired targets are references
-// (ListReferences, References.h), re-pointed when the target was copied along.
+// added in code, in wiring order, and fail one by one as those do. A wired call into a component
+// whose creation hook failed (Component.h) is not made; each raise reports it as unobserved. Copies
+// keep their wiring; the wired targets are references (ListReferences, References.h), re-pointed
+// when the target was copied along.
 template <class... Args>
 class SceneEvent : public Event<Args...> {
 public:
@@ -93,7 +116,9 @@ public:
     void Raise(Args... args) const {
         const auto wired = _wired;
         for (const auto& w : wired) {
-            if (w.target) w.call(*w.target, args...);
+            if (!w.target || !EventDetail::MayCallInto(*w.target)) continue;
+            EventDetail::RunHandler([&](Args&... a) { w.call(*w.target, a...); }, w.target,
+                                    args...);
         }
         Event<Args...>::Raise(args...);
     }

@@ -57,6 +57,7 @@ void Scene::CallCreate(Component& component) {
     try {
         component.OnCreate();
     } catch (...) {
+        component._failed = true;
         UnobservedFailures::Raise(std::current_exception(),
                                   "creation hook of '" + component.Object().Path() + "'");
     }
@@ -108,7 +109,7 @@ void Scene::RunStarts() {
     std::vector<Component*> waiting;
     for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
         Component* c = _pendingStart[i];
-        if (c->_started) continue;
+        if (c->_started || c->_failed) continue;
         if (!c->_created || !c->Object().ActiveInHierarchy()) {
             waiting.push_back(c);
             continue;
@@ -128,7 +129,7 @@ void Scene::RunFrameHooks() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (!c->_started || !c->Object().ActiveInHierarchy()) continue;
+        if (!c->_started || c->_failed || !c->Object().ActiveInHierarchy()) continue;
         try {
             c->OnFrame();
         } catch (...) {

@@ -14,7 +14,8 @@
 //      order they were added (AddFrameSystem),
 //   6. the main-thread executor's queue.
 // A hook, system or routine that throws goes to the handler of unobserved failures; the frame
-// goes on with the next one.
+// goes on with the next one. A component whose creation hook threw is failed and left out of
+// every later phase (Component.h).
 #include <functional>
 #include <memory>
 #include <string>

@@ -34,6 +34,18 @@ struct FieldEntry {
     // The field's current value as text for scripts (ReadBack.h); empty when it cannot be read
     // back.
     std::function<std::string(const void* target)> show;
+    // The rules its component's creation holds its value to: why the value is refused, "" when
+    // it is fine (TypeBuilder::Rule).
+    std::vector<std::function<std::string(const void* target)>> rules;
+};
+
+// A component of the same object that a type's creation takes (TypeBuilder::Needs): whether the
+// object has one, and why the one it has does not do ("" when it does).
+struct NeededComponent {
+    std::type_index type;
+    std::function<bool(const Engine::GameObject&)> present;
+    std::function<std::string(const Engine::GameObject&)> problem;
+    std::string what;  // how problems name it; "" for its registered name
 };
 
 // A value a script may read (`get`) that is no scene field: state the component keeps.
@@ -75,6 +87,7 @@ public:
     std::string OperationNames() const;
 
     std::vector<FieldEntry> fields;  // registration order
+    std::vector<NeededComponent> needs;
     std::multimap<std::string, OperationEntry> operations;
     std::map<std::string, EventEntry> events;
     std::map<std::string, StateEntry> states;

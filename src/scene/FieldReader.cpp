@@ -237,6 +237,8 @@ std::vector<Language::LocalizedString> ReadLocalizedStrings(const SceneNode& nod
     std::vector<Language::LocalizedString> list = ReadLocalizedStringList(node);
     if (const std::string missing = MissingLanguages(list); !missing.empty())
         context.Report(node, missing);
+    if (const std::string repeated = RepeatedLanguageText(list); !repeated.empty())
+        context.Report(node, repeated);
     return list;
 }
 
@@ -246,6 +248,8 @@ std::vector<Language::LocalizedSprite> ReadLocalizedSprites(const SceneNode& nod
         node, [&](const SceneNode& n) { return context.Image(n.String()); });
     if (const std::string missing = MissingLanguages(list); !missing.empty())
         context.Report(node, missing);
+    if (const std::string repeated = RepeatedLanguageText(list); !repeated.empty())
+        context.Report(node, repeated);
     return list;
 }
 

@@ -54,6 +54,14 @@ std::string MissingLanguages(const std::vector<Item>& list) {
     for (const Item& item : list) present.push_back(item.Language);
     return MissingLanguages(present);
 }
+// "" when a localized list names each language once; else which one it names twice.
+template <class Item>
+std::string RepeatedLanguageText(const std::vector<Item>& list) {
+    const auto repeated = Language::RepeatedLanguage(list);
+    if (!repeated) return {};
+    return std::string("two items for ") + Language::ToString(*repeated) +
+           " (a list gives each language once)";
+}
 // A record member that must be there.
 const SceneNode& RequireMember(const SceneNode& record, const std::string& name);
 // Fails when the record holds a member not in `known`.

@@ -123,6 +123,10 @@ void SceneAssets::Read(const SceneNode& assets, SceneProblems& problems) {
             if (const std::string missing = MissingLanguages(_localized[name]); !missing.empty()) {
                 problems.Add(&value, "", "assets.localized." + name, missing);
             }
+            if (const std::string repeated = RepeatedLanguageText(_localized[name]);
+                !repeated.empty()) {
+                problems.Add(&value, "", "assets.localized." + name, repeated);
+            }
         },
         [&](const std::string& name) { _localized[name].clear(); });
 }

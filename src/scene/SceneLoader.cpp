@@ -24,6 +24,7 @@ struct PendingFields {
     Engine::GameObject* object;
     std::string objectPath;
     const SceneNode* node;
+    std::string slot;  // "components[2]", where problems of the whole component are placed
 };
 
 // Reads a scene file into a scene. A problem stops only the part it is in (a field, a
@@ -52,6 +53,8 @@ public:
         BuildList(root.Member("templates"), nullptr, "", true, "templates");
         BuildList(root.Member("objects"), nullptr, "", false, "objects");
         for (const PendingFields& p : _pending) FillFields(p);
+        // What the creation hooks would refuse, refused here first.
+        for (const PendingFields& p : _pending) CheckCreationRules(p);
         for (const SceneCheck& check : _types.Checks()) check(_scene, *this);
     }
 
@@ -240,7 +243,8 @@ private:
             });
             if (!type) continue;
             Engine::Component& component = type->add(object);
-            _pending.push_back(PendingFields{type, &component, &object, path, &c});
+            _pending.push_back(PendingFields{type, &component, &object, path, &c,
+                                             "components[" + std::to_string(i) + "]"});
             _made[&component] = Made{path, &c};
         }
     }
@@ -250,13 +254,39 @@ private:
             if (key == "type") continue;
             const FieldEntry* field = p.type->Field(key);
             const SceneNode& value = *p.node->Member(key);
-            Guard(value, p.objectPath, p.type->name + "." + key, [&] {
+            const bool read = Guard(value, p.objectPath, p.type->name + "." + key, [&] {
                 if (!field)
                     throw ValueError("unknown field (" + p.type->name +
                                      " has: " + p.type->FieldNames() + ")");
                 _self = p.object;
                 field->read(p.component, value, *this);
             });
+            if (!read) _unread.emplace(p.component, key);
+        }
+    }
+
+    // The components of its object that a type's creation takes, and the rules of its fields. A
+    // field that could not be read has its problem already and is not judged again.
+    void CheckCreationRules(const PendingFields& p) {
+        for (const NeededComponent& need : p.type->needs) {
+            const std::string needed = need.what.empty() ? _types.NameOf(need.type) : need.what;
+            if (!need.present(*p.object)) {
+                const bool vowel = std::string("AEIOU").find(needed.front()) != std::string::npos;
+                _problems.Add(p.node, p.objectPath, p.slot,
+                              p.type->name + " needs " + (vowel ? "an " : "a ") + needed +
+                                  " on the same object (add one to its components)");
+            } else if (need.problem) {
+                if (const std::string reason = need.problem(*p.object); !reason.empty())
+                    _problems.Add(p.node, p.objectPath, p.slot,
+                                  p.type->name + " needs its " + needed + " set up: " + reason);
+            }
+        }
+        for (const FieldEntry& field : p.type->fields) {
+            if (_unread.count({p.component, field.name})) continue;
+            for (const auto& rule : field.rules) {
+                const std::string reason = rule(p.component);
+                if (!reason.empty()) Problem(*p.component, field.name, reason);
+            }
         }
     }
 
@@ -292,6 +322,7 @@ private:
     Platform::Services* _services;
     std::vector<PendingFields> _pending;
     std::map<const Engine::Component*, Made> _made;
+    std::set<std::pair<const Engine::Component*, std::string>> _unread;  // fields that failed
     std::set<std::tuple<const Engine::GameObject*, bool, std::string>>
         _names;  // parent, template, name
     Engine::GameObject* _self = nullptr;

@@ -326,6 +326,10 @@ void Context::Call(const std::string& path, const std::string& typeName,
         Fail(typeName + " has no operation '" + operation + "' taking " +
              ArgKindName(KindOf(argument)) + " argument (it has: " + type->OperationNames() + ")");
     }
+    // What its creation was to make may be missing: calling it would reach into nothing.
+    if (target->Failed())
+        Fail("cannot call " + typeName + "." + operation + " on '" + path +
+             "': its creation hook failed (see the unobserved failure above)");
     try {
         op->call(*target, argument);
     } catch (const std::exception& e) {
@@ -356,7 +360,12 @@ std::string Context::ReadBack(const std::string& path, const std::string& qualif
         if (!field->show) Fail(qualified + " cannot be read back");
         return field->show(target);
     }
-    if (const StateEntry* state = type->State(name)) return (*state)(*target);
+    if (const StateEntry* state = type->State(name)) {
+        // A state is what the component keeps while it runs, which a failed creation never made.
+        if (target->Failed())
+            Fail("cannot read " + qualified + " of '" + path + "': its creation hook failed");
+        return (*state)(*target);
+    }
     std::string states;
     for (const auto& [n, s] : type->states) states += ", " + n;
     Fail(typeName + " has no field or state '" + name + "' (it has: " + type->FieldNames() +

@@ -10,6 +10,18 @@
 //       .Event("OnClick", &Engine::Button::OnClick, "raised by a tap")  // wiring field, watchable
 //       .Operation("SetFillAmount", &Engine::Image::SetFillAmount, "sets the share shown");
 //
+// What a type's creation requires of its scene data is declared here too, once, so that the loader
+// refuses a scene that would fail a creation (--check and every start name the field) instead of
+// leaving a half-created component in it:
+//
+//       .Field("modSize", &AddonLoader::modSize, "...").Rule(&AddonLoader::ModSizeProblem)
+//       .Rule("particlePrefab", &ParticlePool::PrefabProblem)  // a rule over the whole component
+//       .Needs<Engine::Text>()                                 // a component of the same object
+//       .Needs<Engine::ScrollRect>(&FixedScrollRect::ScrollViewProblem)  // ... that is set up so
+//
+// A rule returns why a value is refused ("" when it is fine); the component's creation throws
+// that reason through the same function, so the two cannot differ.
+//
 // Fields read back as text for scripts (`get`, `expect`; ReadBack.h): a Field by its member, a
 // Property when registered with its getter too, an Enum by its name. State(name, getter) adds a
 // value scripts may read that is no field ("ParticleSystem.isPlaying").
@@ -85,6 +97,10 @@ public:
         if constexpr (HasReadBack<M>) {
             ShowLast([member](const T& t) { return ReadBack<M>::Show(t.*member); });
         }
+        _lastValue = [member](const void* t) -> const void* {
+            return &(static_cast<const T*>(t)->*member);
+        };
+        _lastValueType = typeid(M);
         return Describe(meaning, &FieldKind<M>::Name, [member] {
             std::unique_ptr<Engine::GameObject> holder;
             std::unique_ptr<T> fresh;
@@ -108,6 +124,53 @@ public:
         Property(name, setter, meaning);
         ShowLast(
             [getter](const T& t) { return ReadBack<std::remove_cvref_t<G>>::Show((t.*getter)()); });
+        return *this;
+    }
+
+    // A rule of the Field added last: `rule` takes its value and says why it is refused ("" when
+    // fine). The loader reports a refusal at the field; a rule that does not fit the field's type
+    // is a programming error (std::logic_error).
+    template <class P>
+    TypeBuilder& Rule(std::string (*rule)(P)) {
+        using M = std::remove_cvref_t<P>;
+        if (!_lastValue || _lastValueType != typeid(M)) {
+            throw std::logic_error(
+                _type.name + ": a value rule follows a Field of its type" +
+                (_type.fields.empty() ? "" : " ('" + _type.fields.back().name + "' is not one)"));
+        }
+        _type.fields.back().rules.push_back([value = _lastValue, rule](const void* t) {
+            return rule(*static_cast<const M*>(value(t)));
+        });
+        return *this;
+    }
+    // A rule over the whole component (fields that must agree), reported at `field`.
+    template <BaseOf<T> C>
+    TypeBuilder& Rule(const std::string& field, std::string (*rule)(const C&)) {
+        FieldEntry* entry = nullptr;
+        for (FieldEntry& f : _type.fields) {
+            if (f.name == field) entry = &f;
+        }
+        if (!entry) throw std::logic_error(_type.name + ": a rule names no field '" + field + "'");
+        entry->rules.push_back([rule](const void* t) { return rule(*static_cast<const T*>(t)); });
+        return *this;
+    }
+    // A component of type S that this type's creation takes from its object; `rule` says why the
+    // one there does not do ("" when it does). `what` names S in problems when S is no registered
+    // type (a base of several).
+    template <class S>
+    TypeBuilder& Needs(std::string (*rule)(const S&) = nullptr, const std::string& what = {}) {
+        static_assert(std::is_base_of_v<Engine::Component, S>, "a component is needed");
+        NeededComponent need{
+            typeid(S),
+            [](const Engine::GameObject& o) { return o.GetComponent<S>() != nullptr; },
+            {},
+            what};
+        if (rule) {
+            need.problem = [rule](const Engine::GameObject& o) {
+                return rule(*o.GetComponent<S>());
+            };
+        }
+        _type.needs.push_back(std::move(need));
         return *this;
     }
 
@@ -304,6 +367,7 @@ private:
         if (name == "type" || _type.Field(name)) {
             throw std::logic_error(_type.name + ": field name '" + name + "' is taken");
         }
+        _lastValue = nullptr;  // only a Field sets it, after this
         FieldEntry field;
         field.name = name;
         field.read = [read](void* target, const SceneNode& v, LoadContext& c) {
@@ -323,6 +387,9 @@ private:
     }
 
     ComponentType& _type;
+    // The value of the Field added last, for its rules (Rule).
+    std::function<const void*(const void* target)> _lastValue;
+    std::type_index _lastValueType = typeid(void);
 };
 
 class TypeRegistry {

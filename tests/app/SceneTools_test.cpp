@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "scene/registry/BuiltInTypes.h"
 #include "support/AppProcess.h"
@@ -82,12 +84,16 @@ TEST(SceneTools, ABrokenSceneIsListedByCheckAndRefusedAtStartWithTheSameLines) {
             ":5:85: /objects/1/components/0/addonLoader: object 'Bar', field "
             "'AddonLoaderLoadingBar.addonLoader': "
             "no object 'Loader'",
+        // What the bar's creation would refuse is refused here first.
+        file +
+            ":5:36: /objects/1/components/0: object 'Bar', field 'components[0]': "
+            "AddonLoaderLoadingBar needs an Image on the same object",
     };
 
     const AppProcess::Exit check = RunAppToEnd({"--check", scene.string()}, dir.Path());
     EXPECT_EQ(check.status, 1) << check.err;
     for (const std::string& line : expected) EXPECT_THAT(check.out, HasSubstr(line));
-    EXPECT_THAT(check.out, HasSubstr(file + ": 3 problems"));
+    EXPECT_THAT(check.out, HasSubstr(file + ": 4 problems"));
 
     // Every mode loads the scene the same way before it runs anything.
     for (const std::vector<std::string>& start :
@@ -97,6 +103,49 @@ TEST(SceneTools, ABrokenSceneIsListedByCheckAndRefusedAtStartWithTheSameLines) {
         const AppProcess::Exit run = RunAppToEnd(start, dir.Path());
         EXPECT_EQ(run.status, 2) << start[1];
         for (const std::string& line : expected) EXPECT_THAT(run.err, HasSubstr(line)) << start[1];
+        EXPECT_FALSE(fs::exists(dir.Path() / "x.png"));
+    }
+}
+
+TEST(SceneTools, ALoaderThatItsCreationWouldRefuseIsListedByCheckAndNoModeStartsIt) {
+    // The add-on record's size and hash are held to their form before anything is created: a
+    // run would otherwise go on with a loader that has no download worker.
+    TempDir dir;
+    const fs::path scene = dir.Path() / "scene";
+    fs::copy(fs::path(ADDON_SOURCE_DIR) / "tests/fixtures/simple-scene", scene,
+             fs::copy_options::recursive);
+    std::string text = ReadAll(scene / "scene.json");
+    const std::string loader = "\"type\": \"AddonLoader\",";
+    ASSERT_NE(text.find(loader), std::string::npos);
+    text.replace(text.find(loader), loader.size(),
+                 loader + " \"modSha256\": \"not-a-hash\", \"modSize\": -5,");
+    WriteFile((scene / "scene.json").string(), text);
+    WriteFile((dir.Path() / "install.script").string(), "tap Canvas/Page/InstallButton\nwait 1\n");
+    const std::vector<std::string> expected = {
+        "field 'AddonLoader.modSha256': modSha256 must be 64 hexadecimal digits, not 'not-a-hash'",
+        "field 'AddonLoader.modSize': modSize must be 0 (not given) or the file's size in bytes",
+    };
+
+    const AppProcess::Exit check = RunAppToEnd({"--check", scene.string()}, dir.Path());
+    EXPECT_EQ(check.status, 1) << check.out << check.err;
+    for (const std::string& line : expected) EXPECT_THAT(check.out, HasSubstr(line));
+    EXPECT_THAT(check.out, HasSubstr("2 problems"));
+
+    const std::vector<std::string> common = {"--fast", "--data-dir", (dir.Path() / "data").string(),
+                                             "--device-root", (dir.Path() / "device").string()};
+    for (std::vector<std::string> start :
+         {std::vector<std::string>{scene.string(), "--headless"},
+          std::vector<std::string>{scene.string(), "--script",
+                                   (dir.Path() / "install.script").string()},
+          std::vector<std::string>{scene.string(), "--screenshot", (dir.Path() / "x.png").string(),
+                                   "--at", "1"}}) {
+        SCOPED_TRACE(start[1]);
+        start.insert(start.end(), common.begin(), common.end());
+        const AppProcess::Exit run = RunAppToEnd(start, dir.Path());
+        EXPECT_EQ(run.signal, 0) << run.err;
+        EXPECT_EQ(run.status, 2) << run.out << run.err;
+        for (const std::string& line : expected) EXPECT_THAT(run.err, HasSubstr(line));
+        EXPECT_THAT(run.err, ::testing::Not(HasSubstr("Unobserved failure")));
         EXPECT_FALSE(fs::exists(dir.Path() / "x.png"));
     }
 }

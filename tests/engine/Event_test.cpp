@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "platform/GccRestrictWarning.h"
 #include "support/EventRecorder.h"
+#include "support/FailureRecorder.h"
 
 using Engine::Event;
 using TestSupport::EventRecorder;
@@ -93,4 +94,64 @@ TEST(SceneEvent, WiredHandlersRunFirstAndFollowCopies) {
     copied.Raise(3);
     EXPECT_EQ(copy.calls, 3);
     EXPECT_EQ(original.calls, 2);
+}
+
+TEST(Event, AHandlerThatThrowsIsReportedAndTheHandlersAfterItStillRun) {
+    // The same for every way an event reaches its handlers: a raise, a snapshot taken for later,
+    // and a scene event with wired calls before the handlers added in code.
+    struct Case {
+        std::string name;
+        std::function<void(EventRecorder&)> raise;
+        std::vector<std::string> heard;
+        std::vector<std::string> where;
+    };
+    const auto twoThrowing = [](Event<int>& e, EventRecorder& rec) {
+        e.Add([&](int) { throw std::runtime_error("first"); });
+        e.Add([&](int v) { rec.Record("second " + std::to_string(v)); });
+        e.Add([&](int) { throw std::out_of_range("third"); });
+        e.Add([&](int v) { rec.Record("fourth " + std::to_string(v)); });
+    };
+    Target wiredTarget;
+    for (const Case& c : std::vector<Case>{
+             {"raise",
+              [&](EventRecorder& rec) {
+                  Event<int> e;
+                  twoThrowing(e, rec);
+                  e.Raise(4);
+              },
+              {"second 4", "fourth 4"},
+              {"event handler: std::runtime_error: first",
+               "event handler: std::out_of_range: third"}},
+             {"snapshot",
+              [&](EventRecorder& rec) {
+                  Event<int> e;
+                  twoThrowing(e, rec);
+                  e.Snapshot()(5);
+              },
+              {"second 5", "fourth 5"},
+              {"event handler: std::runtime_error: first",
+               "event handler: std::out_of_range: third"}},
+             {"scene event",
+              [&](EventRecorder& rec) {
+                  Engine::SceneEvent<int> e;
+                  e.AddWired(&wiredTarget,
+                             [](Engine::Component&, int) { throw std::runtime_error("wired"); });
+                  e.AddWired(&wiredTarget, [&](Engine::Component&, int v) {
+                      rec.Record("wired " + std::to_string(v));
+                  });
+                  twoThrowing(e, rec);
+                  e.Raise(6);
+              },
+              {"wired 6", "second 6", "fourth 6"},
+              {"wired call into '?': std::runtime_error: wired",
+               "event handler: std::runtime_error: first",
+               "event handler: std::out_of_range: third"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        TestSupport::FailureRecorder unobserved;
+        EventRecorder rec;
+        EXPECT_NO_THROW(c.raise(rec));
+        EXPECT_EQ(rec.Events(), c.heard);
+        EXPECT_EQ(unobserved.failures, c.where);
+    }
 }

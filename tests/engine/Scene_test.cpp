@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/CloneMap.h"
+#include "engine/Event.h"
 #include "engine/UnobservedFailures.h"
 #include "support/EventRecorder.h"
+#include "support/FailureRecorder.h"
 
 using Engine::GameObject;
 using Engine::Scene;
@@ -140,6 +142,63 @@ TEST(Scene, ThrowingHookGoesToUnobservedHandlerAndFrameGoesOn) {
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("frame hook of 'Root/a'"), std::string::npos);
     EXPECT_NE(failures[0].find("boom"), std::string::npos);
+}
+
+namespace {
+// A component whose creation makes what its other hooks use, and fails before it is made.
+struct HalfMade : Engine::ComponentOf<HalfMade> {
+    bool fail = true;
+    std::shared_ptr<int> made;
+    void OnCreate() override {
+        if (fail) throw std::invalid_argument("bad scene data");
+        made = std::make_shared<int>(0);
+    }
+    void OnStart() override { ++*made; }
+    void OnFrame() override { ++*made; }
+    void Poke(int by) { *made += by; }
+};
+}  // namespace
+
+TEST(Scene, AComponentWhoseCreationFailedIsNeverCalledAgainAndTheRestRunsOn) {
+    // A failed one made with the scene, and one made from a template once the scene runs.
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "copy of a template" : "made with the scene");
+        Scene scene(nullptr);
+        TestSupport::FailureRecorder unobserved;
+        EventRecorder rec;
+        auto& a = scene.CreateObject("a");
+        HalfMade* half = nullptr;
+        if (!copied) half = &a.AddComponent<HalfMade>();
+        AddProbe(a, rec, "probe");
+        Engine::SceneEvent<int> poked;
+        scene.Frame(0.016f);
+        if (copied) {
+            auto& shape = scene.CreateTemplate("Shape");
+            shape.AddComponent<HalfMade>();
+            half = scene.Instantiate(shape, a).GetComponent<HalfMade>();
+        }
+        ASSERT_NE(half, nullptr);
+        EXPECT_TRUE(half->Created());
+        EXPECT_TRUE(half->Failed());
+        poked.AddWired(half,
+                       [](Engine::Component& t, int v) { static_cast<HalfMade&>(t).Poke(v); });
+        poked.Add([&](int v) { rec.Record("code " + std::to_string(v)); });
+        rec.Clear();
+
+        scene.Frame(0.016f);
+        poked.Raise(3);
+        scene.Frame(0.016f);
+
+        EXPECT_FALSE(half->Started());
+        EXPECT_EQ(rec.Events(), (Events{"probe.frame", "code 3", "probe.frame"}));
+        ASSERT_EQ(unobserved.failures.size(), 2u);
+        EXPECT_NE(unobserved.failures[0].find("creation hook of 'Root/a"), std::string::npos)
+            << unobserved.failures[0];
+        EXPECT_NE(unobserved.failures[0].find("bad scene data"), std::string::npos);
+        EXPECT_NE(unobserved.failures[1].find("wired call into 'Root/a"), std::string::npos)
+            << unobserved.failures[1];
+        EXPECT_NE(unobserved.failures[1].find("creation hook failed"), std::string::npos);
+    }
 }
 
 TEST(Scene, ExecutorRunsAfterRoutinesAndSystems) {

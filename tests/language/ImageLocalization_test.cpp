@@ -25,18 +25,19 @@ TEST_F(LocalizedScene, ImageWithoutTheLanguageOrEnglishKeepsItsImageAndStopsFoll
     EXPECT_EQ(image.sprite->name, "scene");
 }
 
-TEST_F(LocalizedScene, ImageListNamingALanguageTwiceKeepsTheEntriesBeforeIt) {
+TEST_F(LocalizedScene, ImageListNamingALanguageTwiceFailsItsCreationAndTheImageIsLeftAlone) {
     auto& image = LocalizedImage("flag", {{LanguageId::Portuguese, NamedSprite("pt")},
                                           {LanguageId::Portuguese, NamedSprite("pt2")},
                                           {LanguageId::English, NamedSprite("en")}});
+    image.sprite = NamedSprite("scene");
     scene.Create();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("same key"), std::string::npos);
+    // A half-made table is not used: the component neither starts nor follows the language.
     Now().SetLanguage(LanguageId::Portuguese);
     Frame();
-    EXPECT_EQ(image.sprite->name, "pt");
-    // English came after the duplicate: it is not in the table, so English finds nothing.
-    // The error of a change handler reaches whoever set the language.
-    EXPECT_THROW(Now().SetLanguage(LanguageId::English), std::out_of_range);
-    EXPECT_EQ(image.sprite->name, "pt");
+    EXPECT_EQ(image.sprite->name, "scene");
+    Now().SetLanguage(LanguageId::English);
+    EXPECT_EQ(image.sprite->name, "scene");
+    EXPECT_EQ(failures.size(), 1u);
 }

@@ -96,7 +96,10 @@ TEST_F(LocalizedScene, PickingAnOptionSetsTheLanguageAndChangesFollowTheSelectio
     EXPECT_EQ(dropdown.Value(), 1);
     EXPECT_EQ(raised, (std::vector<int>{2, 1}));
 
-    EXPECT_THROW(dropdown.OnValueChanged.Raise(3), std::out_of_range);
+    // An index past the options fails in its handler, which the raise reports and outlives.
+    dropdown.OnValueChanged.Raise(3);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("out_of_range"), std::string::npos) << failures[0];
     EXPECT_EQ(Now().Language(), LanguageId::Portuguese);
 }
 

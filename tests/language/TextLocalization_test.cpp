@@ -179,3 +179,20 @@ TEST_F(LocalizedScene, CopiesOfATemplateFillTheirOwnLabels) {
     EXPECT_EQ(TextOf(copied).text, "copy");
     EXPECT_EQ(TextOf(templ).text, "");
 }
+
+TEST_F(LocalizedScene, ATextLackingTheNewLanguageAndEnglishFailsAloneAndTheTextsAfterItFollow) {
+    // Texts handed over at run time (a page filled from its record) may lack languages.
+    Now().SetLanguage(LanguageId::Portuguese);
+    auto& portugueseOnly = Label("portugueseOnly", {{LanguageId::Portuguese, "Olá"}});
+    auto& after = Label("after", EnPt);
+    Frame();
+    ASSERT_EQ(TextOf(portugueseOnly).text, "Olá");
+    ASSERT_EQ(TextOf(after).text, "Olá");
+
+    EXPECT_NO_THROW(Now().SetLanguage(LanguageId::English));
+    EXPECT_EQ(TextOf(portugueseOnly).text, "Olá");
+    EXPECT_EQ(TextOf(after).text, "Hello");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("event handler: std::out_of_range"), std::string::npos)
+        << failures[0];
+}

@@ -6,6 +6,8 @@
 
 #include "engine/ui/Button.h"
 #include "scene/SceneTestKit.h"
+#include "scene/registry/BuiltInTypes.h"
+#include "support/FailureRecorder.h"
 
 using namespace SceneTests;
 using SceneFile::SceneScript;
@@ -29,7 +31,8 @@ struct ScriptRun {
     int frames = 0;
 };
 
-ScriptRun RunScript(Engine::Scene& scene, const std::string& text) {
+ScriptRun RunScript(Engine::Scene& scene, const std::string& text,
+                    const SceneFile::TypeRegistry& types = TestTypes()) {
     ScriptRun run;
     SceneScript::Hooks hooks;
     hooks.step = [&] {
@@ -37,8 +40,32 @@ ScriptRun RunScript(Engine::Scene& scene, const std::string& text) {
         ++run.frames;
     };
     hooks.print = [&](const std::string& line) { run.lines.push_back(line); };
-    SceneScript(text, "test.script").Run(scene, TestTypes(), hooks);
+    SceneScript(text, "test.script").Run(scene, types, hooks);
     return run;
+}
+
+// A component whose creation fails on data that no rule of its type refuses (a rule missed), and
+// whose operation and state reach what the creation was to make.
+struct Fragile : Engine::ComponentOf<Fragile> {
+    bool breaks = false;
+    std::shared_ptr<int> pokes;
+    void OnCreate() override {
+        if (breaks) throw std::invalid_argument("broken on purpose");
+        pokes = std::make_shared<int>(0);
+    }
+};
+
+const SceneFile::TypeRegistry& FragileTypes() {
+    static const SceneFile::TypeRegistry registry = [] {
+        SceneFile::TypeRegistry r;
+        SceneFile::RegisterEngineTypes(r);
+        r.Add<Fragile>("Fragile")
+            .Field("breaks", &Fragile::breaks)
+            .Operation("Poke", [](Fragile& f) { ++*f.pokes; })
+            .State("pokes", [](const Fragile& f) { return *f.pokes; });
+        return r;
+    }();
+    return registry;
 }
 
 }  // namespace
@@ -228,4 +255,38 @@ TEST(SceneScript, TheCommandListNamesEveryCommandWithItsWords) {
         EXPECT_NE(list.find("  " + std::string(usage) + " "), std::string::npos) << usage << "\n"
                                                                                  << list;
     }
+}
+
+TEST(SceneScript, CallsIntoAComponentWhoseCreationFailedAreNotMade) {
+    TestSupport::FailureRecorder unobserved;
+    auto scene = SceneFile::SceneLoader(FragileTypes())
+                     .LoadText(R"({"objects": [
+      {"name": "Poke", "rect": {"sizeDelta": [200, 100]},
+       "components": [{"type": "Image"}, {"type": "Button", "OnClick": [
+         {"object": "Broken", "call": "Fragile.Poke"}, {"object": "Whole", "call": "Fragile.Poke"}]}]},
+      {"name": "Broken", "components": [{"type": "Fragile", "breaks": true}]},
+      {"name": "Whole", "components": [{"type": "Fragile"}]}
+    ]})",
+                               "test.json", "", nullptr);
+    // The tap's wired call into the broken one is left out; the one after it is made.
+    const ScriptRun run = RunScript(*scene, "tap Poke\nget Whole Fragile.pokes\n", FragileTypes());
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"value Whole Fragile.pokes 1"}));
+    ASSERT_EQ(unobserved.failures.size(), 2u);
+    EXPECT_NE(unobserved.failures[0].find("creation hook of 'Root/Broken'"), std::string::npos);
+    EXPECT_NE(unobserved.failures[1].find("wired call into 'Root/Broken'"), std::string::npos);
+
+    for (const auto& [script, message] : std::vector<std::pair<std::string, std::string>>{
+             {"call Broken Fragile.Poke\n",
+              "test.script:1: cannot call Fragile.Poke on 'Broken': its creation hook failed"},
+             {"get Broken Fragile.pokes\n",
+              "test.script:1: cannot read Fragile.pokes of 'Broken': its creation hook failed"},
+         }) {
+        try {
+            RunScript(*scene, script, FragileTypes());
+            ADD_FAILURE() << script << ": ran";
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(*scene->Find("Whole")->GetComponent<Fragile>()->pokes, 1);
 }

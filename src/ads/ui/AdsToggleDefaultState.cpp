@@ -8,9 +8,16 @@
 
 namespace AD::UI {
 
+std::string AdsToggleDefaultState::AdSettingsProblem(Settings::AdSettings* adSettings) {
+    return adSettings ? std::string()
+                      : "adSettings names no AdSettings, whose choice it would show";
+}
+
 void AdsToggleDefaultState::Initialize() {
     if (_isInitialized) return;
     _toggle = &Object().RequireComponent<Engine::Toggle>("Toggle");
+    if (const std::string problem = AdSettingsProblem(adSettings); !problem.empty())
+        throw std::logic_error("AdsToggleDefaultState on '" + Object().Path() + "': " + problem);
     switch (mediator) {
         case AdsMediator::Admob:
             _adMediator = &adSettings->AdmobSettings();

@@ -30,6 +30,8 @@ public:
     // Scene data.
     AdsMediator mediator = AdsMediator::Admob;
     Settings::AdSettings* adSettings = nullptr;
+    // What creation holds adSettings to (and the scene loader before it): "" when it is fine.
+    static std::string AdSettingsProblem(Settings::AdSettings* adSettings);
 
     AdsToggleDefaultState() = default;
     // A copy takes the scene data and initialises itself on its own creation.

@@ -34,8 +34,10 @@ void RegisterAddonLoadTypes(TypeRegistry& registry) {
         .Field("modSize", &AddonLoader::modSize,
                "the add-on file's size in bytes; when set, a file of another size is refused (0: "
                "not checked)")
+        .Rule(&AddonLoader::ModSizeProblem)
         .Field("modSha256", &AddonLoader::modSha256,
                "the add-on file's SHA-256 in hex; when set, a file with another hash is refused")
+        .Rule(&AddonLoader::ModSha256Problem)
         .Property("ModName", &AddonLoader::SetModName, &AddonLoader::ModName,
                   "the add-on's file name; the same as AddonPageInformation.modName")
         .Event("OnModLoadStart", &AddonLoader::OnModLoadStart, "raised when a load starts")

@@ -7,6 +7,7 @@
 #include "addon_page/FixedScrollRect.h"
 #include "addon_page/ImageController.h"
 #include "engine/Scene.h"
+#include "engine/ui/ScrollRect.h"
 #include "language/TextLocalization.h"
 #include "scene/registry/AddonPageInformationAsset.h"
 #include "scene/registry/BuiltInTypes.h"
@@ -104,6 +105,7 @@ void RegisterAddonPageTypes(TypeRegistry& registry) {
     registry
         .Add<UI::FixedScrollRect>("FixedScrollRect",
                                   "a carousel that comes to rest on one child at a time")
+        .Needs<Engine::ScrollRect>(&UI::FixedScrollRect::ScrollViewProblem)
         .Field("decelerationRate", &UI::FixedScrollRect::decelerationRate,
                "share of the remaining way covered per second of the glide")
         .Field("minLerpedMagnitude", &UI::FixedScrollRect::minLerpedMagnitude,

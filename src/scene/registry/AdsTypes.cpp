@@ -6,6 +6,7 @@
 #include "ads/settings/AdSettings.h"
 #include "ads/ui/AdsToggleDefaultState.h"
 #include "ads/ui/PrivacyPolicyLink.h"
+#include "engine/ui/Toggle.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "scene/registry/RecordReaders.h"
 
@@ -39,6 +40,7 @@ void RegisterAdsTypes(TypeRegistry& registry) {
         .Add<AdsController>("AdsController",
                             "loads and shows the ads of both networks, with mediation")
         .Field("adSettings", &AdsController::adSettings, "the scene's AdSettings")
+        .Rule(&AdsController::AdSettingsProblem)
         .Field("nativeGameObjects", &AdsController::nativeGameObjects,
                "the native ad slots of the pages")
         .Operation(
@@ -69,10 +71,12 @@ void RegisterAdsTypes(TypeRegistry& registry) {
         .Add<AdsToggleDefaultState>(
             "AdsToggleDefaultState",
             "a consent toggle: writes its state as one network's personalisation choice")
+        .Needs<Engine::Toggle>()
         .Enum("mediator", &AdsToggleDefaultState::mediator,
               {{"Admob", AD::AdsMediator::Admob}, {"UnityAds", AD::AdsMediator::UnityAds}},
               "the network it answers for")
         .Field("adSettings", &AdsToggleDefaultState::adSettings, "the scene's AdSettings")
+        .Rule(&AdsToggleDefaultState::AdSettingsProblem)
         .Operation(
             "ApplyToggleStateToAds", [](AdsToggleDefaultState& t) { t.ApplyToggleStateToAds(); },
             "stores the toggle's state as the network's choice")

@@ -6,6 +6,9 @@
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingText.h"
 #include "addon_load/ui_addon_loading/SetActiveOnAddonLoad.h"
 #include "addon_load/ui_addon_loading/SetInteractableOnAddonLoad.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "scene/registry/RecordReaders.h"
 
@@ -18,14 +21,17 @@ void RegisterLoadingFeedbackTypes(TypeRegistry& registry) {
     registry
         .Add<AddonLoaderLoadingBar>("AddonLoaderLoadingBar",
                                     "fills its image with the download's progress")
+        .Needs<Engine::Image>()
         .Field("addonLoader", &AddonLoaderLoadingBar::addonLoader, "the loader it follows");
     registry
         .Add<AddonLoaderLoadingText>("AddonLoaderLoadingText",
                                      "shows the download's progress in percent")
+        .Needs<Engine::Text>()
         .Field("addonLoader", &AddonLoaderLoadingText::addonLoader, "the loader it follows");
     registry
         .Add<AddonLoaderBytesText>("AddonLoaderBytesText",
                                    "shows the download's bytes, so far and in all")
+        .Needs<Engine::Text>()
         .Field("addonLoader", &AddonLoaderBytesText::addonLoader, "the loader it follows")
         .Field("format", &AddonLoaderBytesText::format,
                "the text, with {received} and {total} replaced by sizes");
@@ -42,6 +48,7 @@ void RegisterLoadingFeedbackTypes(TypeRegistry& registry) {
     registry
         .Add<SetInteractableOnAddonLoad>("SetInteractableOnAddonLoad",
                                          "turns its button on or off when a load ends")
+        .Needs<Engine::Button>()
         .Field("allowResults", &SetInteractableOnAddonLoad::allowResults,
                "the results it reacts to")
         .Field("interactable", &SetInteractableOnAddonLoad::interactable,

@@ -51,7 +51,11 @@ UIBasePage& PageAt(const Engine::Scene& scene, const std::string& path) {
 // What every page has (UIBasePage).
 template <class T>
 TypeBuilder<T>& PageMembers(TypeBuilder<T>& type) {
-    return type.Field("hideByEscape", &T::hideByEscape, "the back key closes it")
+    // A page's creation finds its animator on its object.
+    return type
+        .template Needs<BasePageAnimator>(nullptr,
+                                          "page animator (SimplePageAnimator, OverlayPageAnimator)")
+        .Field("hideByEscape", &T::hideByEscape, "the back key closes it")
         .Field("showInterAdOnHide", &T::showInterAdOnHide, "closing it shows an interstitial first")
         .Field("UIPagesController", &T::UIPagesController, "the page stack it belongs to")
         .Operation(
@@ -149,16 +153,21 @@ void RegisterBoxes(TypeRegistry& registry) {
     PageMembers(message)
         .Field("text", &MessageBox::text, "the message's label")
         .Field("okButton", &MessageBox::okButton, "closes the box")
-        .Field("background", &MessageBox::background, "a tap on it closes the box");
+        .Rule(&MessageBox::ButtonProblem)
+        .Field("background", &MessageBox::background, "a tap on it closes the box")
+        .Rule(&MessageBox::ButtonProblem);
 
     auto dialogue = registry.Add<DialogueBox>(
         "DialogueBox", "a question with Yes and No buttons, shown over the page");
     PageMembers(dialogue)
         .Field("text", &DialogueBox::text, "the question's label")
         .Field("yesButton", &DialogueBox::yesButton, "answers yes")
+        .Rule(&DialogueBox::ButtonProblem)
         .Field("noButton", &DialogueBox::noButton, "answers no")
+        .Rule(&DialogueBox::ButtonProblem)
         .Field("background", &DialogueBox::background,
                "a tap on it closes the box without an answer")
+        .Rule(&DialogueBox::ButtonProblem)
         .Watchable("OnYesButtonClick", &DialogueBox::OnYesButtonClick, "raised by the yes answer")
         .Watchable("OnNoButtonClick", &DialogueBox::OnNoButtonClick, "raised by the no answer");
 

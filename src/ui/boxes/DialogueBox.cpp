@@ -10,11 +10,16 @@ namespace UI::UIStates::DialogueBoxScripts {
 
 namespace {
 Engine::Button& Require(Engine::Button* button, const char* field, const Engine::Component& box) {
-    if (!button)
-        throw std::logic_error("dialogue box '" + box.Object().Path() + "' has no " + field);
+    if (const std::string problem = DialogueBox::ButtonProblem(button); !problem.empty())
+        throw std::logic_error("dialogue box '" + box.Object().Path() + "': " + field + " " +
+                               problem);
     return *button;
 }
 }  // namespace
+
+std::string DialogueBox::ButtonProblem(Engine::Button* button) {
+    return button ? std::string() : "names no Button; the box needs it to close";
+}
 
 void DialogueBox::Initialize() {
     if (_isInitialized) return;

@@ -18,6 +18,8 @@
 // - Show: a push the stack refuses hands a box that is not on the stack back to its pool.
 // - OnPageStackEnter takes the box out of its pool's queue (a shown box is never free);
 //   OnPageStackExit puts it at the back.
+#include <string>
+
 #include "engine/Event.h"
 #include "engine/ui/Button.h"
 #include "language/TextLocalization.h"
@@ -33,6 +35,8 @@ public:
     Engine::Button* yesButton = nullptr;
     Engine::Button* noButton = nullptr;
     Engine::Button* background = nullptr;
+    // What creation holds each button field to (and the scene loader before it): "" when fine.
+    static std::string ButtonProblem(Engine::Button* button);
     Engine::Event<> OnYesButtonClick;
     Engine::Event<> OnNoButtonClick;
     // The pool that made the box; set by the pool.

@@ -10,11 +10,16 @@ namespace UI::UIStates::MessageBoxScripts {
 
 namespace {
 Engine::Button& Require(Engine::Button* button, const char* field, const Engine::Component& box) {
-    if (!button)
-        throw std::logic_error("message box '" + box.Object().Path() + "' has no " + field);
+    if (const std::string problem = MessageBox::ButtonProblem(button); !problem.empty())
+        throw std::logic_error("message box '" + box.Object().Path() + "': " + field + " " +
+                               problem);
     return *button;
 }
 }  // namespace
+
+std::string MessageBox::ButtonProblem(Engine::Button* button) {
+    return button ? std::string() : "names no Button; the box needs it to close";
+}
 
 void MessageBox::Initialize() {
     if (_isInitialized) return;

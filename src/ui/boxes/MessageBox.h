@@ -10,6 +10,8 @@
 // - OnPageStackEnter takes the box out of its pool's queue (a shown box is never free);
 //   OnPageStackExit puts it at the back (a box without a pool keeps to itself). Its hide may still
 //   be running then; showing it again ends that hide first.
+#include <string>
+
 #include "engine/ui/Button.h"
 #include "language/TextLocalization.h"
 #include "ui/pages/UIOverlayPage.h"
@@ -23,6 +25,8 @@ public:
     Language::TextLocalization* text = nullptr;
     Engine::Button* okButton = nullptr;
     Engine::Button* background = nullptr;
+    // What creation holds each button field to (and the scene loader before it): "" when fine.
+    static std::string ButtonProblem(Engine::Button* button);
     // The pool that made the box; set by the pool.
     MessageBoxScripts::MessageBoxPool* MessageBoxPool = nullptr;
 

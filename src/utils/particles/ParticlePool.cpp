@@ -8,7 +8,15 @@
 
 namespace Utils {
 
+std::string ParticlePool::PrefabProblem(const ParticlePool& pool) {
+    if (pool.particlePrefab || pool.startPoolSize <= 0) return {};
+    return "particlePrefab names no ParticleForPool to make the " +
+           std::to_string(pool.startPoolSize) + " copies of startPoolSize from";
+}
+
 void ParticlePool::OnCreate() {
+    if (const std::string problem = PrefabProblem(*this); !problem.empty())
+        throw std::logic_error("ParticlePool on '" + Object().Path() + "': " + problem);
     _pool.clear();
     for (int i = 0; i < startPoolSize; ++i) InstantiateAndPush();
 }

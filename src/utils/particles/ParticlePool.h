@@ -16,6 +16,8 @@ public:
     // Scene data.
     ParticleForPool* particlePrefab = nullptr;
     int startPoolSize = 5;
+    // What creation holds the two to (and the scene loader before it): "" when they do.
+    static std::string PrefabProblem(const ParticlePool& pool);
 
     // An idle copy, still inactive; the caller owns it until its effect stops.
     ParticleForPool& GetFreeParticle();

@@ -70,20 +70,22 @@ const char* const kShared = R"(
     {"name": "Loc", "components": [{"type": "Text"}, {"type": "TextAutoSize"}, {"type": "TextLocalization"}]},
     {"name": "Shot", "components": [{"type": "Image"}, {"type": "ImageController"}]},
     {"name": "Loader", "components": [{"type": "AddonLoader"}]},
-    {"name": "Ads", "components": [{"type": "AdSettings"}, {"type": "AdsController"}]},
+    {"name": "Ads", "components": [{"type": "AdSettings"}, {"type": "AdsController", "adSettings": "Ref/Ads:AdSettings"}]},
     {"name": "Pages", "components": [{"type": "UIPagesController"}]},
-    {"name": "Page", "components": [{"type": "CanvasGroup"}, {"type": "UISimplePage"}]},
+    {"name": "Page", "components": [{"type": "CanvasGroup"}, {"type": "UISimplePage"}, {"type": "SimplePageAnimator"}]},
     {"name": "Camera", "components": [{"type": "Camera"}]},
     {"name": "Content"},
     {"name": "Particle", "components": [{"type": "ParticleSystem"}, {"type": "ParticleForPool"}]},
     {"name": "MsgPool", "components": [{"type": "MessageBoxPool"}]},
     {"name": "DlgPool", "components": [{"type": "DialogueBoxPool"}]},
-    {"name": "ParticlePool", "components": [{"type": "ParticlePool"}]}
+    {"name": "ParticlePool", "components": [{"type": "ParticlePool", "particlePrefab": "Ref/Particle:ParticleForPool"}]}
   ]})";
 
 const char* const kTemplates = R"(
-  {"name": "Box", "components": [{"type": "CanvasGroup"}, {"type": "MessageBox"}]},
-  {"name": "Dialogue", "components": [{"type": "CanvasGroup"}, {"type": "DialogueBox"}]})";
+  {"name": "Box", "components": [{"type": "CanvasGroup"}, {"type": "OverlayPageAnimator"},
+    {"type": "MessageBox", "okButton": "Ref/Button", "background": "Ref/Button"}]},
+  {"name": "Dialogue", "components": [{"type": "CanvasGroup"}, {"type": "OverlayPageAnimator"},
+    {"type": "DialogueBox", "yesButton": "Ref/Button", "noButton": "Ref/Button", "background": "Ref/Button"}]})";
 
 const char* const kAssets = R"({
   "images": {"shot": "shot.png", "on": "on.png", "off": "off.png"},
@@ -210,7 +212,7 @@ TEST_F(SceneFields, AddonPage) {
              EXPECT_FLOAT_EQ(Get<ImageController>(o).neededHeight, 50);
          }},
         {"Carousel",
-         R"([{"type": "FixedScrollRect", "decelerationRate": 3, "minLerpedMagnitude": 0.5}])",
+         R"([{"type": "ScrollRect", "content": "Ref/Content"}, {"type": "FixedScrollRect", "decelerationRate": 3, "minLerpedMagnitude": 0.5}])",
          [](auto& o, auto&) {
              EXPECT_FLOAT_EQ(Get<UI::FixedScrollRect>(o).decelerationRate, 3);
              EXPECT_FLOAT_EQ(Get<UI::FixedScrollRect>(o).minLerpedMagnitude, 0.5f);
@@ -297,7 +299,7 @@ TEST_F(SceneFields, Pages) {
         {"Loading",
          R"([{"type": "CanvasGroup"}, {"type": "FakeLoadingScreen", "waitingTimeout": 3, "cyclesDelay": 0.5,
                          "animationChangeCurve": "ease", "adsController": "Ref/Ads", "loadingBar": "Ref/Image",
-                         "percentText": "Ref/Text", "showInterAdOnHide": false}])",
+                         "percentText": "Ref/Text", "showInterAdOnHide": false}, {"type": "SimplePageAnimator"}])",
          [](auto& o, auto& s) {
              auto& l = Get<FakeLoadingScripts::FakeLoadingScreen>(o);
              EXPECT_FLOAT_EQ(l.waitingTimeout, 3);
@@ -310,7 +312,7 @@ TEST_F(SceneFields, Pages) {
          }},
         {"Message",
          R"([{"type": "CanvasGroup"}, {"type": "MessageBox", "text": "Ref/Loc", "okButton": "Ref/Button",
-                         "background": "Ref/Button"}])",
+                         "background": "Ref/Button"}, {"type": "OverlayPageAnimator"}])",
          [](auto& o, auto& s) {
              auto& m = Get<MessageBoxScripts::MessageBox>(o);
              EXPECT_EQ(m.text, &Get<Language::TextLocalization>(At(s, "Ref/Loc")));
@@ -319,7 +321,7 @@ TEST_F(SceneFields, Pages) {
          }},
         {"Question",
          R"([{"type": "CanvasGroup"}, {"type": "DialogueBox", "text": "Ref/Loc", "yesButton": "Ref/Button",
-                          "noButton": "Ref/Button", "background": "Ref/Button"}])",
+                          "noButton": "Ref/Button", "background": "Ref/Button"}, {"type": "OverlayPageAnimator"}])",
          [](auto& o, auto& s) {
              auto& d = Get<DialogueBoxScripts::DialogueBox>(o);
              auto* button = &Get<Engine::Button>(At(s, "Ref/Button"));
