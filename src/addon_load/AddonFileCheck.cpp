@@ -27,21 +27,28 @@ std::optional<Kind> KindOf(const std::string& fileName) {
     return std::nullopt;
 }
 
-// "manifest.json" or "Folder/manifest.json": the folder part ("" or "Folder/"), if the entry is
-// that file at most `depth` folders deep.
-std::optional<std::string> FolderOf(const std::string& entry, const std::string& file, int depth) {
-    if (entry == file) return std::string();
-    if (!entry.ends_with("/" + file)) return std::nullopt;
-    const std::string folder = entry.substr(0, entry.size() - file.size());
-    if (std::count(folder.begin(), folder.end(), '/') > depth) return std::nullopt;
-    return folder;
+// macOS's archiver adds "__MACOSX/..." copies of the folders and "._name" files beside the real
+// ones: resource forks, never a pack or a world, even when named like one.
+bool IsMacMetadata(const std::string& entry) {
+    if (entry.starts_with("__MACOSX/") || entry.find("/__MACOSX/") != std::string::npos)
+        return true;
+    const auto slash = entry.rfind('/');
+    return entry.compare(slash == std::string::npos ? 0 : slash + 1, 2, "._") == 0;
 }
 
-// The first entry that is `file` at most `depth` folders deep.
-std::optional<std::string> Find(const std::vector<std::string>& entries, const std::string& file,
-                                int depth) {
+// "manifest.json" or "Some/Folders/manifest.json": the folder part ("" or "Some/Folders/"), if
+// the entry is that file, at any depth and outside macOS's metadata.
+std::optional<std::string> FolderOf(const std::string& entry, const std::string& file) {
+    if (IsMacMetadata(entry)) return std::nullopt;
+    if (entry == file) return std::string();
+    if (!entry.ends_with("/" + file)) return std::nullopt;
+    return entry.substr(0, entry.size() - file.size());
+}
+
+// The first entry that is `file`, at any depth.
+std::optional<std::string> Find(const std::vector<std::string>& entries, const std::string& file) {
     for (const auto& entry : entries)
-        if (FolderOf(entry, file, depth)) return entry;
+        if (FolderOf(entry, file)) return entry;
     return std::nullopt;
 }
 
@@ -71,16 +78,16 @@ void AddonFileCheck::Check(const std::string& fileName, const Platform::Received
     std::optional<std::string> proof;
     switch (*kind) {
         case Kind::Pack:
-            proof = Find(entries, "manifest.json", 1);
+            proof = Find(entries, "manifest.json");
             if (!proof) throw std::runtime_error("the pack holds no manifest.json");
             break;
         case Kind::World:
-            proof = Find(entries, "level.dat", 1);
+            proof = Find(entries, "level.dat");
             if (!proof) throw std::runtime_error("the world holds no level.dat");
             break;
         case Kind::Template:
             for (const auto& entry : entries) {
-                const auto folder = FolderOf(entry, "level.dat", 1);
+                const auto folder = FolderOf(entry, "level.dat");
                 if (folder && std::find(entries.begin(), entries.end(),
                                         *folder + "manifest.json") != entries.end()) {
                     proof = *folder + "manifest.json";
@@ -94,10 +101,10 @@ void AddonFileCheck::Check(const std::string& fileName, const Platform::Received
         case Kind::Addon: {
             const auto nested =
                 std::find_if(entries.begin(), entries.end(), [](const std::string& entry) {
-                    return !entry.empty() && entry.back() != '/' && KindOf(entry) &&
-                           *KindOf(entry) != Kind::Addon;
+                    return !entry.empty() && entry.back() != '/' && !IsMacMetadata(entry) &&
+                           KindOf(entry) && *KindOf(entry) != Kind::Addon;
                 });
-            proof = Find(entries, "manifest.json", 1);
+            proof = Find(entries, "manifest.json");
             if (!proof && nested == entries.end())
                 throw std::runtime_error(
                     "the add-on holds no pack (no .mcpack entry and no manifest.json)");

@@ -4,13 +4,16 @@
 // lies (its central directory, and the one small entry that proves the kind, read whole so that
 // its CRC is checked), never unpacked:
 //
-//   .mcpack      a resource or behaviour pack: manifest.json at the root or in one top-level folder
-//   .mcaddon     one or more packs: manifest.json files at the root or one folder deep, or .mcpack,
-//                .mcworld or .mctemplate entries (taken by their names: reading them would mean
-//                unpacking them)
-//   .mcworld     a world: level.dat at the root or in one top-level folder
-//   .mctemplate  a world template: level.dat and manifest.json side by side, at the root or in one
-//                top-level folder
+//   .mcpack      a resource or behaviour pack: a manifest.json
+//   .mcaddon     one or more packs: manifest.json files, or .mcpack, .mcworld or .mctemplate
+//                entries (taken by their names: reading them would mean unpacking them)
+//   .mcworld     a world: a level.dat
+//   .mctemplate  a world template: a level.dat and a manifest.json side by side
+//
+// at any depth ("My Addon/BP/manifest.json" as well as "manifest.json"): authors lay their packs
+// out one or two folders down as often as at the root. What macOS's archiver adds beside the real
+// files (the
+// "__MACOSX/" folder, "._name" files) proves nothing.
 //
 // Other file names are not looked into. A refusal names the reason the user's file is not the
 // add-on, e.g. "the server sent a web page (text/html), not the add-on".

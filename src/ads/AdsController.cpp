@@ -33,6 +33,10 @@ void AdsController::OnCreate() {
 }
 
 void AdsController::StartLoadingAds() {
+    // The loading screen that starts the ads can be shown again (the consent page brought back
+    // from the side menu); a second start would initialise the networks again and add banners.
+    if (_started) return;
+    _started = true;
     auto& admob = adSettings->AdmobSettings();
     _keysHandler = admob.OnLoadActualKeysEnd.Add(
         [this](const Settings::AdmobKeys& keys) { InitializeAdmob(keys); });

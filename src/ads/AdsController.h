@@ -2,7 +2,7 @@
 // The scene component through which the rest of the app uses advertising. On creation it builds
 // one mediation per format; StartLoadingAds fetches the AdMob keys and starts both networks:
 // AdMob's formats are initialised when the keys have been loaded, the Unity Ads formats when that
-// SDK reports ready.
+// SDK reports ready. The networks are started once: a later StartLoadingAds does nothing.
 #include <memory>
 #include <vector>
 
@@ -60,6 +60,7 @@ private:
     std::unique_ptr<NativeAdMediation> _nativeAd;
     Engine::HandlerId _keysHandler = 0;
     Engine::HandlerId _unityReadyHandler = 0;
+    bool _started = false;
 };
 
 }  // namespace AD

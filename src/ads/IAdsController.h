@@ -13,7 +13,8 @@ public:
     // Shows an interstitial when one can be shown and calls handler once with the outcome: at once
     // with NotReady when none can be shown. handler may be empty.
     virtual void ShowInterAd(AdsResultAction handler) = 0;
-    // Fetches the remote ad keys and starts both networks. The only place where ads start.
+    // Fetches the remote ad keys and starts both networks, once: a later call does nothing. The
+    // only place where ads start.
     virtual void StartLoadingAds() = 0;
     // An interstitial of either network is loaded.
     virtual bool IsInterAdLoaded() const = 0;

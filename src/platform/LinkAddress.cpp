@@ -2,28 +2,47 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace Platform {
 
 namespace {
-constexpr std::array<std::string_view, 4> kSchemes{"http", "https", "mailto", "market"};
+constexpr std::array<std::string_view, 9> kRefusedSchemes{"file",        "content",    "jar",
+                                                          "view-source", "filesystem", "blob",
+                                                          "data",        "javascript", "vbscript"};
+
+// ASCII only: a locale's idea of a letter must not widen what a scheme may hold.
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsSchemeCharacter(char c) {
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '+' || c == '-' || c == '.';
+}
+
+bool IsSpaceOrControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7f;
+}
 
 bool SameNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+               return AsciiLower(x) == AsciiLower(y);
            });
 }
 }  // namespace
 
 bool IsOpenableLinkAddress(std::string_view address) {
+    if (std::any_of(address.begin(), address.end(), IsSpaceOrControl)) return false;
     const auto colon = address.find(':');
-    if (colon == std::string_view::npos || colon + 1 == address.size()) return false;
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 == address.size()) return false;
     const std::string_view scheme = address.substr(0, colon);
-    return std::any_of(kSchemes.begin(), kSchemes.end(),
-                       [&](std::string_view s) { return SameNoCase(s, scheme); });
+    if (!IsAsciiLetter(scheme.front()) ||
+        !std::all_of(scheme.begin(), scheme.end(), IsSchemeCharacter)) {
+        return false;
+    }
+    return std::none_of(kRefusedSchemes.begin(), kRefusedSchemes.end(),
+                        [&](std::string_view s) { return SameNoCase(s, scheme); });
 }
 
 }  // namespace Platform

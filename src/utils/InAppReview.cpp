@@ -10,16 +10,16 @@ void InAppReview::OnCreate() {
 }
 
 void InAppReview::RateUs() {
-    Platform::ISettingsStore& settings = Services().settings;
-    if (settings.HasKey(UserRatedUsKey)) {
+    if (Services().settings.HasKey(UserRatedUsKey) || !_runningReview.expired()) {
         RateByLink();
         return;
     }
-    settings.SetInt(UserRatedUsKey, 1);
     StartRoutine(RateInApp());
 }
 
 Engine::Routine InAppReview::RateInApp() {
+    const auto running = std::make_shared<const bool>(true);
+    _runningReview = running;
     std::unique_ptr<Platform::IReviewClient> client = Services().review.CreateClient();
     std::shared_ptr<Platform::IReviewFlowRequest> request = client->RequestReviewFlow();
     while (!request->IsDone()) co_await Engine::NextFrame{};
@@ -27,6 +27,9 @@ Engine::Routine InAppReview::RateInApp() {
         RateByLink();
         co_return;
     }
+    // The service has taken the request: from here on the review is spent, whatever the launch
+    // does, as the store allows a few in-app reviews only.
+    Services().settings.SetInt(UserRatedUsKey, 1);
     std::shared_ptr<Platform::IReviewOperation> launch =
         client->LaunchReviewFlow(request->Result());
     while (!launch->IsDone()) co_await Engine::NextFrame{};

@@ -1,8 +1,8 @@
 #pragma once
 // Opens an address given by a control (a button wired in the scene with a fixed address) in the
-// system browser, as it is, when it is a link the app opens (http, https, mailto or the store's
-// market, see platform/LinkAddress.h); any other address is an error line in the log and opens
-// nothing.
+// system browser, as it is, when it is a link the app opens (an absolute address that opens no
+// local file and runs no code, see platform/LinkAddress.h); any other address is an error line in
+// the log and opens nothing.
 #include <string>
 
 #include "engine/Component.h"

@@ -11,8 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/AppProcess.h"
 #include "support/Files.h"
+#include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
+#include "support/ZipArchives.h"
 
 using namespace TestSupport;
 
@@ -157,5 +160,68 @@ TEST(DemoRoad, FastRunsMeetTheTestModeAdsAsPacedRunsDo) {
         EXPECT_LT(rewardedClosed, secondEnd) << "the reward comes after the video's 5 s\n" << log;
         EXPECT_EQ(ReadFile((dir.Path() / "opened").string()),
                   (dir.Path() / "data").string() + "/demo-addon.mcaddon");
+    }
+}
+
+// An install that fails, is refused or is cancelled leaves no full bar reading "100 %" under its
+// notice: the bar's fill, percent and byte count are hidden until the next install starts, and
+// that one shows them again and fills them.
+TEST(DemoRoad, AFailedRefusedOrCancelledInstallShowsNoCompleteBarAndTheNextInstallShowsItAgain) {
+    constexpr const char* kBar = "Canvas/SafeArea/AddonPage/Scroll/Content/ProgressBar";
+    LocalHttpServer server;
+    server.Serve("/files/ok.mcaddon", LocalHttpServer::Route::Body(AddonArchive(64 * 1024)));
+    LocalHttpServer::Route page = LocalHttpServer::Route::Body("<html>Sign in</html>");
+    page.headers = {{"Content-Type", "text/html; charset=UTF-8"}};
+    struct Case {
+        const char* result;
+        LocalHttpServer::Route route;
+        bool cancel;
+    };
+    const Case cases[] = {
+        {"ConnectionError", LocalHttpServer::Route::DropAfter(AddonArchive(64 * 1024), 1000),
+         false},
+        {"UnknownError", page, false},
+        {"Abort", LocalHttpServer::Route::StallAfter(AddonArchive(64 * 1024), 1000), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        TempDir dir;
+        server.Serve("/files/demo-addon.mcaddon", c.route);
+        const std::string bar = kBar;
+        std::string script =
+            "watch AddonLoader AddonLoader.OnModLoadEnd\n"
+            "wait 1\n"
+            "tap Canvas/SafeArea/ConsentPage/ContinueButton\n"
+            "wait 9\n"
+            "tap Canvas/SafeArea/AddonPage/Scroll/Content/InstallButton\n";
+        // A cancel ends the load within the frame of the tap.
+        script += c.cancel
+                      ? "wait 3 frames\ntap Canvas/SafeArea/AddonPage/Scroll/Content/CancelButton\n"
+                      : "await AddonLoader AddonLoader.OnModLoadEnd 60\n";
+        script += "wait 0.2\n";
+        for (const char* part : {"Fill", "Percent", "Bytes"})
+            script += "expect " + bar + "/" + part + " GameObject.activeSelf false\n";
+        script +=
+            "call AddonLoader AddonLoader.AddonLoad ok.mcaddon\n"
+            "await AddonLoader AddonLoader.OnModLoadEnd 60\n"
+            "wait 0.2\n";
+        for (const char* part : {"Fill", "Percent", "Bytes"})
+            script += "expect " + bar + "/" + part + " GameObject.activeSelf true\n";
+        script += "expect " + bar + "/Fill Image.fillAmount 1\n";
+        script += "expect " + bar + "/Percent Text.text 100 %\nquit\n";
+        WriteFile((dir.Path() / "fail.script").string(), script);
+        const AppProcess::Exit exit = RunAppToEnd(
+            {std::string(ADDON_SOURCE_DIR) + "/examples/demo", "--script",
+             (dir.Path() / "fail.script").string(), "--fast", "--server", server.Url("/files"),
+             "--data-dir", (dir.Path() / "data").string(), "--no-progress"},
+            dir.Path());
+        const std::string log = exit.out + exit.err;
+        EXPECT_EQ(exit.status, 0) << log;
+        const std::size_t failed =
+            log.find(std::string("event AddonLoader AddonLoader.OnModLoadEnd ") + c.result);
+        EXPECT_NE(failed, std::string::npos) << log;
+        EXPECT_NE(log.find("event AddonLoader AddonLoader.OnModLoadEnd Success", failed),
+                  std::string::npos)
+            << log;
     }
 }

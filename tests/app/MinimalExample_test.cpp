@@ -1,7 +1,7 @@
 // examples/minimal, the least scene an author writes for a working app, as an author runs it
 // (its check is one of every repository scene's, SceneTools_test.cpp): its first run played
 // headless goes through consent, an install behind an interstitial with the bar filled, and the
-// open button handing the file to the game.
+// open button handing the file to the game; a failed install leaves no full bar.
 // The test ads take wall-clock time (their SDK threads), so the run is paced in real time.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 
 #include "support/AppProcess.h"
 #include "support/Files.h"
+#include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
+#include "support/ZipArchives.h"
 
 using namespace TestSupport;
 
@@ -45,4 +47,40 @@ TEST(MinimalExample, ItsFirstRunInstallsBehindAnAdAndOpens) {
         std::string::npos)
         << log;
     EXPECT_EQ(ReadFile(path("opened")), path("data") + "/my-addon.mcaddon");
+}
+
+TEST(MinimalExample, AFailedInstallHidesTheBarsFillUntilTheNextInstall) {
+    LocalHttpServer server;
+    server.Serve("/files/my-addon.mcaddon",
+                 LocalHttpServer::Route::DropAfter(AddonArchive(64 * 1024), 1000));
+    server.Serve("/files/ok.mcaddon", LocalHttpServer::Route::Body(AddonArchive(64 * 1024)));
+    TempDir dir;
+    const std::string script = (dir.Path() / "fail.script").string();
+    WriteFile(script,
+              "watch AddonLoader AddonLoader.OnModLoadEnd\n"
+              "wait 1\n"
+              "tap Canvas/ConsentPage/ContinueButton\n"
+              "wait 2\n"
+              "tap Canvas/AddonPage/InstallButton\n"
+              "await AddonLoader AddonLoader.OnModLoadEnd 60\n"
+              "wait 0.2\n"
+              "expect Canvas/AddonPage/ProgressBar/Fill GameObject.activeSelf false\n"
+              "call AddonLoader AddonLoader.AddonLoad ok.mcaddon\n"
+              "await AddonLoader AddonLoader.OnModLoadEnd 60\n"
+              "wait 0.2\n"
+              "expect Canvas/AddonPage/ProgressBar/Fill GameObject.activeSelf true\n"
+              "expect Canvas/AddonPage/ProgressBar/Fill Image.fillAmount 1\n"
+              "quit\n");
+    const AppProcess::Exit exit =
+        RunAppToEnd({MinimalDir, "--script", script, "--fast", "--server", server.Url("/files"),
+                     "--data-dir", (dir.Path() / "data").string(), "--no-progress"},
+                    dir.Path());
+    const std::string log = exit.out + exit.err;
+    EXPECT_EQ(exit.status, 0) << log;
+    const std::size_t failed =
+        log.find("event AddonLoader AddonLoader.OnModLoadEnd ConnectionError");
+    ASSERT_NE(failed, std::string::npos) << log;
+    EXPECT_NE(log.find("event AddonLoader AddonLoader.OnModLoadEnd Success", failed),
+              std::string::npos)
+        << log;
 }

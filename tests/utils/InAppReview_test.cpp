@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "platform/desktop/SqliteSettingsStore.h"
 #include "support/FailureRecorder.h"
 #include "support/FakePlatform.h"
 #include "support/SceneDriver.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -50,16 +52,17 @@ TEST_F(InAppReviewTest, FirstPressRunsTheInAppReviewOnceAndLaterPressesOpenTheSt
     EXPECT_EQ(review->AppBundleUrl(), storePage);
     service.framesUntilDone = 3;
     review->RateUs();
-    EXPECT_TRUE(service.keyStoredWhenAsked);
-    EXPECT_EQ(platform.settings.GetInt("UserRatedUs"), 1);
+    EXPECT_FALSE(service.keyStoredWhenAsked);
     Frames(2);
     EXPECT_EQ(service.Calls(), (std::vector<std::string>{"client", "request"}));
+    EXPECT_FALSE(platform.settings.HasKey("UserRatedUs"));  // not accepted yet
     // Pressed again while the review runs: only the store page.
     review->RateUs();
     EXPECT_EQ(Opened(), (std::vector<std::string>{storePage}));
     Frames(10);
     EXPECT_EQ(service.Calls(),
               (std::vector<std::string>{"client", "request", "launch review-info-1"}));
+    EXPECT_EQ(platform.settings.GetInt("UserRatedUs"), 1);
     EXPECT_EQ(Opened().size(), 1u);  // the sheet showed: no store page for the first press
     review->RateUs();
     EXPECT_EQ(Opened().size(), 2u);
@@ -67,15 +70,16 @@ TEST_F(InAppReviewTest, FirstPressRunsTheInAppReviewOnceAndLaterPressesOpenTheSt
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(InAppReviewTest, UnsuccessfulRequestOrLaunchOpensTheStorePage) {
+TEST_F(InAppReviewTest, UnsuccessfulRequestOrLaunchOpensTheStorePageAndOnlyAnAcceptedOneIsSpent) {
     struct Case {
         const char* name;
         bool requestSucceeds, launchSucceeds;
         std::vector<std::string> calls;
+        bool spent;  // the next press opens the store page without asking the service
     };
     const Case cases[] = {
-        {"request fails: no launch", false, true, {"client", "request"}},
-        {"launch fails", true, false, {"client", "request", "launch review-info-1"}},
+        {"request fails: no launch", false, true, {"client", "request"}, false},
+        {"launch fails", true, false, {"client", "request", "launch review-info-1"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,15 +97,63 @@ TEST_F(InAppReviewTest, UnsuccessfulRequestOrLaunchOpensTheStorePage) {
         EXPECT_EQ(fresh.Calls(), c.calls);
         ASSERT_EQ(Opened().size(), before + 1);
         EXPECT_EQ(Opened().back(), storePage);
+        EXPECT_EQ(platform.settings.HasKey("UserRatedUs"), c.spent);
+
+        r.RateUs();
+        TestSupport::SceneDriver(local).Frames(5, 0.016f);
+        EXPECT_EQ(fresh.Calls().size(), c.spent ? c.calls.size() : 2 * c.calls.size());
+        EXPECT_EQ(Opened().size(), before + 2);
     }
 }
 
-TEST_F(InAppReviewTest, ServiceErrorEndsTheReviewWithoutAStorePage) {
-    service.throwOnRequest = true;
+TEST_F(InAppReviewTest, ServiceErrorEndsTheReviewWithoutAStorePageAndLeavesItForTheNextStart) {
+    TestSupport::TempDir dir;
+    {
+        Platform::SqliteSettingsStore store(dir.Str());
+        Platform::FakeReviewService failing;
+        failing.throwOnRequest = true;
+        Platform::Services onDisk = platform.Services({.settings = &store, .review = &failing});
+        Engine::Scene local(&onDisk);
+        auto& r = local.CreateObject("rate").AddComponent<Utils::InAppReview>();
+        local.Frame(0.016f);
+        r.RateUs();
+        TestSupport::SceneDriver(local).Frames(3, 0.016f);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find("review service unavailable"), std::string::npos);
+        EXPECT_TRUE(Opened().empty());
+        // A press after the failure asks the service again, as the review was never accepted.
+        r.RateUs();
+        TestSupport::SceneDriver(local).Frames(3, 0.016f);
+        EXPECT_EQ(failing.Calls(),
+                  (std::vector<std::string>{"client", "request", "client", "request"}));
+        EXPECT_TRUE(Opened().empty());
+    }
+    // The app started again, the service working now: the first press gets the review sheet.
+    Platform::SqliteSettingsStore store(dir.Str());
+    EXPECT_FALSE(store.HasKey("UserRatedUs"));
+    Platform::FakeReviewService working;
+    Platform::Services onDisk = platform.Services({.settings = &store, .review = &working});
+    Engine::Scene local(&onDisk);
+    auto& r = local.CreateObject("rate").AddComponent<Utils::InAppReview>();
+    local.Frame(0.016f);
+    r.RateUs();
+    TestSupport::SceneDriver(local).Frames(5, 0.016f);
+    EXPECT_EQ(working.Calls(),
+              (std::vector<std::string>{"client", "request", "launch review-info-1"}));
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_EQ(Platform::SqliteSettingsStore(dir.Str()).GetInt("UserRatedUs"), 1);
+}
+
+TEST_F(InAppReviewTest, ReviewDroppedWithItsObjectIsLeftForTheNextPress) {
+    service.framesUntilDone = 3;
     review->RateUs();
-    Frames(3);
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[0].find("review service unavailable"), std::string::npos);
+    review->Object().SetActive(false);  // the page closed while the request ran
+    Frames(5);
+    review->Object().SetActive(true);
+    review->RateUs();
+    Frames(10);
+    EXPECT_EQ(service.Calls(), (std::vector<std::string>{"client", "request", "client", "request",
+                                                         "launch review-info-1"}));
     EXPECT_TRUE(Opened().empty());
     EXPECT_EQ(platform.settings.GetInt("UserRatedUs"), 1);
 }

@@ -54,7 +54,7 @@ TEST_F(LinksTest, ClickOnALinkOpensItsIdentifierAndPlainTextOpensNothing) {
                                         "https://example.com/terms?a=1&b=2"}));
 }
 
-TEST_F(LinksTest, OnlyLinksOfTheSchemesTheAppOpensReachTheBrowserAsTheyAre) {
+TEST_F(LinksTest, AbsoluteAddressesReachTheBrowserAsTheyAreButNoneThatOpensFilesOrRunsCode) {
     auto& opener = scene.CreateObject("button").AddComponent<Utils::LinkOpener>();
     const std::vector<std::string> opened = {
         "https://example.com/a?b=1&c=$(x)",
@@ -62,16 +62,41 @@ TEST_F(LinksTest, OnlyLinksOfTheSchemesTheAppOpensReachTheBrowserAsTheyAre) {
         "HTTPS://EXAMPLE.COM/",
         "mailto:author@example.com",
         "market://details?id=com.example.addonpage",
+        "tel:+15550100",
+        "sms:+15550100",
+        "geo:47.6,-122.3",
+        "mygame://addons/import?name=Grass%20Blocks",
+        "intent://x#Intent;end",
+        "com.example.app+v2.beta-1:open",
+        "https://example.com/caf\xc3\xa9",
     };
     const std::string refused[] = {
         "--help",
         "-https://example.com",
         "not even a url; $(rm -rf ~)",
         "example.com/page",
+        "/etc/passwd",
         "file:///etc/passwd",
+        "FILE:///etc/passwd",
+        "content://com.example.provider/files/secret",
+        "jar:file:///tmp/a.jar!/index.html",
+        "view-source:file:///etc/passwd",
+        "filesystem:https://example.com/temporary/a",
+        "blob:https://example.com/550e8400",
+        "data:text/html,<script>alert(1)</script>",
         "javascript:alert(1)",
-        "intent://x#Intent;end",
+        "JavaScript:alert(1)",
+        "vbscript:msgbox(1)",
         "https:",
+        ":https//example.com",
+        "1http://example.com",
+        "ht_tp://example.com",
+        "ht tp://example.com",
+        "https://example.com/a b",
+        "https://example.com/\tx",
+        "https://example.com/\nx",
+        "https://example.com/\x7f",
+        std::string("https://example.com/\0x", 22),
         "",
     };
     for (const auto& address : opened) opener.OpenLink(address);
@@ -79,8 +104,7 @@ TEST_F(LinksTest, OnlyLinksOfTheSchemesTheAppOpensReachTheBrowserAsTheyAre) {
     EXPECT_EQ(platform.browser.Opened(), opened);
     EXPECT_EQ(platform.log.Errors().size(), std::size(refused));
     ASSERT_FALSE(platform.log.Errors().empty());
-    EXPECT_EQ(platform.log.Errors()[0],
-              "Link not opened: '--help' is no http, https, mailto or market address");
+    EXPECT_EQ(platform.log.Errors()[0], "Link not opened: '--help' is no address the app opens");
 }
 
 TEST_F(LinksTest, ALinkInTextThatIsNoOpenableAddressOpensNothing) {

@@ -35,7 +35,8 @@ std::string OpenErrorReason(int code) {
 
 Archive Open(const std::string& path) {
     int code = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    // Not ZIP_CHECKCONS: see the header.
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (!archive) throw ArchiveError(OpenErrorReason(code));
     return Archive(archive);
 }

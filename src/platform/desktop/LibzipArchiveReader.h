@@ -1,7 +1,10 @@
 #pragma once
-// The desktop archive reader: libzip, opened read-only with its consistency checks (the central
-// directory must agree with the entries' local headers, so a truncated or spliced file is
-// refused). See platform/IArchiveReader.h for the contract.
+// The desktop archive reader: libzip, opened read-only. The names come from the central directory
+// and an entry's data from its local header, checked against its CRC, so a truncated download
+// (its directory gone) or a damaged entry is refused. libzip's stricter check that every local
+// header repeat the directory is not asked for: Info-ZIP's zip writes archives that fail it when
+// it streams (sizes in data descriptors) or adds ZIP64 records, and unzip, Java's and Python's
+// readers take those. See platform/IArchiveReader.h for the contract.
 #include "platform/IArchiveReader.h"
 
 namespace Platform {

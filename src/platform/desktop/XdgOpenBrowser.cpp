@@ -16,7 +16,7 @@ namespace Platform {
 
 pid_t XdgOpenBrowser::Launch(const std::string& url) const {
     if (!IsOpenableLinkAddress(url)) {
-        throw std::invalid_argument("'" + url + "' is no http, https, mailto or market address");
+        throw std::invalid_argument("'" + url + "' is no address the app opens");
     }
     std::vector<char> program(_program.begin(), _program.end());
     program.push_back('\0');

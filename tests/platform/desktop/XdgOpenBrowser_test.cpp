@@ -18,16 +18,18 @@ TEST(XdgOpenBrowser, AddressReachesTheProgramAsOneArgumentWithoutAShell) {
     Platform::RecordingLog log;
     Platform::XdgOpenBrowser browser(log, script);
     const std::string url =
-        "https://example.com/a b?x=1&y=$(touch " + (dir.Path() / "pwned").string() + ");'\"`id`";
+        "https://example.com/a?x=1&y=$(touch${IFS}" + (dir.Path() / "pwned").string() + ");'\"`id`";
     const pid_t pid = browser.Launch(url);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_EQ(TestSupport::ReadFile(record), "1\n" + url + "\n");
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "pwned"));
 
-    // An address that the program would read as an option never reaches it.
+    // An address that the program would read as an option, or that a space would cut in two
+    // anywhere it were split into words, never reaches it.
     std::filesystem::remove(record);
     EXPECT_THROW((void)browser.Launch("--version"), std::invalid_argument);
+    EXPECT_THROW((void)browser.Launch("https://example.com/a b"), std::invalid_argument);
     browser.OpenUrl("-https://example.com");  // logged, not thrown
     EXPECT_FALSE(std::filesystem::exists(record));
     ASSERT_EQ(log.Errors().size(), 1u);
