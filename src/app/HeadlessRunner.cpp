@@ -203,7 +203,7 @@ int RunHeadless(const Options& options) {
     Stepper stepper(options, *scene, platform);
     std::optional<DownloadFailures> failures;
     if (AddonLoad::AddonLoader* loader = FindLoader(*scene))
-        failures.emplace(*loader, platform.Services().files.StreamingAssetsPath());
+        failures.emplace(*loader);
     try {
         return RunMode(options, platform, *scene, stepper);
     } catch (const Stopped&) {
