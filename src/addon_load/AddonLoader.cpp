@@ -49,10 +49,9 @@ void AddonLoader::AddonLoad(const std::string& addonName) {
 Engine::Routine AddonLoader::Load(std::string addonName) {
     if (_addonLoaderOnDevice->IsAddonLoading()) _addonLoaderOnDevice->AbortRequest();
     // An empty name ends like any name that names no file: the worker refuses it with a result.
-    std::string source =
-        isLoadFromServer
-            ? ServerLocation(serverPath, addonName)
-            : Platform::IFileSystem::Combine(Services().files.StreamingAssetsPath(), addonName);
+    std::string source = isLoadFromServer ? ServerLocation(serverPath, addonName)
+                                          : Platform::IFileSystem::Combine(
+                                                Services().files.StreamingAssetsPath(), addonName);
     _source = source;
     OnModLoadStart.Raise();
     AddonLoaderOnDevice::ExpectedFile expected;

@@ -107,8 +107,7 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLo
         return std::invalid_argument(message);
     };
     // curl reads a location only up to a NUL byte: one that holds it names another source.
-    if (pathToLoadFrom.find('\0') != std::string::npos ||
-        fileName.find('\0') != std::string::npos)
+    if (pathToLoadFrom.find('\0') != std::string::npos || fileName.find('\0') != std::string::npos)
         throw refuse("the add-on location holds a NUL byte");
     if (const std::string why = WhyNotStorable(fileName); !why.empty())
         throw refuse("the add-on location '" + pathToLoadFrom + "' " + why);

@@ -18,7 +18,8 @@ Platform::DesktopFileSystem::Options FileOptions(const RunDirectories& dirs) {
 
 Platform::ConsoleLog::Options LogOptions(const std::string& dataDir, TerminalProgressBar& bar) {
     Platform::ConsoleLog::Options options;
-    options.logFilePath = Platform::IFileSystem::Combine(dataDir, std::string(Platform::AppFileNames::Log));
+    options.logFilePath =
+        Platform::IFileSystem::Combine(dataDir, std::string(Platform::AppFileNames::Log));
     options.listener = [&bar](Platform::LogLevel, std::string_view) { bar.Interrupt(); };
     return options;
 }

@@ -42,7 +42,7 @@ bool HasPartialShape(std::string_view name, std::string_view suffix) {
 std::string_view AppFileNames::WhatItIs(std::string_view fileName) {
     if (SameLetters(fileName, Settings)) return "the settings store";
     // SQLite names its journal, write-ahead log and shared-memory files after the store.
-    if (StartsWith(fileName, Settings) && fileName.size() > Settings.size() &&
+    if (StartsWith(fileName, Settings) && fileName.size() > Settings.size() + 1 &&
         fileName[Settings.size()] == '-')
         return "a file of the settings store";
     if (SameLetters(fileName, Log)) return "the log";

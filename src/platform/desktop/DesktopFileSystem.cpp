@@ -53,7 +53,8 @@ DesktopFileSystem::DesktopFileSystem(Options options) : _options(std::move(optio
             if (_options.deviceRoot.empty()) _options.deviceRoot = defaults.deviceRoot;
         }
         if (_options.deviceRoot.empty())
-            _options.deviceRoot = Combine(_options.persistentDataPath, std::string(AppFileNames::DeviceFolder));
+            _options.deviceRoot =
+                Combine(_options.persistentDataPath, std::string(AppFileNames::DeviceFolder));
         if (_options.streamingAssetsPath.empty())
             _options.streamingAssetsPath = defaults.streamingAssetsPath;
     }
