@@ -6,10 +6,11 @@
 // The file is stored directly in the persistent data directory, under the given file name or, when
 // none is given, the last segment of the source location. A file name that cannot be stored there
 // (WhyNotStorable) ends the load in UnknownError before anything is requested, with an error line
-// in the log and a report that say why. An abort belongs to the transfer it
-// was meant for: AbortRequest marks the running transfer, if any, and only that transfer reports
-// Abort when it ends in the connection-error state. An AbortRequest while nothing runs changes
-// nothing, so a later real connection failure still ends as ConnectionError.
+// in the log and a report that say why.
+// An abort belongs to the transfer it was meant for: AbortRequest marks the running transfer, if
+// any, and only that transfer reports Abort when it ends in the connection-error state. An
+// AbortRequest while nothing runs changes nothing, so a later real connection failure still ends
+// as ConnectionError.
 // Before a load may end in Success the file is checked (AddonFileCheck.h for the game's kinds, and
 // the size and SHA-256 when they are given); a file that fails ends in UnknownError and is not
 // kept. On creation the worker has the platform remove what earlier downloads left in the data

@@ -278,11 +278,14 @@ TEST_F(AddonLoaderTest, NameThatNamesNoFileIsRefusedAndNothingIsRequested) {
         rec.Clear();
         java.ClearCalls();
         reporter.Clear();
+        log.Clear();
         loader->AddonLoad(name);
         Frame();
         EXPECT_EQ(rec.Events(), (Events{"start", "end UnknownError"}));
         EXPECT_EQ(Notices(), (std::vector<std::string>{"unknown/en"}));
         EXPECT_EQ(reporter.Count(), 1u);
+        ASSERT_EQ(log.Errors().size(), 1u) << "the log says why";
+        EXPECT_TRUE(log.Errors()[0].ends_with("; nothing was downloaded")) << log.Errors()[0];
     }
     EXPECT_EQ(http.Count(), 0u);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "data"));
