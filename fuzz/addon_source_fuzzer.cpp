@@ -31,6 +31,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/UnobservedFailures.h"
+#include "platform/AppFileNames.h"
 #include "platform/Services.h"
 #include "platform/UnconfiguredServices.h"
 #include "platform/desktop/CurlHttpRequest.h"
@@ -216,6 +217,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     dataDir.lexically_normal())
                 Fail("the add-on is stored at " + Printable(destination) + ", outside " +
                      dataDir.string());
+            if (Platform::AppFileNames::IsAppFile(fileName))
+                Fail("the add-on is stored as " + Printable(fileName) +
+                     ", the name of one of the app's own files");
             if (fileName != AddonLoader::StoredFileName(name))
                 Fail("the add-on is stored as " + Printable(fileName) +
                      ", not under the name's last segment");

@@ -65,12 +65,12 @@ void AddonLoader::AddonLoad(const std::string& addonName) {
 
 Engine::Routine AddonLoader::Load(std::string addonName) {
     if (_addonLoaderOnDevice->IsAddonLoading()) _addonLoaderOnDevice->AbortRequest();
-    OnModLoadStart.Raise();
     // An empty name ends like any name that names no file: the worker refuses it with a result.
-    const std::string source =
-        isLoadFromServer
-            ? ServerLocation(serverPath, addonName)
-            : Platform::IFileSystem::Combine(Services().files.StreamingAssetsPath(), addonName);
+    std::string source = isLoadFromServer ? ServerLocation(serverPath, addonName)
+                                          : Platform::IFileSystem::Combine(
+                                                Services().files.StreamingAssetsPath(), addonName);
+    _source = source;
+    OnModLoadStart.Raise();
     AddonLoaderOnDevice::ExpectedFile expected;
     if (modSize > 0) expected.size = static_cast<std::uint64_t>(modSize);
     expected.sha256 = modSha256;
@@ -82,11 +82,17 @@ Engine::Routine AddonLoader::Load(std::string addonName) {
 std::string AddonLoader::ServerLocation(const std::string& serverPath,
                                         const std::string& addonName) {
     // Each segment is escaped on its own: a "/" of the name still separates folders on the
-    // server, while a space, "?", "#" or "%" stays part of the file's name.
+    // server, while a space, "?" or "#" stays part of the file's name. Names written for servers
+    // that took the name as it stood are often escaped already; their "%20" must not become
+    // "%2520", while a "%" that begins no escape is a character of the name.
     static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto isHex = [](unsigned char c) { return std::isxdigit(c) != 0; };
     std::string location = serverPath + "/";
-    for (const unsigned char c : addonName) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+    for (std::size_t i = 0; i < addonName.size(); ++i) {
+        const auto c = static_cast<unsigned char>(addonName[i]);
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/' ||
+            (c == '%' && i + 2 < addonName.size() && isHex(addonName[i + 1]) &&
+             isHex(addonName[i + 2]))) {
             location += static_cast<char>(c);
         } else {
             location += '%';
@@ -101,6 +107,11 @@ std::string AddonLoader::StoredFileName(const std::string& addonName) {
     // A NUL byte anywhere makes the whole name unusable; the worker refuses it as it stands.
     if (addonName.find('\0') != std::string::npos) return addonName;
     return Platform::IFileSystem::GetFileName(addonName);
+}
+
+std::string AddonLoader::NameProblem(const std::string& addonName) {
+    const std::string why = AddonLoaderOnDevice::WhyNotStorable(StoredFileName(addonName));
+    return why.empty() ? why : "the add-on \"" + addonName + "\" " + why;
 }
 
 void AddonLoader::StopLoadingAddon() {
@@ -140,9 +151,13 @@ void AddonLoader::OpenAddon() {
     }
     try {
         // Where the load stored it: under the name's last segment, directly in the data directory.
-        const std::string path = Platform::IFileSystem::Combine(services.files.PersistentDataPath(),
-                                                                StoredFileName(_modName));
-        if (!services.files.FileExists(path)) {
+        const std::string fileName = StoredFileName(_modName);
+        const std::string path =
+            Platform::IFileSystem::Combine(services.files.PersistentDataPath(), fileName);
+        // No load stores an add-on under a name it refuses: a file there (the settings store, the
+        // log) is none, and is not handed to the game.
+        if (!AddonLoaderOnDevice::WhyNotStorable(fileName).empty() ||
+            !services.files.FileExists(path)) {
             _fileDeletedOrMovedMessageBox->Show();
             return;
         }

@@ -65,6 +65,9 @@ public:
     }
     // The download worker, made on creation: an error (std::logic_error) before.
     const AddonLoaderOnDevice& Worker() const;
+    // Where the latest load asked for the file (ServerLocation, or the file among the packaged
+    // assets), set before its OnModLoadStart; "" before the first load.
+    const std::string& Source() const { return _source; }
     // Bytes of the current load so far and in all (0: not known yet).
     std::uint64_t ReceivedBytes() const {
         return _addonLoaderOnDevice ? _addonLoaderOnDevice->ReceivedBytes() : 0;
@@ -76,11 +79,19 @@ public:
 
     // The server address of an add-on: serverPath, "/" and the name with every byte that is not
     // unreserved in a URL percent-encoded, segment by segment ("/" still separates folders; the
-    // server path is joined as written).
+    // server path is joined as written). A "%" and two hex digits is taken as already encoded and
+    // kept as written, so a name written encoded ("My%20Addon.mcaddon") is asked for as it is; any
+    // other "%" is encoded as "%25".
     static std::string ServerLocation(const std::string& serverPath, const std::string& addonName);
     // The name the load stores an add-on under and the open step looks for: the last segment of
-    // the add-on name, as given (a name holding a NUL byte stays whole, and no load accepts it).
+    // the add-on name, as given, escapes and all ("My%20Addon.mcaddon" is stored under that name; a
+    // name holding a NUL byte stays whole, and no load accepts it). A name that cannot be stored
+    // (AddonLoaderOnDevice::WhyNotStorable, an app file's name among them) ends its load in
+    // UnknownError without a request, and its open shows the file-deleted-or-moved notice.
     static std::string StoredFileName(const std::string& addonName);
+    // Why no load can store the add-on of that name, as words that name it ("the add-on \"maps/\"
+    // names no file to store"); "" when a load can. The scene check reports it at the field.
+    static std::string NameProblem(const std::string& addonName);
 
 protected:
     void OnCreate() override;
@@ -98,6 +109,7 @@ private:
     std::shared_ptr<UI::MessageBox> _fileDeletedOrMovedMessageBox;
     std::shared_ptr<UI::MessageBox> _unknownErrorMessageBox;
     std::string _modName;
+    std::string _source;
 };
 
 }  // namespace AddonLoad

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "addon_load/AddonFileCheck.h"
+#include "platform/AppFileNames.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
 
@@ -62,34 +63,54 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::st
         co_return co_await Download(std::move(pathToLoadFrom), std::move(fileName),
                                     std::move(expected), std::move(progress));
     } catch (const Platform::IoError& e) {
+        _failureReason = e.what();
         _services.reporter.ReportException(e, Platform::StackTraceText(e));
         co_return AddonLoadResult::DiskIsFull;
-    } catch (const Platform::UnauthorizedAccessError&) {
+    } catch (const Platform::UnauthorizedAccessError& e) {
+        _failureReason = e.what();
         co_return AddonLoadResult::NoAccess;
     } catch (const std::exception& e) {
+        _failureReason = e.what();
         _services.reporter.ReportException(e, Platform::StackTraceText(e));
         co_return AddonLoadResult::UnknownError;
     }
+}
+
+std::string AddonLoaderOnDevice::WhyNotStorable(const std::string& fileName) {
+    // The operating system reads a path only up to a NUL byte: such a name is stored under
+    // another one (the data directory itself for "\0x").
+    if (fileName.find('\0') != std::string::npos) return "holds a NUL byte";
+    // A name without a file part would store onto the data directory itself or outside it; one
+    // longer than a file name can be (255 bytes on Linux and Android) cannot be stored at all,
+    // and would otherwise end as a full disk.
+    if (fileName.empty() || fileName == "." || fileName == ".." ||
+        fileName.find_first_of("/\\") != std::string::npos)
+        return "names no file to store";
+    if (fileName.size() > kMaxFileName)
+        return "is longer than a file name can be (" + std::to_string(kMaxFileName) + " bytes)";
+    // The app's own files share the data directory; an add-on stored under one of their names
+    // would replace the settings, the log or the reports, or be taken for a partial download.
+    if (const std::string_view what = Platform::AppFileNames::WhatItIs(fileName); !what.empty())
+        return "would be stored as \"" + fileName + "\", a name the app keeps for " +
+               std::string(what);
+    return {};
 }
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::Download(std::string pathToLoadFrom,
                                                             std::string fileName,
                                                             ExpectedFile expected,
                                                             Progress progress) {
-    // The operating system and curl read a location only up to a NUL byte: one that holds it
-    // names another source, and another destination (the data directory itself for "dir/\0x").
-    if (pathToLoadFrom.find('\0') != std::string::npos ||
-        fileName.find('\0') != std::string::npos) {
-        throw std::invalid_argument("the add-on location holds a NUL byte; nothing was downloaded");
-    }
-    // A name without a file part would store onto the data directory itself or outside it; one
-    // longer than a file name can be (255 bytes on Linux and Android) cannot be stored at all,
-    // and would otherwise end as a full disk.
-    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.size() > kMaxFileName ||
-        fileName.find_first_of("/\\") != std::string::npos) {
-        throw std::invalid_argument("the add-on location '" + pathToLoadFrom +
-                                    "' names no file to store; nothing was downloaded");
-    }
+    // Refused before anything is requested; the log says why, as the report does.
+    const auto refuse = [this](const std::string& why) {
+        const std::string message = why + "; nothing was downloaded";
+        _services.log.Error(message);
+        return std::invalid_argument(message);
+    };
+    // curl reads a location only up to a NUL byte: one that holds it names another source.
+    if (pathToLoadFrom.find('\0') != std::string::npos || fileName.find('\0') != std::string::npos)
+        throw refuse("the add-on location holds a NUL byte");
+    if (const std::string why = WhyNotStorable(fileName); !why.empty())
+        throw refuse("the add-on location '" + pathToLoadFrom + "' " + why);
     const std::string destination =
         Platform::IFileSystem::Combine(_services.files.PersistentDataPath(), fileName);
     Platform::DownloadCheck check{expected.size, expected.sha256, {}};
@@ -127,11 +148,13 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingContent(
         case HttpResult::Success:
             co_return AddonLoadResult::Success;
         case HttpResult::ConnectionError: {
-            const bool aborted = mark.Take();
-            co_return aborted ? AddonLoadResult::Abort : AddonLoadResult::ConnectionError;
+            if (mark.Take()) co_return AddonLoadResult::Abort;
+            _failureReason = request->Error();
+            co_return AddonLoadResult::ConnectionError;
         }
         default: {
             const std::string error = request->Error();
+            _failureReason = error;
             _services.log.Error(std::string(Platform::ToString(state)) + " " + error);
             _services.reporter.ReportError(error, Platform::ToString(state));
             co_return AddonLoadResult::UnknownError;

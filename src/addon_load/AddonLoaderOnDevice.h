@@ -4,10 +4,13 @@
 // transfer ends into an AddonLoadResult.
 //
 // The file is stored directly in the persistent data directory, under the given file name or, when
-// none is given, the last segment of the source location. An abort belongs to the transfer it
-// was meant for: AbortRequest marks the running transfer, if any, and only that transfer reports
-// Abort when it ends in the connection-error state. An AbortRequest while nothing runs changes
-// nothing, so a later real connection failure still ends as ConnectionError.
+// none is given, the last segment of the source location. A file name that cannot be stored there
+// (WhyNotStorable) ends the load in UnknownError before anything is requested, with an error line
+// in the log and a report that say why.
+// An abort belongs to the transfer it was meant for: AbortRequest marks the running transfer, if
+// any, and only that transfer reports Abort when it ends in the connection-error state. An
+// AbortRequest while nothing runs changes nothing, so a later real connection failure still ends
+// as ConnectionError.
 // Before a load may end in Success the file is checked (AddonFileCheck.h for the game's kinds, and
 // the size and SHA-256 when they are given); a file that fails ends in UnknownError and is not
 // kept. On creation the worker has the platform remove what earlier downloads left in the data
@@ -58,6 +61,19 @@ public:
     // Aborts the current transfer, if any, and marks the abort.
     void AbortRequest();
 
+    // Why no add-on may be stored under fileName, as words that follow the add-on's name ("names
+    // no file to store"); "" when it may. Refused: a name that names no file (empty, ".", "..",
+    // one holding "/" or "\\"), holds a NUL byte, is longer than a file name can be (255 bytes),
+    // or is one of the app's own files or has their shape (Platform::AppFileNames), so that no
+    // add-on ever replaces the settings, the log, the reports or a partial download.
+    static std::string WhyNotStorable(const std::string& fileName);
+
+    // Why the latest load that failed failed, in its own words: the request's error text, or the
+    // message of the error that ended it (a refused name, a file that could not be written). Set
+    // when such a load ends, before its result is announced; a load that succeeds or is aborted
+    // leaves it alone.
+    const std::string& FailureReason() const { return _failureReason; }
+
     // Bytes of the current (or latest) download so far and in all; 0 before any, and the total
     // also while the server has not said it.
     std::uint64_t ReceivedBytes() const;
@@ -79,6 +95,7 @@ private:
     // The transfers that AbortRequest marked and that have not ended yet (at most the running one
     // and the ones a newer load aborted in the same frame).
     std::set<const Platform::IHttpRequest*> _abortedRequests;
+    std::string _failureReason;
 };
 
 }  // namespace AddonLoad

@@ -6,6 +6,7 @@
 #include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/Scene.h"
 #include "engine/UnobservedFailures.h"
+#include "platform/AppFileNames.h"
 
 namespace App {
 
@@ -17,7 +18,8 @@ Platform::DesktopFileSystem::Options FileOptions(const RunDirectories& dirs) {
 
 Platform::ConsoleLog::Options LogOptions(const std::string& dataDir, TerminalProgressBar& bar) {
     Platform::ConsoleLog::Options options;
-    options.logFilePath = Platform::IFileSystem::Combine(dataDir, "app.log");
+    options.logFilePath =
+        Platform::IFileSystem::Combine(dataDir, std::string(Platform::AppFileNames::Log));
     options.listener = [&bar](Platform::LogLevel, std::string_view) { bar.Interrupt(); };
     return options;
 }

@@ -1,26 +1,20 @@
 #include "app/DownloadFailures.h"
 
+#include <string>
+
 #include "addon_load/AddonLoader.h"
-#include "platform/IFileSystem.h"
-#include "platform/IHttpRequest.h"
 
 namespace App {
 
-DownloadFailures::DownloadFailures(AddonLoad::AddonLoader& loader, std::string assetsDir,
-                                   std::FILE* stream)
-    : _loader(loader), _assetsDir(std::move(assetsDir)), _stream(stream) {
-    // The loader asks for the same address: serverPath/NAME, or the file among the packaged assets.
-    _start = _loader.OnModLoadStart.Add([this] {
-        _address = _loader.isLoadFromServer
-                       ? _loader.serverPath + "/" + _loader.ModName()
-                       : Platform::IFileSystem::Combine(_assetsDir, _loader.ModName());
-    });
+DownloadFailures::DownloadFailures(AddonLoad::AddonLoader& loader, std::FILE* stream)
+    : _loader(loader), _stream(stream) {
     _end = _loader.OnModLoadEnd.Add([this](AddonLoad::AddonLoadResult result) {
         using AddonLoad::AddonLoadResult;
         if (result == AddonLoadResult::Success || result == AddonLoadResult::Abort) return;
-        std::string reason;
-        if (const auto& request = _loader.Worker().WebRequest()) reason = request->Error();
-        std::string line = "addon-app: the download of " + _address + " failed (" +
+        // The loader's own record of the load that just ended: the name a load was given may not
+        // be ModName, and a name refused before any request has no request to ask.
+        const std::string& reason = _loader.Worker().FailureReason();
+        std::string line = "addon-app: the download of " + _loader.Source() + " failed (" +
                            AddonLoad::ToString(result) + ")";
         if (!reason.empty()) line += ": " + reason;
         std::fprintf(_stream, "%s\n", line.c_str());
@@ -28,9 +22,6 @@ DownloadFailures::DownloadFailures(AddonLoad::AddonLoader& loader, std::string a
     });
 }
 
-DownloadFailures::~DownloadFailures() {
-    _loader.OnModLoadStart.Remove(_start);
-    _loader.OnModLoadEnd.Remove(_end);
-}
+DownloadFailures::~DownloadFailures() { _loader.OnModLoadEnd.Remove(_end); }
 
 }  // namespace App

@@ -209,8 +209,7 @@ int RunHeadless(const Options& options) {
     const AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
     Stepper stepper(options, *scene, platform);
     std::optional<DownloadFailures> failures;
-    if (AddonLoad::AddonLoader* loader = FindLoader(*scene))
-        failures.emplace(*loader, platform.Services().files.StreamingAssetsPath());
+    if (AddonLoad::AddonLoader* loader = FindLoader(*scene)) failures.emplace(*loader);
     try {
         return RunMode(options, platform, *scene, stepper);
     } catch (const Stopped&) {

@@ -49,8 +49,7 @@ std::unique_ptr<Session> Start(const Options& options,
     }
     session->attached.emplace(session->platform->AttachScene(*session->scene));
     if (AddonLoad::AddonLoader* loader = FindLoader(*session->scene))
-        session->failures.emplace(*loader,
-                                  session->platform->Services().files.StreamingAssetsPath());
+        session->failures.emplace(*loader);
     return session;
 }
 

@@ -7,6 +7,7 @@
 #include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "language/NowLanguage.h"
 #include "platform/Errors.h"
+#include "support/Files.h"
 
 using namespace TestSupport;
 using Platform::HttpResult;
@@ -223,6 +224,16 @@ TEST_F(AddonLoaderTest, SourceEscapesEachSegmentOfTheNameAndStoresItUnderItsLast
          "p+q.mcaddon"},
         {"https://example.test/a", "caf\xc3\xa9.mcaddon",
          "https://example.test/a/caf%C3%A9.mcaddon", "caf\xc3\xa9.mcaddon"},
+        // A name written escaped already is asked for as written and stored under that name, as
+        // before; only a "%" that begins no escape is escaped itself.
+        {"https://example.test/a", "My%20Addon.mcaddon",
+         "https://example.test/a/My%20Addon.mcaddon", "My%20Addon.mcaddon"},
+        {"https://example.test/a", "maps%2fcaf%c3%a9/x%2B y.mcaddon",
+         "https://example.test/a/maps%2fcaf%c3%a9/x%2B%20y.mcaddon", "x%2B y.mcaddon"},
+        {"https://example.test/a", "50%off%2.mcaddon%",
+         "https://example.test/a/50%25off%252.mcaddon%25", "50%off%2.mcaddon%"},
+        {"https://example.test/a", "%zz%4g%%41.mcaddon",
+         "https://example.test/a/%25zz%254g%25%41.mcaddon", "%zz%4g%%41.mcaddon"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,14 +278,74 @@ TEST_F(AddonLoaderTest, NameThatNamesNoFileIsRefusedAndNothingIsRequested) {
         rec.Clear();
         java.ClearCalls();
         reporter.Clear();
+        log.Clear();
         loader->AddonLoad(name);
         Frame();
         EXPECT_EQ(rec.Events(), (Events{"start", "end UnknownError"}));
         EXPECT_EQ(Notices(), (std::vector<std::string>{"unknown/en"}));
         EXPECT_EQ(reporter.Count(), 1u);
+        ASSERT_EQ(log.Errors().size(), 1u) << "the log says why";
+        EXPECT_TRUE(log.Errors()[0].ends_with("; nothing was downloaded")) << log.Errors()[0];
     }
     EXPECT_EQ(http.Count(), 0u);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "data"));
+}
+
+TEST_F(AddonLoaderTest, NameOfOneOfTheAppsOwnFilesIsRefusedWithALogLineAndTheFileKept) {
+    // The app's files share the data directory with the add-on; on the phone's storage letters
+    // match whatever their case.
+    const struct {
+        std::string name, stored, what;
+    } cases[] = {
+        {"settings.db", "settings.db", "the settings store"},
+        {"Settings.DB", "Settings.DB", "the settings store"},
+        {"maps/settings.db", "settings.db", "the settings store"},
+        {"settings.db-wal", "settings.db-wal", "a file of the settings store"},
+        {"settings.db-journal", "settings.db-journal", "a file of the settings store"},
+        {"app.log", "app.log", "the log"},
+        {"error-reports.jsonl", "error-reports.jsonl", "the error reports"},
+        {"pack.mcaddon.a1B2c3.part", "pack.mcaddon.a1B2c3.part", "a partial download"},
+        {"pack.mcaddon.a1B2c3.resume", "pack.mcaddon.a1B2c3.resume",
+         "the resume record of a partial download"},
+    };
+    for (const bool fromServer : {true, false}) {
+        loader->isLoadFromServer = fromServer;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name + (fromServer ? " from the server" : " from the assets"));
+            WriteFile(DataPath(c.stored), "the app's own");
+            rec.Clear();
+            java.ClearCalls();
+            reporter.Clear();
+            log.Clear();
+            loader->AddonLoad(c.name);
+            Frame();
+            EXPECT_EQ(rec.Events(), (Events{"start", "end UnknownError"}));
+            EXPECT_EQ(Notices(), (std::vector<std::string>{"unknown/en"}));
+            EXPECT_EQ(reporter.Count(), 1u);
+            ASSERT_EQ(log.Errors().size(), 1u);
+            EXPECT_NE(log.Errors()[0].find("would be stored as \"" + c.stored +
+                                           "\", a name the app keeps for " + c.what +
+                                           "; nothing was downloaded"),
+                      std::string::npos)
+                << log.Errors()[0];
+            EXPECT_EQ(ReadFile(DataPath(c.stored)), "the app's own");
+            std::filesystem::remove(DataPath(c.stored));
+        }
+    }
+    EXPECT_EQ(http.Count(), 0u);
+}
+
+TEST_F(AddonLoaderTest, OpenNeverHandsOneOfTheAppsOwnFilesToTheGame) {
+    InstallGame();
+    for (const std::string name : {"settings.db", "APP.LOG", "x.mcaddon.a1B2c3.part"}) {
+        SCOPED_TRACE(name);
+        java.ClearCalls();
+        WriteFile(DataPath(name), "the app's own");
+        loader->SetModName(name);
+        loader->OpenAddon();
+        EXPECT_EQ(Notices(), (std::vector<std::string>{"fileGone/en"}));
+        EXPECT_TRUE(java.CallsOf("CallStaticVoid").empty());
+    }
 }
 
 TEST_F(AddonLoaderTest, EmptyNameEndsInUnknownErrorFromTheServerAndFromTheAssets) {

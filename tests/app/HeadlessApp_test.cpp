@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/AppFileNames.h"
 #include "support/Files.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
@@ -134,4 +135,56 @@ TEST_F(HeadlessApp, SceneDirectoryGivenRelativeToTheWorkingDirectory) {
                       ADDON_SOURCE_DIR);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessApp, AnAddonNamedLikeOneOfTheAppsFilesLeavesThemAsTheyWere) {
+    LocalHttpServer server;
+    server.Serve("/files/pack.mcaddon", LocalHttpServer::Route::Body(AddonArchive()));
+    const std::vector<std::string> names{"settings.db", "app.log", "error-reports.jsonl",
+                                         "Settings.DB"};
+    for (const std::string& name : names)
+        server.Serve("/files/" + name, LocalHttpServer::Route::Body("not the app's"));
+    const std::filesystem::path data = dir.Path() / "data";
+    const auto install = [&](const std::string& name) {
+        return RunApp(dir, Args({"--server", server.Url("/files"), "--addon", name}));
+    };
+    AppRun first = install("pack.mcaddon");
+    ASSERT_EQ(first.status, 0) << first.out << first.err;
+    const std::string logBefore = ReadFile((data / "app.log").string());
+    ASSERT_FALSE(logBefore.empty());
+
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        AppRun r = install(name);
+        EXPECT_EQ(r.status, 1) << r.out << r.err;
+        EXPECT_NE(r.out.find("AddonLoadResult: UnknownError"), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find("would be stored as \"" + name + "\", a name the app keeps for"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(server.RequestCount("/files/" + name), 0);
+        EXPECT_EQ(ReadFile((data / "settings.db").string()).rfind("SQLite format 3", 0), 0u);
+        EXPECT_EQ(ReadFile((data / "app.log").string()).rfind(logBefore, 0), 0u)
+            << "the log goes on where it was";
+        EXPECT_EQ(ReadFile((data / "error-reports.jsonl").string()).find("not the app's"),
+                  std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(data / "Settings.DB"));
+    }
+    // The store still reads: the next start installs as the first did.
+    AppRun again = install("pack.mcaddon");
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
+    // Whatever the app itself keeps in its data directory is among the names it refuses.
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "pack.mcaddon" || Platform::AppFileNames::IsAppFile(name)) << name;
+    }
+}
+
+TEST_F(HeadlessApp, AnAddonNameWrittenEscapedIsAskedForAsWrittenAndStoredUnderIt) {
+    LocalHttpServer server;
+    server.Serve("/files/My%20Addon.mcaddon", LocalHttpServer::Route::Body(AddonArchive()));
+    AppRun r =
+        RunApp(dir, Args({"--server", server.Url("/files"), "--addon", "My%20Addon.mcaddon"}));
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos) << r.out;
+    EXPECT_EQ(ReadFile((dir.Path() / "data" / "My%20Addon.mcaddon").string()), AddonArchive());
 }

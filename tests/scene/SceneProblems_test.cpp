@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/GccRestrictWarning.h"
@@ -240,6 +241,50 @@ TEST(SceneProblems, TheAddonNameOnItsPageAndInItsLoaderAgree) {
     EXPECT_THAT(problems[0].reason,
                 HasSubstr("\"pack.mcaddon\" here but \"other.mcaddon\" in AddonLoader.ModName of "
                           "'Canvas/Loader'"));
+}
+
+TEST(SceneProblems, AnAddonNameNoLoadCanStoreIsNamedAtTheFieldThatGivesIt) {
+    // The same name at the loader, at the record, or once in the values for both.
+    struct Case {
+        std::string values, page, loader;
+        std::vector<std::string> pointers;
+    };
+    const std::string name = "maps/Settings.DB";
+    for (const Case& c : std::vector<Case>{
+             {"{}", "", name, {"/objects/1/children/0/components/0/ModName"}},
+             {"{}", name, "", {"/objects/0/components/0/modName"}},
+             {R"({"addon": ")" + name + R"("})",
+              "${addon}",
+              "${addon}",
+              {"/objects/0/components/0/modName", "/objects/1/children/0/components/0/ModName"}},
+         }) {
+        SCOPED_TRACE(c.page + " / " + c.loader);
+        SceneDir dir;
+        const auto problems = ProblemsOf(dir,
+                                         R"({"values": )" + c.values + R"(,
+          "objects": [{"name": "Info", "components": [{"type": "AddonPageInformation", "modName": ")" +
+                                             c.page + R"("}]},
+            {"name": "Canvas", "children": [{"name": "Loader", "components": [
+              {"type": "AddonLoader", "ModName": ")" +
+                                             c.loader + R"("}]}]}]})",
+                                         SceneFile::BuiltInTypes());
+        std::vector<std::string> pointers;
+        for (const auto& p : problems) {
+            pointers.push_back(p.pointer);
+            EXPECT_THAT(p.reason, HasSubstr("the add-on \"maps/Settings.DB\" would be stored as "
+                                            "\"Settings.DB\", a name the app keeps for the "
+                                            "settings store; give the add-on another file name"));
+        }
+        std::sort(pointers.begin(), pointers.end());
+        EXPECT_EQ(pointers, c.pointers);
+    }
+    SceneDir dir;
+    const auto problems = ProblemsOf(dir, R"({"objects": [{"name": "Loader", "components": [
+        {"type": "AddonLoader", "ModName": "maps/"}]}]})",
+                                     SceneFile::BuiltInTypes());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].field, "AddonLoader.ModName");
+    EXPECT_THAT(problems[0].reason, HasSubstr("the add-on \"maps/\" names no file to store"));
 }
 
 TEST(SceneProblems, AFloodOfProblemsIsCountedNotPrinted) {

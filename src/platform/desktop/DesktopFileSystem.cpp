@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/AppFileNames.h"
 #include "platform/Errors.h"
 
 namespace Platform {
@@ -34,7 +35,7 @@ DesktopFileSystem::Options DesktopFileSystem::DefaultOptions(const GetEnv& getEn
         throw std::runtime_error(
             "Cannot choose a data directory: neither XDG_DATA_HOME nor HOME is set");
     }
-    o.deviceRoot = Combine(o.persistentDataPath, "device");
+    o.deviceRoot = Combine(o.persistentDataPath, std::string(AppFileNames::DeviceFolder));
     o.streamingAssetsPath = Combine(ExecutableDirectory(), "assets");
     return o;
 }
@@ -52,7 +53,8 @@ DesktopFileSystem::DesktopFileSystem(Options options) : _options(std::move(optio
             if (_options.deviceRoot.empty()) _options.deviceRoot = defaults.deviceRoot;
         }
         if (_options.deviceRoot.empty())
-            _options.deviceRoot = Combine(_options.persistentDataPath, "device");
+            _options.deviceRoot =
+                Combine(_options.persistentDataPath, std::string(AppFileNames::DeviceFolder));
         if (_options.streamingAssetsPath.empty())
             _options.streamingAssetsPath = defaults.streamingAssetsPath;
     }

@@ -9,13 +9,14 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/AppFileNames.h"
 #include "platform/Errors.h"
 #include "platform/IFileSystem.h"
 #include "platform/desktop/UtcTimestamp.h"
 
 namespace Platform {
 JsonLinesErrorReporter::JsonLinesErrorReporter(const std::string& dataDirectory)
-    : _path(IFileSystem::Combine(dataDirectory, "error-reports.jsonl")) {
+    : _path(IFileSystem::Combine(dataDirectory, std::string(AppFileNames::ErrorReports))) {
     std::error_code ec;
     std::filesystem::create_directories(dataDirectory, ec);
     _fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);

@@ -12,15 +12,16 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/AppFileNames.h"
 #include "platform/ILog.h"
 
 namespace Platform::PartialFiles {
 namespace {
 
 constexpr std::size_t kNameMax = 255;
-constexpr std::string_view kPartSuffix = ".part";
-constexpr std::string_view kRecordSuffix = ".resume";
-constexpr std::size_t kRandom = 6;
+constexpr std::string_view kPartSuffix = AppFileNames::PartSuffix;
+constexpr std::string_view kRecordSuffix = AppFileNames::ResumeSuffix;
+constexpr std::size_t kRandom = AppFileNames::PartRandomLength;
 // ".XXXXXX.resume", the longer of the two endings.
 constexpr std::size_t kLongestEnding = 1 + kRandom + kRecordSuffix.size();
 constexpr const char* kMagic = "addon-app partial download 1";

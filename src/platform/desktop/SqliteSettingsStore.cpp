@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/AppFileNames.h"
 #include "platform/Errors.h"
 #include "platform/IFileSystem.h"
 
@@ -59,7 +60,7 @@ bool IsUnusableContent(int rc) {
 }  // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDirectory)
-    : _path(IFileSystem::Combine(dataDirectory, "settings.db")) {
+    : _path(IFileSystem::Combine(dataDirectory, std::string(AppFileNames::Settings))) {
     std::error_code ec;
     std::filesystem::create_directories(dataDirectory, ec);
     if (ec) {

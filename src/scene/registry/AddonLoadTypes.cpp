@@ -1,11 +1,35 @@
 // Scene fields of the add-on delivery components.
+#include <string>
+#include <vector>
+
 #include "addon_load/AddonLoader.h"
+#include "engine/Scene.h"
+#include "scene/SceneCheck.h"
 #include "scene/registry/BuiltInTypes.h"
 
 namespace SceneFile {
 
+namespace {
+
+// A name no load can store (one of the app's own files, or no file at all) is the author's
+// mistake: it is named here rather than at the first install on a phone. An empty name is set at
+// run time (the page filler gives it).
+void CheckLoaderAddonNamesCanBeStored(const Engine::Scene& scene, SceneCheckReport& report) {
+    std::vector<const AddonLoad::AddonLoader*> loaders;
+    scene.Root().GetComponentsInChildren(loaders);
+    for (const AddonLoad::AddonLoader* loader : loaders) {
+        if (loader->ModName().empty()) continue;
+        if (const std::string problem = AddonLoad::AddonLoader::NameProblem(loader->ModName());
+            !problem.empty())
+            report.Problem(*loader, "ModName", problem + "; give the add-on another file name");
+    }
+}
+
+}  // namespace
+
 void RegisterAddonLoadTypes(TypeRegistry& registry) {
     using AddonLoad::AddonLoader;
+    registry.AddCheck(CheckLoaderAddonNamesCanBeStored);
     registry
         .Add<AddonLoader>("AddonLoader",
                           "downloads the add-on into the app's storage and hands it to the game")

@@ -48,6 +48,19 @@ void CheckAddonNamesAgree(const Engine::Scene& scene, SceneCheckReport& report) 
     }
 }
 
+// The page's name is the one its filler gives the loader: a name no load can store is named at
+// the page as well (AddonLoadTypes.cpp checks the loader's own).
+void CheckPageAddonNamesCanBeStored(const Engine::Scene& scene, SceneCheckReport& report) {
+    std::vector<const AddonPageInformationAsset*> pages;
+    scene.Root().GetComponentsInChildren(pages);
+    for (const AddonPageInformationAsset* page : pages) {
+        if (page->modName.empty()) continue;
+        if (const std::string problem = AddonLoad::AddonLoader::NameProblem(page->modName);
+            !problem.empty())
+            report.Problem(*page, "modName", problem + "; give the add-on another file name");
+    }
+}
+
 }  // namespace
 
 void RegisterAddonPageTypes(TypeRegistry& registry) {
@@ -55,6 +68,7 @@ void RegisterAddonPageTypes(TypeRegistry& registry) {
     using Record = AddonPageInformation;
 
     registry.AddCheck(CheckAddonNamesAgree);
+    registry.AddCheck(CheckPageAddonNamesCanBeStored);
     registry
         .Add<AddonPageInformationAsset>(
             "AddonPageInformation", "the add-on's description record, which the page filler shows")
