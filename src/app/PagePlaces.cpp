@@ -38,7 +38,8 @@ PagePlaces::Restored PagePlaces::RestoreInto(Engine::Scene& scene) const {
     Restored restored;
     for (const Stack& stack : _stacks) {
         const Engine::GameObject* object = scene.Find(stack.controller);
-        UIPagesController* controller = object ? object->GetComponent<UIPagesController>() : nullptr;
+        UIPagesController* controller =
+            object ? object->GetComponent<UIPagesController>() : nullptr;
         std::vector<UIBasePage*> pages;
         for (const std::string& path : stack.pages) {
             const Engine::GameObject* found = controller ? scene.Find(path) : nullptr;

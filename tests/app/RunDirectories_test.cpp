@@ -62,8 +62,7 @@ TEST(RunDirectories, EachAppOfASceneFolderKeepsItsOwnDataAndTheBuiltInDemoKeepsI
              {"another package id", other, xdg + "/addon-app/com.example.other",
               xdg + "/addon-app/device"},
              {"--data-dir", given, given.dataDir, ""},
-             {"--device-root", device, xdg + "/addon-app/com.example.addonpage",
-              device.deviceRoot},
+             {"--device-root", device, xdg + "/addon-app/com.example.addonpage", device.deviceRoot},
          }) {
         SCOPED_TRACE(c.name);
         const RunDirectories dirs(c.options);

@@ -250,11 +250,11 @@ TEST_F(PageStackTest, RestorePagesMovesTheStackToTheGivenPagesAtOnceWithoutAnAd)
     pages->RestorePages({home, settings, overlay});
     EXPECT_EQ(Stack(), (std::vector<UIBasePage*>{home, settings, overlay}));
     // Each page moved as a pop and a push move it, with its animations run to their ends in turn.
-    EXPECT_EQ(rec.Events(), (Events{"consent.showEnd", "consent.hideStart", "home.showStart",
-                                    "consent.hideEnd", "home.showEnd", "consent.exit",
-                                    "home.hideStart", "settings.showStart", "settings.showEnd",
-                                    "home.hideEnd", "settings.enter", "overlay.showStart",
-                                    "overlay.showEnd"}));
+    EXPECT_EQ(rec.Events(),
+              (Events{"consent.showEnd", "consent.hideStart", "home.showStart", "consent.hideEnd",
+                      "home.showEnd", "consent.exit", "home.hideStart", "settings.showStart",
+                      "settings.showEnd", "home.hideEnd", "settings.enter", "overlay.showStart",
+                      "overlay.showEnd"}));
     EXPECT_EQ(ads.showInterCalls, 0);
     for (UIBasePage* page : {home, consent, settings, overlay})
         EXPECT_TRUE(page->CanPlayAnimation()) << page->Object().Name() << " still animates";
@@ -278,7 +278,8 @@ TEST_F(PageStackTest, RestorePagesLeavesOutWhatIsNoPageOfTheStack) {
         {"nothing of this stack given: the stack stays", {"null", "stranger"}, {"bottom", "top"}},
         {"a null page", {"bottom", "null", "other"}, {"bottom", "other"}},
         {"a page of another stack", {"bottom", "stranger", "other"}, {"bottom", "other"}},
-        {"a page right after itself", {"bottom", "other", "other", "bottom"},
+        {"a page right after itself",
+         {"bottom", "other", "other", "bottom"},
          {"bottom", "other", "bottom"}},
         {"the stack as it stands", {"bottom", "top"}, {"bottom", "top"}},
         {"another bottom page", {"other"}, {"other"}},
