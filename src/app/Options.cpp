@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
 
+#include "platform/AppFileNames.h"
 #include "scene/SceneScript.h"
 
 #ifndef ADDON_APP_VERSION
@@ -119,6 +121,20 @@ const CLI::Validator OneOfReviewOutcomes(
     [](std::string& text) -> std::string {
         if (text == "success" || text == "request-fails" || text == "launch-fails") return {};
         return "is success, request-fails or launch-fails, got '" + text + "'";
+    },
+    "");
+
+// The package id names the app's data directory too: it has to be one folder name there, beside
+// the files that the built-in demo keeps.
+const CLI::Validator PackageId(
+    [](std::string& text) -> std::string {
+        static const std::regex shape("[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+");
+        if (!std::regex_match(text, shape))
+            return "needs names of letters, digits and _ joined by dots (com.example.app), got '" +
+                   text + "'";
+        if (Platform::AppFileNames::IsAppFile(text))
+            return "is the name of one of the app's own files, got '" + text + "'";
+        return {};
     },
     "");
 
@@ -240,8 +256,9 @@ void DeclareOptions(CLI::App& cli, Options& o) {
         ->check(Positive)
         ->group(SceneGroup);
     cli.add_option("--data-dir", o.dataDir,
-                   "persistent data directory (default $XDG_DATA_HOME/addon-app; the\n"
-                   "screenshot and script modes use a fresh temporary one)")
+                   "persistent data directory (default $XDG_DATA_HOME/addon-app/ID for a\n"
+                   "scene, ID its --package-id; $XDG_DATA_HOME/addon-app for the built-in\n"
+                   "scene; the screenshot and script modes use a fresh temporary one)")
         ->type_name("DIR")
         ->group(SceneGroup);
     cli.add_option("--assets-dir", o.assetsDir,
@@ -266,8 +283,10 @@ void DeclareOptions(CLI::App& cli, Options& o) {
         ->type_name("PROGRAM")
         ->group(SceneGroup);
     cli.add_option("--package-id", o.packageId,
-                   "the app's package id in the store (default com.example.addonpage)")
+                   "the app's package id in the store (default com.example.addonpage); a\n"
+                   "scene's default data directory is named by it")
         ->type_name("ID")
+        ->check(PackageId)
         ->group(SceneGroup);
     cli.add_option("--review-outcome", o.reviewOutcome,
                    "what the in-app review stand-in answers: success, request-fails\n"

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/desktop/DesktopFileSystem.h"
+
 namespace App {
 
 namespace {
@@ -41,11 +43,26 @@ RunDirectories::RunDirectories(const Options& o) {
     const Mode mode = ModeOf(o);
     const bool scriptOrScreenshot =
         mode == Mode::Headless && (!o.script.empty() || !o.screenshot.empty());
+    std::string sharedDeviceRoot;
     if (!o.dataDir.empty()) {
         _dataDir = Absolute(o.dataDir);
     } else if (scriptOrScreenshot) {
         _temporary = MakeTemporaryDirectory();
         _dataDir = _temporary;
+    } else if (!o.sceneDir.empty()) {
+        // Each app its own, as a phone keeps each package's data apart. The built-in demo keeps
+        // the folder itself, where its users' settings and stored add-on have always been.
+        // The command line lets only package ids through; a name with a folder in it would put
+        // the data somewhere else.
+        if (o.packageId.empty() || o.packageId.find('/') != std::string::npos ||
+            o.packageId == "." || o.packageId == "..")
+            throw std::invalid_argument("the package id '" + o.packageId +
+                                        "' cannot name a data directory");
+        const Platform::DesktopFileSystem::Options defaults =
+            Platform::DesktopFileSystem::DefaultOptions();
+        _dataDir = (std::filesystem::path(defaults.persistentDataPath) / o.packageId).string();
+        // The phone stays one for all of them, with the game installed on it or not.
+        if (o.deviceRoot.empty()) sharedDeviceRoot = defaults.deviceRoot;
     }
     if (!o.assetsDir.empty()) {
         _assetsDir = Absolute(o.assetsDir);
@@ -55,7 +72,7 @@ RunDirectories::RunDirectories(const Options& o) {
     } else if (const std::string demo = InstalledDemo(); !demo.empty()) {
         _assetsDir = (std::filesystem::path(demo) / "assets").string();
     }
-    _deviceRoot = Absolute(o.deviceRoot);
+    _deviceRoot = o.deviceRoot.empty() ? sharedDeviceRoot : Absolute(o.deviceRoot);
 }
 
 RunDirectories::~RunDirectories() {

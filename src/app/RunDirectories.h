@@ -3,11 +3,17 @@
 //
 // - data: --data-dir; else, for the screenshot and script modes, a fresh temporary directory
 //   removed when the run ends (each run starts as a first run, so the same command gives the
-//   same pictures and lines every time); else the platform default ($XDG_DATA_HOME/addon-app).
+//   same pictures and lines every time); else, for a scene directory, the app's own folder named
+//   by its package id (--package-id) in the platform default ($XDG_DATA_HOME/addon-app/ID), so
+//   that an author's apps share no settings or stored add-on; else (the built-in demo) the
+//   platform default itself ($XDG_DATA_HOME/addon-app). Nothing is moved between them: what is
+//   in the platform default belongs to the built-in demo.
 // - packaged assets: --assets-dir; else the scene's assets folder; else the demo's assets that
 //   are installed with the program (PREFIX/share/addon-app/demo/assets beside PREFIX/bin, and the
 //   same layout in the build tree); else the platform default.
-// - device root: --device-root; else the platform default (inside the data directory).
+// - device root: --device-root; else, beside an app's own data folder, the platform default's
+//   (DEFAULT/device: the one phone that all the apps run on); else the platform default (inside
+//   the data directory).
 //
 // Paths given relative to the working directory are made absolute, so that they stay right
 // whatever opens them later.

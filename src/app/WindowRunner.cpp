@@ -7,6 +7,7 @@
 #include "app/AppScene.h"
 #include "app/DownloadFailures.h"
 #include "app/FolderWatch.h"
+#include "app/PagePlaces.h"
 #include "app/StopSignals.h"
 #include "desktop/DesktopAssetProbe.h"
 #include "desktop/WindowApp.h"
@@ -98,8 +99,10 @@ std::vector<std::string> ProblemLines(const SceneFile::SceneLoadError& error,
 }
 
 // --watch: the scene is loaded anew when a file of its folder changes. An edit that loads replaces
-// the running app by a fresh start of it (new platform, the same data directory and window); one
-// that does not keeps what runs and pins its problems on screen.
+// the running app by a fresh start of it (new platform, the same data directory and window) and,
+// after its first frame, brings its page stacks back to the pages the author was on (those that
+// are still there; the stored consent comes with the data directory); one that does not keeps
+// what runs and pins its problems on screen.
 class LivePreview {
 public:
     LivePreview(const Options& options, Desktop::WindowApp& window)
@@ -121,6 +124,7 @@ public:
     }
     // Called after each frame: looks at the folder about twice a second.
     void AfterFrame(double now) {
+        if (_places) BringBackPages();
         _session->platform->SetNow(now);
         if (++_frames % 30 == 0 && _watch.Poll()) _reloadDue = true;
     }
@@ -137,11 +141,13 @@ private:
             Show(e);
             return;
         }
+        PagePlaces places = PagePlaces::Of(*_session->scene);
         _session.reset();
         std::optional<SceneFile::SceneLoadError>
             problems;  // only if the folder changed again meanwhile
         _session = Start(_options, &problems);
         _good = !problems;
+        if (_good) _places.emplace(std::move(places));
         _window.ShowTestAds(_session->platform->Ads());
         OpenSound(*_session->platform);
         if (problems) {
@@ -149,6 +155,23 @@ private:
         } else {
             _session->platform->Log().Info("Scene reloaded: " + _options.sceneDir);
         }
+    }
+
+    // Once the fresh start's first frame has started its stacks, before that frame is drawn.
+    void BringBackPages() {
+        const PagePlaces places = std::move(*_places);
+        _places.reset();
+        Platform::ILog& log = _session->platform->Log();
+        PagePlaces::Restored restored;
+        try {
+            restored = places.RestoreInto(*_session->scene);
+        } catch (const std::exception& e) {
+            // The preview goes on from wherever the pages stopped.
+            log.Error(std::string("Pages not brought back: ") + e.what());
+        }
+        for (const std::string& page : restored.topPages) log.Info("Back on page " + page);
+        for (const std::string& page : restored.gone)
+            log.Info("Page not brought back, no longer in the scene: " + page);
     }
 
     void Show(const SceneFile::SceneLoadError& e) {
@@ -164,6 +187,7 @@ private:
     std::unique_ptr<Session> _session;
     bool _good = false;  // what runs is a scene that loaded
     bool _reloadDue = false;
+    std::optional<PagePlaces> _places;  // where the last scene's pages stood, until brought back
     long _frames = 0;
 };
 

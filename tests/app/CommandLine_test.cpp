@@ -71,6 +71,11 @@ TEST_F(CommandLine, BadOptionsExitWithStatus2NamingTheOptionAndTheValue) {
              {{"--headless", "--review-outcome", "maybe"},
               "--review-outcome: is success, request-fails or "
               "launch-fails, got 'maybe'"},
+             {{"--headless", "--package-id", "../elsewhere"},
+              "--package-id: needs names of letters, digits and _ joined by dots "
+              "(com.example.app), got '../elsewhere'"},
+             {{"--headless", "--package-id", "settings.db"},
+              "--package-id: is the name of one of the app's own files, got 'settings.db'"},
              {{Demo, "--phone", "2340x1080"}, "--phone: is landscape"},
              {{Demo, "--phone", "99x200"},
               "--phone: needs WIDTHxHEIGHT in pixels (100 to 8192), got '99x200'"},

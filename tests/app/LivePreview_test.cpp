@@ -1,5 +1,6 @@
 // The window's live preview (--watch) as an author uses it, under a virtual X display: an edit of
-// a strings file reloads the scene in the same window with the same data directory; an edit that
+// a strings file reloads the scene in the same window with the same data directory, back on the
+// page the author was on; an edit that
 // breaks the scene keeps the last good one and shows its problems on screen; the next good edit
 // loads again. Each step waits for the log line of the one before (no fixed sleeps), and SIGTERM
 // closes the window at the end.
@@ -63,6 +64,8 @@ kill -TERM "$(cat "$3")"
         << log;
     EXPECT_NE(log.find("Scene reloaded", refused), std::string::npos)
         << "the fix after the broken edit was not loaded";
+    // Each reload comes back to the page the author was on.
+    EXPECT_NE(log.find("Back on page Canvas/ConsentPage", reloaded), std::string::npos) << log;
     EXPECT_NE(log.find("Window closed after"), std::string::npos) << log;
     // One data directory throughout: the reload is a new start of the app on the same store.
     EXPECT_TRUE(fs::exists(dir.Path() / "data" / "settings.db"));

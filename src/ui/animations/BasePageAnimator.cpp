@@ -39,15 +39,18 @@ void BasePageAnimator::RequireInitialized() const {
     }
 }
 
-void BasePageAnimator::ReplaceAnimation() {
+void BasePageAnimator::Finish() {
     RequireInitialized();
-    // Ends what is running: its tweens jump to their ends and its end step runs now. An end step
-    // whose listener starts another animation here gets that one ended too, so that only the
-    // sequence made below stays live.
+    // An end step whose listener starts another animation here gets that one ended too.
     while (_nowAnimation->IsPlaying()) {
         auto running = _nowAnimation;
         running->Kill(true);
     }
+}
+
+void BasePageAnimator::ReplaceAnimation() {
+    // What is running ends first, so that only the sequence made below stays live.
+    Finish();
     _nowAnimation = GetScene().Tweens().CreateSequence();
 }
 

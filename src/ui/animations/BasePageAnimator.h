@@ -15,6 +15,8 @@
 // - Every start event is followed by exactly one end event of its kind, even when cut short; end
 //   steps run in the tween update, or inside the Show or Hide that cuts the animation short.
 // - There is never more than one live sequence per animator.
+// - Finish ends the running animation at once, as a Show or Hide that cuts it short would: its
+//   tweens jump to their ends and its end step runs now; with nothing running it does nothing.
 // - Show or Hide before Initialize, or without a group on the object, is a mistake and throws
 //   std::logic_error naming the object.
 #include <memory>
@@ -40,6 +42,7 @@ public:
     virtual void Initialize();
     virtual void Show();
     virtual void Hide();
+    void Finish();
     bool IsNowPlayingAnyAnimation() const { return _nowAnimation && _nowAnimation->IsPlaying(); }
 
     void ListReferences(Engine::References& refs) override;

@@ -31,6 +31,8 @@ void UIBasePage::PlayShowAnimation() { Animator().Show(); }
 
 void UIBasePage::PlayHideAnimation() { Animator().Hide(); }
 
+void UIBasePage::FinishAnimation() { Animator().Finish(); }
+
 bool UIBasePage::Show() { return Pages().ShowPage(this); }
 
 UI::UIStates::UIPagesController& UIBasePage::Pages() const {

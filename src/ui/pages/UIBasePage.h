@@ -9,6 +9,7 @@
 //   with std::logic_error naming the object.
 // - CanPlayAnimation: the animator is not playing. PlayShowAnimation / PlayHideAnimation: the
 //   animator's Show / Hide (overridable: the way a neighbouring page moves this one).
+//   FinishAnimation ends the animator's running animation at once (its end events included).
 // - Show pushes this page on its own UIPagesController and tells whether the stack took it.
 // - OnPageStackEnter / OnPageStackExit run right after the push / the pop; nothing here.
 #include "engine/Component.h"
@@ -33,6 +34,7 @@ public:
     virtual bool CanPlayAnimation() const;
     virtual void PlayShowAnimation();
     virtual void PlayHideAnimation();
+    void FinishAnimation();
     virtual void CurrentPageShow(UIBasePage* previousPage) = 0;
     virtual void CurrentPageHide(UIBasePage* previousPage) = 0;
     virtual bool Show();

@@ -52,6 +52,54 @@ bool UIPagesController::Contains(const UIBasePage* page) const {
     return std::find(pageStack.begin(), pageStack.end(), page) != pageStack.end();
 }
 
+namespace {
+
+// Ends the animations that one move of the stack started, on the page moved and its neighbour.
+void Settle(UIBasePage* page, UIBasePage* neighbour) {
+    page->FinishAnimation();
+    if (neighbour) neighbour->FinishAnimation();
+}
+
+}  // namespace
+
+void UIPagesController::RestorePages(const std::vector<UIBasePage*>& pages) {
+    std::vector<UIBasePage*> wanted;
+    for (UIBasePage* page : pages) {
+        if (!page || page->UIPagesController != this) continue;
+        if (!wanted.empty() && wanted.back() == page) continue;
+        wanted.push_back(page);
+    }
+    if (wanted.empty()) return;
+    // The start's show ends first, so that every move begins from pages at rest.
+    for (UIBasePage* page : std::vector<UIBasePage*>(pageStack)) page->FinishAnimation();
+
+    std::size_t shared = 0;
+    while (shared < pageStack.size() && shared < wanted.size() &&
+           pageStack[shared] == wanted[shared])
+        ++shared;
+    const std::vector<UIBasePage*> above(pageStack.begin() + static_cast<std::ptrdiff_t>(shared),
+                                         pageStack.end());
+    for (auto page = above.rbegin(); page != above.rend(); ++page) {
+        auto at = std::find(pageStack.rbegin(), pageStack.rend(), *page);
+        if (at == pageStack.rend()) continue;  // a listener of an earlier step took it off
+        const auto index = static_cast<std::size_t>(std::distance(at, pageStack.rend()) - 1);
+        UIBasePage* under = index > 0 ? pageStack[index - 1] : nullptr;
+        (*page)->CurrentPageHide(under);
+        Settle(*page, under);
+        at = std::find(pageStack.rbegin(), pageStack.rend(), *page);
+        if (at != pageStack.rend()) pageStack.erase(std::next(at).base());
+        (*page)->OnPageStackExit();
+    }
+    for (std::size_t i = shared; i < wanted.size(); ++i) {
+        UIBasePage* previous = pageStack.empty() ? nullptr : pageStack.back();
+        if (previous == wanted[i]) continue;
+        wanted[i]->CurrentPageShow(previous);
+        Settle(wanted[i], previous);
+        pageStack.push_back(wanted[i]);
+        wanted[i]->OnPageStackEnter();
+    }
+}
+
 bool UIPagesController::StillAt(const UIBasePage* page, std::size_t index) const {
     return index < pageStack.size() && pageStack[index] == page;
 }

@@ -17,6 +17,15 @@
 //   the page stays on the stack. A completion that finds the stack changed under it (its page no
 //   longer at the place noted when the pop began) does nothing: the pop went stale.
 // - HideLastState on an empty stack throws std::out_of_range before changing anything.
+// - RestorePages brings a started stack to the given pages (bottom first) at once, for a scene
+//   that was loaded anew and should stand where the last one stood. Null pages, pages of another
+//   stack and a page given right after itself are left out; with none left nothing changes.
+//   The pages above what the stack and the list share at the bottom are popped, top first, and
+//   the rest of the list pushed, each with its page's own hide or show (CurrentPageHide,
+//   CurrentPageShow, then OnPageStackExit or OnPageStackEnter), as a pop and a push do, but with
+//   no interstitial and no animation guard: every animation is finished before the next step,
+//   so the pages stand as they would once their animations had run. A listener that moves the
+//   stack meanwhile is not undone; pages pushed so far are not pushed again.
 // - The back key pops the top page when the stack holds at least 2 pages, the top page's
 //   hideByEscape is set and the time scale is not 0.
 #include <vector>
@@ -41,6 +50,7 @@ public:
     // True when the pop was taken: done, or waiting for the ads layer to call back.
     bool HideLastState();
     bool Contains(const UIBasePage* page) const;
+    void RestorePages(const std::vector<UIBasePage*>& pages);
 
     void ListReferences(Engine::References& refs) override;
 

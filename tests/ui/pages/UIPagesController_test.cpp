@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ui/PageTestKit.h"
 
 using namespace PageTestKit;
@@ -240,4 +242,69 @@ TEST_F(PageStackTest, EmptyStackAndPagesPushedTwice) {
     Settle();
     home->Show();  // lower in the stack: it stands in it twice
     EXPECT_EQ(Stack(), (std::vector<UIBasePage*>{home, settings, home}));
+}
+
+TEST_F(PageStackTest, RestorePagesMovesTheStackToTheGivenPagesAtOnceWithoutAnAd) {
+    Build(true);  // home, consent; the consent page still slides in
+    rec.Clear();
+    pages->RestorePages({home, settings, overlay});
+    EXPECT_EQ(Stack(), (std::vector<UIBasePage*>{home, settings, overlay}));
+    // Each page moved as a pop and a push move it, with its animations run to their ends in turn.
+    EXPECT_EQ(rec.Events(),
+              (Events{"consent.showEnd", "consent.hideStart", "home.showStart", "consent.hideEnd",
+                      "home.showEnd", "consent.exit", "home.hideStart", "settings.showStart",
+                      "settings.showEnd", "home.hideEnd", "settings.enter", "overlay.showStart",
+                      "overlay.showEnd"}));
+    EXPECT_EQ(ads.showInterCalls, 0);
+    for (UIBasePage* page : {home, consent, settings, overlay})
+        EXPECT_TRUE(page->CanPlayAnimation()) << page->Object().Name() << " still animates";
+    EXPECT_FALSE(Active(home));
+    EXPECT_FALSE(Active(consent));
+    EXPECT_TRUE(Active(settings));
+    EXPECT_TRUE(Active(overlay));
+    EXPECT_EQ(settings->Object().Transform().anchoredPosition.x, 0);
+    // The stack goes on from there as usual.
+    pages->HideLastState();
+    EXPECT_EQ(Stack(), (std::vector<UIBasePage*>{home, settings}));
+}
+
+TEST_F(PageStackTest, RestorePagesLeavesOutWhatIsNoPageOfTheStack) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> given;  // "null": no page; "stranger": a page of another stack
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"nothing given: the stack stays", {}, {"bottom", "top"}},
+        {"nothing of this stack given: the stack stays", {"null", "stranger"}, {"bottom", "top"}},
+        {"a null page", {"bottom", "null", "other"}, {"bottom", "other"}},
+        {"a page of another stack", {"bottom", "stranger", "other"}, {"bottom", "other"}},
+        {"a page right after itself",
+         {"bottom", "other", "other", "bottom"},
+         {"bottom", "other", "bottom"}},
+        {"the stack as it stands", {"bottom", "top"}, {"bottom", "top"}},
+        {"another bottom page", {"other"}, {"other"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s(nullptr);
+        AdsDouble a;
+        a.needConsent = true;
+        std::map<std::string, UIBasePage*> made;
+        for (const char* name : {"bottom", "top", "other", "stranger"})
+            made[name] = &MakeSimplePage(s, name, 1);
+        auto& controller = s.CreateObject("pages").AddComponent<UIPagesController>();
+        controller.adsController = &a;
+        controller.pageStack = {made["bottom"], made["top"]};
+        for (const char* name : {"bottom", "top", "other"})
+            made[name]->UIPagesController = &controller;
+        s.Frame(0);
+        std::vector<UIBasePage*> given;
+        for (const char* name : c.given)
+            given.push_back(std::string(name) == "null" ? nullptr : made.at(name));
+        controller.RestorePages(given);
+        std::vector<std::string> names;
+        for (UIBasePage* page : controller.pageStack) names.push_back(page->Object().Name());
+        EXPECT_EQ(names, c.expected);
+        EXPECT_EQ(made["top"]->Object().ActiveSelf(), names.back() == "top");
+    }
 }
