@@ -232,9 +232,14 @@ void DeclareOptions(CLI::App& cli, Options& o) {
                  "operations")
         ->group(ModesGroup);
     cli.add_option("--format", o.typesFormat,
-                   "of --list-types: text (default) or markdown (docs/components.md)")
+                   "of --list-types: text (default), markdown (docs/components.md) or\n"
+                   "json-schema (docs/scene.schema.json)")
         ->type_name("X")
-        ->check(CLI::IsMember({"text", "markdown"}))
+        ->check(CLI::IsMember({"text", "markdown", "json-schema"}))
+        ->group(ModesGroup);
+    cli.add_flag("--expand", o.expand,
+                 "print SCENE_DIR's scene file as the loader reads it: values, strings\n"
+                 "and copies of templates written out")
         ->group(ModesGroup);
 
     cli.add_option("SCENE_DIR", o.sceneDir,
@@ -371,18 +376,21 @@ void CheckTogether(const CLI::App& cli, Options& o) {
     if (cli.count("--format") > 0 && !o.listTypes)
         throw OptionsError("--format is for --list-types");
     if (o.check && o.sceneDir.empty()) throw OptionsError("--check needs a SCENE_DIR");
+    if (o.expand && o.sceneDir.empty()) throw OptionsError("--expand needs a SCENE_DIR");
     if (o.listObjects && o.sceneDir.empty()) throw OptionsError("--list-objects needs a SCENE_DIR");
     if (o.watch && (o.sceneDir.empty() || o.headless || !o.screenshot.empty() ||
                     !o.script.empty() || o.listObjects))
         throw OptionsError("--watch is for the window: give a SCENE_DIR and no other mode");
-    if (o.check || o.listTypes) {
+    if (o.check || o.listTypes || o.expand) {
+        const char* mode = o.check ? "--check" : o.listTypes ? "--list-types" : "--expand";
         for (const char* other : {"--headless", "--screenshot", "--script"}) {
             if (cli.count(other) > 0)
-                throw OptionsError(std::string(o.check ? "--check" : "--list-types") +
-                                   " runs no scene; leave out " + other);
+                throw OptionsError(std::string(mode) + " runs no scene; leave out " + other);
         }
         if (o.check && o.listTypes)
             throw OptionsError("--check and --list-types are two runs; give one");
+        if (o.expand && (o.check || o.listTypes))
+            throw OptionsError(std::string("--expand and ") + mode + " are two runs; give one");
         return;
     }
     if (ModeOf(o) == Mode::Window && o.sceneDir.empty())
@@ -428,6 +436,7 @@ public:
 Usage: addon-app SCENE_DIR [options]                      the window
        addon-app --check SCENE_DIR                        lists every problem of a scene
        addon-app --list-types [--format markdown]         the component types of scene files
+       addon-app --expand SCENE_DIR                       the scene file as the loader reads it
        addon-app [SCENE_DIR] --headless [options]         no window; installs the add-on
        addon-app [SCENE_DIR] --script FILE [options]      no window; runs a script of actions
        addon-app SCENE_DIR --screenshot FILE [--at SECONDS] [options]
@@ -465,7 +474,10 @@ the line "AddonLoadResult: <result>". With --open it then hands the stored file 
 Check mode (--check) loads SCENE_DIR as every start does, runs nothing and prints every problem
 of the scene on one line each: FILE:LINE:COLUMN: JSON-POINTER: object, field and what is wrong.
 A start with a broken scene prints the same lines and exits 2. --list-types prints every
-component type a scene may use, with its fields and operations (docs/components.md).
+component type a scene may use, with its fields and operations (docs/components.md); with
+--format json-schema it prints the JSON Schema of scene files that editors check them with
+(docs/scene.schema.json). --expand prints SCENE_DIR's scene file with its values, strings files
+and copies of templates written out, as the loader reads it.
 
 Log lines go to stdout; error lines and messages (bad options, a scene that does not load, a
 failed download with its address and reason) go to stderr.
@@ -493,6 +505,7 @@ Mode ModeOf(const Options& o) {
     if (o.help) return Mode::Help;
     if (o.version) return Mode::Version;
     if (o.listTypes) return Mode::ListTypes;
+    if (o.expand) return Mode::Expand;
     if (o.check) return Mode::Check;
     if (o.listObjects) return Mode::ListObjects;
     if (!o.checkLayout.empty()) return Mode::CheckLayout;

@@ -33,7 +33,8 @@ struct Options {
     bool watch = false;                // window: reload the scene when a file of its folder changes
     bool check = false;                // load SCENE_DIR, report every problem, run nothing
     bool listTypes = false;            // print the reference of component types
-    std::string typesFormat = "text";  // of --list-types: text | markdown
+    std::string typesFormat = "text";  // of --list-types: text | markdown | json-schema
+    bool expand = false;               // print SCENE_DIR's scene file as the loader reads it
     std::string dataDir;               // empty: the platform default
     std::string assetsDir;             // empty: the platform default
     std::string deviceRoot;            // empty: the platform default
@@ -65,7 +66,17 @@ struct Options {
 };
 
 // How the options say to run.
-enum class Mode { Window, Headless, Help, Version, Check, ListTypes, CheckLayout, ListObjects };
+enum class Mode {
+    Window,
+    Headless,
+    Help,
+    Version,
+    Check,
+    ListTypes,
+    CheckLayout,
+    ListObjects,
+    Expand
+};
 Mode ModeOf(const Options& options);
 
 // A command line that cannot run; the message names the option and the value.

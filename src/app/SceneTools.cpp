@@ -3,6 +3,7 @@
 #include <string>
 
 #include "desktop/DesktopAssetProbe.h"
+#include "scene/SceneExpansion.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
 #include "scene/TypeReference.h"
@@ -33,8 +34,22 @@ int RunCheck(const Options& options) {
 
 int RunListTypes(const Options& options) {
     const auto format = options.typesFormat == "markdown" ? SceneFile::ReferenceFormat::Markdown
-                                                          : SceneFile::ReferenceFormat::Text;
+                        : options.typesFormat == "json-schema"
+                            ? SceneFile::ReferenceFormat::JsonSchema
+                            : SceneFile::ReferenceFormat::Text;
     std::fputs(SceneFile::TypeReference(SceneFile::BuiltInTypes(), format).c_str(), stdout);
+    return 0;
+}
+
+int RunExpand(const Options& options) {
+    std::string expanded;
+    try {
+        expanded = SceneFile::ExpandSceneDirectory(options.sceneDir);
+    } catch (const SceneFile::SceneLoadError& e) {
+        PrintProblems(e, stdout);
+        return 1;
+    }
+    std::fputs(expanded.c_str(), stdout);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The runs for scene authors that play no scene: --check (load a scene directory and list every
-// problem with its place) and --list-types (the reference of component types).
+// problem with its place), --list-types (the reference of component types, or the JSON Schema of
+// scene files) and --expand (the scene file as the loader reads it).
 #include <cstdio>
 
 #include "app/Options.h"
@@ -15,6 +16,9 @@ namespace App {
 int RunCheck(const Options& options);
 // Prints the reference in the --format asked for; 0.
 int RunListTypes(const Options& options);
+// Prints the expanded scene file; 0, or 1 with the problems of its expansion (listed on stdout
+// as by --check).
+int RunExpand(const Options& options);
 
 // One line per problem, then how many there are: what --check prints and what a start that
 // refuses the scene prints.

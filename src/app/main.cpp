@@ -36,6 +36,7 @@ int Run(int argc, char** argv) {
     try {
         if (App::ModeOf(options) == App::Mode::ListTypes) return App::RunListTypes(options);
         if (App::ModeOf(options) == App::Mode::Check) return App::RunCheck(options);
+        if (App::ModeOf(options) == App::Mode::Expand) return App::RunExpand(options);
         if (App::ModeOf(options) == App::Mode::ListObjects) return App::RunListObjects(options);
         if (App::ModeOf(options) == App::Mode::CheckLayout) {
             if (!options.phoneGiven)

@@ -46,8 +46,11 @@ public:
             return;
         }
         Guard(root, "", "", [&] {
-            CheckMembers(root, {"canvas", "assets", "templates", "objects"});
+            CheckMembers(root, {"$schema", "canvas", "assets", "templates", "objects"});
         });
+        // Only editors read it (the schema they check the file with).
+        if (const SceneNode* schema = root.Member("$schema"))
+            Guard(*schema, "", "$schema", [&] { ReadString(*schema); });
         if (const SceneNode* canvas = root.Member("canvas")) ReadCanvas(*canvas);
         if (const SceneNode* assets = root.Member("assets")) _assets.Read(*assets, _problems);
         BuildList(root.Member("templates"), nullptr, "", true, "templates");

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "scene/SceneSchema.h"
+
 namespace SceneFile {
 
 namespace {
@@ -160,6 +162,7 @@ std::string AsMarkdown(const std::vector<TypePage>& pages) {
 }  // namespace
 
 std::string TypeReference(const TypeRegistry& types, ReferenceFormat format) {
+    if (format == ReferenceFormat::JsonSchema) return SceneSchema(types);
     const std::vector<TypePage> pages = Pages(types);
     return format == ReferenceFormat::Markdown ? AsMarkdown(pages) : AsText(pages);
 }

@@ -1,9 +1,16 @@
 // The runs for scene authors: --check lists every problem of a scene with its place, the app's
-// start refuses the same scene with the same lines, every scene of the repository passes, and
-// --list-types is the reference that docs/components.md holds.
+// start refuses the same scene with the same lines, every scene of the repository passes,
+// --list-types is the reference that docs/components.md holds and the JSON Schema that
+// docs/scene.schema.json holds (which a real validator holds every scene of the repository to),
+// and --expand shows the scene file as the loader reads it.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +19,7 @@
 
 #include "scene/registry/BuiltInTypes.h"
 #include "support/AppProcess.h"
+#include "support/ExecStrings.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"
@@ -41,6 +49,58 @@ std::vector<fs::path> RepositoryScenes() {
         }
     }
     return scenes;
+}
+
+// Holds JSON files to a JSON Schema with python3's jsonschema, as an editor would: one line a
+// fault, "FILE: /POINTER: message"; exit status 1 with faults, 77 without the module.
+constexpr const char* ValidateJson = R"(import json, sys
+try:
+    import jsonschema
+except ImportError:
+    sys.exit(77)
+schema = json.load(open(sys.argv[1], encoding="utf-8"))
+jsonschema.Draft7Validator.check_schema(schema)
+validator = jsonschema.Draft7Validator(schema)
+faults = 0
+for path in sys.argv[2:]:
+    for error in validator.iter_errors(json.load(open(path, encoding="utf-8"))):
+        faults += 1
+        pointer = "/" + "/".join(str(part) for part in error.absolute_path)
+        print(path + ": " + pointer + ": " + error.message)
+sys.exit(1 if faults else 0)
+)";
+
+constexpr int NoJsonSchemaModule = 77;
+
+// python3 -c ValidateJson SCHEMA FILE..., started without a shell; its output lands in `dir`.
+AppProcess::Exit ValidateWithJsonSchema(const fs::path& schema, const std::vector<fs::path>& files,
+                                        const fs::path& dir) {
+    std::vector<std::string> args{"python3", "-c", ValidateJson, schema.string()};
+    for (const fs::path& file : files) args.push_back(file.string());
+    const ExecStrings argv(std::move(args));
+    const fs::path out = dir / "validator.out", err = dir / "validator.err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    const int failed = posix_spawnp(&pid, "python3", &actions, nullptr, argv.Data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    AppProcess::Exit exit;
+    if (failed != 0) {
+        exit.status = NoJsonSchemaModule;  // no python3 at all
+        return exit;
+    }
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    if (WIFEXITED(raw)) exit.status = WEXITSTATUS(raw);
+    if (WIFSIGNALED(raw)) exit.signal = WTERMSIG(raw);
+    exit.out = ReadAll(out);
+    exit.err = ReadAll(err);
+    return exit;
 }
 
 }  // namespace
@@ -184,6 +244,11 @@ TEST(SceneTools, OptionsThatDoNotFit) {
              {{ADDON_SOURCE_DIR "/examples/demo", "--format", "markdown"},
               "--format is for --list-types"},
              {{"--check", ADDON_SOURCE_DIR "/examples/demo", "--headless"}, "leave out --headless"},
+             {{"--expand"}, "--expand needs a SCENE_DIR"},
+             {{"--expand", ADDON_SOURCE_DIR "/examples/demo", "--headless"},
+              "--expand runs no scene; leave out --headless"},
+             {{"--expand", "--check", ADDON_SOURCE_DIR "/examples/demo"},
+              "--expand and --check are two runs"},
          }) {
         const AppProcess::Exit r = RunAppToEnd(c.args, dir.Path());
         EXPECT_EQ(r.status, 2) << c.message;
@@ -194,4 +259,172 @@ TEST(SceneTools, OptionsThatDoNotFit) {
         RunAppToEnd({"--check", (dir.Path() / "nowhere").string()}, dir.Path());
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.out, HasSubstr("no scene directory"));
+}
+
+TEST(SceneTools, ListTypesAsJsonSchemaIsTheSchemaInTheDocs) {
+    TempDir dir;
+    const AppProcess::Exit schema =
+        RunAppToEnd({"--list-types", "--format", "json-schema"}, dir.Path());
+    ASSERT_EQ(schema.status, 0) << schema.err;
+    EXPECT_EQ(schema.out, ReadAll(fs::path(ADDON_SOURCE_DIR) / "docs" / "scene.schema.json"))
+        << "docs/scene.schema.json is out of date: build, then run\n"
+           "  addon-app --list-types --format json-schema > docs/scene.schema.json";
+}
+
+TEST(SceneTools, EverySceneOfTheRepositoryHoldsToTheSchemaAndABrokenOneDoesNot) {
+    TempDir dir;
+    const fs::path docs = fs::path(ADDON_SOURCE_DIR) / "docs";
+    std::vector<fs::path> scenes, strings;
+    for (const fs::path& scene : RepositoryScenes()) {
+        scenes.push_back(scene / "scene.json");
+        if (fs::is_directory(scene / "strings")) {
+            for (const auto& entry : fs::directory_iterator(scene / "strings"))
+                strings.push_back(entry.path());
+        }
+    }
+    ASSERT_FALSE(strings.empty()) << "the examples have strings files";
+    const AppProcess::Exit good =
+        ValidateWithJsonSchema(docs / "scene.schema.json", scenes, dir.Path());
+    if (good.status == NoJsonSchemaModule)
+        GTEST_SKIP() << "python3-jsonschema is not installed (scripts/setup.sh installs it)";
+    EXPECT_EQ(good.status, 0) << good.out << good.err;
+    const AppProcess::Exit goodStrings =
+        ValidateWithJsonSchema(docs / "strings.schema.json", strings, dir.Path());
+    EXPECT_EQ(goodStrings.status, 0) << goodStrings.out << goodStrings.err;
+
+    // What an editor marks as the author types: a misspelt field, a value of the wrong kind, a
+    // list too short, a text where a strings file holds texts. A value of "values" stands for
+    // any kind, and a copy needs no name of its own.
+    const fs::path broken = dir.Path() / "scene.json";
+    WriteFile(broken.string(),
+              R"({
+  "$schema": "../docs/scene.schema.json",
+  "values": {"size": 48},
+  "templates": [{"name": "Label", "components": [{"type": "Text", "fontSize": "${size}"}]}],
+  "objects": [
+    {"name": "Logo", "components": [{"type": "Image", "colour": "#ffffff"},
+                                    {"type": "Image", "raycastTarget": "yes"}]},
+    {"copyOf": "@Label", "rect": {"sizeDelta": [300]}},
+    {"name": "Title", "components": [{"type": "Txet"}]}
+  ],
+  "object": []
+})");
+    const fs::path brokenStrings = dir.Path() / "en.json";
+    WriteFile(brokenStrings.string(), R"({"install": "Install", "count": 3})");
+    const AppProcess::Exit bad =
+        ValidateWithJsonSchema(docs / "scene.schema.json", {broken}, dir.Path());
+    EXPECT_EQ(bad.status, 1) << bad.out << bad.err;
+    const std::string at = broken.string() + ": ";
+    for (const std::string& line :
+         {at + "/objects/0/components/0: Additional properties are not allowed ('colour' was",
+          at + "/objects/0/components/1/raycastTarget: 'yes' is not of type 'boolean'",
+          at + "/objects/1/rect/sizeDelta: [300] is too short",
+          at + "/objects/2/components/0/type: 'Txet' is not one of",
+          at + "/: Additional properties are not allowed ('object' was"}) {
+        EXPECT_THAT(bad.out, HasSubstr(line));
+    }
+    EXPECT_EQ(std::count(bad.out.begin(), bad.out.end(), '\n'), 5) << bad.out;
+    const AppProcess::Exit badStrings =
+        ValidateWithJsonSchema(docs / "strings.schema.json", {brokenStrings}, dir.Path());
+    EXPECT_EQ(badStrings.status, 1) << badStrings.out << badStrings.err;
+    EXPECT_THAT(badStrings.out,
+                HasSubstr(brokenStrings.string() + ": /count: 3 is not of type 'string'"));
+}
+
+TEST(SceneTools, ExpandPrintsTheSceneFileWithItsValuesStringsAndCopiesWrittenOut) {
+    TempDir dir;
+    const fs::path scene = dir.Path() / "scene";
+    fs::create_directories(scene / "assets");
+    fs::create_directories(scene / "strings");
+    WriteFile((scene / "scene.json").string(), R"({
+  "values": {"coolDown": 7, "green": "#43a047", "site": "example.com"},
+  "strings": {"English": "strings/en.json", "Portuguese": "strings/pt.json", "Indonesian": "strings/id.json"},
+  "templates": [
+    {"name": "Badge", "rect": {"sizeDelta": [200, 80]},
+     "components": [{"type": "Image", "color": "${green}"}, {"type": "Text", "text": "Badge"},
+                    {"type": "TextAutoSize"}, {"type": "TextLocalization"}]}
+  ],
+  "objects": [
+    {"name": "Ads", "components": [{"type": "AdSettings", "interAdCoolDown": "${coolDown}",
+                                    "configUrl": "https://${site}/keys.json"}]},
+    {"name": "Hello", "copyOf": "@Badge", "rect": {"anchoredPosition": [0, 100]},
+     "components": [{"type": "TextLocalization", "OnAwakeLocalizedTexts": "hello"}]}
+  ]
+})");
+    WriteFile((scene / "strings" / "en.json").string(), R"({"hello": "Hello from ${site}"})");
+    WriteFile((scene / "strings" / "pt.json").string(), R"({"hello": "Olá"})");
+    WriteFile((scene / "strings" / "id.json").string(), R"({"hello": "Halo"})");
+
+    const AppProcess::Exit expand = RunAppToEnd({"--expand", scene.string()}, dir.Path());
+    ASSERT_EQ(expand.status, 0) << expand.out << expand.err;
+    EXPECT_EQ(expand.out, R"({
+  "templates": [
+    {
+      "name": "Badge",
+      "rect": {"sizeDelta": [200, 80]},
+      "components": [
+        {"type": "Image", "color": "#43a047"},
+        {"type": "Text", "text": "Badge"},
+        {"type": "TextAutoSize"},
+        {"type": "TextLocalization"}
+      ]
+    }
+  ],
+  "objects": [
+    {
+      "name": "Ads",
+      "components": [
+        {
+          "type": "AdSettings",
+          "interAdCoolDown": 7,
+          "configUrl": "https://example.com/keys.json"
+        }
+      ]
+    },
+    {
+      "name": "Hello",
+      "rect": {"sizeDelta": [200, 80], "anchoredPosition": [0, 100]},
+      "components": [
+        {"type": "Image", "color": "#43a047"},
+        {"type": "Text", "text": "Badge"},
+        {"type": "TextAutoSize"},
+        {"type": "TextLocalization", "OnAwakeLocalizedTexts": "hello"}
+      ]
+    }
+  ],
+  "assets": {
+    "localized": {
+      "hello": [
+        {"language": "English", "item": "Hello from example.com"},
+        {"language": "Portuguese", "item": "Olá"},
+        {"language": "Indonesian", "item": "Halo"}
+      ]
+    }
+  }
+}
+)");
+
+    // What it prints is a scene file that spells everything out: it loads as the original does.
+    const fs::path spelt = dir.Path() / "spelt";
+    fs::create_directories(spelt / "assets");
+    WriteFile((spelt / "scene.json").string(), expand.out);
+    const AppProcess::Exit check = RunAppToEnd({"--check", spelt.string()}, dir.Path());
+    EXPECT_EQ(check.status, 0) << check.out << check.err;
+}
+
+TEST(SceneTools, ExpandListsTheProblemsOfTheExpansionAsCheckDoes) {
+    TempDir dir;
+    const fs::path scene = dir.Path() / "scene";
+    fs::create_directories(scene / "assets");
+    WriteFile((scene / "scene.json").string(),
+              "{\n"
+              "  \"objects\": [{\"name\": \"A\", \"copyOf\": \"@Gone\"},\n"
+              "              {\"name\": \"B\", \"active\": \"${shown}\"}]\n"
+              "}\n");
+    const AppProcess::Exit expand = RunAppToEnd({"--expand", scene.string()}, dir.Path());
+    EXPECT_EQ(expand.status, 1) << expand.out << expand.err;
+    const std::string file = (scene / "scene.json").string();
+    EXPECT_THAT(expand.out, HasSubstr(file + ":2:39: /objects/0/copyOf: no template \"Gone\""));
+    EXPECT_THAT(expand.out, HasSubstr(file + ":3:39: /objects/1/active: no value \"shown\""));
+    EXPECT_THAT(expand.out, HasSubstr(file + ": 2 problems"));
 }

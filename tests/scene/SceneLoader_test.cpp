@@ -172,6 +172,13 @@ TEST(SceneLoader, MissingDirectoryOrFile) {
     }
 }
 
+TEST(SceneLoader, TakesTheSchemaThatEditorsCheckTheFileWith) {
+    SceneDir dir;
+    auto scene =
+        dir.Load(R"({"$schema": "../docs/scene.schema.json", "objects": [{"name": "A"}]})");
+    EXPECT_NE(scene->Find("A"), nullptr);
+}
+
 // ---- Broken scene files: each names the object path, the field and why. ----
 
 struct BrokenCase {
@@ -217,6 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"unknown top-level member", R"({"object": []})", "", "",
                    "unknown member \"object\""},
         BrokenCase{"bad canvas", R"({"canvas": [1080]})", "", "canvas", "[x, y]"},
+        BrokenCase{"schema that is no address", R"({"$schema": 7})", "", "$schema",
+                   "expected a text"},
         BrokenCase{"object without name", R"({"objects": [{"active": true}]})", "", "objects[0]",
                    "missing member \"name\""},
         BrokenCase{"slash in a name", R"({"objects": [{"name": "a/b"}]})", "", "objects[0]",
