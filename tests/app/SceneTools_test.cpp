@@ -72,10 +72,17 @@ sys.exit(1 if faults else 0)
 
 constexpr int NoJsonSchemaModule = 77;
 
+// Debian's interpreter, where scripts/setup.sh installs python3-jsonschema, before whichever
+// python3 comes first on PATH (a version manager's may lack the module).
+std::string Python() {
+    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+}
+
 // python3 -c ValidateJson SCHEMA FILE..., started without a shell; its output lands in `dir`.
 AppProcess::Exit ValidateWithJsonSchema(const fs::path& schema, const std::vector<fs::path>& files,
                                         const fs::path& dir) {
-    std::vector<std::string> args{"python3", "-c", ValidateJson, schema.string()};
+    const std::string python = Python();
+    std::vector<std::string> args{python, "-c", ValidateJson, schema.string()};
     for (const fs::path& file : files) args.push_back(file.string());
     const ExecStrings argv(std::move(args));
     const fs::path out = dir / "validator.out", err = dir / "validator.err";
@@ -87,7 +94,7 @@ AppProcess::Exit ValidateWithJsonSchema(const fs::path& schema, const std::vecto
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, "python3", &actions, nullptr, argv.Data(), environ);
+    const int failed = posix_spawnp(&pid, python.c_str(), &actions, nullptr, argv.Data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     AppProcess::Exit exit;
     if (failed != 0) {
