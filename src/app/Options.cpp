@@ -59,6 +59,35 @@ const CLI::Validator WholeSeconds(
 
 constexpr int PhoneMin = 100, PhoneMax = 8192;
 
+// A phone's text size setting scales every text: Android offers about 0.85 to 2.
+constexpr double FontScaleMin = 0.5, FontScaleMax = 3;
+
+bool ReadFontScales(const std::string& text, std::vector<float>& scales) {
+    std::vector<float> read;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        double v = 0;
+        if (!ReadNumber(text.substr(start, comma - start), v) || v < FontScaleMin ||
+            v > FontScaleMax)
+            return false;
+        read.push_back(static_cast<float>(v));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    scales = std::move(read);
+    return true;
+}
+
+const CLI::Validator FontScales(
+    [](std::string& text) -> std::string {
+        std::vector<float> scales;
+        if (ReadFontScales(text, scales)) return {};
+        return "needs font scales from 0.5 to 3 separated by commas (like 1,1.3,2), got '" + text +
+               "'";
+    },
+    "");
+
 bool ReadPhone(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos || x == 0 || x + 1 == text.size()) return false;
@@ -199,9 +228,17 @@ void DeclareOptions(CLI::App& cli, Options& o) {
         ->group(ModesGroup);
     cli.add_option("--check-layout", o.checkLayout,
                    "check the layout of a scene: every screen a user can reach, in every\n"
-                   "language, on a 1080x2340 and a 720x1280 phone (or on --phone)")
+                   "language, on a 1080x2340 and a 720x1280 phone (or on --phone), at\n"
+                   "font scale 1 (or at --font-scale)")
         ->type_name("SCENE_DIR")
         ->check(ExistingDirectory)
+        ->group(ModesGroup);
+    cli.add_option_function<std::string>(
+           "--font-scale", [&o](const std::string& text) { ReadFontScales(text, o.fontScales); },
+           "of --check-layout: the phone's text size settings to check at, like\n"
+           "1,1.3,2 (default 1; Android scales every text up to 2x)")
+        ->type_name("LIST")
+        ->check(FontScales)
         ->group(ModesGroup);
     cli.add_option("--quit-after", o.quitAfter, "window: close by itself after this many seconds")
         ->type_name("SECONDS")
@@ -372,6 +409,8 @@ void CheckTogether(const CLI::App& cli, Options& o) {
         (o.headless || !o.screenshot.empty() || !o.script.empty() || !o.sceneDir.empty()))
         throw OptionsError(
             "--check-layout SCENE_DIR runs alone: no other mode and no second scene directory");
+    if (cli.count("--font-scale") > 0 && o.checkLayout.empty())
+        throw OptionsError("--font-scale is for --check-layout SCENE_DIR");
     if (o.atGiven && o.screenshot.empty()) throw OptionsError("--at needs --screenshot FILE");
     if (cli.count("--format") > 0 && !o.listTypes)
         throw OptionsError("--format is for --list-types");
@@ -440,7 +479,8 @@ Usage: addon-app SCENE_DIR [options]                      the window
        addon-app [SCENE_DIR] --headless [options]         no window; installs the add-on
        addon-app [SCENE_DIR] --script FILE [options]      no window; runs a script of actions
        addon-app SCENE_DIR --screenshot FILE [--at SECONDS] [options]
-       addon-app --check-layout SCENE_DIR [--phone WxH]     checks the scene's layout
+       addon-app --check-layout SCENE_DIR [--phone WxH] [--font-scale LIST]
+                                                          checks the scene's layout
 
 SCENE_DIR holds scene.json and its assets folder (see docs/scene-format.md); without one the
 headless modes run the built-in demo scene. Its assets folder is also the packaged assets
@@ -465,6 +505,9 @@ every page, with an install running and done, every box, the side menu open), in
 language, on a 1080x2340 and a 720x1280 phone, and prints a line for each text that overflows
 its box, each pair of controls that overlap, each control under 48 dp or that takes no taps,
 and whatever is drawn where the banner shows. Exit status 0 without faults, 1 with some.
+--font-scale 1,1.3,2 checks it again as a user with large text sees it (Android's text size
+setting scales every text, up to 2x, in boxes that keep their size); each fault is told at
+the smallest scale it shows at.
 
 Headless mode runs the app without a window at a fixed frame time: it installs the add-on
 (from --server, or from the packaged assets when no server is given), shows the download as a

@@ -24,6 +24,8 @@ struct Options {
     bool phoneGiven = false;  // --phone was given (the layout check then checks that phone only)
     int phoneWidth = 1080;    // the phone's screen in pixels (window shape, screenshot size)
     int phoneHeight = 2340;
+    // Of the layout check: the phone's text size settings to check at (--font-scale 1,1.3,2).
+    std::vector<float> fontScales{1.0f};
     double scale = 0;      // window or screenshot pixels per phone pixel; 0: the mode's default
     double quitAfter = 0;  // window: close after this many seconds; 0: when the user closes it
     std::string capture;   // window: PNG file that receives the last frame shown

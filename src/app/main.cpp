@@ -39,10 +39,12 @@ int Run(int argc, char** argv) {
         if (App::ModeOf(options) == App::Mode::Expand) return App::RunExpand(options);
         if (App::ModeOf(options) == App::Mode::ListObjects) return App::RunListObjects(options);
         if (App::ModeOf(options) == App::Mode::CheckLayout) {
-            if (!options.phoneGiven)
-                return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr);
-            return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr,
-                                               {{options.phoneWidth, options.phoneHeight}});
+            const std::vector<LayoutCheck::PhoneSize> phones =
+                options.phoneGiven
+                    ? std::vector<LayoutCheck::PhoneSize>{{options.phoneWidth, options.phoneHeight}}
+                    : LayoutCheck::DefaultPhones;
+            return LayoutCheck::RunLayoutCheck(options.checkLayout, std::cout, std::cerr, phones,
+                                               options.fontScales);
         }
         if (App::ModeOf(options) == App::Mode::Window) return App::RunWindow(options);
         return App::RunHeadless(options);

@@ -27,12 +27,13 @@ PangoContext& SharedContext() {
     return *context;
 }
 
-LayoutPtr MakeLayout(const Platform::TextStyle& style, std::string_view text, float width) {
+LayoutPtr MakeLayout(const Platform::TextStyle& style, float fontScale, std::string_view text,
+                     float width) {
     LayoutPtr layout(pango_layout_new(&SharedContext()));
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, MeasuredFontFamily);
-    pango_font_description_set_absolute_size(font,
-                                             static_cast<double>(style.fontSize) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(
+        font, static_cast<double>(style.fontSize) * fontScale * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
@@ -58,7 +59,7 @@ LayoutPtr MakeLayout(const Platform::TextStyle& style, std::string_view text, fl
 
 Platform::TextExtent PangoTextMeasurer::Measure(const Platform::TextStyle& style,
                                                 std::string_view text, float width) {
-    LayoutPtr layout = MakeLayout(style, text, width);
+    LayoutPtr layout = MakeLayout(style, _fontScale, text, width);
     PangoRectangle logical{};
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     return {static_cast<float>(logical.width) / PANGO_SCALE,
@@ -68,7 +69,7 @@ Platform::TextExtent PangoTextMeasurer::Measure(const Platform::TextStyle& style
 
 int PangoTextMeasurer::IndexAt(const Platform::TextStyle& style, std::string_view text, float width,
                                float x, float y) {
-    LayoutPtr layout = MakeLayout(style, text, width);
+    LayoutPtr layout = MakeLayout(style, _fontScale, text, width);
     int index = 0;
     int trailing = 0;
     const gboolean inside =

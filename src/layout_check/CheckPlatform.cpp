@@ -24,11 +24,12 @@ Platform::DesktopJavaBridge::Options NoOpener() {
 
 CheckPlatform::CheckPlatform(const std::string& assetsDir,
                              Platform::PhoneProfileScreen::Profile phone,
-                             Language::LanguageId language)
+                             Language::LanguageId language, float fontScale)
     : _files(Files(assetsDir)),
       _java(_log, NoOpener()),
       _device([](const char*) -> const char* { return nullptr; }, &_files),
       _screen(phone),
+      _text(fontScale),
       _services{.settings = _settings,
                 .http = _http,
                 .files = _files,

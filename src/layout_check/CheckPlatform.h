@@ -5,7 +5,8 @@
 // network never answers (UnansweredNetwork), the log and error reports are kept in memory, the
 // browser only records, sound is silent (as in the headless modes), the review stand-in answers
 // as on the desktop, the Java stand-ins have no opener program, the device has no environment
-// and sees no installed app, and the screen is the phone being checked.
+// and sees no installed app, and the screen is the phone being checked, its texts measured at the
+// phone's font scale (the text size setting: 1 as shipped, up to 2).
 // The app's single-instance objects (current language, mute, notices, opener) of a scene made on
 // it reach it through the scene.
 #include <string>
@@ -33,7 +34,7 @@ class CheckPlatform {
 public:
     // `assetsDir` is the scene's packaged assets; nothing is written anywhere.
     CheckPlatform(const std::string& assetsDir, Platform::PhoneProfileScreen::Profile phone,
-                  Language::LanguageId language);
+                  Language::LanguageId language, float fontScale = 1);
     ~CheckPlatform();
     CheckPlatform(const CheckPlatform&) = delete;
     CheckPlatform& operator=(const CheckPlatform&) = delete;

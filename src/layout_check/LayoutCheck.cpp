@@ -1,7 +1,10 @@
 #include "layout_check/LayoutCheck.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iomanip>
 #include <map>
+#include <sstream>
 
 #include "ads/AdsController.h"
 #include "engine/ui/ScrollRect.h"
@@ -85,9 +88,13 @@ std::string PhoneName(PhoneSize p) {
 
 }  // namespace
 
-std::vector<Finding> CheckScene(const std::string& sceneDir, const std::vector<PhoneSize>& phones) {
+std::vector<Finding> CheckScene(const std::string& sceneDir, const std::vector<PhoneSize>& phones,
+                                const std::vector<float>& fontScales) {
     const std::string assets =
         (std::filesystem::path(sceneDir) / SceneFile::SceneLoader::AssetsFolderName).string();
+    std::vector<float> scales = fontScales;
+    std::sort(scales.begin(), scales.end());
+    scales.erase(std::unique(scales.begin(), scales.end()), scales.end());
     std::vector<Finding> findings;
     for (const LanguageId language : Language::NowLanguage::OfferedLanguages()) {
         for (const PhoneSize phone : phones) {
@@ -96,47 +103,73 @@ std::vector<Finding> CheckScene(const std::string& sceneDir, const std::vector<P
                 CheckPlatform platform(assets, Profile(phone), language);
                 screens = ScreensOf(*Load(sceneDir, platform));
             }
-            std::vector<Fault>
-                seen;  // a fault shows once per language and phone, on the first screen
-            for (const Screen& screen : screens) {
-                CheckPlatform platform(assets, Profile(phone), language);
-                auto scene = Load(sceneDir, platform);
-                Settle(*scene, SettleSeconds);
-                screen.reach(*scene);
-                ShowNativeAdSlots(*scene);
-                Settle(*scene, 0.1f);
-                auto faults = CheckScreen(*scene, GeometryOf(*scene, platform.Screen()));
-                for (const std::string& error : platform.Errors())
-                    faults.emplace_back("", Fault{"scene error", "", error});
-                for (auto& [where, f] : faults) {
-                    if (std::find(seen.begin(), seen.end(), f) != seen.end()) continue;
-                    seen.push_back(f);
-                    findings.push_back(
-                        {Language::ToString(language), phone, screen.name + where, std::move(f)});
+            // A fault shows once per language and phone: on the first screen, at the smallest
+            // font scale (its sizes grow with the scale; its rule and object do not).
+            std::vector<Fault> seen;
+            std::vector<Fault> seenAtSmallerScale;
+            auto sameObject = [](const Fault& a, const Fault& b) {
+                return a.rule == b.rule && a.path == b.path;
+            };
+            for (const float scale : scales) {
+                const std::size_t firstOfThisScale = seen.size();
+                for (const Screen& screen : screens) {
+                    CheckPlatform platform(assets, Profile(phone), language, scale);
+                    auto scene = Load(sceneDir, platform);
+                    Settle(*scene, SettleSeconds);
+                    screen.reach(*scene);
+                    ShowNativeAdSlots(*scene);
+                    Settle(*scene, 0.1f);
+                    auto faults = CheckScreen(*scene, GeometryOf(*scene, platform.Screen()));
+                    for (const std::string& error : platform.Errors())
+                        faults.emplace_back("", Fault{"scene error", "", error});
+                    for (auto& [where, f] : faults) {
+                        if (std::find(seen.begin(), seen.end(), f) != seen.end()) continue;
+                        if (std::any_of(seenAtSmallerScale.begin(), seenAtSmallerScale.end(),
+                                        [&](const Fault& s) { return sameObject(s, f); }))
+                            continue;
+                        seen.push_back(f);
+                        findings.push_back({Language::ToString(language), phone, scale,
+                                            screen.name + where, std::move(f)});
+                    }
                 }
+                seenAtSmallerScale.insert(
+                    seenAtSmallerScale.end(),
+                    seen.begin() + static_cast<std::ptrdiff_t>(firstOfThisScale), seen.end());
             }
         }
     }
     return findings;
 }
 
+std::string FontScaleName(float scale) {
+    std::ostringstream text;
+    text << std::setprecision(3) << scale;
+    return text.str();
+}
+
 int RunLayoutCheck(const std::string& sceneDir, std::ostream& out, std::ostream& err,
-                   const std::vector<PhoneSize>& phones) {
+                   const std::vector<PhoneSize>& phones, const std::vector<float>& fontScales) {
     std::vector<Finding> findings;
     try {
-        findings = CheckScene(sceneDir, phones);
+        findings = CheckScene(sceneDir, phones, fontScales);
     } catch (const SceneFile::SceneLoadError& e) {
         err << "addon-app: " << e.what() << "\n";
         return 2;
     }
     for (const Finding& f : findings) {
-        out << sceneDir << ": " << f.language << " " << PhoneName(f.phone) << ", " << f.screen
-            << ": " << f.fault.rule << ": " << (f.fault.path.empty() ? "" : f.fault.path + " ")
-            << f.fault.detail << "\n";
+        out << sceneDir << ": " << f.language << " " << PhoneName(f.phone) << " font scale "
+            << FontScaleName(f.fontScale) << ", " << f.screen << ": " << f.fault.rule << ": "
+            << (f.fault.path.empty() ? "" : f.fault.path + " ") << f.fault.detail << "\n";
     }
     std::string sizes;
     for (const PhoneSize p : phones) sizes += (sizes.empty() ? "" : ", ") + PhoneName(p);
-    out << sceneDir << ": layout check on " << sizes << " in every offered language: "
+    std::vector<float> scales = fontScales;
+    std::sort(scales.begin(), scales.end());
+    scales.erase(std::unique(scales.begin(), scales.end()), scales.end());
+    std::string scaleNames;
+    for (const float s : scales) scaleNames += (scaleNames.empty() ? "" : ", ") + FontScaleName(s);
+    out << sceneDir << ": layout check on " << sizes << " at font scale"
+        << (scales.size() == 1 ? " " : "s ") << scaleNames << " in every offered language: "
         << (findings.empty() ? "no faults" : std::to_string(findings.size()) + " faults") << "\n";
     return findings.empty() ? 0 : 1;
 }

@@ -93,6 +93,7 @@ void SceneAssets::Read(const SceneNode& assets, SceneProblems& problems) {
         [&](const std::string& name, const SceneNode& value) {
             const std::string path = FilePath(ReadString(value));
             const PngSize size = ReadPngSize(path);
+            CheckImageSize(size);
             if (_probe) _probe->CheckImage(path);
             auto sprite = std::make_shared<Engine::Sprite>();
             sprite->name = name;
@@ -163,10 +164,24 @@ PngSize ReadPngSize(const std::string& path) {
                static_cast<std::uint32_t>(head[at + 3]);
     };
     const std::uint32_t w = big(16), h = big(20);
-    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) {
-        throw ValueError("image file '" + path + "' has a size the app cannot take");
+    // A PNG's sides are at most 2^31 - 1; anything else is a damaged header.
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) {
+        throw ValueError("image file '" + path + "' has a damaged header: its size reads " +
+                         std::to_string(w) + " x " + std::to_string(h) + " pixels");
     }
     return PngSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+void CheckImageSize(PngSize size) {
+    if (size.width <= MaxImageSide && size.height <= MaxImageSide) return;
+    const std::uint64_t megabytes =
+        static_cast<std::uint64_t>(size.width) * static_cast<std::uint64_t>(size.height) * 4 >> 20;
+    throw ValueError(
+        "the picture is " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+        " pixels, too large for a phone: each side may be at most " + std::to_string(MaxImageSide) +
+        " pixels (the largest texture many phones' GPUs draw; decoded, this picture "
+        "would take " +
+        std::to_string(megabytes) + " MB)");
 }
 
 }  // namespace SceneFile

@@ -25,6 +25,15 @@ struct PngSize {
 // Throws ValueError when the file cannot be read or is not a PNG image.
 PngSize ReadPngSize(const std::string& path);
 
+// The longest side a picture of a scene may have, in pixels. 4096 is the largest texture that many
+// phones' GPUs take (a larger one is not drawn at all there), and a picture takes 4 bytes a pixel
+// once decoded: 64 MB at 4096 x 4096, 1 GB at 16384 x 16384, which a phone cannot spare.
+inline constexpr int MaxImageSide = 4096;
+
+// Throws ValueError, stating the bound, when a picture of `size` is too large for a phone. Checked
+// on the header's size, before anything decodes the picture.
+void CheckImageSize(PngSize size);
+
 class SceneAssets {
 public:
     // `probe` (may be nullptr) decodes each image and opens each sound.

@@ -1,7 +1,8 @@
 // The layout check on real scene directories (the loader, the app's components, Pango measuring
 // with the installed fonts): a scene that keeps every rule passes in every language and on both
 // phones, and a scene made to break one rule is caught by that rule alone, on the object that
-// breaks it.
+// breaks it. At a phone's larger font scales a text that fits as shipped may not: it is told at
+// the smallest scale it overflows at.
 #include "layout_check/LayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,48 @@ INSTANTIATE_TEST_SUITE_P(
             .languages = {"Indonesian"}}),
     TestSupport::NameFromWhat{});
 
+// A label of 40 units in a box `height` high: a line of DejaVu Sans takes about 1.16 times the font
+// size, so 70 fits up to font scale 1.3 and 55 up to 1.
+std::string Caption(int height) {
+    return R"(, { "name": "Caption", "rect": { "anchoredPosition": [0, 500], "sizeDelta": [700, )" +
+           std::to_string(height) +
+           R"(] }, "components": [ { "type": "Text", "text": "Caption", "fontSize": 40 } ] })";
+}
+
+TEST(LayoutCheck, ATextIsToldAtTheSmallestFontScaleItNoLongerFitsAt) {
+    struct Case {
+        int boxHeight;
+        std::vector<float> scales;
+        float toldAt;  // 0: it fits at every scale checked
+    };
+    const Case cases[] = {
+        {70, LayoutCheck::DefaultFontScales, 0}, {70, LayoutCheck::LargeTextFontScales, 2.0f},
+        {55, LayoutCheck::DefaultFontScales, 0}, {55, LayoutCheck::LargeTextFontScales, 1.3f},
+        {55, {2.0f, 1.3f, 2.0f}, 1.3f},          {100, LayoutCheck::LargeTextFontScales, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("box " + std::to_string(c.boxHeight) + ", " + std::to_string(c.scales.size()) +
+                     " scales");
+        const SceneOnDisk scene(Scene(Caption(c.boxHeight)));
+        const std::vector<Finding> findings =
+            LayoutCheck::CheckScene(scene.Dir(), {{1080, 2340}}, c.scales);
+        if (c.toldAt == 0) {
+            EXPECT_TRUE(findings.empty()) << Describe(findings);
+            continue;
+        }
+        std::set<std::string> languages;
+        for (const Finding& f : findings) {
+            EXPECT_EQ(f.fontScale, c.toldAt) << Describe(findings);
+            EXPECT_EQ(f.fault.rule, "text overflows") << Describe(findings);
+            EXPECT_EQ(f.fault.path, "Canvas/SafeArea/Caption") << Describe(findings);
+            languages.insert(f.language);
+        }
+        // Once per language: not again at the larger scales.
+        EXPECT_EQ(findings.size(), 3u) << Describe(findings);
+        EXPECT_EQ(languages, (std::set<std::string>{"English", "Portuguese", "Indonesian"}));
+    }
+}
+
 // The command authors run: one line per fault naming language, phone, screen, rule and object,
 // and an exit status that a build can act on.
 TEST(LayoutCheckCommand, PrintsFaultsAndTellsByItsExitStatus) {
@@ -214,7 +257,8 @@ TEST(LayoutCheckCommand, PrintsFaultsAndTellsByItsExitStatus) {
     const Case cases[] = {
         {good.Dir(), 0, "no faults"},
         {bad.Dir(), 1,
-         "English 720x1280, first page: control too small: Canvas/SafeArea/Small is 400 x 100"},
+         "English 720x1280 font scale 1, first page: control too small: Canvas/SafeArea/Small is "
+         "400 x 100"},
         {broken.Dir(), 2, "scene.json"},
     };
     for (const Case& c : cases) {
@@ -225,6 +269,43 @@ TEST(LayoutCheckCommand, PrintsFaultsAndTellsByItsExitStatus) {
         EXPECT_EQ(run.status, c.status) << run.out << run.err;
         EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
     }
+}
+
+TEST(LayoutCheckCommand, ChecksAtTheFontScalesGivenAndNamesTheScaleOnEachLine) {
+    const SceneOnDisk scene(Scene(Caption(70)));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {
+        {{}, 0, {"at font scale 1 in every offered language: no faults"}},
+        {{"--font-scale", "1,1.3,2"},
+         1,
+         {"English 720x1280 font scale 2, first page: text overflows: Canvas/SafeArea/Caption "
+          "needs ",
+          "at font scales 1, 1.3, 2 in every offered language: 6 faults"}},
+        {{"--font-scale", "1.3"}, 0, {"at font scale 1.3 in every offered language: no faults"}},
+        {{"--font-scale", "1,5"}, 2, {"--font-scale: needs font scales from 0.5 to 3"}},
+        {{"--font-scale", "1,,2"}, 2, {"--font-scale: needs font scales from 0.5 to 3"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--check-layout", scene.Dir()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.args.empty() ? "default" : c.args.back());
+        const TestSupport::TempDir output;
+        const TestSupport::AppProcess::Exit run = TestSupport::RunAppToEnd(args, output.Path());
+        EXPECT_EQ(run.status, c.status) << run.out << run.err;
+        for (const std::string& line : c.says)
+            EXPECT_NE((run.out + run.err).find(line), std::string::npos) << run.out << run.err;
+    }
+    // Other modes lay nothing out at a font scale.
+    const TestSupport::TempDir output;
+    const TestSupport::AppProcess::Exit run =
+        TestSupport::RunAppToEnd({"--headless", "--font-scale", "2"}, output.Path());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--font-scale is for --check-layout SCENE_DIR"), std::string::npos)
+        << run.err;
 }
 
 }  // namespace
