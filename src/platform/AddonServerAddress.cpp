@@ -6,9 +6,11 @@ namespace Platform {
 
 namespace {
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSpaceOrControl(char c) {
+char LowerAsciiLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlankOrControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte <= 0x20 || byte == 0x7f;
 }
@@ -36,7 +38,7 @@ bool NamesAHost(std::string_view authority) {
     }
     if (host.empty()) return false;
     if (!port.empty()) {
-        if (port.size() > 5 || !std::all_of(port.begin(), port.end(), IsAsciiDigit)) return false;
+        if (port.size() > 5 || !std::all_of(port.begin(), port.end(), IsDecimalDigit)) return false;
         if (std::stoul(std::string(port)) > 65535) return false;
     }
     return true;
@@ -49,16 +51,16 @@ std::string AddonServerAddressProblem(std::string_view address) {
         "needs an address with the scheme http, https or file and, for http and https, a host "
         "(like http://127.0.0.1:8000/files), got '" +
         std::string(address) + "'";
-    if (std::any_of(address.begin(), address.end(), IsSpaceOrControl)) return problem;
+    if (std::any_of(address.begin(), address.end(), IsBlankOrControl)) return problem;
     const auto separator = address.find("://");
     if (separator == std::string_view::npos) return problem;
     std::string scheme(address.substr(0, separator));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), AsciiLower);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), LowerAsciiLetter);
     const std::string_view rest = address.substr(separator + 3);
     if (scheme == "file") {
         if (rest.starts_with('/')) return {};
         std::string host(rest.substr(0, rest.find('/')));
-        std::transform(host.begin(), host.end(), host.begin(), AsciiLower);
+        std::transform(host.begin(), host.end(), host.begin(), LowerAsciiLetter);
         return host == "localhost" && rest.size() > host.size() ? std::string() : problem;
     }
     if (scheme != "http" && scheme != "https") return problem;
