@@ -7,6 +7,7 @@
 #include "addon_load/AndroidContentOpenerWrapper.h"
 #include "engine/References.h"
 #include "engine/Scene.h"
+#include "platform/AddonServerAddress.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
 
@@ -23,6 +24,23 @@ std::string AddonLoader::ModSha256Problem(const std::string& modSha256) {
                                  [](unsigned char c) { return std::isxdigit(c); });
     if (modSha256.empty() || (modSha256.size() == 64 && hex)) return {};
     return "modSha256 must be 64 hexadecimal digits, not '" + modSha256 + "'";
+}
+
+std::string AddonLoader::ServerPathProblem(const AddonLoader& loader) {
+    const std::string& path = loader.serverPath;
+    if (path.empty()) {
+        if (!loader.isLoadFromServer) return {};
+        return "serverPath is empty while isLoadFromServer is true: give the address the add-on is "
+               "downloaded from (like https://example.com/files), or set isLoadFromServer to "
+               "false to copy it from the packaged assets";
+    }
+    if (const std::string problem = Platform::AddonServerAddressProblem(path); !problem.empty())
+        return "serverPath " + problem;
+    if (path.back() == '/')
+        return "serverPath must not end in \"/\" (the add-on is asked for at serverPath/ModName), "
+               "got '" +
+               path + "'";
+    return {};
 }
 
 void AddonLoader::OnCreate() {

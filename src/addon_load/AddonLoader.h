@@ -43,6 +43,12 @@ public:
     // "" when it is fine.
     static std::string ModSizeProblem(int modSize);
     static std::string ModSha256Problem(const std::string& modSha256);
+    // Why serverPath is refused ("" when it is fine), for the scene loader: a serverPath that is
+    // given is an address of the kind --server takes (platform/AddonServerAddress.h) and does not
+    // end in "/" (the add-on is asked for at serverPath/ModName); an empty one only does while the
+    // add-on is copied from the packaged assets. (The command line's --server replaces it before
+    // any load.)
+    static std::string ServerPathProblem(const AddonLoader& loader);
 
     Engine::SceneEvent<> OnModLoadStart;
     Engine::Event<float> OnModProgressUpdate;

@@ -1,6 +1,5 @@
 #include "app/Options.h"
 
-#include <curl/curl.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -11,6 +10,7 @@
 #include <memory>
 #include <regex>
 
+#include "platform/AddonServerAddress.h"
 #include "platform/AppFileNames.h"
 #include "scene/SceneScript.h"
 
@@ -116,35 +116,9 @@ const CLI::Validator PhoneSize(
     },
     "");
 
-// Where add-on files come from: an http, https or file address, with a host for http and https.
+// Where add-on files come from: the same rule as a scene's AddonLoader.serverPath.
 const CLI::Validator ServerAddress(
-    [](std::string& text) -> std::string {
-        const std::string need =
-            "needs an address with the scheme http, https or file and, for http and https, a "
-            "host (like http://127.0.0.1:8000/files), got '" +
-            text + "'";
-        std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
-        const auto separator = text.find("://");
-        if (!url || separator == std::string::npos) return need;
-        if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
-            CURLUE_OK)
-            return need;
-        auto part = [&](CURLUPart which) {
-            char* value = nullptr;
-            std::string result;
-            if (curl_url_get(url.get(), which, &value, 0) == CURLUE_OK && value) result = value;
-            curl_free(value);
-            return result;
-        };
-        const std::string scheme = part(CURLUPART_SCHEME);
-        if (scheme != "http" && scheme != "https" && scheme != "file") return need;
-        // curl reads "http:///x" as the host x; a user who wrote it forgot the host.
-        if (scheme != "file" &&
-            (part(CURLUPART_HOST).empty() || text.compare(separator, 4, ":///") == 0))
-            return need;
-        return {};
-    },
-    "");
+    [](std::string& text) -> std::string { return Platform::AddonServerAddressProblem(text); }, "");
 
 const CLI::Validator OneOfReviewOutcomes(
     [](std::string& text) -> std::string {

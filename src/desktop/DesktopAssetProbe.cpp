@@ -10,6 +10,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "addon_load/AddonFileCheck.h"
+#include "platform/IFileSystem.h"
+#include "platform/desktop/LibzipArchiveReader.h"
 #include "scene/SceneAssets.h"
 
 namespace Desktop {
@@ -78,6 +81,14 @@ void DesktopAssetProbe::CheckSound(const std::string& path) const {
         throw std::runtime_error(std::string("the sound does not open: ") + SDL_GetError());
     }
     SDL_FreeWAV(samples);
+}
+
+void DesktopAssetProbe::CheckAddon(const std::string& path) const {
+    const Platform::LibzipArchiveReader archives;
+    Platform::ReceivedFile file;
+    file.path = path;
+    file.size = std::filesystem::file_size(path);
+    AddonLoad::AddonFileCheck(archives).Check(Platform::IFileSystem::GetFileName(path), file);
 }
 
 }  // namespace Desktop

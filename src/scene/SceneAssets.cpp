@@ -78,6 +78,17 @@ std::string SceneAssets::FilePath(const std::string& relative) const {
     return real.string();
 }
 
+std::string SceneAssets::AddonFilePath(const std::string& relative) const {
+    const std::string path = FilePath(relative);
+    if (!_probe) return path;
+    try {
+        _probe->CheckAddon(path);
+    } catch (const std::exception& e) {
+        throw ValueError("asset file \"" + relative + "\" is no add-on: " + e.what());
+    }
+    return path;
+}
+
 void SceneAssets::Read(const SceneNode& assets, SceneProblems& problems) {
     if (!assets.IsObject()) {
         problems.Add(&assets, "", "assets", "expected a record, found " + assets.Describe());

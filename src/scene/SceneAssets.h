@@ -54,6 +54,9 @@ public:
     // The absolute path of a file inside the assets folder; throws ValueError for a path that
     // leaves the folder or a file that does not exist.
     std::string FilePath(const std::string& relative) const;
+    // The same for an add-on packaged with the app, which the loader copies from the assets
+    // folder: also a ValueError when the probe finds the file is no add-on of its kind.
+    std::string AddonFilePath(const std::string& relative) const;
 
 private:
     std::string _assetsDir;

@@ -13,6 +13,8 @@ class Scene;
 
 namespace SceneFile {
 
+class SceneAssets;
+
 class SceneCheckReport {
 public:
     virtual ~SceneCheckReport() = default;
@@ -22,6 +24,8 @@ public:
                          const std::string& reason) = 0;
     // The path of the component's object as the file names it ("Canvas/Page", "@Box/Title").
     virtual std::string ObjectPath(const Engine::Component& component) const = 0;
+    // The scene's asset table and folder, for rules over the files the scene is packaged with.
+    virtual const SceneAssets& Assets() const = 0;
 };
 
 using SceneCheck = std::function<void(const Engine::Scene& scene, SceneCheckReport& report)>;

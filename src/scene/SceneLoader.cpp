@@ -307,6 +307,8 @@ private:
                       typeName + "." + field, reason);
     }
 
+    const SceneAssets& Assets() const override { return _assets; }
+
     std::string ObjectPath(const Engine::Component& component) const override {
         auto it = _made.find(&component);
         return it == _made.end() ? component.Object().Path() : it->second.objectPath;

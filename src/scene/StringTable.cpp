@@ -52,6 +52,11 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
         return;
     }
     const fs::path folder = fs::absolute(sceneFolder.empty() ? "." : sceneFolder);
+    const auto& offeredLanguages = ::Language::NowLanguage::OfferedLanguages();
+    std::string offered;
+    for (::Language::LanguageId id : offeredLanguages) {
+        offered += (offered.empty() ? "" : ", ") + std::string(::Language::ToString(id));
+    }
     std::vector<::Language::LanguageId> present;
     for (const std::string& name : strings.Keys()) {
         const SceneNode& entry = *strings.Member(name);
@@ -59,6 +64,17 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
             present.push_back(ReadLanguage(*TreeNode::Text(name)));
         } catch (const ValueError& e) {
             report(_sceneFile, &entry, e.what());
+            continue;
+        }
+        // No user can pick a language the app does not offer: its texts would never be shown,
+        // and the author who wrote them would not learn why.
+        if (std::find(offeredLanguages.begin(), offeredLanguages.end(), present.back()) ==
+            offeredLanguages.end()) {
+            report(_sceneFile, &entry,
+                   "the app does not offer " + name + " (it offers " + offered + "): " +
+                       (entry.IsString() ? "the strings file \"" + entry.String() + "\""
+                                         : std::string("its strings file")) +
+                       " would never be used; remove it");
             continue;
         }
         if (!entry.IsString()) {
@@ -106,11 +122,7 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
         _languages.push_back(std::move(language));
     }
     // Every offered language has its file, and every file every key.
-    std::string offered;
-    for (::Language::LanguageId id : ::Language::NowLanguage::OfferedLanguages()) {
-        offered += (offered.empty() ? "" : ", ") + std::string(::Language::ToString(id));
-    }
-    for (::Language::LanguageId id : ::Language::NowLanguage::OfferedLanguages()) {
+    for (::Language::LanguageId id : offeredLanguages) {
         if (std::find(present.begin(), present.end(), id) == present.end()) {
             report(_sceneFile, &strings,
                    std::string("no strings file for ") + ::Language::ToString(id) +

@@ -49,6 +49,27 @@ TEST(MinimalExample, ItsFirstRunInstallsBehindAnAdAndOpens) {
     EXPECT_EQ(ReadFile(path("opened")), path("data") + "/my-addon.mcaddon");
 }
 
+TEST(MinimalExample, ItShowsTheUnofficialLineAndOpensItsPrivacyPolicy) {
+    TempDir dir;
+    const auto path = [&](const std::string& name) { return (dir.Path() / name).string(); };
+    WriteFile(path("browser.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + path("opened") + "'\n");
+    std::filesystem::permissions(path("browser.sh"), std::filesystem::perms::owner_all);
+    WriteFile(path("privacy.script"),
+              "tap Canvas/ConsentPage/PrivacyButton\n"
+              "tap Canvas/ConsentPage/ContinueButton\n"
+              "expect Canvas/AddonPage/Unofficial TextLocalization.OnAwakeLocalizedTexts [English: "
+              "Unofficial add-on. Not approved by or associated with the game's makers., "
+              "Portuguese: Complemento não oficial. Não aprovado nem associado aos criadores do "
+              "jogo., Indonesian: Add-on tidak resmi. Tidak disetujui oleh atau terkait dengan "
+              "pembuat game.]\n");
+    const AppProcess::Exit exit =
+        RunAppToEnd({MinimalDir, "--script", path("privacy.script"), "--data-dir", path("data"),
+                     "--browser", path("browser.sh"), "--no-progress"},
+                    dir.Path());
+    ASSERT_EQ(exit.status, 0) << exit.out << exit.err;
+    EXPECT_EQ(ReadFile(path("opened")), "https://example.com/my-addon/privacy");
+}
+
 TEST(MinimalExample, AFailedInstallHidesTheBarsFillUntilTheNextInstall) {
     LocalHttpServer server;
     server.Serve("/files/my-addon.mcaddon",

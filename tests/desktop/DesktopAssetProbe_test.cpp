@@ -158,3 +158,34 @@ TEST(DesktopAssetProbe, APictureTooLargeForAPhoneIsRefusedFromItsHeaderEvenWitho
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_THAT(problems[0].reason, HasSubstr("16384 x 16384 pixels, too large for a phone"));
 }
+
+TEST(DesktopAssetProbe, APackagedAddonThatIsNoAddonIsAProblemAtItsName) {
+    TestSupport::TempDir dir;
+    const fs::path assets = dir.Path() / "assets";
+    fs::create_directories(assets);
+    fs::copy_file(fs::path(ADDON_SOURCE_DIR) / "examples/minimal/assets/my-addon.mcaddon",
+                  assets / "good.mcaddon");
+    // What a browser saves when the link led to a page instead of the file.
+    TestSupport::WriteFile((assets / "page.mcaddon").string(), "<html>Not found</html>");
+    const auto scene = [&](const std::string& name) {
+        TestSupport::WriteFile((dir.Path() / "scene.json").string(),
+                               R"({"objects": [{"name": "Loader", "components": [
+            {"type": "AddonLoader", "isLoadFromServer": false, "ModName": ")" +
+                                   name + R"("}]}]})");
+    };
+    const Desktop::DesktopAssetProbe probe;
+    scene("good.mcaddon");
+    EXPECT_NO_THROW(SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe)
+                        .LoadDirectory(dir.Str(), nullptr));
+    scene("page.mcaddon");
+    try {
+        SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe).LoadDirectory(dir.Str(), nullptr);
+        FAIL() << "a scene whose packaged add-on is a web page loaded";
+    } catch (const SceneFile::SceneLoadError& e) {
+        ASSERT_EQ(e.Problems().size(), 1u) << e.what();
+        EXPECT_EQ(e.Problems()[0].field, "AddonLoader.ModName");
+        EXPECT_THAT(e.Problems()[0].reason,
+                    HasSubstr("asset file \"page.mcaddon\" is no add-on: the file is not a "
+                              "readable zip archive"));
+    }
+}

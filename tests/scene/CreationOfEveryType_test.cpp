@@ -93,51 +93,54 @@ TEST(CreationOfEveryType, WhatACreationWouldRefuseIsAProblemAtItsField) {
     const std::string everyLanguage =
         R"([{"language": "English", "item": "a"}, {"language": "Portuguese", "item": "b"},
             {"language": "Indonesian", "item": "c"}, {"language": "English", "item": "d"}])";
-    for (const Case& c : std::vector<Case>{
-             {"a SHA-256 that is not 64 hexadecimal digits",
-              R"([{"type": "AddonLoader", "modSha256": "abc123"}])",
-              "/objects/0/components/0/modSha256: object 'Holder', field 'AddonLoader.modSha256': "
-              "modSha256 must be 64 hexadecimal digits, not 'abc123'"},
-             {"a SHA-256 of 64 characters that are not all hexadecimal",
-              R"([{"type": "AddonLoader", "modSha256": ")" + std::string(63, 'a') + "g\"}]",
-              "field 'AddonLoader.modSha256': modSha256 must be 64 hexadecimal digits"},
-             {"a negative size", R"([{"type": "AddonLoader", "modSize": -1}])",
-              "/objects/0/components/0/modSize: object 'Holder', field 'AddonLoader.modSize': "
-              "modSize must be 0 (not given) or the file's size in bytes, not -1"},
-             {"a notice naming a language twice",
-              R"([{"type": "AddonLoader", "diskIsFullMessageBoxLocalizedStrings": )" +
-                  everyLanguage + "}]",
-              "field 'AddonLoader.diskIsFullMessageBoxLocalizedStrings': two items for English "
-              "(a list gives each language once)"},
-             {"a text naming a language twice",
-              R"([{"type": "Text"}, {"type": "TextAutoSize"},
+    for (
+        const Case& c : std::vector<Case>{
+            {"a SHA-256 that is not 64 hexadecimal digits",
+             R"([{"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files", "modSha256": "abc123"}])",
+             "/objects/0/components/0/modSha256: object 'Holder', field 'AddonLoader.modSha256': "
+             "modSha256 must be 64 hexadecimal digits, not 'abc123'"},
+            {"a SHA-256 of 64 characters that are not all hexadecimal",
+             R"([{"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files", "modSha256": ")" +
+                 std::string(63, 'a') + "g\"}]",
+             "field 'AddonLoader.modSha256': modSha256 must be 64 hexadecimal digits"},
+            {"a negative size",
+             R"([{"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files", "modSize": -1}])",
+             "/objects/0/components/0/modSize: object 'Holder', field 'AddonLoader.modSize': "
+             "modSize must be 0 (not given) or the file's size in bytes, not -1"},
+            {"a notice naming a language twice",
+             R"([{"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files", "diskIsFullMessageBoxLocalizedStrings": )" +
+                 everyLanguage + "}]",
+             "field 'AddonLoader.diskIsFullMessageBoxLocalizedStrings': two items for English "
+             "(a list gives each language once)"},
+            {"a text naming a language twice",
+             R"([{"type": "Text"}, {"type": "TextAutoSize"},
                   {"type": "TextLocalization", "OnAwakeLocalizedTexts": )" +
-                  everyLanguage + "}]",
-              "field 'TextLocalization.OnAwakeLocalizedTexts': two items for English"},
-             {"a text without its label", R"([{"type": "TextAutoSize"}])",
-              "/objects/0/components/0: object 'Holder', field 'components[0]': TextAutoSize "
-              "needs a Text on the same object (add one to its components)"},
-             {"a carousel whose scroll view has no content",
-              R"([{"type": "ScrollRect"}, {"type": "FixedScrollRect"}])",
-              "field 'components[1]': FixedScrollRect needs its ScrollRect set up: its content "
-              "names nothing"},
-             {"a page without its animator", R"([{"type": "UISimplePage"}])",
-              "field 'components[0]': UISimplePage needs a page animator"},
-             {"an ads controller without its settings", R"([{"type": "AdsController"}])",
-              "/objects/0/components/0: object 'Holder', field 'AdsController.adSettings': "
-              "adSettings names no AdSettings"},
-             {"a consent toggle without the settings",
-              R"([{"type": "Image"}, {"type": "Toggle"}, {"type": "AdsToggleDefaultState"}])",
-              "field 'AdsToggleDefaultState.adSettings': adSettings names no AdSettings"},
-             {"a message box without its OK button",
-              R"([{"type": "CanvasGroup"}, {"type": "OverlayPageAnimator"},
+                 everyLanguage + "}]",
+             "field 'TextLocalization.OnAwakeLocalizedTexts': two items for English"},
+            {"a text without its label", R"([{"type": "TextAutoSize"}])",
+             "/objects/0/components/0: object 'Holder', field 'components[0]': TextAutoSize "
+             "needs a Text on the same object (add one to its components)"},
+            {"a carousel whose scroll view has no content",
+             R"([{"type": "ScrollRect"}, {"type": "FixedScrollRect"}])",
+             "field 'components[1]': FixedScrollRect needs its ScrollRect set up: its content "
+             "names nothing"},
+            {"a page without its animator", R"([{"type": "UISimplePage"}])",
+             "field 'components[0]': UISimplePage needs a page animator"},
+            {"an ads controller without its settings", R"([{"type": "AdsController"}])",
+             "/objects/0/components/0: object 'Holder', field 'AdsController.adSettings': "
+             "adSettings names no AdSettings"},
+            {"a consent toggle without the settings",
+             R"([{"type": "Image"}, {"type": "Toggle"}, {"type": "AdsToggleDefaultState"}])",
+             "field 'AdsToggleDefaultState.adSettings': adSettings names no AdSettings"},
+            {"a message box without its OK button",
+             R"([{"type": "CanvasGroup"}, {"type": "OverlayPageAnimator"},
                   {"type": "MessageBox", "background": "Holder:Button"}, {"type": "Image"},
                   {"type": "Button"}])",
-              "field 'MessageBox.okButton': names no Button; the box needs it to close"},
-             {"a pool without its template", R"([{"type": "ParticlePool", "startPoolSize": 2}])",
-              "/objects/0/components/0: object 'Holder', field "
-              "'ParticlePool.particlePrefab': particlePrefab names no ParticleForPool"},
-         }) {
+             "field 'MessageBox.okButton': names no Button; the box needs it to close"},
+            {"a pool without its template", R"([{"type": "ParticlePool", "startPoolSize": 2}])",
+             "/objects/0/components/0: object 'Holder', field "
+             "'ParticlePool.particlePrefab': particlePrefab names no ParticleForPool"},
+        }) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> problems =
             ProblemsOf(R"({"objects": [{"name": "Holder", "components": )" + c.components + "}]}");

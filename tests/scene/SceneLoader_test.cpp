@@ -258,15 +258,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "Canvas", "Probe.list[1]", "expected a number"},
         BrokenCase{"unknown image asset", OneObject(R"([{"type": "Image", "sprite": "logo2"}])"),
                    "Canvas", "Image.sprite", "no image asset \"logo2\""},
-        BrokenCase{"unknown localized asset", OneObject(R"([{"type": "AddonLoader",
+        BrokenCase{"unknown localized asset",
+                   OneObject(R"([{"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files",
                    "noAccsesMessageBoxLocalizedStrings": "nope"}])"),
                    "Canvas", "AddonLoader.noAccsesMessageBoxLocalizedStrings",
                    "no localized asset \"nope\""},
-        BrokenCase{"unknown language",
-                   OneObject(R"([{"type": "AddonLoader", "unknownErrorMessageBoxLocalizedStrings":
+        BrokenCase{
+            "unknown language",
+            OneObject(
+                R"([{"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files", "unknownErrorMessageBoxLocalizedStrings":
                    [{"language": "Klingon", "item": "x"}]}])"),
-                   "Canvas", "AddonLoader.unknownErrorMessageBoxLocalizedStrings[0].language",
-                   "unknown language \"Klingon\""},
+            "Canvas", "AddonLoader.unknownErrorMessageBoxLocalizedStrings[0].language",
+            "unknown language \"Klingon\""},
         BrokenCase{"missing reference", OneObject(R"([{"type": "Probe", "other": "Canvas/Nope"}])"),
                    "Canvas", "Probe.other", "no object 'Canvas/Nope'"},
         BrokenCase{"reference without the component",
@@ -308,10 +311,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"argument of the wrong kind", OneObject(R"([{"type": "Button", "OnClick":
                    [{"object": "Canvas", "call": "SetActive", "argument": "yes"}]}])"),
                    "Canvas", "Button.OnClick[0].argument", "takes no argument like a text"},
-        BrokenCase{"event argument of another kind",
-                   OneObject(R"([{"type": "AddonLoader", "OnModLoadEnd":
+        BrokenCase{
+            "event argument of another kind",
+            OneObject(
+                R"([{"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files", "OnModLoadEnd":
                    [{"object": "Canvas", "call": "Text.SetText"}]}, {"type": "Text"}])"),
-                   "Canvas", "AddonLoader.OnModLoadEnd[0]", "takes a text argument"},
+            "Canvas", "AddonLoader.OnModLoadEnd[0]", "takes a text argument"},
         BrokenCase{"wiring that is no list",
                    OneObject(R"([{"type": "Button", "OnClick": {"object": "Canvas"}}])"), "Canvas",
                    "Button.OnClick", "expected a list of calls"},

@@ -206,7 +206,7 @@ TEST(SceneProblems, ALocalizedTextNeedsEveryOfferedLanguage) {
       "assets": {"localized": {"full": [{"language": "English", "item": "Hi"}, {"language": "Portuguese", "item": "Oi"},
                                         {"language": "Indonesian", "item": "Hai"}],
                                "half": [{"language": "English", "item": "Hi"}]}},
-      "objects": [{"name": "Loader", "components": [{"type": "AddonLoader",
+      "objects": [{"name": "Loader", "components": [{"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files",
         "diskIsFullMessageBoxLocalizedStrings": "full",
         "noAccsesMessageBoxLocalizedStrings": [{"language": "English", "item": "No"},
                                                {"language": "Indonesian", "item": "Tidak"}],
@@ -225,7 +225,7 @@ TEST(SceneProblems, TheAddonNameOnItsPageAndInItsLoaderAgree) {
         return R"({"objects": [{"name": "Info", "components": [{"type": "AddonPageInformation", "modName": ")" +
                pageName +
                R"("}]}, {"name": "Canvas", "children": [{"name": "Loader", "components": [
-               {"type": "AddonLoader", "ModName": ")" +
+               {"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files", "ModName": ")" +
                loaderName + R"("}]}]}]})";
     };
     EXPECT_TRUE(
@@ -265,7 +265,7 @@ TEST(SceneProblems, AnAddonNameNoLoadCanStoreIsNamedAtTheFieldThatGivesIt) {
           "objects": [{"name": "Info", "components": [{"type": "AddonPageInformation", "modName": ")" +
                                              c.page + R"("}]},
             {"name": "Canvas", "children": [{"name": "Loader", "components": [
-              {"type": "AddonLoader", "ModName": ")" +
+              {"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files", "ModName": ")" +
                                              c.loader + R"("}]}]}]})",
                                          SceneFile::BuiltInTypes());
         std::vector<std::string> pointers;
@@ -280,7 +280,7 @@ TEST(SceneProblems, AnAddonNameNoLoadCanStoreIsNamedAtTheFieldThatGivesIt) {
     }
     SceneDir dir;
     const auto problems = ProblemsOf(dir, R"({"objects": [{"name": "Loader", "components": [
-        {"type": "AddonLoader", "ModName": "maps/"}]}]})",
+        {"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files", "ModName": "maps/"}]}]})",
                                      SceneFile::BuiltInTypes());
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].field, "AddonLoader.ModName");

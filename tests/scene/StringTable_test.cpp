@@ -22,8 +22,8 @@ void WriteStrings(const SceneDir& dir, const std::string& en, const std::string&
 }
 
 std::string Loader(const std::string& field) {
-    return R"("objects": [{"name": "Loader", "components": [{"type": "AddonLoader", )" + field +
-           "}]}]";
+    return R"("objects": [{"name": "Loader", "components": [{"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files", )" +
+           field + "}]}]";
 }
 
 }  // namespace
@@ -74,6 +74,11 @@ TEST(StringTable, ProblemsNameTheFileTheyConcern) {
             {"an unknown language", "{}", "{}", "{}",
              R"("strings": {"Klingon": "strings/en.json", "English": "strings/en.json", "Portuguese": "strings/pt.json", "Indonesian": "strings/id.json"})",
              "", "scene.json", "unknown language \"Klingon\""},
+            {"a language the app does not offer", "{}", "{}", "{}",
+             R"("strings": {"English": "strings/en.json", "French": "strings/en.json", "Portuguese": "strings/pt.json", "Indonesian": "strings/id.json"})",
+             "", "scene.json",
+             "/strings/French: the app does not offer French (it offers English, Portuguese, "
+             "Indonesian): the strings file \"strings/en.json\" would never be used; remove it"},
             {"not JSON", "{\"a\": ", "{}", "{}", all, "", "strings/en.json", "not valid JSON"},
             {"a value that is no text", R"({"a": 3})", R"({"a": "A"})", R"({"a": "A"})", all, "",
              "strings/en.json",

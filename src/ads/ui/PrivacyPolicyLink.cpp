@@ -4,19 +4,19 @@
 
 namespace AD::UI {
 
-bool PrivacyPolicyLink::IsWebAddress(const std::string& address) {
-    for (const std::string scheme : {"https://", "http://"}) {
-        if (address.starts_with(scheme) && address.size() > scheme.size() &&
-            address[scheme.size()] != '/' && address.find_first_of(" \t\r\n") == std::string::npos)
-            return true;
-    }
-    return false;
+std::string PrivacyPolicyLink::AddressProblem(const std::string& address) {
+    static constexpr std::string_view kScheme = "https://";
+    if (address.starts_with(kScheme) && address.size() > kScheme.size() &&
+        address[kScheme.size()] != '/' && address.find_first_of(" \t\r\n") == std::string::npos)
+        return {};
+    return "privacyPolicyUrl needs the policy's https address with a host (like "
+           "https://example.com/privacy), got '" +
+           address + "'";
 }
 
 void PrivacyPolicyLink::Open() {
-    if (!IsWebAddress(privacyPolicyUrl)) {
-        Services().log.Error("No privacy policy to open: '" + privacyPolicyUrl +
-                             "' is no http or https address");
+    if (const std::string problem = AddressProblem(privacyPolicyUrl); !problem.empty()) {
+        Services().log.Error("No privacy policy to open: " + problem);
         return;
     }
     Services().browser.OpenUrl(privacyPolicyUrl);

@@ -1,8 +1,9 @@
 #pragma once
 // The app's privacy policy: its address (scene data, one place for every control that shows it:
-// the consent page, the side menu) and Open, which shows it in the system browser. Only a web
-// address (http or https with a host) is opened; anything else is logged as an error and opens
-// nothing, so a scene with no policy set shows the fault instead of a blank browser.
+// the consent page, the side menu) and Open, which shows it in the system browser. Only an https
+// address with a host is opened (the stores ask for a policy served over https); anything else
+// is logged as an error and opens nothing, so a scene with no policy set shows the fault instead
+// of a blank browser. The scene loader refuses such an address first (AddressProblem).
 #include <string>
 
 #include "engine/Component.h"
@@ -15,8 +16,8 @@ public:
     std::string privacyPolicyUrl;
 
     void Open();
-    // Whether an address is one that Open opens.
-    static bool IsWebAddress(const std::string& address);
+    // Why Open would not open `address` ("" when it would).
+    static std::string AddressProblem(const std::string& address);
 };
 
 }  // namespace AD::UI

@@ -4,7 +4,10 @@
 
 #include "addon_load/AddonLoader.h"
 #include "engine/Scene.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneCheck.h"
+#include "scene/ValueError.h"
+#include "scene/registry/AddonPageInformationAsset.h"
 #include "scene/registry/BuiltInTypes.h"
 
 namespace SceneFile {
@@ -25,11 +28,43 @@ void CheckLoaderAddonNamesCanBeStored(const Engine::Scene& scene, SceneCheckRepo
     }
 }
 
+// A loader that copies from the packaged assets copies the file of the add-on's name from the
+// scene's assets folder (the app's packaged assets): without it, or with a file that is no add-on,
+// every install ends in UnknownError on the phone. A loader without a name of its own takes the
+// page's, so the page's name is checked then, at the page.
+void CheckPackagedAddonsArePackaged(const Engine::Scene& scene, SceneCheckReport& report) {
+    std::vector<const AddonLoad::AddonLoader*> loaders;
+    scene.Root().GetComponentsInChildren(loaders);
+    std::vector<const AddonPageInformationAsset*> pages;
+    scene.Root().GetComponentsInChildren(pages);
+    const auto check = [&](const Engine::Component& at, const std::string& field,
+                           const std::string& name) {
+        if (name.empty() || !AddonLoad::AddonLoader::NameProblem(name).empty()) return;
+        try {
+            report.Assets().AddonFilePath(name);
+        } catch (const ValueError& e) {
+            report.Problem(at, field,
+                           std::string("the add-on is copied from the packaged assets "
+                                       "(isLoadFromServer is false), but ") +
+                               e.what() + "; put the add-on's file there");
+        }
+    };
+    for (const AddonLoad::AddonLoader* loader : loaders) {
+        if (loader->isLoadFromServer) continue;
+        if (!loader->ModName().empty()) {
+            check(*loader, "ModName", loader->ModName());
+            continue;
+        }
+        for (const AddonPageInformationAsset* page : pages) check(*page, "modName", page->modName);
+    }
+}
+
 }  // namespace
 
 void RegisterAddonLoadTypes(TypeRegistry& registry) {
     using AddonLoad::AddonLoader;
     registry.AddCheck(CheckLoaderAddonNamesCanBeStored);
+    registry.AddCheck(CheckPackagedAddonsArePackaged);
     registry
         .Add<AddonLoader>("AddonLoader",
                           "downloads the add-on into the app's storage and hands it to the game")
@@ -62,6 +97,7 @@ void RegisterAddonLoadTypes(TypeRegistry& registry) {
         .Field("modSha256", &AddonLoader::modSha256,
                "the add-on file's SHA-256 in hex; when set, a file with another hash is refused")
         .Rule(&AddonLoader::ModSha256Problem)
+        .Rule("serverPath", &AddonLoader::ServerPathProblem)
         .Property("ModName", &AddonLoader::SetModName, &AddonLoader::ModName,
                   "the add-on's file name; the same as AddonPageInformation.modName")
         .Event("OnModLoadStart", &AddonLoader::OnModLoadStart, "raised when a load starts")

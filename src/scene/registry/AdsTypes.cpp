@@ -87,7 +87,8 @@ void RegisterAdsTypes(TypeRegistry& registry) {
         .Add<AD::UI::PrivacyPolicyLink>("PrivacyPolicyLink",
                                         "the app's privacy policy, opened in the browser")
         .Field("privacyPolicyUrl", &AD::UI::PrivacyPolicyLink::privacyPolicyUrl,
-               "the policy's http or https address")
+               "the policy's https address")
+        .Rule(&AD::UI::PrivacyPolicyLink::AddressProblem)
         .Operation(
             "Open", [](AD::UI::PrivacyPolicyLink& l) { l.Open(); },
             "opens the policy in the browser");

@@ -24,7 +24,7 @@ std::string Record(const std::string& length) {
            length + "\n";
 }
 
-void WriteOurs(const std::string& path, const std::string& content) {
+void WriteOwnerOnlyFile(const std::string& path, const std::string& content) {
     WriteFile(path, content);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -85,11 +85,11 @@ TEST(PartialFiles, TheCleanupRemovesEachPartialFileWhoseRecordDoesNotReadWithOne
     const std::string letters = "abcdefghijklmnopqrstuvwxyz";
     for (std::size_t i = 0; i < kDamaged.size(); ++i) {
         const std::string base = dir.Str() + "/pack.mcaddon.Xy12" + letters[i] + "z";
-        WriteOurs(base + ".part", "some bytes");
-        WriteOurs(base + ".resume", kDamaged[i].text);
+        WriteOwnerOnlyFile(base + ".part", "some bytes");
+        WriteOwnerOnlyFile(base + ".resume", kDamaged[i].text);
     }
-    WriteOurs(dir.Str() + "/pack.mcaddon.Good00.part", "some bytes");
-    WriteOurs(dir.Str() + "/pack.mcaddon.Good00.resume", Record("100"));
+    WriteOwnerOnlyFile(dir.Str() + "/pack.mcaddon.Good00.part", "some bytes");
+    WriteOwnerOnlyFile(dir.Str() + "/pack.mcaddon.Good00.resume", Record("100"));
     Platform::RecordingLog log;
     ASSERT_NO_THROW(Platform::PartialFiles::RemoveStale(dir.Str(), &log));
     // A record with another first line may be a file of the user's: it stays. An empty one (the

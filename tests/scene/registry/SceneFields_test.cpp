@@ -69,7 +69,7 @@ const char* const kShared = R"(
     {"name": "Button", "components": [{"type": "Image"}, {"type": "Button"}]},
     {"name": "Loc", "components": [{"type": "Text"}, {"type": "TextAutoSize"}, {"type": "TextLocalization"}]},
     {"name": "Shot", "components": [{"type": "Image"}, {"type": "ImageController"}]},
-    {"name": "Loader", "components": [{"type": "AddonLoader"}]},
+    {"name": "Loader", "components": [{"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files"}]},
     {"name": "Ads", "components": [{"type": "AdSettings"}, {"type": "AdsController", "adSettings": "Ref/Ads:AdSettings"}]},
     {"name": "Pages", "components": [{"type": "UIPagesController"}]},
     {"name": "Page", "components": [{"type": "CanvasGroup"}, {"type": "UISimplePage"}, {"type": "SimplePageAnimator"}]},

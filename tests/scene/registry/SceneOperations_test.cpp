@@ -76,7 +76,7 @@ std::string SmallApp() {
         {"name": "Ads", "components": [{"type": "AdSettings", "gameId": "g", "defaultKeys": {"BannerId": "b",
                                           "InterstitialAdId": "i", "RewardedAdId": "r", "NativeAdId": "n"}},
                                        {"type": "AdsController", "adSettings": "Ads"}]},
-        {"name": "Loader", "components": [{"type": "AddonLoader"}]},
+        {"name": "Loader", "components": [{"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files"}]},
         {"name": "Info", "components": [{"type": "AddonPageInformation", "modName": "pack.mcaddon",
                                          "description": ["hello", "hello"], "supportedVersions": "hello", "images": ["shot"]}]},
         {"name": "Pages", "components": [{"type": "UIPagesController", "adsController": "Ads", "pageStack": ["Main"]}]},
@@ -309,9 +309,10 @@ TEST(SceneOperations, LoadErrorsNameTheFieldAndWhatIsWrong) {
         SCOPED_TRACE(c.components);
         TestWorld kit;
         try {
-            kit.Load(R"({"objects": [{"name": "Other", "components": [{"type": "AddonLoader"}]},
+            kit.Load(
+                R"({"objects": [{"name": "Other", "components": [{"type": "AddonLoader", "serverPath": "http://127.0.0.1:9/files"}]},
                                      {"name": "Broken", "components": )" +
-                     c.components + "}]}");
+                c.components + "}]}");
             ADD_FAILURE() << "loaded";
         } catch (const SceneFile::SceneLoadError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
