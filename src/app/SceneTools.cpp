@@ -10,10 +10,12 @@
 
 namespace App {
 
-void PrintProblems(const SceneFile::SceneLoadError& error, std::FILE* to) {
+void PrintProblems(const SceneFile::SceneLoadError& error, const std::string& sceneDir,
+                   std::FILE* to) {
     std::fputs(error.what(), to);
     const std::size_t count = error.Problems().size();
-    std::fprintf(to, "\n%s: %zu problem%s\n", error.File().c_str(), count, count == 1 ? "" : "s");
+    const std::string& where = sceneDir.empty() ? error.File() : sceneDir;
+    std::fprintf(to, "\n%s: %zu problem%s\n", where.c_str(), count, count == 1 ? "" : "s");
     std::fflush(to);
 }
 
@@ -24,7 +26,7 @@ int RunCheck(const Options& options) {
         SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe)
             .LoadDirectory(options.sceneDir, nullptr);
     } catch (const SceneFile::SceneLoadError& e) {
-        PrintProblems(e, stdout);
+        PrintProblems(e, options.sceneDir, stdout);
         return 1;
     }
     std::printf("%s: no problems\n", options.sceneDir.c_str());

@@ -2,6 +2,7 @@
 // The runs for scene authors that play no scene: --check (load a scene directory and list every
 // problem with its place) and --list-types (the reference of component types).
 #include <cstdio>
+#include <string>
 
 #include "app/Options.h"
 
@@ -16,8 +17,10 @@ int RunCheck(const Options& options);
 // Prints the reference in the --format asked for; 0.
 int RunListTypes(const Options& options);
 
-// One line per problem, then how many there are: what --check prints and what a start that
+// One line per problem (FILE:LINE:COLUMN: /pointer: what, the files named inside the scene
+// folder), then how many there are in `sceneDir`: what --check prints and what a start that
 // refuses the scene prints.
-void PrintProblems(const SceneFile::SceneLoadError& error, std::FILE* to);
+void PrintProblems(const SceneFile::SceneLoadError& error, const std::string& sceneDir,
+                   std::FILE* to);
 
 }  // namespace App

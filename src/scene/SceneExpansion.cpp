@@ -12,8 +12,10 @@ ExpandedScene::ExpandedScene(const SceneNode& root, const std::string& sceneFile
     const auto here = [&problems](const SceneNode& at, const std::string& reason) {
         problems.Add(&at, "", "", reason);
     };
-    const auto there = [&problems](const std::string& file, const SceneNode* at,
-                                   const std::string& reason) { problems.AddIn(file, at, reason); };
+    const auto there = [&problems](const std::string& file, const SceneNode::Place& place,
+                                   const std::string& reason) {
+        problems.AddIn(file, place, reason);
+    };
     _values = _tree->Take("values");
     std::unique_ptr<TreeNode> strings = _tree->Take("strings");
     CopyBudget budget;
