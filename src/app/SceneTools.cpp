@@ -11,10 +11,12 @@
 
 namespace App {
 
-void PrintProblems(const SceneFile::SceneLoadError& error, std::FILE* to) {
+void PrintProblems(const SceneFile::SceneLoadError& error, const std::string& sceneDir,
+                   std::FILE* to) {
     std::fputs(error.what(), to);
     const std::size_t count = error.Problems().size();
-    std::fprintf(to, "\n%s: %zu problem%s\n", error.File().c_str(), count, count == 1 ? "" : "s");
+    const std::string& where = sceneDir.empty() ? error.File() : sceneDir;
+    std::fprintf(to, "\n%s: %zu problem%s\n", where.c_str(), count, count == 1 ? "" : "s");
     std::fflush(to);
 }
 
@@ -25,7 +27,7 @@ int RunCheck(const Options& options) {
         SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe)
             .LoadDirectory(options.sceneDir, nullptr);
     } catch (const SceneFile::SceneLoadError& e) {
-        PrintProblems(e, stdout);
+        PrintProblems(e, options.sceneDir, stdout);
         return 1;
     }
     std::printf("%s: no problems\n", options.sceneDir.c_str());
@@ -46,7 +48,7 @@ int RunExpand(const Options& options) {
     try {
         expanded = SceneFile::ExpandSceneDirectory(options.sceneDir);
     } catch (const SceneFile::SceneLoadError& e) {
-        PrintProblems(e, stdout);
+        PrintProblems(e, options.sceneDir, stdout);
         return 1;
     }
     std::fputs(expanded.c_str(), stdout);

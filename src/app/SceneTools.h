@@ -3,6 +3,7 @@
 // problem with its place), --list-types (the reference of component types, or the JSON Schema of
 // scene files) and --expand (the scene file as the loader reads it).
 #include <cstdio>
+#include <string>
 
 #include "app/Options.h"
 
@@ -20,8 +21,10 @@ int RunListTypes(const Options& options);
 // as by --check).
 int RunExpand(const Options& options);
 
-// One line per problem, then how many there are: what --check prints and what a start that
+// One line per problem (FILE:LINE:COLUMN: /pointer: what, the files named inside the scene
+// folder), then how many there are in `sceneDir`: what --check prints and what a start that
 // refuses the scene prints.
-void PrintProblems(const SceneFile::SceneLoadError& error, std::FILE* to);
+void PrintProblems(const SceneFile::SceneLoadError& error, const std::string& sceneDir,
+                   std::FILE* to);
 
 }  // namespace App

@@ -53,7 +53,7 @@ int Run(int argc, char** argv) {
         return App::StopSignals::ExitStatus();
     } catch (const SceneFile::SceneLoadError& e) {
         // The same lines as --check prints.
-        App::PrintProblems(e, stderr);
+        App::PrintProblems(e, options.sceneDir, stderr);
         return 2;
     } catch (const Platform::CorruptStoreError& e) {
         std::fprintf(stderr, "addon-app: %s Move it aside to start with default settings.\n",

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "language/NowLanguage.h"
+#include "scene/NearMiss.h"
 
 namespace SceneFile {
 
@@ -126,7 +127,10 @@ void CheckMembers(const SceneNode& record, const std::vector<std::string>& known
         if (found) continue;
         std::string list;
         for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
-        throw ValueError("unknown member \"" + key + "\" (expected: " + list + ")");
+        // Placed at the member, where the slip is.
+        throw ValueError(
+            "unknown member \"" + key + "\"" + DidYouMean(key, known) + " (expected: " + list + ")",
+            "." + key);
     }
 }
 

@@ -64,7 +64,8 @@ std::string RepeatedLanguageText(const std::vector<Item>& list) {
 }
 // A record member that must be there.
 const SceneNode& RequireMember(const SceneNode& record, const std::string& name);
-// Fails when the record holds a member not in `known`.
+// Fails when the record holds a member not in `known`, at that member, with the known one it
+// most likely means.
 void CheckMembers(const SceneNode& record, const std::vector<std::string>& known);
 
 #define SCENE_FILE_SIMPLE_READER(Type, Call)                                               \

@@ -184,12 +184,27 @@ std::unique_ptr<SceneNode> ParseJson(const std::string& text) {
     } catch (const Json::exception& e) {
         // Syntax errors, and numbers too large for any type ("number overflow parsing ...").
         std::string what = e.what();
-        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without its tag.
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without its tag
+        // and without the parser's own place, which counts differently: the line says it once.
         if (const auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+        if (what.starts_with("parse error")) {
+            if (const auto at = what.find(": "); at != std::string::npos)
+                what = what.substr(at + 2);
+        }
+        // What it read last shows line breaks as "<U+000A>" and runs back over earlier tokens.
+        const bool badToken = what.find("; last read: '") != std::string::npos;
+        if (const auto at = what.find("; last read: '"); at != std::string::npos) {
+            const auto expected = what.find("'; expected", at);
+            what.erase(at, expected == std::string::npos ? std::string::npos : expected + 1 - at);
+        }
         std::size_t offset = std::string::npos;
         if (const auto* parse = dynamic_cast<const Json::parse_error*>(&e);
             parse && parse->byte > 0) {
-            offset = std::min<std::size_t>(parse->byte - 1, text.empty() ? 0 : text.size() - 1);
+            const SyntaxErrorKind kind = what.find("unexpected end of input") != std::string::npos
+                                             ? SyntaxErrorKind::EndOfInput
+                                         : badToken ? SyntaxErrorKind::BadToken
+                                                    : SyntaxErrorKind::UnexpectedToken;
+            offset = SyntaxErrorAt(text, parse->byte - 1, kind);
         }
         throw errorAt("not valid JSON: " + what, offset);
     }

@@ -116,6 +116,50 @@ ValuePlaces ScanValues(const std::string& text) {
     return places;
 }
 
+std::size_t SyntaxErrorAt(const std::string& text, std::size_t lastRead, SyntaxErrorKind kind) {
+    const auto punctuation = [](char c) {
+        return c == '{' || c == '}' || c == '[' || c == ']' || c == ':' || c == ',';
+    };
+    const std::size_t read = std::min(lastRead, text.size());
+    // The tokens up to the one that holds `read`, as the parser splits them: a string ends at its
+    // closing quote or at a control character (which breaks it), a word at space, punctuation or
+    // a quote.
+    std::size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    std::size_t lastStart = std::string::npos, lastEnd = 0;
+    while (true) {
+        at = SkipSpace(text, at);
+        if (at >= text.size() || at > read) break;
+        std::size_t end = at + 1;
+        if (text[at] == '"') {
+            while (end < text.size() && text[end] != '"' &&
+                   static_cast<unsigned char>(text[end]) >= 0x20) {
+                end += text[end] == '\\' ? 2 : 1;
+            }
+            if (end < text.size() && text[end] == '"') ++end;
+            end = std::min(end, text.size());
+        } else if (!punctuation(text[at])) {
+            while (end < text.size() && !IsSpace(text[end]) && !punctuation(text[end]) &&
+                   text[end] != '"') {
+                ++end;
+            }
+        }
+        const bool holds = read < end;
+        // A bad token is the word or string that ends right where the character read stands.
+        if (holds && kind == SyntaxErrorKind::BadToken && at == read &&
+            lastStart != std::string::npos && lastEnd == read &&
+            (punctuation(text[at]) || text[at] == '"')) {
+            return lastStart;
+        }
+        if (holds && kind != SyntaxErrorKind::EndOfInput) return at;
+        lastStart = at;
+        lastEnd = end;
+        at = end;
+    }
+    if (kind == SyntaxErrorKind::EndOfInput) return lastStart == std::string::npos ? 0 : lastEnd;
+    // The character read is a space (or the end) after the token that broke off.
+    return lastStart == std::string::npos ? read : lastStart;
+}
+
 TextLines::TextLines(const std::string& text) {
     _starts.push_back(0);
     for (std::size_t i = 0; i < text.size(); ++i) {

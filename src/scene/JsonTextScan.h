@@ -21,6 +21,15 @@ struct ValuePlaces {
 };
 ValuePlaces ScanValues(const std::string& text);
 
+// Where a syntax error is to be shown, given the offset of the last character the parser read
+// (npos or past the end: it read to the end):
+// - UnexpectedToken: the parser read a whole token that does not fit here; its first character.
+// - BadToken: a token broke off at the character read (a string with a line break in it, "tru",
+//   "1."); the token's first character.
+// - EndOfInput: the text ended early; just after its last token, where the rest is missing.
+enum class SyntaxErrorKind { UnexpectedToken, BadToken, EndOfInput };
+std::size_t SyntaxErrorAt(const std::string& text, std::size_t lastRead, SyntaxErrorKind kind);
+
 // Line and column (from 1, columns counted in bytes) of offsets of one text.
 class TextLines {
 public:

@@ -67,7 +67,7 @@ std::string SceneAssets::FilePath(const std::string& relative) const {
         throw ValueError("asset file \"" + relative + "\" lies outside the assets folder");
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
-        throw ValueError("asset file \"" + relative + "\" not found in " + folder.string());
+        throw ValueError("asset file \"" + relative + "\" not found in the assets folder");
     }
     // A link inside the folder may point anywhere; only targets inside count.
     const fs::path real = fs::canonical(path, error);

@@ -97,8 +97,10 @@ ExpandedScene::ExpandedScene(const SceneNode& root, const std::string& sceneFile
     const auto here = [&problems](const SceneNode& at, const std::string& reason) {
         problems.Add(&at, "", "", reason);
     };
-    const auto there = [&problems](const std::string& file, const SceneNode* at,
-                                   const std::string& reason) { problems.AddIn(file, at, reason); };
+    const auto there = [&problems](const std::string& file, const SceneNode::Place& place,
+                                   const std::string& reason) {
+        problems.AddIn(file, place, reason);
+    };
     _values = _tree->Take("values");
     std::unique_ptr<TreeNode> strings = _tree->Take("strings");
     CopyBudget budget;
@@ -132,10 +134,12 @@ std::string ExpandSceneDirectory(const std::string& sceneDir) {
     try {
         root = ParseJson(text.str());
     } catch (const JsonTextError& e) {
-        throw SceneLoadError({SceneProblem{file, "", e.Line(), e.Column(), "", "", e.what()}});
+        throw SceneLoadError({SceneProblem{
+            SceneLoader::SceneFileName, "", e.Line(), e.Column(), "", "", e.what(), {}}});
     }
-    SceneProblems problems(file);
-    const ExpandedScene expanded(*root, file, sceneDir, problems);
+    // Problems name the files inside the folder, as --check does.
+    SceneProblems problems(SceneLoader::SceneFileName);
+    const ExpandedScene expanded(*root, SceneLoader::SceneFileName, sceneDir, problems);
     problems.ThrowIfAny();
     return IndentedJson(expanded.Root());
 }

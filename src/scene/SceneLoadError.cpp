@@ -17,14 +17,19 @@ std::string Compose(const std::vector<SceneProblem>& problems, std::size_t dropp
 
 SceneLoadError::SceneLoadError(std::string file, std::string objectPath, std::string field,
                                std::string reason)
-    : SceneLoadError(std::vector<SceneProblem>{SceneProblem{
-          std::move(file), {}, 0, 0, std::move(objectPath), std::move(field), std::move(reason)}}) {
-}
+    : SceneLoadError(std::vector<SceneProblem>{SceneProblem{std::move(file),
+                                                            {},
+                                                            0,
+                                                            0,
+                                                            std::move(objectPath),
+                                                            std::move(field),
+                                                            std::move(reason),
+                                                            {}}}) {}
 
 SceneLoadError::SceneLoadError(std::vector<SceneProblem> problems, std::size_t dropped)
     : std::runtime_error(Compose(problems, dropped)), _problems(std::move(problems)) {
     if (_problems.empty())
-        _problems.push_back(SceneProblem{{}, {}, 0, 0, {}, {}, "no problem was named"});
+        _problems.push_back(SceneProblem{{}, {}, 0, 0, {}, {}, "no problem was named", {}});
 }
 
 }  // namespace SceneFile

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "scene/JsonDocument.h"
+#include "scene/NearMiss.h"
 #include "scene/SceneAssets.h"
 #include "scene/SceneExpansion.h"
 #include "scene/SceneLoadError.h"
@@ -45,9 +46,9 @@ public:
             _problems.Add(&root, "", "", "a scene file is a record, found " + root.Describe());
             return;
         }
-        Guard(root, "", "", [&] {
-            CheckMembers(root, {"$schema", "canvas", "assets", "templates", "objects"});
-        });
+        // "values" and "strings" were taken out before (SceneExpansion.h); they stay in the list
+        // that a misspelt member is told.
+        Guard(root, "", "", [&] { CheckMembers(root, SceneLoader::TopLevelMembers()); });
         // Only editors read it (the schema they check the file with).
         if (const SceneNode* schema = root.Member("$schema"))
             Guard(*schema, "", "$schema", [&] { ReadString(*schema); });
@@ -86,7 +87,7 @@ public:
         } else {
             found = _scene.Find(path);
         }
-        if (!found) throw ValueError("no object '" + path + "'");
+        if (!found) throw ValueError("no object '" + path + "'" + NearestObject(path));
         return *found;
     }
 
@@ -135,9 +136,38 @@ private:
             body();
             return true;
         } catch (const ValueError& e) {
-            _problems.Add(&Locate(node, e.Where()), objectPath, field + e.Where(), e.what());
+            // A problem of the file's own record names no field: its pointer says where.
+            _problems.Add(&Locate(node, e.Where()), objectPath,
+                          field.empty() ? std::string() : field + e.Where(), e.what());
             return false;
         }
+    }
+
+    // The path of the scene's object that a missing one most likely means ("InstalButton"). Only
+    // while problems are still kept: a flood of them is not worth a walk of the tree each.
+    std::string NearestObject(const std::string& path) const {
+        if (path[0] == '@' || path[0] == '.' || _problems.Count() >= SceneProblems::MaxKept)
+            return {};
+        std::vector<std::string> paths;
+        std::vector<std::pair<const Engine::GameObject*, std::string>> open;
+        for (const auto& child : _scene.Root().Children()) open.emplace_back(child.get(), "");
+        while (!open.empty()) {
+            const auto [object, prefix] = open.back();
+            open.pop_back();
+            const std::string here = prefix + object->Name();
+            for (const auto& child : object->Children()) open.emplace_back(child.get(), here + "/");
+            paths.push_back(here);
+        }
+        return DidYouMean(path, paths);
+    }
+
+    // The name meant, or else every name the type has ("(known: ...)" after `intro`).
+    static std::string UnknownField(const ComponentType& type, const std::string& key,
+                                    const std::string& intro) {
+        std::vector<std::string> names;
+        for (const FieldEntry& f : type.fields) names.push_back(f.name);
+        const std::string near = DidYouMean(key, names);
+        return near.empty() ? " (" + intro + type.FieldNames() + ")" : near;
     }
 
     void ReadCanvas(const SceneNode& canvas) {
@@ -174,7 +204,7 @@ private:
         const bool named = Guard(node, parentPath, slot, [&] {
             if (!node.IsObject())
                 throw ValueError("expected an object record, found " + node.Describe());
-            CheckMembers(node, {"name", "active", "rect", "components", "children"});
+            CheckMembers(node, {"name", "copyOf", "active", "rect", "components", "children"});
             name = ReadString(RequireMember(node, "name"));
             if (name.empty() || name.find_first_of("/:") != std::string::npos || name[0] == '@' ||
                 name == "." || name == "..") {
@@ -191,7 +221,9 @@ private:
                                  "\"; paths must name one object");
             }
         });
-        if (!named) return;
+        // A "copyOf" left here lies inside a copy that failed: that failure is told where it is,
+        // and this object, which would lack all its template holds, is left out without a word.
+        if (!named || node.Member("copyOf")) return;
         Engine::GameObject& object =
             templates ? _scene.CreateTemplate(name, parent) : _scene.CreateObject(name, parent);
         const std::string path =
@@ -218,7 +250,7 @@ private:
             const SceneNode& value = *rect.Member(key);
             Guard(value, path, "rect." + key, [&] {
                 if (!field)
-                    throw ValueError("unknown rect field (known: " + type.FieldNames() + ")");
+                    throw ValueError("unknown rect field" + UnknownField(type, key, "known: "));
                 _self = &object;
                 field->read(&object.Transform(), value, *this);
             });
@@ -239,8 +271,14 @@ private:
                 const std::string typeName = ReadString(RequireMember(c, "type"));
                 type = _types.Find(typeName);
                 if (!type || !type->add) {
-                    throw ValueError("unknown component type '" + typeName +
-                                         "' (known: " + _types.TypeNames() + ")",
+                    // Fifty names would hide the one meant; --list-types has them all.
+                    std::vector<std::string> names;
+                    for (const ComponentType* t : _types.Types()) {
+                        if (t->add) names.push_back(t->name);
+                    }
+                    const std::string near = DidYouMean(typeName, names);
+                    throw ValueError("unknown component type '" + typeName + "'" +
+                                         (near.empty() ? " (--list-types lists them)" : near),
                                      ".type");
                 }
             });
@@ -259,8 +297,8 @@ private:
             const SceneNode& value = *p.node->Member(key);
             const bool read = Guard(value, p.objectPath, p.type->name + "." + key, [&] {
                 if (!field)
-                    throw ValueError("unknown field (" + p.type->name +
-                                     " has: " + p.type->FieldNames() + ")");
+                    throw ValueError("unknown field" +
+                                     UnknownField(*p.type, key, p.type->name + " has: "));
                 _self = p.object;
                 field->read(p.component, value, *this);
             });
@@ -336,6 +374,12 @@ private:
 
 }  // namespace
 
+const std::vector<std::string>& SceneLoader::TopLevelMembers() {
+    static const std::vector<std::string> members{"$schema", "values",    "strings", "canvas",
+                                                  "assets",  "templates", "objects"};
+    return members;
+}
+
 std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text,
                                                      const std::string& fileName,
                                                      const std::string& assetsDir,
@@ -344,7 +388,8 @@ std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text,
     try {
         root = ParseJson(text);
     } catch (const JsonTextError& e) {
-        throw SceneLoadError({SceneProblem{fileName, "", e.Line(), e.Column(), "", "", e.what()}});
+        throw SceneLoadError(
+            {SceneProblem{fileName, "", e.Line(), e.Column(), "", "", e.what(), {}}});
     }
     auto scene = std::make_unique<Engine::Scene>(services);
     SceneProblems problems(fileName);
@@ -368,7 +413,9 @@ std::unique_ptr<Engine::Scene> SceneLoader::LoadDirectory(const std::string& sce
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return LoadText(text.str(), file, (fs::path(sceneDir) / AssetsFolderName).string(), services);
+    // Problems name the files inside the folder, as the author writes them in the scene.
+    return LoadText(text.str(), SceneFileName, (fs::path(sceneDir) / AssetsFolderName).string(),
+                    services);
 }
 
 }  // namespace SceneFile

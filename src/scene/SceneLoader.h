@@ -6,8 +6,9 @@
 // Contract:
 // - Loading either returns a complete scene or throws SceneLoadError listing every problem of the
 //   file, each with its place (line, column, JSON pointer), the object path and the field;
-//   nothing of a failed load remains or runs. The app's start and `addon-app --check` both load
-//   this way, so they refuse a scene with the same messages.
+//   nothing of a failed load remains or runs. A scene directory's problems name its files by
+//   their paths inside it ("scene.json", "strings/pt.json"). The app's start and `addon-app
+//   --check` both load this way, so they refuse a scene with the same messages.
 // - Lists and records nest at most MaxJsonDepth deep (JsonDocument.h).
 // - No component hook runs during loading: the scene is returned not yet created; its first frame
 //   (or Scene::Create) runs the creation hooks.
@@ -17,6 +18,7 @@
 //   out with "..", or a link that leads outside is refused.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "scene/IAssetProbe.h"
@@ -32,6 +34,9 @@ class SceneLoader {
 public:
     static constexpr const char* SceneFileName = "scene.json";
     static constexpr const char* AssetsFolderName = "assets";
+    // The members a scene file's record may have; "$schema" names the file's JSON Schema for
+    // editors and is not read.
+    static const std::vector<std::string>& TopLevelMembers();
 
     // `probe` decodes images and opens sounds of the asset table (nullptr: PNG headers only).
     explicit SceneLoader(const TypeRegistry& types, const IAssetProbe* probe = nullptr)

@@ -1,5 +1,7 @@
 #include "scene/SceneProblems.h"
 
+#include <algorithm>
+
 #include "platform/GccRestrictWarning.h"
 #include "scene/SceneLoadError.h"
 
@@ -16,30 +18,58 @@ std::string SceneProblem::Text() const {
     if (!field.empty())
         text += std::string(objectPath.empty() ? "" : ", ") + "field '" + field + "'";
     if (!objectPath.empty() || !field.empty()) text += ": ";
-    return text + reason;
+    text += reason;
+    if (!alsoFor.empty()) {
+        // A few names say where; the count says the rest.
+        constexpr std::size_t Named = 3;
+        std::string names;
+        for (std::size_t i = 0; i < alsoFor.size() && i < Named; ++i)
+            names += (names.empty() ? "'" : ", '") + alsoFor[i] + "'";
+        if (alsoFor.size() > Named)
+            names += " and " + std::to_string(alsoFor.size() - Named) + " more";
+        text += " (also for " + names + ")";
+    }
+    return text;
 }
 
 void SceneProblems::Add(const SceneNode* at, std::string objectPath, std::string field,
                         std::string reason) {
+    Keep(
+        SceneProblem{
+            _file, {}, 0, 0, std::move(objectPath), std::move(field), std::move(reason), {}},
+        at ? at->Where() : SceneNode::Place{});
+}
+
+void SceneProblems::AddIn(std::string file, const SceneNode::Place& place, std::string reason) {
+    Keep(SceneProblem{std::move(file), {}, 0, 0, {}, {}, std::move(reason), {}}, place);
+}
+
+void SceneProblems::Keep(SceneProblem problem, const SceneNode::Place& place) {
+    problem.pointer = place.pointer;
+    problem.line = place.line;
+    problem.column = place.column;
+    // Only a problem with a place is one the file shows once: two without one may be two
+    // different things said alike.
+    if (problem.line > 0) {
+        for (SceneProblem& kept : _problems) {
+            if (kept.line != problem.line || kept.column != problem.column ||
+                kept.file != problem.file || kept.pointer != problem.pointer ||
+                kept.field != problem.field || kept.reason != problem.reason) {
+                continue;
+            }
+            if (!problem.objectPath.empty() && problem.objectPath != kept.objectPath &&
+                std::find(kept.alsoFor.begin(), kept.alsoFor.end(), problem.objectPath) ==
+                    kept.alsoFor.end()) {
+                kept.alsoFor.push_back(std::move(problem.objectPath));
+            }
+            return;
+        }
+    }
     if (_problems.size() >= MaxKept) {
         ++_dropped;
         return;
     }
-    SceneProblem problem{
-        _file, {}, 0, 0, std::move(objectPath), std::move(field), std::move(reason)};
-    if (at) {
-        const SceneNode::Place place = at->Where();
-        problem.pointer = place.pointer;
-        problem.line = place.line;
-        problem.column = place.column;
-    }
     _problems.push_back(std::move(problem));
-}
-
-void SceneProblems::AddIn(std::string file, const SceneNode* at, std::string reason) {
-    const std::size_t before = _problems.size();
-    Add(at, {}, {}, std::move(reason));
-    if (_problems.size() > before) _problems.back().file = std::move(file);
 }
 
 void SceneProblems::ThrowIfAny() const {

@@ -5,7 +5,12 @@
 //
 // A problem reads
 //   FILE:LINE:COLUMN: POINTER: object 'PATH', field 'FIELD': REASON
-// with the parts that do not apply left out (a problem of the asset table names no object).
+// with the parts that do not apply left out (a problem of the asset table names no object). FILE
+// is the path inside the scene folder ("scene.json", "strings/pt.json").
+//
+// A person reads the list once, so it says each thing once: a problem at the same place for the
+// same reason (a template's value, met again in each copy of the template) is one line, which
+// names the other objects it holds for.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,6 +27,7 @@ struct SceneProblem {
     std::string objectPath;
     std::string field;
     std::string reason;
+    std::vector<std::string> alsoFor;  // other objects with the same problem at the same place
 
     std::string Text() const;
 };
@@ -35,8 +41,8 @@ public:
 
     // A problem at value `at` (nullptr: no place in the file).
     void Add(const SceneNode* at, std::string objectPath, std::string field, std::string reason);
-    // A problem in another file the scene file names (a strings file).
-    void AddIn(std::string file, const SceneNode* at, std::string reason);
+    // A problem in another file the scene file names (a strings file), at `place` in it.
+    void AddIn(std::string file, const SceneNode::Place& place, std::string reason);
 
     bool Empty() const { return _problems.empty(); }
     const std::vector<SceneProblem>& All() const { return _problems; }
@@ -47,6 +53,8 @@ public:
     void ThrowIfAny() const;
 
 private:
+    void Keep(SceneProblem problem, const SceneNode::Place& place);
+
     std::string _file;
     std::vector<SceneProblem> _problems;
     std::size_t _dropped = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "language/NowLanguage.h"
@@ -15,6 +16,8 @@ namespace SceneFile {
 namespace fs = std::filesystem;
 
 namespace {
+
+SceneNode::Place PlaceOf(const SceneNode* at) { return at ? at->Where() : SceneNode::Place{}; }
 
 // The file a "strings" entry names, inside the scene folder; empty after a problem.
 std::string FileInside(const fs::path& folder, const std::string& relative, std::string& problem) {
@@ -35,7 +38,7 @@ std::string FileInside(const fs::path& folder, const std::string& relative, std:
         return {};
     }
     if (!fs::is_regular_file(path, error)) {
-        problem = "no strings file \"" + relative + "\" in " + folder.string();
+        problem = "no strings file \"" + relative + "\" in the scene folder";
         return {};
     }
     return path.string();
@@ -47,7 +50,7 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
                          const std::string& sceneFolder, SceneValues& values, const Report& report)
     : _sceneFile(sceneFile) {
     if (!strings.IsObject()) {
-        report(_sceneFile, &strings,
+        report(_sceneFile, PlaceOf(&strings),
                "\"strings\" is a record of strings files by language, found " + strings.Describe());
         return;
     }
@@ -63,14 +66,14 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
         try {
             present.push_back(ReadLanguage(*TreeNode::Text(name)));
         } catch (const ValueError& e) {
-            report(_sceneFile, &entry, e.what());
+            report(_sceneFile, PlaceOf(&entry), e.what());
             continue;
         }
         // No user can pick a language the app does not offer: its texts would never be shown,
         // and the author who wrote them would not learn why.
         if (std::find(offeredLanguages.begin(), offeredLanguages.end(), present.back()) ==
             offeredLanguages.end()) {
-            report(_sceneFile, &entry,
+            report(_sceneFile, PlaceOf(&entry),
                    "the app does not offer " + name + " (it offers " + offered + "): " +
                        (entry.IsString() ? "the strings file \"" + entry.String() + "\""
                                          : std::string("its strings file")) +
@@ -78,29 +81,30 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
             continue;
         }
         if (!entry.IsString()) {
-            report(_sceneFile, &entry,
+            report(_sceneFile, PlaceOf(&entry),
                    "expected the path of a strings file, found " + entry.Describe());
             continue;
         }
         std::string problem;
         const std::string path = FileInside(folder, entry.String(), problem);
         if (path.empty()) {
-            report(_sceneFile, &entry, problem);
+            report(_sceneFile, PlaceOf(&entry), problem);
             continue;
         }
-        Language language{name, path, nullptr, nullptr};
+        const std::string file = fs::path(entry.String()).lexically_normal().generic_string();
+        Language language{name, present.back(), file, nullptr, nullptr};
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         try {
             language.parsed = ParseJson(text.str());
-        } catch (const ValueError& e) {
-            report(path, nullptr, e.what());
+        } catch (const JsonTextError& e) {
+            report(file, SceneNode::Place{{}, e.Line(), e.Column()}, e.what());
             continue;
         }
         if (!language.parsed->IsObject()) {
             report(
-                path, language.parsed.get(),
+                file, PlaceOf(language.parsed.get()),
                 "a strings file is a record of texts by key, found " + language.parsed->Describe());
             continue;
         }
@@ -109,7 +113,7 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
         for (const std::string& key : language.texts->Keys()) {
             const SceneNode& value = *language.texts->Member(key);
             if (!value.IsString()) {
-                report(path, &value,
+                report(file, PlaceOf(&value),
                        "the text \"" + key + "\" is " + value.Describe() +
                            ": a strings file holds texts");
                 texts = false;
@@ -117,23 +121,25 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
         }
         if (!texts) continue;
         values.SubstituteIn(*language.texts, [&](const SceneNode& at, const std::string& reason) {
-            report(path, &at, reason);
+            report(file, PlaceOf(&at), reason);
         });
         _languages.push_back(std::move(language));
     }
     // Every offered language has its file, and every file every key.
     for (::Language::LanguageId id : offeredLanguages) {
         if (std::find(present.begin(), present.end(), id) == present.end()) {
-            report(_sceneFile, &strings,
+            report(_sceneFile, PlaceOf(&strings),
                    std::string("no strings file for ") + ::Language::ToString(id) +
                        " (the app offers " + offered + ")");
         }
     }
+    // Once for each text a file lacks, naming the first file that has it.
+    std::set<std::pair<const Language*, std::string>> told;
     for (const Language& a : _languages) {
         for (const std::string& key : a.texts->Keys()) {
             for (const Language& b : _languages) {
-                if (!b.texts->Member(key)) {
-                    report(b.file, nullptr,
+                if (!b.texts->Member(key) && told.emplace(&b, key).second) {
+                    report(b.file, PlaceOf(b.parsed.get()),
                            "no text \"" + key + "\" for " + b.name + " (" + a.file + " has it)");
                 }
             }
@@ -157,19 +163,35 @@ void StringTable::AddTo(TreeNode& root, const Report& report) const {
     }
     for (const std::string& key : keys) {
         if (const SceneNode* taken = localized.Member(key)) {
-            report(_sceneFile, taken,
+            report(_sceneFile, PlaceOf(taken),
                    "the localized text \"" + key +
                        "\" is also a key of the strings files: keep one of the two");
             continue;
         }
         auto list = TreeNode::List();
+        std::vector<::Language::LanguageId> spoken;
+        const SceneNode* first = nullptr;
         for (const Language& language : _languages) {
             const SceneNode* text = language.texts->Member(key);
             if (!text) continue;
+            spoken.push_back(language.id);
+            if (!first) first = text;
             auto item = TreeNode::Record();
             item->Set("language", TreeNode::Text(language.name));
             // No place: a problem with it would name the scene file, and the text is checked here.
             item->Set("item", TreeNode::Text(text->String()));
+            list->Append(std::move(item));
+        }
+        // A language without this text had its problem told above (its file is missing or
+        // broken, or lacks the key); the asset table, which wants every language, is not to tell
+        // it again. The scene does not load, so the stand-in is never shown.
+        for (::Language::LanguageId id : ::Language::NowLanguage::OfferedLanguages()) {
+            const std::string name = ::Language::ToString(id);
+            if (!first) break;
+            if (std::find(spoken.begin(), spoken.end(), id) != spoken.end()) continue;
+            auto item = TreeNode::Record();
+            item->Set("language", TreeNode::Text(name));
+            item->Set("item", TreeNode::Text(first->String()));
             list->Append(std::move(item));
         }
         localized.Set(key, std::move(list));

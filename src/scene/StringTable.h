@@ -9,14 +9,18 @@
 // ("OnAwakeLocalizedTexts": "install") as it takes any named localized text. Texts may use the
 // scene's values ("${guide}", SceneValues.h).
 //
-// Problems, each naming its file: a file that is missing, not JSON or not a record of texts; a
-// key that one file has and another lacks; an offered language without a file; a key that the
-// asset table's "localized" record also defines; a path that leaves the scene folder.
+// Problems, each naming its file (as the scene file writes it, inside the scene folder) and its
+// place there: a file that is missing, not JSON or not a record of texts; a key that one file has
+// and another lacks; an offered language without a file; a key that the asset table's
+// "localized" record also defines; a path that leaves the scene folder. Each is told once: a
+// language whose file is missing or broken, or which lacks a key, is not told again for every
+// text the asset table would miss for it.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "language/LanguageId.h"
 #include "scene/SceneTree.h"
 #include "scene/SceneValues.h"
 
@@ -24,8 +28,8 @@ namespace SceneFile {
 
 class StringTable {
 public:
-    // A problem in `file` at the value `at` (nullptr: the file as a whole).
-    using Report = std::function<void(const std::string& file, const SceneNode* at,
+    // A problem in `file` at `place` (line 0: the file as a whole).
+    using Report = std::function<void(const std::string& file, const SceneNode::Place& place,
                                       const std::string& reason)>;
 
     // Reads the files that `strings` (the scene file's "strings" record) names, relative to
@@ -39,7 +43,8 @@ public:
 private:
     struct Language {
         std::string name;  // as the scene file writes it ("English")
-        std::string file;  // as problems name it
+        ::Language::LanguageId id;
+        std::string file;  // as problems name it: inside the scene folder
         std::unique_ptr<SceneNode> parsed;
         std::unique_ptr<TreeNode> texts;  // with the values substituted
     };

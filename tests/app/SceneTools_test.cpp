@@ -139,7 +139,8 @@ TEST(SceneTools, ABrokenSceneIsListedByCheckAndRefusedAtStartWithTheSameLines) {
         "\"addonLoader\": \"Loader\"}]}\n"
         "  ]\n"
         "}\n");
-    const std::string file = (scene / "scene.json").string();
+    // Files are named inside the scene folder, as the scene writes its paths.
+    const std::string file = "scene.json";
     const std::vector<std::string> expected = {
         file +
             ":2:53: /assets/images/shot: field 'assets.images.shot': asset file \"shots/gone.png\" "
@@ -160,7 +161,7 @@ TEST(SceneTools, ABrokenSceneIsListedByCheckAndRefusedAtStartWithTheSameLines) {
     const AppProcess::Exit check = RunAppToEnd({"--check", scene.string()}, dir.Path());
     EXPECT_EQ(check.status, 1) << check.err;
     for (const std::string& line : expected) EXPECT_THAT(check.out, HasSubstr(line));
-    EXPECT_THAT(check.out, HasSubstr(file + ": 4 problems"));
+    EXPECT_THAT(check.out, HasSubstr(scene.string() + ": 4 problems"));
 
     // Every mode loads the scene the same way before it runs anything.
     for (const std::vector<std::string>& start :
@@ -172,6 +173,110 @@ TEST(SceneTools, ABrokenSceneIsListedByCheckAndRefusedAtStartWithTheSameLines) {
         for (const std::string& line : expected) EXPECT_THAT(run.err, HasSubstr(line)) << start[1];
         EXPECT_FALSE(fs::exists(dir.Path() / "x.png"));
     }
+}
+
+TEST(SceneTools, CheckTellsEachMistakeOnceAtItsPlaceWithTheNameMeant) {
+    const std::string languages =
+        R"("strings": {"English": "strings/en.json", "Portuguese": "strings/pt.json", )"
+        R"("Indonesian": "strings/id.json"})";
+    const std::string texts = "{\"title\": \"T\", \"install\": \"I\", \"open\": \"O\"}\n";
+    const std::string page =
+        R"("templates": [{"name": "Page", "components": [{"type": "CanvasGrup"}]}])";
+    struct Case {
+        const char* what;
+        std::string scene;
+        std::string pt;                  // strings/pt.json; "" for none
+        std::vector<std::string> lines;  // every line --check prints before its count
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a missing strings file is one line, not one per text",
+              "{" + languages + ",\n\"objects\": []}\n",
+              "",
+              {"scene.json:1:58: /strings/Portuguese: no strings file \"strings/pt.json\" in the "
+               "scene folder"}},
+             {"a strings file that is not JSON is told at its place, once",
+              "{" + languages + ",\n\"objects\": []}\n",
+              "{\n  \"title\": \"T\"\n  \"install\": \"I\"\n}\n",
+              {"strings/pt.json:3:3: not valid JSON: syntax error while parsing object - "
+               "unexpected string literal; expected '}'"}},
+             {"a text one file lacks is one line, not one per file that has it",
+              "{" + languages + ",\n\"objects\": []}\n",
+              "{\"title\": \"T\", \"install\": \"I\"}",
+              {"strings/pt.json:1:1: no text \"open\" for Portuguese (strings/en.json has it)"}},
+             {"an unknown type in a template is told once for all its copies, with the type meant",
+              "{" + page +
+                  ",\n\"objects\": [{\"copyOf\": \"@Page\", \"name\": \"A\"}, {\"copyOf\": "
+                  "\"@Page\", \"name\": \"B\"}]}\n",
+              "",
+              {"scene.json:1:57: /templates/0/components/0/type: object '@Page', field "
+               "'components[0].type': unknown component type 'CanvasGrup'; did you mean "
+               "'CanvasGroup'? (also for 'A', 'B')"}},
+             {"a copy that fails is told once, not again for each copy inside it",
+              R"({"templates": [{"name": "Label"}], "objects": [{"copyOf": "@Pgae", "name": "A", )"
+              R"("children": [{"copyOf": "@Label", "name": "L"}]}]})"
+              "\n",
+              "",
+              {"scene.json:1:59: /objects/0/copyOf: no template \"Pgae\" to copy (templates: "
+               "Label)"}},
+             {"an unknown type near no other points to the list of types",
+              "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Zebra\"}]}]}\n",
+              "",
+              {"scene.json:1:52: /objects/0/components/0/type: object 'A', field "
+               "'components[0].type': unknown component type 'Zebra' (--list-types lists them)"}},
+             {"a reference to an object near another's name is answered with that name",
+              R"({"objects": [{"name": "Loader", "components": [{"type": "AddonLoader", )"
+              R"("serverPath": "http://127.0.0.1:9"}]}, )"
+              R"({"name": "Bar", "components": [{"type": "Image"}, )"
+              R"({"type": "AddonLoaderLoadingBar", "addonLoader": "Lodaer"}]}]})"
+              "\n",
+              "",
+              {"scene.json:1:210: /objects/1/components/1/addonLoader: object 'Bar', field "
+               "'AddonLoaderLoadingBar.addonLoader': no object 'Lodaer'; did you mean 'Loader'?"}},
+             {"a misspelt top-level member is told where it is, with every member there is",
+              "{\"canvas\": [1080, 1920],\n  \"templtes\": []}\n",
+              "",
+              {"scene.json:2:15: /templtes: unknown member \"templtes\"; did you mean "
+               "'templates'? (expected: $schema, values, strings, canvas, assets, templates, "
+               "objects)"}},
+             {"a syntax error is told once, at the token that does not fit",
+              "{\n  \"canvas\": [1080, 1920]\n  \"objects\": []\n}\n",
+              "",
+              {"scene.json:3:3: not valid JSON: syntax error while parsing object - unexpected "
+               "string literal; expected '}'"}},
+             {"a syntax error at the end is told just after the last token",
+              "{\n  \"objects\": [\n",
+              "",
+              {"scene.json:2:15: not valid JSON: syntax error while parsing value - unexpected "
+               "end of input; expected '[', '{', or a literal"}},
+         }) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path scene = dir.Path() / "scene";
+        fs::create_directories(scene / "strings");
+        WriteFile((scene / "scene.json").string(), c.scene);
+        WriteFile((scene / "strings" / "en.json").string(), texts);
+        WriteFile((scene / "strings" / "id.json").string(), texts);
+        if (!c.pt.empty()) WriteFile((scene / "strings" / "pt.json").string(), c.pt);
+        std::string expected;
+        for (const std::string& line : c.lines) expected += line + "\n";
+        expected += scene.string() + ": " + std::to_string(c.lines.size()) + " problem" +
+                    (c.lines.size() == 1 ? "" : "s") + "\n";
+
+        const AppProcess::Exit check = RunAppToEnd({"--check", scene.string()}, dir.Path());
+        EXPECT_EQ(check.status, 1) << check.err;
+        EXPECT_EQ(check.out, expected);
+    }
+}
+
+TEST(SceneTools, ASceneMayNameItsSchemaForEditors) {
+    TempDir dir;
+    const fs::path scene = dir.Path() / "scene";
+    fs::create_directories(scene);
+    WriteFile((scene / "scene.json").string(),
+              "{\"$schema\": \"scene.schema.json\", \"objects\": [{\"name\": \"A\"}]}\n");
+    const AppProcess::Exit check = RunAppToEnd({"--check", scene.string()}, dir.Path());
+    EXPECT_EQ(check.status, 0) << check.out;
+    EXPECT_THAT(check.out, HasSubstr("no problems"));
 }
 
 TEST(SceneTools, ALoaderThatItsCreationWouldRefuseIsListedByCheckAndNoModeStartsIt) {
@@ -430,8 +535,7 @@ TEST(SceneTools, ExpandListsTheProblemsOfTheExpansionAsCheckDoes) {
               "}\n");
     const AppProcess::Exit expand = RunAppToEnd({"--expand", scene.string()}, dir.Path());
     EXPECT_EQ(expand.status, 1) << expand.out << expand.err;
-    const std::string file = (scene / "scene.json").string();
-    EXPECT_THAT(expand.out, HasSubstr(file + ":2:39: /objects/0/copyOf: no template \"Gone\""));
-    EXPECT_THAT(expand.out, HasSubstr(file + ":3:39: /objects/1/active: no value \"shown\""));
-    EXPECT_THAT(expand.out, HasSubstr(file + ": 2 problems"));
+    EXPECT_THAT(expand.out, HasSubstr("scene.json:2:39: /objects/0/copyOf: no template \"Gone\""));
+    EXPECT_THAT(expand.out, HasSubstr("scene.json:3:39: /objects/1/active: no value \"shown\""));
+    EXPECT_THAT(expand.out, HasSubstr(scene.string() + ": 2 problems"));
 }

@@ -204,7 +204,8 @@ TEST_P(BrokenScene, NamesFileObjectAndField) {
         dir.Load(c.scene);
         FAIL() << c.what << ": loaded";
     } catch (const SceneFile::SceneLoadError& e) {
-        EXPECT_EQ(e.File(), (dir.Dir() / "scene.json").string()) << c.what;
+        // Named inside the scene folder, as the author writes paths in it.
+        EXPECT_EQ(e.File(), "scene.json") << c.what;
         EXPECT_EQ(e.ObjectPath(), c.objectPath) << c.what << ": " << e.what();
         EXPECT_EQ(e.Field(), c.field) << c.what << ": " << e.what();
         EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << c.what << ": " << e.what();
@@ -215,7 +216,7 @@ TEST_P(BrokenScene, NamesFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenScene,
     ::testing::Values(
-        BrokenCase{"not JSON", "{\"objects\": [", "", "", "line 1"},
+        BrokenCase{"not JSON", "{\"objects\": [", "", "", "not valid JSON"},
         // Escaped the loader as the JSON library's own error (found by the scene file fuzzer).
         BrokenCase{"number beyond any type", R"({"canvas": [1e999999, 1]})", "", "",
                    "number overflow"},
@@ -234,13 +235,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "objects[1]", "already named \"A\""},
         BrokenCase{"unknown object member",
                    R"({"objects": [{"name": "A", "children": [{"name": "B", "kids": []}]}]})", "A",
-                   "children[0]", "unknown member \"kids\""},
+                   "children[0].kids", "unknown member \"kids\""},
         BrokenCase{"unknown component type", OneObject(R"([{"type": "Imgae"}])"), "Canvas",
                    "components[0].type", "unknown component type 'Imgae'"},
         BrokenCase{"component without type", OneObject(R"([{"color": "#fff"}])"), "Canvas",
                    "components[0]", "missing member \"type\""},
         BrokenCase{"unknown field", OneObject(R"([{"type": "Image", "colour": "#ffffff"}])"),
-                   "Canvas", "Image.colour", "Image has: color, raycastTarget"},
+                   "Canvas", "Image.colour", "unknown field; did you mean 'color'?"},
+        BrokenCase{"unknown field near no other",
+                   OneObject(R"([{"type": "Image", "shade": "#ffffff"}])"), "Canvas", "Image.shade",
+                   "Image has: color, raycastTarget"},
         BrokenCase{"wrong kind", OneObject(R"([{"type": "Image", "raycastTarget": "yes"}])"),
                    "Canvas", "Image.raycastTarget", "expected a boolean, found a text \"yes\""},
         BrokenCase{"bad colour", OneObject(R"([{"type": "Text", "color": "#12345"}])"), "Canvas",

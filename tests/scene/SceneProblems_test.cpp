@@ -66,7 +66,7 @@ TEST(SceneProblems, EveryProblemOfAFileAtOnceEachAtItsLineColumnAndPointer) {
         EXPECT_EQ(problems[i].column, expected[i].column);
         EXPECT_EQ(problems[i].field, expected[i].field);
         EXPECT_THAT(problems[i].reason, HasSubstr(expected[i].reason));
-        EXPECT_EQ(problems[i].file, (dir.Dir() / "scene.json").string());
+        EXPECT_EQ(problems[i].file, "scene.json");
     }
     EXPECT_THAT(problems[1].Text(), HasSubstr("scene.json:5:33: /objects/0/components/0/colr: "
                                               "object 'Canvas', field 'Image.colr': "));
@@ -143,6 +143,16 @@ TEST(SceneProblems, TextThatIsNoSceneJsonNamesItsLineAndColumn) {
         {"a member twice",
          "{\"objects\": [{\"name\": \"A\",\n  \"active\": true, \"name\": \"B\"}]}", 2, 19,
          "\"name\" appears twice in one record"},
+        // A token that does not fit is placed at its first character, not after it.
+        {"a missing comma before a member", "{\n  \"canvas\": [1080, 1920]\n  \"objects\": []\n}\n",
+         3, 3, "unexpected string literal"},
+        {"a line break in a text", "{\"objects\": \"abc\n\"}", 1, 13, "control character"},
+        {"a word that is no literal", "{\"objects\": tru\n}", 1, 13, "invalid literal"},
+        {"a number that breaks off", "{\"canvas\": [1.]}", 1, 13, "invalid number"},
+        {"a record closed twice", "{\"objects\": []}}", 1, 16, "expected end of input"},
+        // Where the text ends early, the rest is missing just after its last token.
+        {"a text that ends early", "{\n  \"objects\": [\n\n", 2, 15, "unexpected end of input"},
+        {"an empty file", "", 1, 1, "unexpected end of input"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,6 +161,9 @@ TEST(SceneProblems, TextThatIsNoSceneJsonNamesItsLineAndColumn) {
         EXPECT_THAT(problems[0].reason, HasSubstr(c.reason));
         EXPECT_EQ(problems[0].line, c.line);
         EXPECT_EQ(problems[0].column, c.column);
+        // The place is said once: not a second one of the parser's own, counted differently.
+        EXPECT_THAT(problems[0].reason, ::testing::Not(HasSubstr("line ")));
+        EXPECT_THAT(problems[0].reason, ::testing::Not(HasSubstr("last read")));
     }
 }
 

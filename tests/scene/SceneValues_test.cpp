@@ -69,7 +69,6 @@ TEST(SceneValues, MisusesAreProblemsAtTheirPlace) {
         ASSERT_FALSE(problems.empty()) << c.what << ": loaded";
         EXPECT_NE(problems.front().find(c.problem), std::string::npos)
             << c.what << ": " << problems.front();
-        EXPECT_EQ(problems.front().rfind((dir.Dir() / "scene.json").string(), 0), 0u)
-            << problems.front();
+        EXPECT_EQ(problems.front().rfind("scene.json:", 0), 0u) << problems.front();
     }
 }

@@ -96,7 +96,7 @@ TEST(StringTable, ProblemsNameTheFileTheyConcern) {
             ADD_FAILURE() << c.what << ": loaded";
         } catch (const SceneFile::SceneLoadError& e) {
             const SceneFile::SceneProblem& first = e.Problems().front();
-            EXPECT_EQ(first.file, (dir.Dir() / c.file).string()) << c.what << ": " << e.what();
+            EXPECT_EQ(first.file, c.file) << c.what << ": " << e.what();
             EXPECT_NE(first.Text().find(c.problem), std::string::npos)
                 << c.what << ": " << e.what();
         }

@@ -297,7 +297,8 @@ TEST(SceneOperations, LoadErrorsNameTheFieldAndWhatIsWrong) {
         {R"([{"type": "SetActiveOnAddonLoad", "allowResults": ["Success", "Failed"]}])",
          "field 'SetActiveOnAddonLoad.allowResults[1]': unknown value \"Failed\""},
         {R"([{"type": "AdSettings", "defaultKeys": {"BannerID": "b"}}])",
-         "field 'AdSettings.defaultKeys': unknown member \"BannerID\""},
+         "field 'AdSettings.defaultKeys.BannerID': unknown member \"BannerID\"; did you mean "
+         "'BannerId'?"},
         {R"([{"type": "OverlayPageAnimator", "animations": {"showAnimationParameters": {"animationStartAlpha": 0}}}])",
          "field 'OverlayPageAnimator.animations.showAnimationParameters': missing member"},
         {R"([{"type": "AddonPageInformation", "rewardAdType": "Banner"}])",
