@@ -254,8 +254,8 @@ std::vector<CommandEntry> MakeCommands() {
         {"watch", "PATH Type.Event",
          "print \"event PATH Type.Event ARG\" at each raise from now on", 2, 2, qualified,
          WatchOrAwait},
-        {"await", "PATH Type.Event [SECONDS]", "step until the event is raised, or was in the last command (60 s)",
-         2, 3,
+        {"await", "PATH Type.Event [SECONDS]",
+         "step until the event is raised, or was in the last command (60 s)", 2, 3,
          [](const SceneScript::Command& c) {
              CheckQualified(c.words[2]);
              if (c.words.size() == 4) Seconds(c.words[3], "the await limit");
