@@ -27,21 +27,21 @@ for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
 [ -s "$work/port" ] || { echo "screenshots: the local add-on server did not start" >&2; exit 1; }
 port=$(cat "$work/port")
 
-# tour LANGUAGE_CODE LOCALE SCALE DIR: one run of the tour, its pictures into DIR.
+# tour LANGUAGE_CODE SCALE DIR: one run of the tour, its pictures into DIR.
 tour() {
-  local run=$work/$1-$3
-  mkdir -p "$run/device/storage/emulated/0/Android/data/com.mojang.minecraftpe" "$4"
-  (cd "$4" && LC_ALL=$2.UTF-8 "$app" "$root/examples/demo" --script "$root/docs/images/tour.script" \
-      --scale "$3" --ad-auto-close 4 --server "http://127.0.0.1:$port" --data-dir "$run/data" \
+  local run=$work/$1-$2
+  mkdir -p "$run/device/storage/emulated/0/Android/data/com.mojang.minecraftpe" "$3"
+  (cd "$3" && "$app" "$root/examples/demo" --script "$root/docs/images/tour.script" \
+      --language "$1" --scale "$2" --ad-auto-close 4 --server "http://127.0.0.1:$port" --data-dir "$run/data" \
       --device-root "$run/device" --opener true --browser true --no-progress > "$run/log" 2>&1) || {
     echo "screenshots: the $1 tour failed:" >&2
     tail -20 "$run/log" >&2
     exit 1
   }
-  echo "screenshots: $1 at scale $3 -> $4"
+  echo "screenshots: $1 at scale $2 -> $3"
 }
 
-tour en en_US 0.4 "$root/docs/images"
-for lang in en:en_US pt:pt_BR id:id_ID; do
-  tour "${lang%%:*}" "${lang#*:}" 1 "$out/${lang%%:*}"
+tour en 0.4 "$root/docs/images"
+for lang in en pt id; do
+  tour "$lang" 1 "$out/$lang"
 done

@@ -6,11 +6,19 @@
 #include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/Scene.h"
 #include "engine/UnobservedFailures.h"
+#include "language/LanguageId.h"
+#include "language/NowLanguage.h"
 #include "platform/AppFileNames.h"
 
 namespace App {
 
 namespace {
+
+Language::LanguageId LanguageOf(const Options& options) {
+    if (options.language == "pt") return Language::LanguageId::Portuguese;
+    if (options.language == "id") return Language::LanguageId::Indonesian;
+    return Language::LanguageId::English;
+}
 
 Platform::DesktopFileSystem::Options FileOptions(const RunDirectories& dirs) {
     return {dirs.DataDir(), dirs.AssetsDir(), dirs.DeviceRoot()};
@@ -115,6 +123,10 @@ AppPlatform::AppPlatform(const Options& options)
                 .text = _text,
                 .archives = _archives} {
     Engine::UnobservedFailures::SetLog(&_log);
+    // Stored as the user's choice, so that the app's own start picks it over an earlier choice
+    // and over the device language, as it picks a language chosen in the dropdown.
+    if (!options.language.empty())
+        _settings.SetInt(Language::NowLanguage::LANGKEY, static_cast<int>(LanguageOf(options)));
 }
 
 void AppPlatform::NoticeLog::Info(std::string_view) {}

@@ -44,6 +44,12 @@ std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Servi
         }
     }
     if (AddonLoad::AddonLoader* loader = FindLoader(*scene)) {
+        // The scene's size and hash describe the scene's file: another file named on the
+        // command line would fail them, so it is taken without them.
+        if (options.addonGiven && loader->ModName() != options.addonName) {
+            loader->modSize = 0;
+            loader->modSha256.clear();
+        }
         if (options.sceneDir.empty() || options.addonGiven) loader->SetModName(options.addonName);
     }
     const Engine::Vector2 canvas = scene->CanvasSize();

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/AddonServerAddress.h"
 #include "platform/AppFileNames.h"
@@ -158,6 +161,17 @@ const CLI::Validator ExistingDirectory(
     },
     "");
 
+// A scene is named by its folder; a path to its scene.json is taken as that folder.
+const CLI::Validator SceneFolder(
+    [](std::string& text) -> std::string {
+        const std::filesystem::path path(text);
+        std::error_code error;
+        if (path.filename() == "scene.json" && std::filesystem::is_regular_file(path, error))
+            text = path.has_parent_path() ? path.parent_path().string() : ".";
+        return {};
+    },
+    "");
+
 // A file the run will write: its folder has to be there and writable.
 const CLI::Validator WritableFile(
     [](std::string& text) -> std::string {
@@ -200,11 +214,15 @@ void DeclareOptions(CLI::App& cli, Options& o) {
         ->type_name("FILE")
         ->check(ReadableFile)
         ->group(ModesGroup);
+    // The folder may come after the option or, as for --check, anywhere as SCENE_DIR.
     cli.add_option("--check-layout", o.checkLayout,
                    "check the layout of a scene: every screen a user can reach, in every\n"
                    "language, on a 1080x2340 and a 720x1280 phone (or on --phone), at\n"
-                   "font scale 1 (or at --font-scale)")
-        ->type_name("SCENE_DIR")
+                   "font scale 1 (or at --font-scale); the folder may also be given as\n"
+                   "SCENE_DIR")
+        ->type_name("[SCENE_DIR]")
+        ->expected(0, 1)
+        ->transform(SceneFolder)
         ->check(ExistingDirectory)
         ->group(ModesGroup);
     cli.add_option_function<std::string>(
@@ -256,6 +274,7 @@ void DeclareOptions(CLI::App& cli, Options& o) {
     cli.add_option("SCENE_DIR", o.sceneDir,
                    "scene.json and its assets folder (default: the built-in demo scene)")
         ->type_name("")
+        ->transform(SceneFolder)
         ->group(SceneGroup);
     cli.add_option_function<std::string>(
            "--phone",
@@ -289,8 +308,20 @@ void DeclareOptions(CLI::App& cli, Options& o) {
                    "DIR/storage/emulated/0/Android/data/com.mojang.minecraftpe exists")
         ->type_name("DIR")
         ->group(SceneGroup);
-    cli.add_option("--addon", o.addonName, "the add-on's file name (default demo-addon.mcaddon)")
+    cli.add_option("--addon", o.addonName,
+                   "the add-on's file name (default demo-addon.mcaddon); with a scene it\n"
+                   "overrides the loader's ModName, and a name other than the scene's\n"
+                   "drops the loader's modSize and modSha256 checks (they describe the\n"
+                   "scene's file)")
         ->type_name("NAME")
+        ->group(SceneGroup);
+    cli.add_option("--language", o.language,
+                   "the language the app starts in: en, pt or id. It is stored as the\n"
+                   "user's choice (as a pick in the language dropdown is); without it a\n"
+                   "stored choice decides, and on a first run the locale (LC_ALL,\n"
+                   "LC_MESSAGES, LANG)")
+        ->type_name("X")
+        ->check(CLI::IsMember({"en", "pt", "id"}))
         ->group(SceneGroup);
     cli.add_option("--opener", o.opener, "program that opens the add-on file (default xdg-open)")
         ->type_name("PROGRAM")
@@ -374,51 +405,106 @@ void DeclareOptions(CLI::App& cli, Options& o) {
 
 // ---- Checks between options, once all are read.
 
+// Two options of which one says what the other cannot do, and why.
+struct Conflict {
+    const char* first;
+    const char* second;
+    const char* why;
+};
+
+// The options that name a run of their own, and what each run leaves no room for.
+const std::vector<Conflict>& Conflicts() {
+    static const std::vector<Conflict> conflicts{
+        {"--script", "--screenshot", "a script takes its pictures with `screenshot FILE` lines"},
+        {"--script", "--headless",
+         "a script runs without a window already, and --headless runs an install instead"},
+        {"--screenshot", "--headless", "--headless runs an install, --screenshot draws a frame"},
+        {"--check", "--list-types", "they are two runs; give one"},
+        {"--check", "--check-layout", "they are two runs; give one"},
+        {"--check", "--list-objects", "they are two runs; give one"},
+        {"--check-layout", "--list-types", "they are two runs; give one"},
+        {"--check-layout", "--list-objects", "they are two runs; give one"},
+        {"--list-objects", "--list-types", "they are two runs; give one"},
+        {"--expand", "--check", "they are two runs; give one"},
+        {"--expand", "--check-layout", "they are two runs; give one"},
+        {"--expand", "--list-objects", "they are two runs; give one"},
+        {"--expand", "--list-types", "they are two runs; give one"},
+    };
+    return conflicts;
+}
+
+// The modes that run no scene, and the options that only a running scene uses.
+constexpr const char* NoSceneModes[] = {"--check", "--list-types", "--check-layout",
+                                        "--list-objects", "--expand"};
+constexpr const char* RunOptions[] = {"--headless",   "--screenshot", "--script", "--watch",
+                                      "--quit-after", "--capture",    "--open",   "--language"};
+
 void CheckTogether(const CLI::App& cli, Options& o) {
     if (o.help || o.version) return;
     o.atGiven = cli.count("--at") > 0;
     o.addonGiven = cli.count("--addon") > 0;
     o.phoneGiven = cli.count("--phone") > 0;
-    if (!o.checkLayout.empty() &&
-        (o.headless || !o.screenshot.empty() || !o.script.empty() || !o.sceneDir.empty()))
-        throw OptionsError(
-            "--check-layout SCENE_DIR runs alone: no other mode and no second scene directory");
-    if (cli.count("--font-scale") > 0 && o.checkLayout.empty())
+    auto given = [&](const char* name) { return cli.count(name) > 0; };
+    for (const Conflict& c : Conflicts()) {
+        if (given(c.first) && given(c.second))
+            throw OptionsError(std::string(c.first) + " and " + c.second +
+                               " cannot go together: " + c.why);
+    }
+    for (const char* mode : NoSceneModes) {
+        if (!given(mode)) continue;
+        for (const char* option : RunOptions) {
+            if (!given(option)) continue;
+            const bool everyLanguage = std::string_view(mode) == "--check-layout" &&
+                                       std::string_view(option) == "--language";
+            throw OptionsError(
+                std::string(mode) + " runs no scene; leave out " + option +
+                (everyLanguage ? " (the layout check lays out every language)" : ""));
+        }
+    }
+    // The layout check takes its folder after the option or as SCENE_DIR, as --check does.
+    if (given("--check-layout")) {
+        if (!o.checkLayout.empty() && !o.sceneDir.empty())
+            throw OptionsError("one scene directory only, got '" + o.checkLayout + "' and '" +
+                               o.sceneDir + "'");
+        if (o.checkLayout.empty()) {
+            std::error_code error;
+            if (o.sceneDir.empty()) throw OptionsError("--check-layout needs a SCENE_DIR");
+            if (!std::filesystem::is_directory(o.sceneDir, error))
+                throw OptionsError("--check-layout: no directory '" + o.sceneDir + "'");
+            o.checkLayout = std::exchange(o.sceneDir, std::string());
+        }
+    }
+    if (given("--font-scale") && !given("--check-layout"))
         throw OptionsError("--font-scale is for --check-layout SCENE_DIR");
     if (o.atGiven && o.screenshot.empty()) throw OptionsError("--at needs --screenshot FILE");
     if (cli.count("--format") > 0 && !o.listTypes)
         throw OptionsError("--format is for --list-types");
+    if (!o.checkLayout.empty()) return;
     if (o.check && o.sceneDir.empty()) throw OptionsError("--check needs a SCENE_DIR");
     if (o.expand && o.sceneDir.empty()) throw OptionsError("--expand needs a SCENE_DIR");
     if (o.listObjects && o.sceneDir.empty()) throw OptionsError("--list-objects needs a SCENE_DIR");
-    if (o.watch && (o.sceneDir.empty() || o.headless || !o.screenshot.empty() ||
-                    !o.script.empty() || o.listObjects))
-        throw OptionsError("--watch is for the window: give a SCENE_DIR and no other mode");
-    if (o.check || o.listTypes || o.expand) {
-        const char* mode = o.check ? "--check" : o.listTypes ? "--list-types" : "--expand";
-        for (const char* other : {"--headless", "--screenshot", "--script"}) {
-            if (cli.count(other) > 0)
-                throw OptionsError(std::string(mode) + " runs no scene; leave out " + other);
-        }
-        if (o.check && o.listTypes)
-            throw OptionsError("--check and --list-types are two runs; give one");
-        if (o.expand && (o.check || o.listTypes))
-            throw OptionsError(std::string("--expand and ") + mode + " are two runs; give one");
-        return;
-    }
+    if (o.expand && o.sceneDir.empty()) throw OptionsError("--expand needs a SCENE_DIR");
+    if (o.check || o.listTypes || o.listObjects || o.expand) return;
     if (ModeOf(o) == Mode::Window && o.sceneDir.empty())
         throw OptionsError(
             "no mode given: give a SCENE_DIR for the window, or --headless (see --help)");
     if (!o.screenshot.empty() && o.sceneDir.empty())
         throw OptionsError("--screenshot needs a SCENE_DIR: the built-in scene draws nothing");
     if (ModeOf(o) != Mode::Window) {
-        for (const char* windowOnly : {"--quit-after", "--capture"}) {
-            if (cli.count(windowOnly) > 0)
+        const char* mode = given("--script")       ? "--script"
+                           : given("--screenshot") ? "--screenshot"
+                                                   : "--headless";
+        for (const char* windowOnly : {"--quit-after", "--capture", "--watch"}) {
+            if (given(windowOnly))
                 throw OptionsError(std::string(windowOnly) +
-                                   " is for the window; --headless, --script and "
-                                   "--screenshot end by themselves");
+                                   " is for the window: leave it out with " + mode +
+                                   " (it ends by itself)");
         }
     }
+    if (given("--watch") && o.sceneDir.empty())
+        throw OptionsError("--watch reloads a scene: give its SCENE_DIR");
+    if (o.open && !o.headless)
+        throw OptionsError("--open is for --headless: it opens the file that run installs");
     // The picture cairo draws has at least one and at most 32767 pixels a side.
     if (o.scale > 0) {
         const double w = std::lround(o.phoneWidth * o.scale),

@@ -14,6 +14,7 @@ namespace App {
 struct Options {
     // The scene directory (scene.json and its assets folder); empty: the built-in scene
     // (app/BuiltInScene.h).
+    // A path to a scene.json file is taken as its folder.
     std::string sceneDir;
     bool headless = false;
     std::string screenshot;   // PNG file to draw; empty: no screenshot
@@ -21,6 +22,9 @@ struct Options {
     bool atGiven = false;
     std::string script;       // script of user actions for a headless run
     std::string checkLayout;  // scene directory whose layout to check; empty: no check
+    // en | pt | id: the language the app starts in, stored as the user's choice; empty: the
+    // stored choice, else the locale (LC_ALL, LC_MESSAGES, LANG).
+    std::string language;
     bool phoneGiven = false;  // --phone was given (the layout check then checks that phone only)
     int phoneWidth = 1080;    // the phone's screen in pixels (window shape, screenshot size)
     int phoneHeight = 2340;
@@ -42,8 +46,10 @@ struct Options {
     std::string deviceRoot;            // empty: the platform default
     std::string serverPath;  // base location of add-on files; empty: load from the packaged assets
     std::string addonName = "demo-addon.mcaddon";
-    bool addonGiven = false;  // with a scene, --addon overrides the loader's ModName
-    bool open = false;        // hand the file to the game after a successful install
+    // With a scene, --addon overrides the loader's ModName; when it names another file, the
+    // loader's modSize and modSha256 (which describe the scene's file) are not checked.
+    bool addonGiven = false;
+    bool open = false;  // hand the file to the game after a successful install
     double frameTime = 1.0 / 60;
     bool fast = false;     // do not wait out the frame time between frames
     double timeout = 600;  // seconds of frame time before the run gives up

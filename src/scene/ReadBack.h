@@ -36,6 +36,12 @@ std::string ReadBackPath(const Engine::GameObject* object);
 std::string ReadBackLocalized(const std::vector<Language::LocalizedString>& list);
 std::string ReadBackLocalized(const std::vector<Language::LocalizedSprite>& list);
 
+// Whether a read-back text is the value a script expects, compared as the scene reads values:
+// numbers by value (within a float's rounding: "14" is "14.0"), colours by their bytes ("#43a047"
+// is "#43A047FF" and [0.2627, 0.6275, 0.2784]), lists and key pairs item by item whatever the
+// blanks ("[640,150]" is "[640, 150]"); any other text as written, blanks at its ends aside.
+bool ReadBackMatches(const std::string& actual, const std::string& expected);
+
 template <class T>
 concept HasReadBack = requires(const T& v) {
     { ReadBack<T>::Show(v) } -> std::convertible_to<std::string>;

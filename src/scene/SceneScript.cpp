@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "scene/ScriptCommands.h"
 
@@ -44,7 +46,11 @@ std::string SceneScript::Command::Rest(std::size_t count) const {
 }
 
 SceneScript::SceneScript(const std::string& text, std::string file) : _file(std::move(file)) {
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte order mark; it is no part of the
+    // first command.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size())
+                                                          : text);
     std::string raw;
     for (int line = 1; std::getline(in, raw); ++line) {
         Command c;
@@ -89,11 +95,22 @@ SceneScript SceneScript::FromFile(const std::string& path) {
 }
 
 void SceneScript::Run(Engine::Scene& scene, const TypeRegistry& types, const Hooks& hooks) const {
-    for (const Command& c : _commands) {
+    std::shared_ptr<bool> raised;  // the next await's, watched since before this command
+    for (std::size_t i = 0; i < _commands.size(); ++i) {
+        const Command& c = _commands[i];
         const Script::CommandEntry& command = *Script::FindCommand(c.words[0]);
         if (!command.run) return;  // quit
+        // An await counts the raises since the command before it began: that command's last
+        // frame may be the one that raises (a tap whose load ends at once).
+        std::shared_ptr<bool> next;
+        if (i + 1 < _commands.size() && _commands[i + 1].words[0] == "await") {
+            Script::Context await(scene, types, hooks, _commands[i + 1], _file);
+            next = Script::ArmAwait(await);
+        }
         Script::Context context(scene, types, hooks, c, _file);
+        context.raised = std::move(raised);
         command.run(context);
+        raised = std::move(next);
     }
 }
 

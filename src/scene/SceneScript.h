@@ -7,8 +7,6 @@
 //   tap PATH                         press and release at the centre of the object's rectangle
 //   tap-link PATH [N]                press and release on link N (default 0) of the texts at PATH
 //                                    and below it, counted in drawing order
-//   tap-link PATH [N]                press and release on link N (default 0) of the texts at PATH
-//                                    and below it, counted in drawing order
 //   drag PATH DX DY [FRAMES]         press at its centre, move by DX, DY canvas units over FRAMES
 //                                    frames (default 10), release
 //   back                             the back key
@@ -16,14 +14,18 @@
 //   toggle PATH                      flip the object's Toggle (Toggle.Click)
 //   call PATH Type.Operation [ARG]   call a registered operation (ARG: true/false, number, text)
 //   watch PATH Type.Event            print "event PATH Type.Event ARG" at each raise from now on
-//   await PATH Type.Event [SECONDS]  step frames until the event is raised (default limit 60 s)
+//   await PATH Type.Event [SECONDS]  step frames until the event is raised (default limit 60 s);
+//                                    a raise during the command before it counts
 //   get PATH Type.field              print "value PATH Type.field VALUE"
-//   expect PATH Type.field VALUE     fail unless the field reads VALUE (the rest of the line)
+//   expect PATH Type.field VALUE     fail unless the field reads VALUE (the rest of the line),
+//                                    compared as the scene reads values (ReadBackMatches)
 //   screenshot FILE                  draw the current frame to a PNG file
 //   quit                             end the script here
 //
 // Taps and drags go through the scene's input routing like a finger would: the object under the
 // point takes them. Every command that acts steps at least one frame after its input.
+//
+// A UTF-8 byte order mark at the start of the text is skipped.
 //
 // A script is outside input. The whole script is checked before it runs: unknown commands (the
 // message lists the known ones), word counts, numbers (finite, in range: waits and limits of at

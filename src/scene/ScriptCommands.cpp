@@ -7,6 +7,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "scene/ReadBack.h"
 
 namespace SceneFile::Script {
 
@@ -65,15 +66,6 @@ void CheckQualified(const std::string& text) {
     if (dot == std::string::npos || dot == 0 || dot + 1 == text.size()) {
         throw std::invalid_argument("expected Type.Name, found '" + text + "'");
     }
-}
-
-// Whether a read-back matches what a script expects: the same text, or numbers that differ by
-// no more than a float's rounding.
-bool Matches(const std::string& actual, const std::string& expected) {
-    if (actual == expected) return true;
-    double a = 0, e = 0;
-    if (!ParseNumber(actual, a) || !ParseNumber(expected, e)) return false;
-    return std::fabs(a - e) <= 1e-6 * std::fmax(1.0, std::fabs(e));
 }
 
 void Wait(Context& c) {
@@ -156,10 +148,13 @@ void WatchOrAwait(Context& c) {
         return;
     }
     const double limit = w.size() == 4 ? Seconds(w[3], "the await limit") : 60;
-    // The handler stays after the wait (events keep no removal handle here); it only flips a
-    // flag that outlives it.
-    auto raised = std::make_shared<bool>(false);
-    event->watch(*target, [raised](const std::string&) { *raised = true; });
+    std::shared_ptr<bool> raised = c.raised;
+    if (!raised) {
+        // The handler stays after the wait (events keep no removal handle here); it only flips
+        // a flag that outlives it.
+        raised = std::make_shared<bool>(false);
+        event->watch(*target, [raised](const std::string&) { *raised = true; });
+    }
     // The limit is frame time, and at least as much wall-clock time: frames run back to back in
     // a --fast run, but what the event waits for (a download on its transfer thread, an ad SDK's
     // timer) takes real time.
@@ -183,7 +178,7 @@ void Expect(Context& c) {
     const auto& w = c.command.words;
     const std::string expected = c.command.Rest(3);
     const std::string actual = c.ReadBack(w[1], w[2]);
-    if (!Matches(actual, expected)) {
+    if (!ReadBackMatches(actual, expected)) {
         c.Fail("expected " + w[1] + " " + w[2] + " to read \"" + expected + "\", it reads \"" +
                actual + "\"");
     }
@@ -259,8 +254,8 @@ std::vector<CommandEntry> MakeCommands() {
         {"watch", "PATH Type.Event",
          "print \"event PATH Type.Event ARG\" at each raise from now on", 2, 2, qualified,
          WatchOrAwait},
-        {"await", "PATH Type.Event [SECONDS]", "step frames until the event is raised (limit 60 s)",
-         2, 3,
+        {"await", "PATH Type.Event [SECONDS]",
+         "step until the event is raised, or was in the last command (60 s)", 2, 3,
          [](const SceneScript::Command& c) {
              CheckQualified(c.words[2]);
              if (c.words.size() == 4) Seconds(c.words[3], "the await limit");
@@ -284,6 +279,21 @@ std::vector<CommandEntry> MakeCommands() {
 }
 
 }  // namespace
+
+std::shared_ptr<bool> ArmAwait(Context& await) {
+    const auto& w = await.command.words;
+    try {
+        auto [typeName, eventName] = await.Split(w[2]);
+        auto [type, target] = await.Component(w[1], typeName);
+        const EventEntry* event = type->Event(eventName);
+        if (!event) return nullptr;
+        auto raised = std::make_shared<bool>(false);
+        event->watch(*target, [raised](const std::string&) { *raised = true; });
+        return raised;
+    } catch (const ScriptError&) {
+        return nullptr;
+    }
+}
 
 void Context::Fail(const std::string& message) const {
     throw ScriptError(_file + ":" + std::to_string(command.line) + ": " + message);

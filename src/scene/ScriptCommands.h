@@ -4,6 +4,7 @@
 // Private to the script: SceneScript parses with it and runs its handlers.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     const TypeRegistry& types;
     const SceneScript::Hooks& hooks;
     const SceneScript::Command& command;
+    // For an await: the flag that its event's raises set, watched from before the command ahead
+    // of it ran (ArmAwait); empty: the await watches from its own start.
+    std::shared_ptr<bool> raised;
 
 private:
     const std::string& _file;
@@ -57,6 +61,12 @@ struct CommandEntry {
 };
 
 const std::vector<CommandEntry>& Commands();
+
+// Starts watching the event of an await before the command ahead of it runs, so that a raise
+// that command causes (a tap whose load ends in that frame) counts for the await. Empty when the
+// object, its component or the event is not there yet: the await then looks again itself, and
+// fails there with its own line.
+std::shared_ptr<bool> ArmAwait(Context& await);
 const CommandEntry* FindCommand(const std::string& name);
 std::string CommandNames();
 

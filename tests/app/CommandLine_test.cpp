@@ -5,15 +5,24 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/desktop/Sha256.h"
 #include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
+#include "support/ZipArchives.h"
 
 using namespace TestSupport;
 
 namespace {
 
 constexpr const char* Demo = ADDON_SOURCE_DIR "/examples/demo";
+constexpr const char* Minimal = ADDON_SOURCE_DIR "/examples/minimal";
+
+std::string Sha256Of(const std::string& bytes) {
+    Platform::Sha256 sha;
+    sha.Update(bytes.data(), bytes.size());
+    return sha.HexDigest();
+}
 
 class CommandLine : public ::testing::Test {
 protected:
@@ -166,4 +175,117 @@ TEST_F(CommandLine, ScriptAndScreenshotRunsStartFreshAndTheDemoIsFoundFromAnyFol
     const AppProcess::Exit exit = install.Wait();
     EXPECT_EQ(exit.status, 0) << exit.out << exit.err;
     EXPECT_TRUE(std::filesystem::exists(xdg / "addon-app" / "demo-addon.mcaddon"));
+}
+
+TEST_F(CommandLine, TheLayoutCheckTakesItsFolderBeforeOrAfterAndSceneJsonNamesItsFolder) {
+    const std::string sceneJson = std::string(Minimal) + "/scene.json";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--check-layout", Minimal, "--phone", "720x1280"},
+             {Minimal, "--check-layout", "--phone", "720x1280"},
+             {"--check-layout", "--phone", "720x1280", Minimal},
+             {"--check-layout", sceneJson, "--phone", "720x1280"},
+         }) {
+        const AppProcess::Exit r = RunAppToEnd(args, dir.Path());
+        EXPECT_EQ(r.status, 0) << args[0] << " " << args[1] << "\n" << r.out << r.err;
+        EXPECT_NE(r.out.find("examples/minimal: layout check on 720x1280"), std::string::npos)
+            << r.out;
+    }
+    const AppProcess::Exit check = RunAppToEnd({sceneJson, "--check"}, dir.Path());
+    EXPECT_EQ(check.status, 0) << check.out << check.err;
+    EXPECT_NE(check.out.find("examples/minimal: no problems"), std::string::npos) << check.out;
+}
+
+TEST_F(CommandLine, OptionsThatCannotGoTogetherAreRefusedNamingBoth) {
+    const std::string script = (dir.Path() / "a.script").string();
+    WriteFile(script, "quit\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{Demo, "--script", script, "--screenshot", "x.png"},
+              "--script and --screenshot cannot go together"},
+             {{Demo, "--script", script, "--headless"},
+              "--script and --headless cannot go together"},
+             {{Demo, "--screenshot", "x.png", "--headless"},
+              "--screenshot and --headless cannot go together"},
+             {{"--check", Demo, "--list-objects"}, "--check and --list-objects cannot go together"},
+             {{"--check-layout", Demo, "--check"}, "--check and --check-layout cannot go together"},
+             {{"--check-layout", Demo, "--script", script},
+              "--check-layout runs no scene; leave out --script"},
+             {{"--check-layout", Demo, "--language", "pt"},
+              "--check-layout runs no scene; leave out --language (the layout check lays out every "
+              "language)"},
+             {{"--list-objects", Demo, "--watch"},
+              "--list-objects runs no scene; leave out --watch"},
+             {{"--check-layout", Demo, Minimal}, "one scene directory only"},
+             {{"--check-layout"}, "--check-layout needs a SCENE_DIR"},
+             {{"--check-layout", "--phone", "720x1280", "nowhere"},
+              "--check-layout: no directory 'nowhere'"},
+             {{Demo, "--script", script, "--watch"},
+              "--watch is for the window: leave it out with --script"},
+             {{"--headless", "--capture", "x.png"},
+              "--capture is for the window: leave it out with --headless"},
+             {{Demo, "--open"}, "--open is for --headless"},
+             {{"--headless", "--language", "fr"}, "--language: "},
+         }) {
+        const AppProcess::Exit r = RunAppToEnd(c.args, dir.Path());
+        EXPECT_EQ(r.status, 2) << c.message << "\n" << r.out << r.err;
+        EXPECT_NE(r.err.find("addon-app: " + c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << c.message;
+    }
+}
+
+TEST_F(CommandLine, LanguageStartsTheAppInItAndStaysTheStoredChoice) {
+    const std::string script = (dir.Path() / "title.script").string();
+    WriteFile(script, "wait 1 frames\nget Canvas/ConsentPage/Text Text.text\n");
+    const std::string data = (dir.Path() / "data").string();
+    // The locale says Indonesian; the option wins over it and over the choice stored before, and
+    // a run without it keeps the last one given, as a pick in the dropdown is kept.
+    const std::map<std::string, std::string> env{{"LC_ALL", "id_ID.UTF-8"}};
+    for (const auto& [language, title] : std::vector<std::pair<std::string, std::string>>{
+             {"en", "Ads keep this app free."},
+             {"pt", "Os anúncios mantêm este app gratuito."},
+             {"", "Os anúncios mantêm este app gratuito."}}) {
+        std::vector<std::string> args{Minimal, "--script", script, "--fast", "--data-dir", data};
+        if (!language.empty()) args.insert(args.end(), {"--language", language});
+        AppProcess app(args, dir.Path(), {}, env);
+        const AppProcess::Exit r = app.Wait();
+        EXPECT_EQ(r.status, 0) << language << "\n" << r.out << r.err;
+        EXPECT_NE(r.out.find("value Canvas/ConsentPage/Text Text.text " + title), std::string::npos)
+            << language << "\n"
+            << r.out;
+    }
+}
+
+TEST_F(CommandLine, AnAddonNamedOnTheCommandLineIsNotHeldToTheScenesSizeAndHash) {
+    // A copy of the minimal example whose loader gives the size and hash of its own file.
+    const std::filesystem::path scene = dir.Path() / "scene";
+    std::filesystem::copy(Minimal, scene, std::filesystem::copy_options::recursive);
+    const std::string own = ReadFile((scene / "assets/my-addon.mcaddon").string());
+    std::string json = ReadFile((scene / "scene.json").string());
+    const std::string at = "\"isLoadFromServer\": false,";
+    ASSERT_NE(json.find(at), std::string::npos);
+    json.replace(json.find(at), at.size(),
+                 at + " \"modSize\": " + std::to_string(own.size()) + ", \"modSha256\": \"" +
+                     Sha256Of(own) + "\",");
+    WriteFile((scene / "scene.json").string(), json);
+    WriteFile((scene / "assets/other.mcaddon").string(), AddonArchive(4096, 'b'));
+
+    auto install = [&](const std::string& name) {
+        return RunAppToEnd({scene.string(), "--headless", "--fast", "--no-progress", "--addon",
+                            name, "--data-dir", (dir.Path() / ("data-" + name)).string()},
+                           dir.Path());
+    };
+    // The scene's own file passes its checks; another file is taken without them.
+    for (const std::string name : {"my-addon.mcaddon", "other.mcaddon"}) {
+        const AppProcess::Exit r = install(name);
+        EXPECT_EQ(r.status, 0) << name << "\n" << r.out << r.err;
+        EXPECT_NE(r.out.find("AddonLoadResult: Success"), std::string::npos) << name << r.out;
+    }
+    // Named the same as in the scene, the file is still held to them.
+    WriteFile((scene / "assets/my-addon.mcaddon").string(), AddonArchive(4096, 'c'));
+    const AppProcess::Exit changed = install("my-addon.mcaddon");
+    EXPECT_EQ(changed.status, 1) << changed.out << changed.err;
+    EXPECT_NE(changed.out.find("AddonLoadResult: UnknownError"), std::string::npos) << changed.out;
 }

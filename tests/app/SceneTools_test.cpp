@@ -360,7 +360,7 @@ TEST(SceneTools, OptionsThatDoNotFit) {
              {{"--expand", ADDON_SOURCE_DIR "/examples/demo", "--headless"},
               "--expand runs no scene; leave out --headless"},
              {{"--expand", "--check", ADDON_SOURCE_DIR "/examples/demo"},
-              "--expand and --check are two runs"},
+              "--expand and --check cannot go together: they are two runs"},
          }) {
         const AppProcess::Exit r = RunAppToEnd(c.args, dir.Path());
         EXPECT_EQ(r.status, 2) << c.message;

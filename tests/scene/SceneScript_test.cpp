@@ -106,6 +106,26 @@ TEST(SceneScript, AwaitStepsUntilTheEventOrFailsAtItsLimit) {
     }
 }
 
+TEST(SceneScript, AnAwaitCountsARaiseOfTheCommandBeforeItButNotOfEarlierOnes) {
+    SceneDir dir;
+    auto scene = dir.Load(Scene);
+    // A limit of 0 steps no frame: the raise must have been counted already.
+    // The second tap clicks "Under", whose click raises at once, in the tap's last frame.
+    EXPECT_NO_THROW(RunScript(*scene, "tap Under\ntap Under\nawait Probe Probe.OnNumber 0\n"));
+    EXPECT_NO_THROW(RunScript(*scene, "call Probe Probe.Raise\nawait Probe Probe.OnNumber 0\n"));
+    // A raise two commands back is no raise the await waited for.
+    EXPECT_THROW(
+        RunScript(*scene, "call Probe Probe.Raise\nwait 1 frames\nawait Probe Probe.OnNumber 0\n"),
+        ScriptError);
+}
+
+TEST(SceneScript, AScriptSavedWithAByteOrderMarkRuns) {
+    SceneDir dir;
+    auto scene = dir.Load(Scene);
+    EXPECT_NO_THROW(RunScript(*scene, "\xEF\xBB\xBFtap Under\n"));
+    EXPECT_FALSE(scene->Find("Cover")->ActiveSelf());
+}
+
 TEST(SceneScript, ErrorsNameTheLine) {
     SceneDir dir;
     auto scene = dir.Load(Scene);
@@ -230,6 +250,45 @@ TEST(SceneScript, ExpectPassesOnTheValueAndFailsNamingItsLine) {
     } catch (const ScriptError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "test.script:3: expected Probe Probe.number to read \"7\", it reads \"8\"");
+    }
+}
+
+TEST(SceneScript, ExpectComparesValuesAsTheSceneReadsThem) {
+    SceneDir dir;
+    auto scene = dir.Load(R"({"objects": [{"name": "Probe",
+        "rect": {"sizeDelta": [640, 150]}, "components": [
+        {"type": "Probe", "label": "two  words", "list": [1, 2]},
+        {"type": "Image", "color": "#43a047"}]}]})");
+    struct Case {
+        std::string line;
+        bool holds;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Image.color #43a047", true},
+             {"Image.color #43a047ff", true},
+             {"Image.color #43A047", true},
+             {"Image.color [0.2627, 0.6275, 0.2784]", true},
+             {"Image.color [0.2627, 0.6275, 0.2784, 1]", true},
+             {"Image.color #43a04780", false},
+             {"Image.color #43a048", false},
+             {"Image.color [0.5, 0.6275, 0.2784]", false},
+             {"RectTransform.sizeDelta [640,150]", true},
+             {"RectTransform.sizeDelta [ 640.0 , 150 ]", true},
+             {"RectTransform.sizeDelta [640, 151]", false},
+             {"RectTransform.sizeDelta [640]", false},
+             {"RectTransform.sizeDelta 640, 150", false},
+             {"Probe.list [1,2]", true},
+             {"Probe.list [1, 2, 3]", false},
+             // A text is compared as written.
+             {"Probe.label two  words", true},
+             {"Probe.label two words", false},
+         }) {
+        const std::string script = "expect Probe " + c.line + "\n";
+        if (c.holds) {
+            EXPECT_NO_THROW(RunScript(*scene, script)) << c.line;
+        } else {
+            EXPECT_THROW(RunScript(*scene, script), ScriptError) << c.line;
+        }
     }
 }
 
