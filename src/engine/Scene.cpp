@@ -43,6 +43,13 @@ GameObject* Scene::FindTemplate(const std::string& name) const {
     return nullptr;
 }
 
+std::vector<const GameObject*> Scene::Templates() const {
+    std::vector<const GameObject*> out;
+    out.reserve(_templates.size());
+    for (const auto& t : _templates) out.push_back(t.get());
+    return out;
+}
+
 GameObject* Scene::Find(const std::string& path) const { return _root->Find(path); }
 
 void Scene::Register(Component& component) {

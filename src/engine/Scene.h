@@ -64,6 +64,8 @@ public:
     // A new template object, held by the scene outside its tree. Its tree is copied by Instantiate.
     GameObject& CreateTemplate(const std::string& name, GameObject* parent = nullptr);
     GameObject* FindTemplate(const std::string& name) const;
+    // Every template's root object, in creation order (a template may have children of its own).
+    std::vector<const GameObject*> Templates() const;
     // A deep copy of a template (or of any object) as last child of parent. The copies' creation
     // hooks run at once when the scene is created; their start hooks before their next frame.
     GameObject& Instantiate(const GameObject& original, GameObject& parent);

@@ -6,7 +6,8 @@
 //   wait SECONDS | wait N frames     step frames for that much unscaled time, or N frames
 //   tap PATH                         press and release at the centre of the object's rectangle
 //   tap-link PATH [N]                press and release on link N (default 0) of the texts at PATH
-//                                    and below it, counted in drawing order
+//                                    and below it, counted in drawing order; fails when that
+//                                    text's object has no LinkInText (the tap would open nothing)
 //   drag PATH DX DY [FRAMES]         press at its centre, move by DX, DY canvas units over FRAMES
 //                                    frames (default 10), release
 //   back                             the back key

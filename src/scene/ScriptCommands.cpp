@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "scene/ReadBack.h"
+#include "utils/LinkInText.h"
 
 namespace SceneFile::Script {
 
@@ -90,6 +91,14 @@ void Tap(Context& c) {
     c.hooks.step();
 }
 
+// The object's path as a script names it: from the scene's root, the root left out.
+std::string ScriptPathOf(const Engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const Engine::GameObject* o = object.Parent(); o && o->Parent(); o = o->Parent())
+        path = o->Name() + "/" + path;
+    return path;
+}
+
 void TapLink(Context& c) {
     const auto& w = c.command.words;
     const long index = w.size() == 3 ? Count(w[2], "N", 0, 100000) : 0;
@@ -100,16 +109,23 @@ void TapLink(Context& c) {
     c.Object(w[1]).GetComponentsInChildren(labels, false);
     long left = index;
     Engine::Vector2 at;
-    bool found = false;
+    const Engine::Text* found = nullptr;
     for (Engine::Text* label : labels) {
         const long count = static_cast<long>(Engine::TextLayout::Parse(label->text).links.size());
         if (left < count) {
-            found = Engine::TextLayout::LinkPoint(*label, static_cast<int>(left), at);
+            if (Engine::TextLayout::LinkPoint(*label, static_cast<int>(left), at)) found = label;
             break;
         }
         left -= count;
     }
     if (!found) c.Fail("no link " + std::to_string(index) + " is shown at or below '" + w[1] + "'");
+    // The label draws the link whatever serves it; without a LinkInText the tap opens nothing,
+    // and a script that taps it is told so rather than going on as if it had.
+    if (!found->Object().GetComponent<Utils::LinkInText>()) {
+        c.Fail("link " + std::to_string(index) + " at or below '" + w[1] + "' is in the text of '" +
+               ScriptPathOf(found->Object()) +
+               "', which has no LinkInText: the tap would open nothing");
+    }
     c.scene.GetInput().PointerDown(at);
     c.hooks.step();
     c.scene.GetInput().PointerUp(at);

@@ -1,6 +1,6 @@
 // A broken scene names every problem at once, each at its place in the file; text nested without
-// bound, numbers out of range, texts missing a language and two add-on names that disagree are
-// problems too.
+// bound, numbers out of range, texts missing a language, two add-on names that disagree and links
+// that no LinkInText opens are problems too.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -312,5 +312,58 @@ TEST(SceneProblems, AFloodOfProblemsIsCountedNotPrinted) {
     } catch (const SceneFile::SceneLoadError& e) {
         EXPECT_EQ(e.Problems().size(), SceneFile::SceneProblems::MaxKept);
         EXPECT_THAT(e.what(), HasSubstr("... and 300 more problems"));
+    }
+}
+
+TEST(SceneProblems, ALinkInATextWhoseObjectHasNoLinkInTextIsNamedAtTheText) {
+    // One object, in the tree or in a template, with the components given.
+    const auto scene = [](const std::string& list, const std::string& components) {
+        return R"({")" + list +
+               R"(": [{"name": "Box", "children": [{"name": "Note", "components": [)" + components +
+               "]}]}]}";
+    };
+    const std::string text =
+        R"({"type": "Text", "text": "Read the <link=\"https://example.com/guide\">guide</link>."})";
+    const std::string localized =
+        R"({"type": "Text"}, {"type": "TextAutoSize"}, {"type": "TextLocalization", "OnAwakeLocalizedTexts": [
+          {"language": "English", "item": "Read the guide."},
+          {"language": "Portuguese", "item": "Leia o <link=\"https://example.com/guia\">guia</link>."},
+          {"language": "Indonesian", "item": "Baca panduan."}]})";
+    const std::string dead =
+        "but its object has no LinkInText: add one, or the link is drawn but "
+        "does nothing when tapped";
+    struct Case {
+        std::string name, text;
+        std::vector<std::string> problem;  // object, field, pointer, reason; empty for none
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a link without LinkInText",
+              scene("objects", text),
+              {"Box/Note", "Text.text", "/objects/0/children/0/components/0/text",
+               "the text holds a link (<link=\"https://example.com/guide\">) " + dead}},
+             {"a link with LinkInText", scene("objects", text + R"(, {"type": "LinkInText"})"), {}},
+             {"markup the label shows as written",
+              scene("objects", R"({"type": "Text", "text": "a <link= b and </link>"})"),
+              {}},
+             {"a link in one language",
+              scene("objects", localized),
+              {"Box/Note", "TextLocalization.OnAwakeLocalizedTexts",
+               "/objects/0/children/0/components/2/OnAwakeLocalizedTexts",
+               "the text in Portuguese holds a link (<link=\"https://example.com/guia\">) " +
+                   dead}},
+             {"a link in one language with LinkInText",
+              scene("objects", localized + R"(, {"type": "LinkInText"})"),
+              {}},
+             {"a link in a template's text",
+              scene("templates", text),
+              {"@Box/Note", "Text.text", "/templates/0/children/0/components/0/text",
+               "the text holds a link (<link=\"https://example.com/guide\">) " + dead}},
+         }) {
+        SCOPED_TRACE(c.name);
+        SceneDir dir;
+        std::vector<std::string> found;
+        for (const auto& p : ProblemsOf(dir, c.text, SceneFile::BuiltInTypes()))
+            found.insert(found.end(), {p.objectPath, p.field, p.pointer, p.reason});
+        EXPECT_EQ(found, c.problem);
     }
 }

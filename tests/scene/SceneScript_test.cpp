@@ -185,6 +185,21 @@ TEST(SceneScript, ErrorsNameTheLine) {
     }
 }
 
+TEST(SceneScript, TappingALinkThatNoLinkInTextServesFailsAtItsLine) {
+    SceneDir dir;
+    auto scene = dir.Load(R"({"objects": [{"name": "Page", "children": [
+      {"name": "Note", "rect": {"sizeDelta": [400, 100]},
+       "components": [{"type": "Text", "text": "Read the <link=\"https://example.com/guide\">guide</link>."}]}]}]})");
+    try {
+        RunScript(*scene, "wait 1 frames\ntap-link Page\n");
+        ADD_FAILURE() << "tapped a link that opens nothing";
+    } catch (const ScriptError& e) {
+        EXPECT_STREQ(e.what(),
+                     "test.script:2: link 0 at or below 'Page' is in the text of 'Page/Note', "
+                     "which has no LinkInText: the tap would open nothing");
+    }
+}
+
 TEST(SceneScript, NothingRunsWhenALaterLineIsBad) {
     SceneDir dir;
     auto scene = dir.Load(Scene);

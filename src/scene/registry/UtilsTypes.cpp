@@ -1,11 +1,18 @@
 // Scene fields of the app utilities: the mute toggle and tap sound, tap particles, rating, links
 // and the safe-area fitter.
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Toggle.h"
+#include "language/TextLocalization.h"
+#include "scene/SceneCheck.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "scene/registry/RecordReaders.h"
 #include "utils/InAppReview.h"
@@ -20,8 +27,59 @@
 
 namespace SceneFile {
 
+namespace {
+
+// The identifier of the first link the label would draw from `text` (what the label's own parser
+// takes for a link, so markup it shows as written is no link); empty when it draws none.
+std::string FirstLinkOf(const std::string& text) {
+    const Engine::ParsedText parsed = Engine::TextLayout::Parse(text);
+    return parsed.links.empty() ? std::string() : parsed.links.front().id;
+}
+
+std::string DeadLinkReason(const std::string& subject, const std::string& link) {
+    return subject + " a link (<link=\"" + link +
+           "\">) but its object has no LinkInText: add one, or the link is drawn but does nothing "
+           "when tapped";
+}
+
+// A label draws its links blue and underlined whatever serves them; only a LinkInText on its
+// object opens them. A text with a link on an object without one is a dead link on the phone.
+// The label's own text and each language's text of its TextLocalization are what the scene file
+// puts there; texts given at run time (the page filler's paragraphs) are not known here.
+void CheckLinksHaveALinkInText(const Engine::GameObject& root, SceneCheckReport& report) {
+    std::vector<const Engine::Text*> labels;
+    root.GetComponentsInChildren(labels);
+    for (const Engine::Text* label : labels) {
+        const Engine::GameObject& object = label->Object();
+        if (object.GetComponent<Utils::LinkInText>()) continue;
+        if (const std::string link = FirstLinkOf(label->text); !link.empty())
+            report.Problem(*label, "text", DeadLinkReason("the text holds", link));
+        const auto* localization = object.GetComponent<Language::TextLocalization>();
+        if (!localization) continue;
+        std::string languages, first;
+        for (const Language::LocalizedString& entry : localization->OnAwakeLocalizedTexts) {
+            const std::string link = FirstLinkOf(entry.Item);
+            if (link.empty()) continue;
+            if (first.empty()) first = link;
+            languages += (languages.empty() ? "" : ", ") + std::string(ToString(entry.Language));
+        }
+        if (!first.empty())
+            report.Problem(*localization, "OnAwakeLocalizedTexts",
+                           DeadLinkReason("the text in " + languages + " holds", first));
+    }
+}
+
+void CheckLinksAreServed(const Engine::Scene& scene, SceneCheckReport& report) {
+    CheckLinksHaveALinkInText(scene.Root(), report);
+    for (const Engine::GameObject* t : scene.Templates()) CheckLinksHaveALinkInText(*t, report);
+}
+
+}  // namespace
+
 void RegisterUtilsTypes(TypeRegistry& registry) {
     using namespace Utils;
+
+    registry.AddCheck(CheckLinksAreServed);
 
     registry
         .Add<AudioToggleButton>("AudioToggleButton", "the mute switch, showing the sound's state")
