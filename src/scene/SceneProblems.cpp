@@ -72,6 +72,17 @@ void SceneProblems::Keep(SceneProblem problem, const SceneNode::Place& place) {
     _problems.push_back(std::move(problem));
 }
 
+bool SceneProblems::InFailedCopy(const std::string& objectPath) const {
+    for (const std::string& failed : _failedCopies) {
+        if (objectPath == failed ||
+            (objectPath.size() > failed.size() && objectPath.starts_with(failed) &&
+             objectPath[failed.size()] == '/')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SceneProblems::ThrowIfAny() const {
     if (_problems.empty()) return;
     throw SceneLoadError(_problems, _dropped);

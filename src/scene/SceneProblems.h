@@ -44,6 +44,12 @@ public:
     // A problem in another file the scene file names (a strings file), at `place` in it.
     void AddIn(std::string file, const SceneNode::Place& place, std::string reason);
 
+    // An object that a copy which failed would have made whole: a reference that finds it, or
+    // what lies under it, missing follows from that failure, which is told already.
+    void AddFailedCopy(std::string objectPath) { _failedCopies.push_back(std::move(objectPath)); }
+    // Whether `objectPath` is such an object or lies under one.
+    bool InFailedCopy(const std::string& objectPath) const;
+
     bool Empty() const { return _problems.empty(); }
     const std::vector<SceneProblem>& All() const { return _problems; }
     std::size_t Count() const { return _problems.size() + _dropped; }
@@ -58,6 +64,7 @@ private:
     std::string _file;
     std::vector<SceneProblem> _problems;
     std::size_t _dropped = 0;
+    std::vector<std::string> _failedCopies;
 };
 
 // The value that `where` ("[2].object", ".images.logo") names below `base`; the deepest one
