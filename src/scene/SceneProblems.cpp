@@ -73,12 +73,11 @@ void SceneProblems::Keep(SceneProblem problem, const SceneNode::Place& place) {
 }
 
 bool SceneProblems::InFailedCopy(const std::string& objectPath) const {
-    for (const std::string& failed : _failedCopies) {
-        if (objectPath == failed ||
-            (objectPath.size() > failed.size() && objectPath.starts_with(failed) &&
-             objectPath[failed.size()] == '/')) {
-            return true;
-        }
+    if (_failedCopies.empty()) return false;
+    // The path itself and each of the objects above it.
+    for (std::size_t end = objectPath.size(); end != std::string::npos && end > 0;
+         end = objectPath.rfind('/', end - 1)) {
+        if (_failedCopies.count(objectPath.substr(0, end))) return true;
     }
     return false;
 }

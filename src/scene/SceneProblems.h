@@ -12,6 +12,7 @@
 // same reason (a template's value, met again in each copy of the template) is one line, which
 // names the other objects it holds for.
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
 
     // An object that a copy which failed would have made whole: a reference that finds it, or
     // what lies under it, missing follows from that failure, which is told already.
-    void AddFailedCopy(std::string objectPath) { _failedCopies.push_back(std::move(objectPath)); }
+    void AddFailedCopy(std::string objectPath) { _failedCopies.insert(std::move(objectPath)); }
     // Whether `objectPath` is such an object or lies under one.
     bool InFailedCopy(const std::string& objectPath) const;
 
@@ -64,7 +65,7 @@ private:
     std::string _file;
     std::vector<SceneProblem> _problems;
     std::size_t _dropped = 0;
-    std::vector<std::string> _failedCopies;
+    std::set<std::string> _failedCopies;
 };
 
 // The value that `where` ("[2].object", ".images.logo") names below `base`; the deepest one

@@ -49,7 +49,17 @@ void TemplateCopies::ExpandAll() {
 void TemplateCopies::Failed(const TreeNode& object, const std::string& parentPath) {
     // A nameless copy is not made at all, and the loader says why.
     if (const std::string* name = TextMember(object, "name"))
-        _failed.push_back(PathBelow(parentPath, *name));
+        AddFailed(PathBelow(parentPath, *name));
+}
+
+void TemplateCopies::AddFailed(const std::string& path) {
+    _failed.push_back(path);
+    // Kept by template too, so that each copy of one finds its own in a glance.
+    if (path.starts_with("@")) {
+        const std::size_t slash = path.find('/');
+        const std::string name = path.substr(1, slash == std::string::npos ? slash : slash - 1);
+        _failedIn[name].push_back(slash == std::string::npos ? std::string() : path.substr(slash));
+    }
 }
 
 void TemplateCopies::ExpandTemplate(const std::string& name) {
@@ -122,11 +132,10 @@ void TemplateCopies::Expand(TreeNode& object, const std::string& parentPath) {
         // What failed inside the template fails in this copy too.
         if (const std::string* copyName = TextMember(object, "name")) {
             const std::string here = PathBelow(parentPath, *copyName);
-            const std::string from = "@" + name;
-            for (std::size_t i = 0, n = _failed.size(); i < n; ++i) {
-                const std::string failed = _failed[i];
-                if (failed == from || failed.starts_with(from + "/"))
-                    _failed.push_back(here + failed.substr(from.size()));
+            if (auto it = _failedIn.find(name); it != _failedIn.end()) {
+                // Taken by value: adding a path of a template's copy grows the lists.
+                const std::vector<std::string> below = it->second;
+                for (const std::string& rest : below) AddFailed(here + rest);
             }
         }
     }

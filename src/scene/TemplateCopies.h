@@ -49,6 +49,7 @@ private:
     void ExpandTemplate(const std::string& name);
     void Expand(TreeNode& object, const std::string& parentPath);
     void Failed(const TreeNode& object, const std::string& parentPath);
+    void AddFailed(const std::string& path);
     void Overlay(TreeNode& base, const TreeNode& over);
     void OverlayComponents(TreeNode& base, const TreeNode& over);
     void OverlayChildren(TreeNode& base, const TreeNode& over);
@@ -61,6 +62,7 @@ private:
     std::set<std::string> _expanded;
     std::set<std::string> _tooDeep;
     std::vector<std::string> _failed;
+    std::map<std::string, std::vector<std::string>> _failedIn;  // by template: "" or "/Child/..."
 };
 
 }  // namespace SceneFile
