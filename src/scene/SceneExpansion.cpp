@@ -110,7 +110,9 @@ ExpandedScene::ExpandedScene(const SceneNode& root, const std::string& sceneFile
         _strings = std::make_unique<StringTable>(*strings, sceneFile, sceneFolder, values, there);
         _strings->AddTo(*_tree, there);
     }
-    TemplateCopies(*_tree, budget, here).ExpandAll();
+    TemplateCopies copies(*_tree, budget, here);
+    copies.ExpandAll();
+    for (const std::string& path : copies.FailedCopies()) problems.AddFailedCopy(path);
 }
 
 std::string IndentedJson(const SceneNode& value) {

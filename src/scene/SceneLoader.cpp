@@ -71,6 +71,7 @@ public:
             found =
                 _scene.FindTemplate(path.substr(1, slash == std::string::npos ? slash : slash - 1));
             if (found && slash != std::string::npos) found = found->Find(path.substr(slash + 1));
+            NoteFailedCopy(path, path);
         } else if (path == "." || path.starts_with("./") || path.starts_with("../") ||
                    path == "..") {
             found = _self;
@@ -83,9 +84,14 @@ public:
                 found = found->Parent();
                 rest = rest.size() > 2 ? rest.substr(3) : std::string();
             }
+            if (found) {
+                const std::string base = PathOf(found);
+                NoteFailedCopy(path, rest.empty() ? base : base.empty() ? rest : base + "/" + rest);
+            }
             if (found && !rest.empty()) found = found->Find(rest);
         } else {
             found = _scene.Find(path);
+            NoteFailedCopy(path, path);
         }
         if (!found) throw ValueError("no object '" + path + "'" + NearestObject(path));
         return *found;
@@ -132,15 +138,40 @@ private:
     bool Guard(const SceneNode& node, const std::string& objectPath, const std::string& field,
                Body body) {
         _reading = Reading{objectPath, field};
+        _intoFailedCopies.clear();
         try {
             body();
             return true;
         } catch (const ValueError& e) {
+            if (FollowsFromFailedCopy(e.what())) return false;
             // A problem of the file's own record names no field: its pointer says where.
             _problems.Add(&Locate(node, e.Where()), objectPath,
                           field.empty() ? std::string() : field + e.Where(), e.what());
             return false;
         }
+    }
+
+    // The path that problems name `object` by ("" for the scene's root).
+    std::string PathOf(const Engine::GameObject* object) const {
+        auto it = _paths.find(object);
+        return it == _paths.end() ? std::string() : it->second;
+    }
+
+    // Remembers `reference` when the object it names, at `path`, is one that a failed copy
+    // would have made or lies under one.
+    void NoteFailedCopy(const std::string& reference, const std::string& path) const {
+        if (_problems.InFailedCopy(path)) _intoFailedCopies.insert(reference);
+    }
+
+    // Whether `reason` says only that an object, or a component of it, that a failed copy would
+    // have made is missing: that failure is told at its "copyOf" already.
+    bool FollowsFromFailedCopy(const std::string& reason) const {
+        for (const std::string& reference : _intoFailedCopies) {
+            if (reason.starts_with("no object '" + reference + "'") ||
+                reason.starts_with("object '" + reference + "' has no "))
+                return true;
+        }
+        return false;
     }
 
     // The path of the scene's object that a missing one most likely means ("InstalButton"). Only
@@ -228,6 +259,7 @@ private:
             templates ? _scene.CreateTemplate(name, parent) : _scene.CreateObject(name, parent);
         const std::string path =
             parentPath.empty() ? (templates ? "@" + name : name) : parentPath + "/" + name;
+        _paths[&object] = path;
         if (const SceneNode* active = node.Member("active")) {
             Guard(*active, path, "active", [&] { object.SetActive(ReadBool(*active)); });
         }
@@ -370,6 +402,9 @@ private:
         _names;  // parent, template, name
     Engine::GameObject* _self = nullptr;
     Reading _reading;
+    std::map<const Engine::GameObject*, std::string> _paths;
+    // References read in the current field that lead into a failed copy.
+    mutable std::set<std::string> _intoFailedCopies;
 };
 
 }  // namespace

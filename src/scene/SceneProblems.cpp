@@ -72,6 +72,16 @@ void SceneProblems::Keep(SceneProblem problem, const SceneNode::Place& place) {
     _problems.push_back(std::move(problem));
 }
 
+bool SceneProblems::InFailedCopy(const std::string& objectPath) const {
+    if (_failedCopies.empty()) return false;
+    // The path itself and each of the objects above it.
+    for (std::size_t end = objectPath.size(); end != std::string::npos && end > 0;
+         end = objectPath.rfind('/', end - 1)) {
+        if (_failedCopies.count(objectPath.substr(0, end))) return true;
+    }
+    return false;
+}
+
 void SceneProblems::ThrowIfAny() const {
     if (_problems.empty()) return;
     throw SceneLoadError(_problems, _dropped);

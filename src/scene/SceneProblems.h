@@ -12,6 +12,7 @@
 // same reason (a template's value, met again in each copy of the template) is one line, which
 // names the other objects it holds for.
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ public:
     // A problem in another file the scene file names (a strings file), at `place` in it.
     void AddIn(std::string file, const SceneNode::Place& place, std::string reason);
 
+    // An object that a copy which failed would have made whole: a reference that finds it, or
+    // what lies under it, missing follows from that failure, which is told already.
+    void AddFailedCopy(std::string objectPath) { _failedCopies.insert(std::move(objectPath)); }
+    // Whether `objectPath` is such an object or lies under one.
+    bool InFailedCopy(const std::string& objectPath) const;
+
     bool Empty() const { return _problems.empty(); }
     const std::vector<SceneProblem>& All() const { return _problems; }
     std::size_t Count() const { return _problems.size() + _dropped; }
@@ -58,6 +65,7 @@ private:
     std::string _file;
     std::vector<SceneProblem> _problems;
     std::size_t _dropped = 0;
+    std::set<std::string> _failedCopies;
 };
 
 // The value that `where` ("[2].object", ".images.logo") names below `base`; the deepest one

@@ -1,6 +1,7 @@
 #include "scene/TemplateCopies.h"
 
 #include "scene/JsonDocument.h"
+#include "scene/NearMiss.h"
 
 namespace SceneFile {
 
@@ -17,6 +18,12 @@ void SetMembers(TreeNode& base, const TreeNode& over, const std::string& skip = 
     for (const std::string& key : over.Keys()) {
         if (key != skip) base.Set(key, TreeNode::CopyOf(*over.Member(key)));
     }
+}
+
+// The path the loader names an object by: "@" as the parent is the template list.
+std::string PathBelow(const std::string& parentPath, const std::string& name) {
+    if (parentPath == "@") return "@" + name;
+    return parentPath.empty() ? name : parentPath + "/" + name;
 }
 
 }  // namespace
@@ -36,14 +43,30 @@ void TemplateCopies::ExpandAll() {
     for (const auto& [name, t] : _templates) ExpandTemplate(name);
     TreeNode* objects = _root.IsObject() ? _root.MemberNode("objects") : nullptr;
     if (!objects || !objects->IsArray()) return;
-    for (std::size_t i = 0; i < objects->Size(); ++i) Expand(objects->ItemNode(i));
+    for (std::size_t i = 0; i < objects->Size(); ++i) Expand(objects->ItemNode(i), "");
+}
+
+void TemplateCopies::Failed(const TreeNode& object, const std::string& parentPath) {
+    // A nameless copy is not made at all, and the loader says why.
+    if (const std::string* name = TextMember(object, "name"))
+        AddFailed(PathBelow(parentPath, *name));
+}
+
+void TemplateCopies::AddFailed(const std::string& path) {
+    _failed.push_back(path);
+    // Kept by template too, so that each copy of one finds its own in a glance.
+    if (path.starts_with("@")) {
+        const std::size_t slash = path.find('/');
+        const std::string name = path.substr(1, slash == std::string::npos ? slash : slash - 1);
+        _failedIn[name].push_back(slash == std::string::npos ? std::string() : path.substr(slash));
+    }
 }
 
 void TemplateCopies::ExpandTemplate(const std::string& name) {
     if (_expanded.count(name)) return;
     _expanding.insert(name);
     TreeNode& t = *_templates.at(name);
-    Expand(t);
+    Expand(t, "@");
     _expanding.erase(name);
     _expanded.insert(name);
     // Copies inside copies nest deeper than any file could; a template is held to the file's limit,
@@ -55,7 +78,8 @@ void TemplateCopies::ExpandTemplate(const std::string& name) {
     }
 }
 
-void TemplateCopies::Expand(TreeNode& object) {
+// `parentPath` is "" for the scene's objects and "@" for a template itself.
+void TemplateCopies::Expand(TreeNode& object, const std::string& parentPath) {
     if (!object.IsObject()) return;
     if (std::unique_ptr<TreeNode> copyOf = object.Take("copyOf")) {
         const std::string* reference = copyOf->IsString() ? &copyOf->String() : nullptr;
@@ -63,27 +87,41 @@ void TemplateCopies::Expand(TreeNode& object) {
             reference->find('/') != std::string::npos) {
             _report(*copyOf,
                     "\"copyOf\" names a template as \"@Name\", found " + copyOf->Describe());
+            Failed(object, parentPath);
             return;
         }
         const std::string name = reference->substr(1);
         if (!_templates.count(name)) {
+            std::vector<std::string> names;
             std::string known;
-            for (const auto& [n, t] : _templates) known += (known.empty() ? "" : ", ") + n;
-            _report(*copyOf, "no template \"" + name + "\" to copy (templates: " +
-                                 (known.empty() ? "none" : known) + ")");
+            for (const auto& [n, t] : _templates) {
+                names.push_back(n);
+                known += (known.empty() ? "" : ", ") + n;
+            }
+            const std::string near = DidYouMean(name, names);
+            _report(*copyOf,
+                    "no template \"" + name + "\" to copy" +
+                        (near.empty() ? " (templates: " + (known.empty() ? "none" : known) + ")"
+                                      : near));
+            Failed(object, parentPath);
             return;
         }
         if (_expanding.count(name)) {
             _report(*copyOf,
                     "the template \"" + name + "\" is, through its copies, a copy of itself");
+            Failed(object, parentPath);
             return;
         }
         ExpandTemplate(name);
-        if (_tooDeep.count(name)) return;
+        if (_tooDeep.count(name)) {
+            Failed(object, parentPath);
+            return;
+        }
         if (!_budget.Take(*_templates.at(name))) {
             _report(*copyOf, "the scene's copies make more than " +
                                  std::to_string(CopyBudget::MaxValues) +
                                  " values: a template is copied too often");
+            Failed(object, parentPath);
             return;
         }
         std::unique_ptr<TreeNode> whole = TreeNode::CopyOf(*_templates.at(name));
@@ -91,9 +129,21 @@ void TemplateCopies::Expand(TreeNode& object) {
         const SceneNode* place = object.Source();
         object.Assign(std::move(whole));
         object.SetSource(place);
+        // What failed inside the template fails in this copy too.
+        if (const std::string* copyName = TextMember(object, "name")) {
+            const std::string here = PathBelow(parentPath, *copyName);
+            if (auto it = _failedIn.find(name); it != _failedIn.end()) {
+                // Taken by value: adding a path of a template's copy grows the lists.
+                const std::vector<std::string> below = it->second;
+                for (const std::string& rest : below) AddFailed(here + rest);
+            }
+        }
     }
+    // A nameless object is not made; its children's paths ("Parent/" and below) name nothing.
+    const std::string* ownName = TextMember(object, "name");
+    const std::string path = PathBelow(parentPath, ownName ? *ownName : std::string());
     if (TreeNode* children = object.MemberNode("children"); children && children->IsArray()) {
-        for (std::size_t i = 0; i < children->Size(); ++i) Expand(children->ItemNode(i));
+        for (std::size_t i = 0; i < children->Size(); ++i) Expand(children->ItemNode(i), path);
     }
 }
 

@@ -17,10 +17,16 @@
 // A template may be a copy of another; a template that is, through others, a copy of itself is
 // a problem. This happens in the file before the loader reads it: the loader sees whole objects,
 // and references inside a copy ("./Label") are read as the copy's own.
+//
+// A copy that fails (its template is not there, ...) is told once, at its "copyOf"; the object
+// stays with only its own members. FailedCopies() names such objects by their paths as the
+// loader names them ("Canvas/Page", "@Box/Title"), with the copies of a template that holds one,
+// so that what the copy would have made is not reported missing again.
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "scene/SceneTree.h"
 
@@ -36,9 +42,14 @@ public:
     // Makes every copy in "templates" and "objects" whole.
     void ExpandAll();
 
+    // The paths of the objects whose copy failed, after ExpandAll.
+    const std::vector<std::string>& FailedCopies() const { return _failed; }
+
 private:
     void ExpandTemplate(const std::string& name);
-    void Expand(TreeNode& object);
+    void Expand(TreeNode& object, const std::string& parentPath);
+    void Failed(const TreeNode& object, const std::string& parentPath);
+    void AddFailed(const std::string& path);
     void Overlay(TreeNode& base, const TreeNode& over);
     void OverlayComponents(TreeNode& base, const TreeNode& over);
     void OverlayChildren(TreeNode& base, const TreeNode& over);
@@ -50,6 +61,8 @@ private:
     std::set<std::string> _expanding;
     std::set<std::string> _expanded;
     std::set<std::string> _tooDeep;
+    std::vector<std::string> _failed;
+    std::map<std::string, std::vector<std::string>> _failedIn;  // by template: "" or "/Child/..."
 };
 
 }  // namespace SceneFile

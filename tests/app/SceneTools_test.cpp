@@ -218,6 +218,22 @@ TEST(SceneTools, CheckTellsEachMistakeOnceAtItsPlaceWithTheNameMeant) {
               "",
               {"scene.json:1:59: /objects/0/copyOf: no template \"Pgae\" to copy (templates: "
                "Label)"}},
+             {"a copy of a misspelt template list is told once, not again for what refers into it",
+              R"({"templtes": [{"name": "Loader", "components": [{"type": "AddonLoader", )"
+              R"("serverPath": "http://127.0.0.1:9"}], "children": [{"name": "Label"}]}],)"
+              "\n"
+              R"("objects": [{"copyOf": "@Loader", "name": "Loader"}, )"
+              R"({"name": "Bar", "components": [{"type": "Image"}, )"
+              R"({"type": "AddonLoaderLoadingBar", "addonLoader": "Loader"}]}, )"
+              R"({"name": "Hint", "components": [{"type": "Button", "OnClick": )"
+              R"([{"object": "Loader/Label", "call": "SetActive", "argument": false}]}]}]})"
+              "\n",
+              "",
+              {"scene.json:2:24: /objects/0/copyOf: no template \"Loader\" to copy (templates: "
+               "none)",
+               "scene.json:1:14: /templtes: unknown member \"templtes\"; did you mean "
+               "'templates'? (expected: $schema, values, strings, canvas, assets, templates, "
+               "objects)"}},
              {"an unknown type near no other points to the list of types",
               "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Zebra\"}]}]}\n",
               "",

@@ -1,11 +1,15 @@
 // A broken scene names every problem at once, each at its place in the file; text nested without
 // bound, numbers out of range, texts missing a language, two add-on names that disagree and links
 // that no LinkInText opens are problems too.
+#include "scene/SceneProblems.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/GccRestrictWarning.h"
 #include "scene/JsonDocument.h"
@@ -365,5 +369,24 @@ TEST(SceneProblems, ALinkInATextWhoseObjectHasNoLinkInTextIsNamedAtTheText) {
         for (const auto& p : ProblemsOf(dir, c.text, SceneFile::BuiltInTypes()))
             found.insert(found.end(), {p.objectPath, p.field, p.pointer, p.reason});
         EXPECT_EQ(found, c.problem);
+    }
+}
+
+TEST(SceneProblems, AFailedCopyHoldsForItselfAndWhatLiesUnderItOnly) {
+    SceneFile::SceneProblems problems("scene.json");
+    problems.AddFailedCopy("Canvas/Page");
+    problems.AddFailedCopy("@Card");
+    for (const auto& [path, inside] : std::vector<std::pair<std::string, bool>>{
+             {"Canvas/Page", true},
+             {"Canvas/Page/Install/Label", true},
+             {"@Card", true},
+             {"@Card/Title", true},
+             {"Canvas", false},
+             {"Canvas/Pages", false},
+             {"Canvas/PageX/Install", false},
+             {"@CardBack", false},
+             {"Card", false},
+         }) {
+        EXPECT_EQ(problems.InFailedCopy(path), inside) << path;
     }
 }

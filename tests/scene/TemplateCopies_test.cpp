@@ -128,3 +128,33 @@ TEST(TemplateCopies, CopiesOfCopiesStayWithinTheirBudgetAndDepth) {
         }
     }
 }
+
+TEST(TemplateCopies, WhatAFailedCopyWouldHaveMadeIsNotToldMissingAgainButOtherMistakesAre) {
+    SceneDir dir;
+    try {
+        dir.Load(R"({"templates": [{"name": "Card", "copyOf": "@Gone"},
+                                   {"name": "Label", "components": [{"type": "Image"}]}],
+          "objects": [
+            {"name": "A", "copyOf": "@Lable",
+             "children": [{"name": "Own", "components": [{"type": "Probe", "other": "../Title"}]}]},
+            {"name": "C", "copyOf": "@Card"},
+            {"name": "R", "components": [
+              {"type": "Probe", "other": "A/Title"},
+              {"type": "Probe", "image": "A"},
+              {"type": "Probe", "other": "C/Body"},
+              {"type": "Probe", "other": "@Card/Body"},
+              {"type": "Probe", "other": "Elsewhere"},
+              {"type": "Probe", "image": "R"}]}]})");
+        ADD_FAILURE() << "loaded";
+    } catch (const SceneFile::SceneLoadError& e) {
+        std::vector<std::string> reasons;
+        for (const SceneFile::SceneProblem& p : e.Problems()) reasons.push_back(p.reason);
+        EXPECT_EQ(reasons, (std::vector<std::string>{
+                               "no template \"Gone\" to copy (templates: Card, Label)",
+                               "no template \"Lable\" to copy; did you mean 'Label'?",
+                               "no object 'Elsewhere'",
+                               "object 'R' has no Image",
+                           }))
+            << e.what();
+    }
+}
