@@ -34,7 +34,7 @@ until_logged "Scene reloaded"
 sed -i 's/"sprite": "icon"/"sprite": "nope"/' "$app/scene.json"
 until_logged "Scene not reloaded"
 sed -i 's/"sprite": "nope"/"sprite": "icon"/' "$app/scene.json"
-n=0; until [ "$(grep -c "Scene reloaded" "$log")" -ge 2 ]; do n=$((n + 1)); [ $n -gt 1200 ] && exit 1; sleep 0.05; done
+n=0; until [ "$(grep -c "Back on page" "$log")" -ge 2 ]; do n=$((n + 1)); [ $n -gt 1200 ] && exit 1; sleep 0.05; done
 sleep 0.5
 kill -TERM "$(cat "$3")"
 )sh");
