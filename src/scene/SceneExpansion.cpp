@@ -122,19 +122,10 @@ std::string IndentedJson(const SceneNode& value) {
 }
 
 std::string ExpandSceneDirectory(const std::string& sceneDir) {
-    namespace fs = std::filesystem;
-    const std::string file = (fs::path(sceneDir) / SceneLoader::SceneFileName).string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw SceneLoadError(file, "", "",
-                             fs::is_directory(sceneDir) ? "cannot read the scene file"
-                                                        : "no scene directory '" + sceneDir + "'");
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string text = SceneLoader::ReadSceneFile(sceneDir);
     std::unique_ptr<SceneNode> root;
     try {
-        root = ParseJson(text.str());
+        root = ParseJson(text);
     } catch (const JsonTextError& e) {
         throw SceneLoadError({SceneProblem{
             SceneLoader::SceneFileName, "", e.Line(), e.Column(), "", "", e.what(), {}}});

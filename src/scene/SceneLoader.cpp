@@ -436,8 +436,7 @@ std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text,
     return scene;
 }
 
-std::unique_ptr<Engine::Scene> SceneLoader::LoadDirectory(const std::string& sceneDir,
-                                                          Platform::Services* services) const {
+std::string SceneLoader::ReadSceneFile(const std::string& sceneDir) {
     namespace fs = std::filesystem;
     const std::string file = (fs::path(sceneDir) / SceneFileName).string();
     std::ifstream in(file, std::ios::binary);
@@ -448,9 +447,15 @@ std::unique_ptr<Engine::Scene> SceneLoader::LoadDirectory(const std::string& sce
     }
     std::ostringstream text;
     text << in.rdbuf();
+    return text.str();
+}
+
+std::unique_ptr<Engine::Scene> SceneLoader::LoadDirectory(const std::string& sceneDir,
+                                                          Platform::Services* services) const {
+    namespace fs = std::filesystem;
     // Problems name the files inside the folder, as the author writes them in the scene.
-    return LoadText(text.str(), SceneFileName, (fs::path(sceneDir) / AssetsFolderName).string(),
-                    services);
+    return LoadText(ReadSceneFile(sceneDir), SceneFileName,
+                    (fs::path(sceneDir) / AssetsFolderName).string(), services);
 }
 
 }  // namespace SceneFile

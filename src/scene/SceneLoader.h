@@ -37,6 +37,8 @@ public:
     // The members a scene file's record may have; "$schema" names the file's JSON Schema for
     // editors and is not read.
     static const std::vector<std::string>& TopLevelMembers();
+    // The text of the scene file of sceneDir; a SceneLoadError when there is none to read.
+    static std::string ReadSceneFile(const std::string& sceneDir);
 
     // `probe` decodes images and opens sounds of the asset table (nullptr: PNG headers only).
     explicit SceneLoader(const TypeRegistry& types, const IAssetProbe* probe = nullptr)
