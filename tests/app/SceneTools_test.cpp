@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +18,6 @@
 
 #include "scene/registry/BuiltInTypes.h"
 #include "support/AppProcess.h"
-#include "support/ExecStrings.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"
@@ -81,33 +79,15 @@ std::string Python() {
 // python3 -c ValidateJson SCHEMA FILE..., started without a shell; its output lands in `dir`.
 AppProcess::Exit ValidateWithJsonSchema(const fs::path& schema, const std::vector<fs::path>& files,
                                         const fs::path& dir) {
-    const std::string python = Python();
-    std::vector<std::string> args{python, "-c", ValidateJson, schema.string()};
+    std::vector<std::string> args{"-c", ValidateJson, schema.string()};
     for (const fs::path& file : files) args.push_back(file.string());
-    const ExecStrings argv(std::move(args));
-    const fs::path out = dir / "validator.out", err = dir / "validator.err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, python.c_str(), &actions, nullptr, argv.Data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    AppProcess::Exit exit;
-    if (failed != 0) {
+    try {
+        return AppProcess(Python(), args, dir).Wait();
+    } catch (const std::runtime_error&) {
+        AppProcess::Exit exit;
         exit.status = NoJsonSchemaModule;  // no python3 at all
         return exit;
     }
-    int raw = 0;
-    waitpid(pid, &raw, 0);
-    if (WIFEXITED(raw)) exit.status = WEXITSTATUS(raw);
-    if (WIFSIGNALED(raw)) exit.signal = WTERMSIG(raw);
-    exit.out = ReadAll(out);
-    exit.err = ReadAll(err);
-    return exit;
 }
 
 }  // namespace

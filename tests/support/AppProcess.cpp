@@ -21,7 +21,21 @@ AppProcess::AppProcess(const std::vector<std::string>& args, const std::filesyst
     : _out(outputDir / "stdout"), _err(outputDir / "stderr") {
     std::vector<std::string> argStrings{ADDON_APP_BINARY};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
-    const ExecStrings argv(std::move(argStrings));
+    Start(argStrings, workDir, environment);
+}
+
+AppProcess::AppProcess(const std::string& program, const std::vector<std::string>& args,
+                       const std::filesystem::path& outputDir)
+    : _out(outputDir / "stdout"), _err(outputDir / "stderr") {
+    std::vector<std::string> argStrings{program};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    Start(argStrings, {}, {});
+}
+
+void AppProcess::Start(const std::vector<std::string>& argStrings,
+                       const std::filesystem::path& workDir,
+                       const std::map<std::string, std::string>& environment) {
+    const ExecStrings argv(argStrings);
     const ExecStrings envp(EnvironmentWith(environment));
 
     posix_spawn_file_actions_t actions;
@@ -33,10 +47,11 @@ AppProcess::AppProcess(const std::vector<std::string>& args, const std::filesyst
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
     const int failed =
-        posix_spawn(&_pid, argv.Data()[0], &actions, nullptr, argv.Data(), envp.Data());
+        posix_spawnp(&_pid, argv.Data()[0], &actions, nullptr, argv.Data(), envp.Data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0)
-        throw std::runtime_error(std::string("cannot start addon-app: ") + std::strerror(failed));
+        throw std::runtime_error("cannot start " + argStrings.front() + ": " +
+                                 std::strerror(failed));
 }
 
 AppProcess::~AppProcess() {

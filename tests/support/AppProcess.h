@@ -30,6 +30,10 @@ public:
     AppProcess(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
                const std::filesystem::path& workDir = {},
                const std::map<std::string, std::string>& environment = {});
+    // Another program, the same way (found on PATH when `program` has no "/"): the tools a test
+    // holds the app's files to.
+    AppProcess(const std::string& program, const std::vector<std::string>& args,
+               const std::filesystem::path& outputDir);
     ~AppProcess();  // kills the process when it still runs
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;
@@ -44,6 +48,8 @@ public:
     std::string OutputSoFar() const;
 
 private:
+    void Start(const std::vector<std::string>& argStrings, const std::filesystem::path& workDir,
+               const std::map<std::string, std::string>& environment);
     // Takes the end that waitpid reported.
     void Ended(int raw);
 
