@@ -16,10 +16,10 @@
 #include <filesystem>
 #include <string>
 
-#include "desktop/DesktopAssetProbe.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
+#include "window/DesktopAssetProbe.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ const std::string DemoDir = ADDON_SOURCE_DIR "/examples/demo";
 const std::string DemoAssets = DemoDir + "/assets";
 
 void BM_DemoScene(benchmark::State& state) {
-    const Desktop::DesktopAssetProbe probe;
+    const Window::DesktopAssetProbe probe;
     const SceneFile::SceneLoader loader(SceneFile::BuiltInTypes(), &probe);
     for (auto _ : state) benchmark::DoNotOptimize(loader.LoadDirectory(DemoDir, nullptr));
 }

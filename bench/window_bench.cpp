@@ -47,8 +47,8 @@
 
 #include "app/AppPlatform.h"
 #include "app/AppScene.h"
-#include "desktop/SceneRenderer.h"
-#include "desktop/WindowApp.h"
+#include "window/SceneRenderer.h"
+#include "window/WindowApp.h"
 
 namespace {
 
@@ -289,11 +289,11 @@ void Animating(double scale) {
         App::AppPlatform platform(options);
         std::unique_ptr<Engine::Scene> scene = App::MakeScene(options, platform.Services());
         const App::AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
-        Desktop::WindowSettings settings;
+        Window::WindowSettings settings;
         settings.phoneWidth = options.phoneWidth;
         settings.phoneHeight = options.phoneHeight;
         settings.scale = scale;
-        Desktop::WindowApp window(settings);
+        Window::WindowApp window(settings);
         window.ShowTestAds(platform.Ads());
         const std::vector<std::pair<std::string, std::string>> movers = {
             {"page slide", "Canvas/SafeArea/AddonPage"},
@@ -378,7 +378,7 @@ void Frame() {
             scene->GetInput().PointerUp(at);
         }
         step(12);
-        Desktop::SceneRenderer renderer;
+        Window::SceneRenderer renderer;
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1080, 2340);
         cairo_t* cr = cairo_create(surface);
         renderer.Draw(*scene, cr, 1080, 2340);  // decodes the pictures once
@@ -392,7 +392,7 @@ void Frame() {
         // A still frame in parts: the scene's logic frame, and the comparison that finds nothing to
         // draw.
         std::vector<double> logic, compare;
-        Desktop::SceneRenderer changes;
+        Window::SceneRenderer changes;
         changes.DrawChanges(*scene, cr, 1080, 2340);
         for (int i = 0; i < 300; ++i) {
             double begin = ThreadCpuMs();

@@ -1,7 +1,7 @@
 # Checks that every `#include "folder/..."` of a file under SOURCE_DIR names a header of the file's
 # own layer or of a layer below it, by the layer table in TABLE (written by cmake/Layers.cmake).
-# A file belongs to the layer whose folder holds it most closely (platform/desktop/X.h to the
-# layer naming platform/desktop, not to the one naming platform); so does an included header.
+# A file belongs to the layer whose folder holds it most closely (platform/posix/X.h to the
+# layer naming platform/posix, not to the one naming platform); so does an included header.
 # Every file must belong to some layer. Prints each fault and fails if there is any.
 #
 #   cmake -DTABLE=build/debug/layers/table.cmake -DSOURCE_DIR=src -P cmake/CheckLayers.cmake

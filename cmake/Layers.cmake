@@ -1,7 +1,7 @@
 # The layers of src/ and the rules between them.
 #
 # A layer is a set of folders under src/ (a folder named by another layer belongs to that one, so
-# `platform` holds the interfaces and `platform/desktop` is a layer of its own) and the layers it
+# `platform` holds the interfaces and `platform/posix` is a layer of its own) and the layers it
 # builds on. It may include the headers of the layers it names and of every layer below those,
 # and nothing else: cmake/CheckLayers.cmake checks each `#include "folder/..."` line of the layer's
 # files against the table, as a build step, so an include that reaches upward or sideways fails

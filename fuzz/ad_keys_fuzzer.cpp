@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "ads/settings/AdmobKeys.h"
-#include "platform/desktop/JsonRecordReader.h"
+#include "platform/posix/JsonRecordReader.h"
 
 namespace {
 

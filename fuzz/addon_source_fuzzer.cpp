@@ -34,14 +34,14 @@
 #include "platform/AppFileNames.h"
 #include "platform/Services.h"
 #include "platform/UnconfiguredServices.h"
-#include "platform/desktop/CurlHttpRequest.h"
-#include "platform/desktop/DesktopFileSystem.h"
-#include "platform/desktop/InMemorySettingsStore.h"
-#include "platform/desktop/RecordingErrorReporter.h"
-#include "platform/desktop/RecordingLog.h"
-#include "platform/fake/FakeDevice.h"
-#include "platform/fake/FakeHttpClient.h"
-#include "platform/fake/FakeJavaBridge.h"
+#include "platform/posix/CurlHttpRequest.h"
+#include "platform/posix/DesktopFileSystem.h"
+#include "platform/standins/InMemorySettingsStore.h"
+#include "platform/standins/RecordingErrorReporter.h"
+#include "platform/standins/RecordingLog.h"
+#include "platform/testing/FakeDevice.h"
+#include "platform/testing/FakeHttpClient.h"
+#include "platform/testing/FakeJavaBridge.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "platform/Errors.h"
-#include "platform/desktop/SqliteSettingsStore.h"
+#include "platform/posix/SqliteSettingsStore.h"
 
 namespace {
 

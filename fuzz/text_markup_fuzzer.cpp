@@ -17,9 +17,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "desktop/PangoTextMeasurer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "window/PangoTextMeasurer.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const Engine::Vector2 size1 = Engine::TextLayout::PreferredSize(label, markup, 200);
         Check(size1.x >= 0 && size1.y >= 0, "a negative preferred size");
         Check(Engine::TextLayout::LineCount(label, markup, 200) >= 1, "no line at all");
-        static Desktop::PangoTextMeasurer pango;
+        static Window::PangoTextMeasurer pango;
         const Platform::TextStyle style{12, Platform::TextAlign::Left, true};
         const Platform::TextExtent extent = pango.Measure(style, parsed.display, 200);
         Check(extent.width >= 0 && extent.height >= 0 && extent.lines >= 1,

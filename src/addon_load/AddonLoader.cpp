@@ -195,7 +195,7 @@ void AddonLoader::OpenAddon() {
             services.log.Error(std::string("The unknown-error notice could not be shown: ") +
                                noticeError.what());
         }
-        services.reporter.ReportException(e, Platform::StackTraceText(e));
+        services.reporter.ReportException(e, Platform::ExceptionText(e));
     }
 }
 

@@ -64,14 +64,14 @@ Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::st
                                     std::move(expected), std::move(progress));
     } catch (const Platform::IoError& e) {
         _failureReason = e.what();
-        _services.reporter.ReportException(e, Platform::StackTraceText(e));
+        _services.reporter.ReportException(e, Platform::ExceptionText(e));
         co_return AddonLoadResult::DiskIsFull;
     } catch (const Platform::UnauthorizedAccessError& e) {
         _failureReason = e.what();
         co_return AddonLoadResult::NoAccess;
     } catch (const std::exception& e) {
         _failureReason = e.what();
-        _services.reporter.ReportException(e, Platform::StackTraceText(e));
+        _services.reporter.ReportException(e, Platform::ExceptionText(e));
         co_return AddonLoadResult::UnknownError;
     }
 }

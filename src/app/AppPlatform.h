@@ -15,23 +15,23 @@
 #include "app/Options.h"
 #include "app/RunDirectories.h"
 #include "app/TerminalProgressBar.h"
-#include "desktop/PangoTextMeasurer.h"
-#include "desktop/SdlAudio.h"
-#include "desktop/Toasts.h"
 #include "platform/Services.h"
-#include "platform/desktop/ConfiguredAppInfo.h"
-#include "platform/desktop/ConsoleLog.h"
-#include "platform/desktop/CurlHttpClient.h"
-#include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/DesktopFileSystem.h"
-#include "platform/desktop/DesktopJavaBridge.h"
-#include "platform/desktop/DesktopReviewService.h"
-#include "platform/desktop/JsonLinesErrorReporter.h"
-#include "platform/desktop/LibzipArchiveReader.h"
-#include "platform/desktop/PhoneProfileScreen.h"
-#include "platform/desktop/SqliteSettingsStore.h"
-#include "platform/desktop/TestModeAdSdks.h"
-#include "platform/desktop/XdgOpenBrowser.h"
+#include "platform/linux/ConsoleLog.h"
+#include "platform/linux/DesktopDevice.h"
+#include "platform/linux/PhoneProfileScreen.h"
+#include "platform/linux/XdgOpenBrowser.h"
+#include "platform/posix/ConfiguredAppInfo.h"
+#include "platform/posix/CurlHttpClient.h"
+#include "platform/posix/DesktopFileSystem.h"
+#include "platform/posix/JsonLinesErrorReporter.h"
+#include "platform/posix/LibzipArchiveReader.h"
+#include "platform/posix/SqliteSettingsStore.h"
+#include "platform/standins/DesktopJavaBridge.h"
+#include "platform/standins/DesktopReviewService.h"
+#include "platform/standins/TestModeAdSdks.h"
+#include "window/PangoTextMeasurer.h"
+#include "window/SdlAudio.h"
+#include "window/Toasts.h"
 
 namespace Engine {
 class Scene;
@@ -49,7 +49,7 @@ public:
     Platform::Services& Services() { return _services; }
     Platform::ILog& Log() { return _log; }
     TerminalProgressBar& ProgressBar() { return _bar; }
-    Desktop::Toasts& Toasts() { return _toasts; }
+    Window::Toasts& Toasts() { return _toasts; }
     // Called by the run loop after each frame: the scene time that new toasts are stamped with;
     // and what the test-mode ads put on screen or took off it since the last frame, as log lines
     // ("Test ad shown: Admob Interstitial test-interstitial", "Test ad closed: ...").
@@ -105,9 +105,9 @@ private:
     Platform::ConfiguredAppInfo _appInfo;
     Platform::PhoneProfileScreen _screen;
     std::unique_ptr<Platform::TestModeAdSdks> _ads;
-    Desktop::PangoTextMeasurer _text;
+    Window::PangoTextMeasurer _text;
     Platform::Services _services;
-    Desktop::Toasts _toasts;
+    Window::Toasts _toasts;
     double _now = 0;
     int _notices = 0;
     std::string _adOnScreen;  // the full-screen test ad last seen, "" for none

@@ -2,9 +2,9 @@
 
 #include "addon_load/AddonLoader.h"
 #include "app/BuiltInScene.h"
-#include "desktop/DesktopAssetProbe.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
+#include "window/DesktopAssetProbe.h"
 
 namespace App {
 
@@ -34,7 +34,7 @@ std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Servi
         BuildBuiltInScene(*scene, options.serverPath);
     } else {
         // The same load as --check: a scene with a problem is refused with the same messages.
-        const Desktop::DesktopAssetProbe probe;
+        const Window::DesktopAssetProbe probe;
         scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe)
                     .LoadDirectory(options.sceneDir, &services);
         if (AddonLoad::AddonLoader* loader = FindLoader(*scene);

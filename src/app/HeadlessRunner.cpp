@@ -15,9 +15,9 @@
 #include "app/AppScene.h"
 #include "app/DownloadFailures.h"
 #include "app/StopSignals.h"
-#include "desktop/SceneRenderer.h"
 #include "scene/SceneScript.h"
 #include "scene/registry/BuiltInTypes.h"
+#include "window/SceneRenderer.h"
 
 namespace App {
 
@@ -75,7 +75,7 @@ public:
         const int w = static_cast<int>(std::lround(_options.phoneWidth * scale));
         const int h = static_cast<int>(std::lround(_options.phoneHeight * scale));
         // The picture shows what the window would: the scene, the test-mode ads and the toasts.
-        const Desktop::Overlays overlays{
+        const Window::Overlays overlays{
             _platform.Toasts().Visible(_scene.GetTime().UnscaledNow()),
             {_platform.Ads().admob.Screen(), _platform.Ads().unityAds.Screen()}};
         try {
@@ -92,7 +92,7 @@ private:
     const Options& _options;
     Engine::Scene& _scene;
     AppPlatform& _platform;
-    Desktop::SceneRenderer _renderer;
+    Window::SceneRenderer _renderer;
     bool _shotTaken = false;
 };
 

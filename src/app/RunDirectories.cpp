@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/desktop/DesktopFileSystem.h"
+#include "platform/posix/DesktopFileSystem.h"
 
 namespace App {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "desktop/DesktopAssetProbe.h"
 #include "scene/SceneExpansion.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
 #include "scene/TypeReference.h"
 #include "scene/registry/BuiltInTypes.h"
+#include "window/DesktopAssetProbe.h"
 
 namespace App {
 
@@ -22,7 +22,7 @@ void PrintProblems(const SceneFile::SceneLoadError& error, const std::string& sc
 
 int RunCheck(const Options& options) {
     // No platform: nothing is played, stored or fetched; images are decoded and sounds opened.
-    const Desktop::DesktopAssetProbe probe;
+    const Window::DesktopAssetProbe probe;
     try {
         SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe)
             .LoadDirectory(options.sceneDir, nullptr);

@@ -9,11 +9,11 @@
 #include "app/FolderWatch.h"
 #include "app/PagePlaces.h"
 #include "app/StopSignals.h"
-#include "desktop/DesktopAssetProbe.h"
-#include "desktop/WindowApp.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
+#include "window/DesktopAssetProbe.h"
+#include "window/WindowApp.h"
 
 namespace App {
 
@@ -62,7 +62,7 @@ void OpenSound(AppPlatform& platform) {
 
 // After the window closed: a stop asked for by a signal stops the download the ordinary way and
 // ends the run with the signal's status.
-void EndRun(Desktop::WindowApp& window, Session& session,
+void EndRun(Window::WindowApp& window, Session& session,
             const std::function<void(double)>& onFrame) {
     if (!StopSignals::StopRequested()) return;
     StopDownload(*session.scene, [&] {
@@ -105,7 +105,7 @@ std::vector<std::string> ProblemLines(const SceneFile::SceneLoadError& error,
 // what runs and pins its problems on screen.
 class LivePreview {
 public:
-    LivePreview(const Options& options, Desktop::WindowApp& window)
+    LivePreview(const Options& options, Window::WindowApp& window)
         : _options(options), _window(window), _watch(options.sceneDir) {
         std::optional<SceneFile::SceneLoadError> problems;
         _session = Start(_options, &problems);
@@ -118,7 +118,7 @@ public:
     Session& Current() { return *_session; }
 
     // Called before each frame: what to show, after a reload that the last frame asked for.
-    Desktop::WindowApp::Content Content() {
+    Window::WindowApp::Content Content() {
         if (_reloadDue) Reload();
         return {*_session->scene, _session->platform->Toasts()};
     }
@@ -133,7 +133,7 @@ private:
     void Reload() {
         _reloadDue = false;
         // The edit is loaded as --check loads it before anything of the running app is touched.
-        const Desktop::DesktopAssetProbe probe;
+        const Window::DesktopAssetProbe probe;
         try {
             SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe)
                 .LoadDirectory(_options.sceneDir, nullptr);
@@ -182,7 +182,7 @@ private:
     }
 
     const Options& _options;
-    Desktop::WindowApp& _window;
+    Window::WindowApp& _window;
     FolderWatch _watch;
     std::unique_ptr<Session> _session;
     bool _good = false;  // what runs is a scene that loaded
@@ -194,7 +194,7 @@ private:
 }  // namespace
 
 int RunWindow(const Options& options) {
-    Desktop::WindowSettings settings;
+    Window::WindowSettings settings;
     settings.phoneWidth = options.phoneWidth;
     settings.phoneHeight = options.phoneHeight;
     settings.scale = options.scale;
@@ -208,10 +208,10 @@ int RunWindow(const Options& options) {
         shown->Log().Info("First frame shown");
         OpenSound(*shown);
     };
-    std::unique_ptr<Desktop::WindowApp> window;
+    std::unique_ptr<Window::WindowApp> window;
     try {
-        window = std::make_unique<Desktop::WindowApp>(settings);
-    } catch (const Desktop::NoDisplayError& e) {
+        window = std::make_unique<Window::WindowApp>(settings);
+    } catch (const Window::NoDisplayError& e) {
         std::fprintf(stderr,
                      "addon-app: cannot open the window: %s.\n"
                      "Without a display, run the scene headless (--headless, or --script FILE) or "

@@ -11,22 +11,22 @@
 // it reach it through the scene.
 #include <string>
 
-#include "desktop/PangoTextMeasurer.h"
-#include "desktop/SdlAudio.h"
 #include "language/LanguageId.h"
 #include "platform/Services.h"
-#include "platform/desktop/ConfiguredAppInfo.h"
-#include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/DesktopFileSystem.h"
-#include "platform/desktop/DesktopJavaBridge.h"
-#include "platform/desktop/DesktopReviewService.h"
-#include "platform/desktop/InMemorySettingsStore.h"
-#include "platform/desktop/JsonRecordReader.h"
-#include "platform/desktop/PhoneProfileScreen.h"
-#include "platform/desktop/RecordingBrowser.h"
-#include "platform/desktop/RecordingErrorReporter.h"
-#include "platform/desktop/RecordingLog.h"
-#include "platform/desktop/UnansweredNetwork.h"
+#include "platform/linux/DesktopDevice.h"
+#include "platform/linux/PhoneProfileScreen.h"
+#include "platform/posix/ConfiguredAppInfo.h"
+#include "platform/posix/DesktopFileSystem.h"
+#include "platform/posix/JsonRecordReader.h"
+#include "platform/standins/DesktopJavaBridge.h"
+#include "platform/standins/DesktopReviewService.h"
+#include "platform/standins/InMemorySettingsStore.h"
+#include "platform/standins/RecordingBrowser.h"
+#include "platform/standins/RecordingErrorReporter.h"
+#include "platform/standins/RecordingLog.h"
+#include "platform/standins/UnansweredNetwork.h"
+#include "window/PangoTextMeasurer.h"
+#include "window/SdlAudio.h"
 
 namespace LayoutCheck {
 
@@ -60,7 +60,7 @@ private:
     Platform::UnansweredAdmobSdk _admob;
     Platform::UnansweredUnityAdsSdk _unityAds;
     Platform::JsonRecordReader _json;
-    Desktop::PangoTextMeasurer _text;  // the measurer the window and screenshots lay text out with
+    Window::PangoTextMeasurer _text;  // the measurer the window and screenshots lay text out with
     Platform::Services _services;
 };
 

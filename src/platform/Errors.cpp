@@ -16,7 +16,7 @@ std::string ExceptionTypeName(const std::exception& e) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
 
-std::string StackTraceText(const std::exception& e) {
+std::string ExceptionText(const std::exception& e) {
     return ExceptionTypeName(e) + ": " + e.what();
 }
 

@@ -40,6 +40,6 @@ public:
 std::string ExceptionTypeName(const std::exception& e);
 
 // "<type>: <message>": what the app reports in place of a stack trace, which C++ exceptions lack.
-std::string StackTraceText(const std::exception& e);
+std::string ExceptionText(const std::exception& e);
 
 }  // namespace Platform

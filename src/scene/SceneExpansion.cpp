@@ -92,7 +92,7 @@ void WriteIndented(const SceneNode& value, const std::string& indent, std::strin
 
 ExpandedScene::ExpandedScene(const SceneNode& root, const std::string& sceneFile,
                              const std::string& sceneFolder, SceneProblems& problems)
-    : _tree(TreeNode::CopyOf(root)) {
+    : _tree(EditableValue::CopyOf(root)) {
     if (!_tree->IsObject()) return;  // the loader says what a scene file is
     const auto here = [&problems](const SceneNode& at, const std::string& reason) {
         problems.Add(&at, "", "", reason);
@@ -102,7 +102,7 @@ ExpandedScene::ExpandedScene(const SceneNode& root, const std::string& sceneFile
         problems.AddIn(file, place, reason);
     };
     _values = _tree->Take("values");
-    std::unique_ptr<TreeNode> strings = _tree->Take("strings");
+    std::unique_ptr<EditableValue> strings = _tree->Take("strings");
     CopyBudget budget;
     SceneValues values(_values.get(), budget, here);
     values.SubstituteIn(*_tree, here);

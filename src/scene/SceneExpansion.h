@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "scene/EditableValue.h"
 #include "scene/SceneProblems.h"
-#include "scene/SceneTree.h"
 #include "scene/StringTable.h"
 
 namespace SceneFile {
@@ -26,8 +26,9 @@ public:
     const SceneNode& Root() const { return *_tree; }
 
 private:
-    std::unique_ptr<TreeNode> _tree;
-    std::unique_ptr<TreeNode> _values;  // taken out of the tree; substituted copies refer to it
+    std::unique_ptr<EditableValue> _tree;
+    std::unique_ptr<EditableValue>
+        _values;  // taken out of the tree; substituted copies refer to it
     std::unique_ptr<StringTable> _strings;
 };
 

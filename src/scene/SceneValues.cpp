@@ -19,7 +19,7 @@ std::string NumberText(double n) {
 
 }  // namespace
 
-SceneValues::SceneValues(TreeNode* values, CopyBudget& budget, const Report& report)
+SceneValues::SceneValues(EditableValue* values, CopyBudget& budget, const Report& report)
     : _values(values), _budget(budget) {
     if (_values && !_values->IsObject()) {
         report(*_values, "\"values\" is a record of values by name, found " + _values->Describe());
@@ -35,9 +35,9 @@ SceneValues::SceneValues(TreeNode* values, CopyBudget& budget, const Report& rep
     }
 }
 
-const TreeNode* SceneValues::Resolve(const std::string& name, const SceneNode& at,
-                                     const Report& report) {
-    TreeNode* value = _values ? _values->MemberNode(name) : nullptr;
+const EditableValue* SceneValues::Resolve(const std::string& name, const SceneNode& at,
+                                          const Report& report) {
+    EditableValue* value = _values ? _values->MemberNode(name) : nullptr;
     if (!value) {
         std::string known;
         if (_values) {
@@ -59,7 +59,7 @@ const TreeNode* SceneValues::Resolve(const std::string& name, const SceneNode& a
 }
 
 bool SceneValues::Expand(const std::string& text, const SceneNode& at, const Report& report,
-                         std::string& out, const TreeNode*& whole) {
+                         std::string& out, const EditableValue*& whole) {
     whole = nullptr;
     out.clear();
     bool ok = true;
@@ -79,7 +79,7 @@ bool SceneValues::Expand(const std::string& text, const SceneNode& at, const Rep
             return false;
         }
         const std::string name = text.substr(i + 2, close - i - 2);
-        const TreeNode* value = Resolve(name, at, report);
+        const EditableValue* value = Resolve(name, at, report);
         if (!value) {
             ok = false;
         } else if (i == 0 && close + 1 == text.size()) {
@@ -100,12 +100,12 @@ bool SceneValues::Expand(const std::string& text, const SceneNode& at, const Rep
     return ok;
 }
 
-void SceneValues::SubstituteIn(TreeNode& node, const Report& report) {
+void SceneValues::SubstituteIn(EditableValue& node, const Report& report) {
     switch (node.GetKind()) {
         case SceneNode::Kind::String: {
             if (node.String().find("${") == std::string::npos) return;
             std::string text;
-            const TreeNode* whole = nullptr;
+            const EditableValue* whole = nullptr;
             if (!Expand(node.String(), node, report, text, whole)) return;
             if (whole && !_budget.Take(*whole)) {
                 report(node, "the scene's values and copies make more than " +
@@ -117,7 +117,7 @@ void SceneValues::SubstituteIn(TreeNode& node, const Report& report) {
                 // The value's contents in the place of the text; the place stays the text's, where
                 // the value is used.
                 const SceneNode* use = node.Source();
-                node.Assign(TreeNode::CopyOf(*whole));
+                node.Assign(EditableValue::CopyOf(*whole));
                 node.SetSource(use);
             } else {
                 node.SetText(std::move(text));

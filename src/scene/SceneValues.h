@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "scene/SceneTree.h"
+#include "scene/EditableValue.h"
 
 namespace SceneFile {
 
@@ -21,19 +21,20 @@ public:
     using Report = std::function<void(const SceneNode& at, const std::string& reason)>;
 
     // `values` is the "values" record, or nullptr; problems with it go to `report`.
-    SceneValues(TreeNode* values, CopyBudget& budget, const Report& report);
+    SceneValues(EditableValue* values, CopyBudget& budget, const Report& report);
 
     // Substitutes in every text at or below `node`.
-    void SubstituteIn(TreeNode& node, const Report& report);
+    void SubstituteIn(EditableValue& node, const Report& report);
 
 private:
     // The value of a name with its own uses substituted; nullptr after a problem.
-    const TreeNode* Resolve(const std::string& name, const SceneNode& at, const Report& report);
+    const EditableValue* Resolve(const std::string& name, const SceneNode& at,
+                                 const Report& report);
     // A text's substitutions: a whole value (`whole` set), or the text with the values' texts.
     bool Expand(const std::string& text, const SceneNode& at, const Report& report,
-                std::string& out, const TreeNode*& whole);
+                std::string& out, const EditableValue*& whole);
 
-    TreeNode* _values;
+    EditableValue* _values;
     CopyBudget& _budget;
     std::set<std::string> _resolving;
     std::set<std::string> _resolved;

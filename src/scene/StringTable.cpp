@@ -64,7 +64,7 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
     for (const std::string& name : strings.Keys()) {
         const SceneNode& entry = *strings.Member(name);
         try {
-            present.push_back(ReadLanguage(*TreeNode::Text(name)));
+            present.push_back(ReadLanguage(*EditableValue::Text(name)));
         } catch (const ValueError& e) {
             report(_sceneFile, PlaceOf(&entry), e.what());
             continue;
@@ -108,7 +108,7 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
                 "a strings file is a record of texts by key, found " + language.parsed->Describe());
             continue;
         }
-        language.texts = TreeNode::CopyOf(*language.parsed);
+        language.texts = EditableValue::CopyOf(*language.parsed);
         bool texts = true;
         for (const std::string& key : language.texts->Keys()) {
             const SceneNode& value = *language.texts->Member(key);
@@ -147,13 +147,13 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
     }
 }
 
-void StringTable::AddTo(TreeNode& root, const Report& report) const {
+void StringTable::AddTo(EditableValue& root, const Report& report) const {
     if (_languages.empty() || !root.IsObject()) return;
-    if (!root.Member("assets")) root.Set("assets", TreeNode::Record());
-    TreeNode& assets = *root.MemberNode("assets");
+    if (!root.Member("assets")) root.Set("assets", EditableValue::Record());
+    EditableValue& assets = *root.MemberNode("assets");
     if (!assets.IsObject()) return;  // the loader reports it
-    if (!assets.Member("localized")) assets.Set("localized", TreeNode::Record());
-    TreeNode& localized = *assets.MemberNode("localized");
+    if (!assets.Member("localized")) assets.Set("localized", EditableValue::Record());
+    EditableValue& localized = *assets.MemberNode("localized");
     if (!localized.IsObject()) return;
     std::vector<std::string> keys;
     for (const Language& language : _languages) {
@@ -168,7 +168,7 @@ void StringTable::AddTo(TreeNode& root, const Report& report) const {
                        "\" is also a key of the strings files: keep one of the two");
             continue;
         }
-        auto list = TreeNode::List();
+        auto list = EditableValue::List();
         std::vector<::Language::LanguageId> spoken;
         const SceneNode* first = nullptr;
         for (const Language& language : _languages) {
@@ -176,10 +176,10 @@ void StringTable::AddTo(TreeNode& root, const Report& report) const {
             if (!text) continue;
             spoken.push_back(language.id);
             if (!first) first = text;
-            auto item = TreeNode::Record();
-            item->Set("language", TreeNode::Text(language.name));
+            auto item = EditableValue::Record();
+            item->Set("language", EditableValue::Text(language.name));
             // No place: a problem with it would name the scene file, and the text is checked here.
-            item->Set("item", TreeNode::Text(text->String()));
+            item->Set("item", EditableValue::Text(text->String()));
             list->Append(std::move(item));
         }
         // A language without this text had its problem told above (its file is missing or
@@ -189,9 +189,9 @@ void StringTable::AddTo(TreeNode& root, const Report& report) const {
             const std::string name = ::Language::ToString(id);
             if (!first) break;
             if (std::find(spoken.begin(), spoken.end(), id) != spoken.end()) continue;
-            auto item = TreeNode::Record();
-            item->Set("language", TreeNode::Text(name));
-            item->Set("item", TreeNode::Text(first->String()));
+            auto item = EditableValue::Record();
+            item->Set("language", EditableValue::Text(name));
+            item->Set("item", EditableValue::Text(first->String()));
             list->Append(std::move(item));
         }
         localized.Set(key, std::move(list));

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "language/LanguageId.h"
-#include "scene/SceneTree.h"
+#include "scene/EditableValue.h"
 #include "scene/SceneValues.h"
 
 namespace SceneFile {
@@ -38,7 +38,7 @@ public:
                 const std::string& sceneFolder, SceneValues& values, const Report& report);
 
     // Adds every key as a localized list to the asset table's "localized" record of `root`.
-    void AddTo(TreeNode& root, const Report& report) const;
+    void AddTo(EditableValue& root, const Report& report) const;
 
 private:
     struct Language {
@@ -46,7 +46,7 @@ private:
         ::Language::LanguageId id;
         std::string file;  // as problems name it: inside the scene folder
         std::unique_ptr<SceneNode> parsed;
-        std::unique_ptr<TreeNode> texts;  // with the values substituted
+        std::unique_ptr<EditableValue> texts;  // with the values substituted
     };
     std::vector<Language> _languages;
     std::string _sceneFile;

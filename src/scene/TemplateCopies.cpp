@@ -14,9 +14,9 @@ const std::string* TextMember(const SceneNode& record, const std::string& name) 
 }
 
 // Sets each member of `over` (but `skip`) on the record `base`, replacing whole values.
-void SetMembers(TreeNode& base, const TreeNode& over, const std::string& skip = {}) {
+void SetMembers(EditableValue& base, const EditableValue& over, const std::string& skip = {}) {
     for (const std::string& key : over.Keys()) {
-        if (key != skip) base.Set(key, TreeNode::CopyOf(*over.Member(key)));
+        if (key != skip) base.Set(key, EditableValue::CopyOf(*over.Member(key)));
     }
 }
 
@@ -28,12 +28,12 @@ std::string PathBelow(const std::string& parentPath, const std::string& name) {
 
 }  // namespace
 
-TemplateCopies::TemplateCopies(TreeNode& root, CopyBudget& budget, Report report)
+TemplateCopies::TemplateCopies(EditableValue& root, CopyBudget& budget, Report report)
     : _root(root), _budget(budget), _report(std::move(report)) {
-    TreeNode* templates = _root.IsObject() ? _root.MemberNode("templates") : nullptr;
+    EditableValue* templates = _root.IsObject() ? _root.MemberNode("templates") : nullptr;
     if (!templates || !templates->IsArray()) return;
     for (std::size_t i = 0; i < templates->Size(); ++i) {
-        TreeNode& t = templates->ItemNode(i);
+        EditableValue& t = templates->ItemNode(i);
         // Nameless or twice-named templates are the loader's to report.
         if (const std::string* name = TextMember(t, "name")) _templates.emplace(*name, &t);
     }
@@ -41,12 +41,12 @@ TemplateCopies::TemplateCopies(TreeNode& root, CopyBudget& budget, Report report
 
 void TemplateCopies::ExpandAll() {
     for (const auto& [name, t] : _templates) ExpandTemplate(name);
-    TreeNode* objects = _root.IsObject() ? _root.MemberNode("objects") : nullptr;
+    EditableValue* objects = _root.IsObject() ? _root.MemberNode("objects") : nullptr;
     if (!objects || !objects->IsArray()) return;
     for (std::size_t i = 0; i < objects->Size(); ++i) Expand(objects->ItemNode(i), "");
 }
 
-void TemplateCopies::Failed(const TreeNode& object, const std::string& parentPath) {
+void TemplateCopies::Failed(const EditableValue& object, const std::string& parentPath) {
     // A nameless copy is not made at all, and the loader says why.
     if (const std::string* name = TextMember(object, "name"))
         AddFailed(PathBelow(parentPath, *name));
@@ -65,7 +65,7 @@ void TemplateCopies::AddFailed(const std::string& path) {
 void TemplateCopies::ExpandTemplate(const std::string& name) {
     if (_expanded.count(name)) return;
     _expanding.insert(name);
-    TreeNode& t = *_templates.at(name);
+    EditableValue& t = *_templates.at(name);
     Expand(t, "@");
     _expanding.erase(name);
     _expanded.insert(name);
@@ -79,9 +79,9 @@ void TemplateCopies::ExpandTemplate(const std::string& name) {
 }
 
 // `parentPath` is "" for the scene's objects and "@" for a template itself.
-void TemplateCopies::Expand(TreeNode& object, const std::string& parentPath) {
+void TemplateCopies::Expand(EditableValue& object, const std::string& parentPath) {
     if (!object.IsObject()) return;
-    if (std::unique_ptr<TreeNode> copyOf = object.Take("copyOf")) {
+    if (std::unique_ptr<EditableValue> copyOf = object.Take("copyOf")) {
         const std::string* reference = copyOf->IsString() ? &copyOf->String() : nullptr;
         if (!reference || !reference->starts_with("@") ||
             reference->find('/') != std::string::npos) {
@@ -124,7 +124,7 @@ void TemplateCopies::Expand(TreeNode& object, const std::string& parentPath) {
             Failed(object, parentPath);
             return;
         }
-        std::unique_ptr<TreeNode> whole = TreeNode::CopyOf(*_templates.at(name));
+        std::unique_ptr<EditableValue> whole = EditableValue::CopyOf(*_templates.at(name));
         Overlay(*whole, object);
         const SceneNode* place = object.Source();
         object.Assign(std::move(whole));
@@ -142,15 +142,15 @@ void TemplateCopies::Expand(TreeNode& object, const std::string& parentPath) {
     // A nameless object is not made; its children's paths ("Parent/" and below) name nothing.
     const std::string* ownName = TextMember(object, "name");
     const std::string path = PathBelow(parentPath, ownName ? *ownName : std::string());
-    if (TreeNode* children = object.MemberNode("children"); children && children->IsArray()) {
+    if (EditableValue* children = object.MemberNode("children"); children && children->IsArray()) {
         for (std::size_t i = 0; i < children->Size(); ++i) Expand(children->ItemNode(i), path);
     }
 }
 
-void TemplateCopies::Overlay(TreeNode& base, const TreeNode& over) {
+void TemplateCopies::Overlay(EditableValue& base, const EditableValue& over) {
     for (const std::string& key : over.Keys()) {
-        const TreeNode& value = static_cast<const TreeNode&>(*over.Member(key));
-        TreeNode* mine = base.MemberNode(key);
+        const EditableValue& value = static_cast<const EditableValue&>(*over.Member(key));
+        EditableValue* mine = base.MemberNode(key);
         if (key == "rect" && mine && mine->IsObject() && value.IsObject()) {
             SetMembers(*mine, value);
         } else if (key == "components" && mine && mine->IsArray() && value.IsArray()) {
@@ -158,17 +158,17 @@ void TemplateCopies::Overlay(TreeNode& base, const TreeNode& over) {
         } else if (key == "children" && mine && mine->IsArray() && value.IsArray()) {
             OverlayChildren(*mine, value);
         } else {
-            base.Set(key, TreeNode::CopyOf(value));
+            base.Set(key, EditableValue::CopyOf(value));
         }
     }
 }
 
-void TemplateCopies::OverlayComponents(TreeNode& base, const TreeNode& over) {
+void TemplateCopies::OverlayComponents(EditableValue& base, const EditableValue& over) {
     std::map<std::string, std::size_t> seen;  // components of each type in `over` so far
     for (std::size_t i = 0; i < over.Size(); ++i) {
-        const TreeNode& c = static_cast<const TreeNode&>(over.At(i));
+        const EditableValue& c = static_cast<const EditableValue&>(over.At(i));
         const std::string* type = TextMember(c, "type");
-        TreeNode* target = nullptr;
+        EditableValue* target = nullptr;
         if (type) {
             std::size_t wanted = seen[*type]++;
             for (std::size_t j = 0; j < base.Size() && !target; ++j) {
@@ -179,24 +179,24 @@ void TemplateCopies::OverlayComponents(TreeNode& base, const TreeNode& over) {
         if (target) {
             SetMembers(*target, c, "type");
         } else {
-            base.Append(TreeNode::CopyOf(c));
+            base.Append(EditableValue::CopyOf(c));
         }
     }
 }
 
-void TemplateCopies::OverlayChildren(TreeNode& base, const TreeNode& over) {
+void TemplateCopies::OverlayChildren(EditableValue& base, const EditableValue& over) {
     for (std::size_t i = 0; i < over.Size(); ++i) {
-        const TreeNode& child = static_cast<const TreeNode&>(over.At(i));
+        const EditableValue& child = static_cast<const EditableValue&>(over.At(i));
         const std::string* name = TextMember(child, "name");
-        TreeNode* target = nullptr;
+        EditableValue* target = nullptr;
         for (std::size_t j = 0; name && j < base.Size() && !target; ++j) {
             const std::string* n = TextMember(base.At(j), "name");
             if (n && *n == *name) target = &base.ItemNode(j);
         }
         if (!target) {
-            base.Append(TreeNode::CopyOf(child));
+            base.Append(EditableValue::CopyOf(child));
         } else if (child.Member("copyOf")) {
-            target->Assign(TreeNode::CopyOf(child));  // expanded with the other children
+            target->Assign(EditableValue::CopyOf(child));  // expanded with the other children
         } else {
             Overlay(*target, child);
         }

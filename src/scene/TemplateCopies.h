@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/SceneTree.h"
+#include "scene/EditableValue.h"
 
 namespace SceneFile {
 
@@ -37,7 +37,7 @@ public:
     using Report = std::function<void(const SceneNode& at, const std::string& reason)>;
 
     // `root` is the scene file's record.
-    TemplateCopies(TreeNode& root, CopyBudget& budget, Report report);
+    TemplateCopies(EditableValue& root, CopyBudget& budget, Report report);
 
     // Makes every copy in "templates" and "objects" whole.
     void ExpandAll();
@@ -47,17 +47,17 @@ public:
 
 private:
     void ExpandTemplate(const std::string& name);
-    void Expand(TreeNode& object, const std::string& parentPath);
-    void Failed(const TreeNode& object, const std::string& parentPath);
+    void Expand(EditableValue& object, const std::string& parentPath);
+    void Failed(const EditableValue& object, const std::string& parentPath);
     void AddFailed(const std::string& path);
-    void Overlay(TreeNode& base, const TreeNode& over);
-    void OverlayComponents(TreeNode& base, const TreeNode& over);
-    void OverlayChildren(TreeNode& base, const TreeNode& over);
+    void Overlay(EditableValue& base, const EditableValue& over);
+    void OverlayComponents(EditableValue& base, const EditableValue& over);
+    void OverlayChildren(EditableValue& base, const EditableValue& over);
 
-    TreeNode& _root;
+    EditableValue& _root;
     CopyBudget& _budget;
     Report _report;
-    std::map<std::string, TreeNode*> _templates;
+    std::map<std::string, EditableValue*> _templates;
     std::set<std::string> _expanding;
     std::set<std::string> _expanded;
     std::set<std::string> _tooDeep;

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "addon_load/RealApp.h"
-#include "platform/desktop/Sha256.h"
+#include "platform/posix/Sha256.h"
 #include "support/Files.h"
 #include "support/LocalHttpServer.h"
 #include "support/ZipArchives.h"

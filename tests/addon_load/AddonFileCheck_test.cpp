@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/desktop/LibzipArchiveReader.h"
+#include "platform/posix/LibzipArchiveReader.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 #include "support/ZipArchives.h"

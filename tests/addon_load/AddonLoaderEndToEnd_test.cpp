@@ -14,9 +14,9 @@
 #include "addon_load/LoaderFixture.h"
 #include "addon_load/RealApp.h"
 #include "support/ChildProcess.h"
-#include "support/FakePlatform.h"
 #include "support/Files.h"
 #include "support/LocalHttpServer.h"
+#include "support/TestPlatform.h"
 #include "support/ZipArchives.h"
 
 using namespace TestSupport;

@@ -16,7 +16,7 @@ namespace TestSupport {
 struct RealApp {
     explicit RealApp(const std::string& serverPath, const std::string& dataDir = {},
                      Platform::CurlHttpOptions options = {})
-        : world(TestWorld::Options{.http = FakePlatform::HttpKind::Curl,
+        : world(TestWorld::Options{.http = TestPlatform::HttpKind::Curl,
                                    .curl = std::move(options),
                                    .dataDir = dataDir}),
           scene(world.NewScene()) {
@@ -40,7 +40,7 @@ struct RealApp {
     std::string DataDir() const { return world.services.files.PersistentDataPath(); }
 
     TestWorld world;
-    FakePlatform& platform = world.platform;
+    TestPlatform& platform = world.platform;
     std::unique_ptr<Engine::Scene> scene;
     AddonLoader* loader = nullptr;
     std::vector<AddonLoadResult> results;

@@ -75,7 +75,7 @@ protected:
     }
 
     TestSupport::TestWorld world;
-    TestSupport::FakePlatform& platform = world.platform;
+    TestSupport::TestPlatform& platform = world.platform;
     Engine::Scene scene{&world.services};
     Engine::GameObject& paragraphs = scene.CreateObject("paragraphs");
     Engine::GameObject& versions = scene.CreateObject("versions");

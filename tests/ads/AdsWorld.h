@@ -36,7 +36,7 @@ struct ResultLog {
 };
 
 struct AdsWorld : TestWorld {
-    explicit AdsWorld(FakePlatform::HttpKind http = FakePlatform::HttpKind::Fake,
+    explicit AdsWorld(TestPlatform::HttpKind http = TestPlatform::HttpKind::Fake,
                       Platform::ISettingsStore* store = nullptr)
         : TestWorld(Options{.http = http, .replaced = {.settings = store}}) {}
     // A world on other ad SDKs and JSON reader (the desktop's test-mode ones).

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/desktop/Sha256.h"
+#include "platform/posix/Sha256.h"
 #include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/TempDir.h"

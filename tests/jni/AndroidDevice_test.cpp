@@ -17,7 +17,7 @@
 #include "jni/JniFixture.h"
 #include "platform/Errors.h"
 #include "platform/jni/JniJavaBridge.h"
-#include "support/FakePlatform.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_F(AndroidDeviceOverJni, AFailingCallIsAJavaErrorAndTheNextCallWorks) {
 }
 
 TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnowsTheGame) {
-    TestSupport::FakePlatform platform;
+    TestSupport::TestPlatform platform;
     Platform::Services services = platform.Services({.java = &java, .device = &device});
     Engine::Scene scene{&services};
     AddonLoad::AddonLoader& loader =

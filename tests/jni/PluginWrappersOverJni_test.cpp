@@ -16,7 +16,7 @@
 #include "jni/JniFixture.h"
 #include "platform/Errors.h"
 #include "platform/jni/JniJavaBridge.h"
-#include "support/FakePlatform.h"
+#include "support/TestPlatform.h"
 
 using AddonLoad::AndroidContentOpenerWrapper;
 using Platform::JavaError;
@@ -52,7 +52,7 @@ protected:
     }
 
 public:
-    TestSupport::FakePlatform platform;
+    TestSupport::TestPlatform platform;
     Platform::Jni::JniJavaBridge java{JniTest::Vm()};
     Platform::Services services = platform.Services({.java = &java});
     std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>(&services);

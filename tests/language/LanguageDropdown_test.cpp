@@ -4,7 +4,7 @@
 
 #include "engine/ui/Dropdown.h"
 #include "language/LocalizedScene.h"
-#include "platform/desktop/SqliteSettingsStore.h"
+#include "platform/posix/SqliteSettingsStore.h"
 #include "support/TempDir.h"
 
 using namespace LanguageTests;
@@ -47,7 +47,7 @@ struct LanguagePage {
     }
 
     Platform::SqliteSettingsStore store;
-    TestSupport::FakePlatform platform;
+    TestSupport::TestPlatform platform;
     Platform::Services services = platform.Services({.settings = &store});
     Engine::Scene scene{&services};
     Engine::Dropdown* dropdown = nullptr;

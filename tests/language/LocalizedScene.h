@@ -14,8 +14,8 @@
 #include "language/TextAutoSize.h"
 #include "language/TextLocalization.h"
 #include "support/FailureRecorder.h"
-#include "support/FakePlatform.h"
 #include "support/SceneDriver.h"
+#include "support/TestPlatform.h"
 
 namespace LanguageTests {
 
@@ -58,7 +58,7 @@ protected:
     Language::NowLanguage& Now() { return Language::NowLanguage::Instance(); }
     void Frame() { TestSupport::SceneDriver(scene).Frames(1); }
 
-    TestSupport::FakePlatform platform;
+    TestSupport::TestPlatform platform;
     Platform::InMemorySettingsStore& store = platform.settings;
     Platform::FakeDevice& device = platform.device;
     Platform::Services services = platform.Services();

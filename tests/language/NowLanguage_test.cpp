@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "platform/desktop/InMemorySettingsStore.h"
-#include "platform/desktop/SqliteSettingsStore.h"
-#include "support/FakePlatform.h"
+#include "platform/posix/SqliteSettingsStore.h"
+#include "platform/standins/InMemorySettingsStore.h"
 #include "support/TempDir.h"
+#include "support/TestPlatform.h"
 
 using Language::LanguageId;
 using Language::NowLanguage;
@@ -26,7 +26,7 @@ public:
 class NowLanguageTest : public ::testing::Test {
 protected:
     CountingStore store;
-    TestSupport::FakePlatform platform;
+    TestSupport::TestPlatform platform;
     Platform::FakeDevice& device = platform.device;
     Platform::Services services = platform.Services({.settings = &store});
     Engine::Scene scene{&services};
@@ -95,7 +95,7 @@ TEST_F(NowLanguageTest, ChangeIsStoredBeforeHandlersRunInTheOrderAdded) {
 
 TEST(NowLanguageStore, ChoiceSurvivesARestartThroughTheSqliteStore) {
     TestSupport::TempDir dir;
-    TestSupport::FakePlatform platform;
+    TestSupport::TestPlatform platform;
     platform.device.SetLanguage(28);
     {
         Platform::SqliteSettingsStore store(dir.Str());

@@ -4,8 +4,8 @@
 #include <climits>
 #include <memory>
 
-#include "platform/desktop/InMemorySettingsStore.h"
-#include "platform/desktop/SqliteSettingsStore.h"
+#include "platform/posix/SqliteSettingsStore.h"
+#include "platform/standins/InMemorySettingsStore.h"
 #include "support/TempDir.h"
 
 namespace {

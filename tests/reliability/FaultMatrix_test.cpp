@@ -21,9 +21,9 @@
 #include "reliability/HeadlessAppProcess.h"
 #include "reliability/NginxServer.h"
 #include "support/ChildProcess.h"
-#include "support/FakePlatform.h"
 #include "support/Files.h"
 #include "support/LocalHttpServer.h"
+#include "support/TestPlatform.h"
 #include "support/ZipArchives.h"
 
 using namespace std::chrono_literals;

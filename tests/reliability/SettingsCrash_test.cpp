@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "platform/Errors.h"
-#include "platform/desktop/SqliteSettingsStore.h"
+#include "platform/posix/SqliteSettingsStore.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -20,7 +20,7 @@ protected:
     void Tap(const std::string& path) { TestSupport::SceneDriver(*scene).Tap(path); }
 
     TestSupport::TestWorld world;
-    TestSupport::FakePlatform& platform = world.platform;
+    TestSupport::TestPlatform& platform = world.platform;
     std::unique_ptr<Engine::Scene> scene;
 };
 

@@ -16,7 +16,7 @@ Platform::Services TestWorld::MakeServices(const Options& options) {
         files = std::make_unique<Platform::DesktopFileSystem>(Platform::DesktopFileSystem::Options{
             options.dataDir, platform.files.StreamingAssetsPath(), platform.files.DeviceRoot()});
     }
-    FakePlatform::Replaced replaced = options.replaced;
+    TestPlatform::Replaced replaced = options.replaced;
     if (files) replaced.files = files.get();
     return platform.Services(replaced);
 }

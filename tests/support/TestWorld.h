@@ -1,5 +1,5 @@
 #pragma once
-// The world a scene of the app's types runs in during a test: the test platform (FakePlatform,
+// The world a scene of the app's types runs in during a test: the test platform (TestPlatform,
 // with the scriptable ad SDKs and the real JSON reader) in one Services, some of them replaced
 // where a test says so. Scenes are loaded through the app's registry of types, or made empty to be
 // built in code; the scriptable AdMob SDK posts its callbacks to the newest one's main thread.
@@ -15,18 +15,18 @@
 #include "engine/Scene.h"
 #include "engine/Vector2.h"
 #include "platform/Services.h"
-#include "platform/desktop/DesktopFileSystem.h"
-#include "support/FakePlatform.h"
+#include "platform/posix/DesktopFileSystem.h"
+#include "support/TestPlatform.h"
 
 namespace TestSupport {
 
 class TestWorld {
 public:
     struct Options {
-        FakePlatform::HttpKind http = FakePlatform::HttpKind::Fake;
+        TestPlatform::HttpKind http = TestPlatform::HttpKind::Fake;
         Platform::CurlHttpOptions curl = {};
         // Services in place of the platform's own (the files too, unless dataDir is given).
-        FakePlatform::Replaced replaced = {};
+        TestPlatform::Replaced replaced = {};
         // Where the app keeps its data, when not in the platform's temp directory.
         std::string dataDir = {};
     };
@@ -50,7 +50,7 @@ public:
 
     // Its log lines are platform.log.Lines(); what was installed, opened or stored is on the
     // platform's fakes and in its temp directory.
-    FakePlatform platform;
+    TestPlatform platform;
     // The platform's scriptable ad SDKs (used unless replaced).
     Platform::FakeAdmobSdk& admob = platform.admob;
     Platform::FakeUnityAdsSdk& unity = platform.unityAds;

@@ -3,7 +3,7 @@
 // inside over-long words, and the character under a point. Each measurer's test file includes
 // this once and instantiates it:
 //
-//   INSTANTIATE_TYPED_TEST_SUITE_P(Pango, TextMeasurerContract, Desktop::PangoTextMeasurer);
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Pango, TextMeasurerContract, Window::PangoTextMeasurer);
 #include <gtest/gtest.h>
 
 #include <string>

@@ -11,8 +11,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/EventRecorder.h"
-#include "support/FakePlatform.h"
 #include "support/SceneDriver.h"
+#include "support/TestPlatform.h"
 #include "ui/animations/OverlayPageAnimator.h"
 #include "ui/animations/SimplePageAnimator.h"
 #include "ui/pages/UIOverlayPage.h"
@@ -67,7 +67,7 @@ protected:
     // One second of frames: every page animation of the tests has ended.
     void Settle() { scene.Frame(1); }
 
-    TestSupport::FakePlatform platform;
+    TestSupport::TestPlatform platform;
     Platform::Services services = platform.Services();
     Scene scene{&services};
     EventRecorder rec;

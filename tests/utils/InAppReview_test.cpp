@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "platform/desktop/SqliteSettingsStore.h"
+#include "platform/posix/SqliteSettingsStore.h"
 #include "support/FailureRecorder.h"
-#include "support/FakePlatform.h"
 #include "support/SceneDriver.h"
 #include "support/TempDir.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
     void Frames(int n) { drive.Frames(n); }
     const std::vector<std::string>& Opened() const { return platform.browser.Opened(); }
 
-    TestSupport::FakePlatform platform;
+    TestSupport::TestPlatform platform;
     KeyCheckingReview service{platform.settings};
     Platform::Services services = platform.Services({.review = &service});
     Engine::Scene scene{&services};

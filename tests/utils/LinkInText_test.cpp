@@ -5,8 +5,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
-#include "support/FakePlatform.h"
 #include "support/SceneDriver.h"
+#include "support/TestPlatform.h"
 #include "utils/LinkOpener.h"
 
 using Engine::Vector2;
@@ -35,7 +35,7 @@ protected:
         return 600 - Engine::TextLayout::PreferredSize(*label, "R", 0).y / 2;
     }
 
-    TestSupport::FakePlatform platform;
+    TestSupport::TestPlatform platform;
     Platform::Services services = platform.Services();
     Engine::Scene scene{&services, {1080, 2340}};
     TestSupport::SceneDriver drive{scene};

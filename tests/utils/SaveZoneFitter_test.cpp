@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "support/FakePlatform.h"
+#include "support/TestPlatform.h"
 
 using Engine::Vector2;
 
@@ -28,7 +28,7 @@ TEST(SaveZoneFitter, AnchorsToTheSafeAreaAboveTheBannersHeightInDp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestSupport::FakePlatform platform;
+        TestSupport::TestPlatform platform;
         platform.screen.SetProfile(c.profile);
         Platform::Services services = platform.Services();
         Engine::Scene scene(&services);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsWorld.h"
-#include "platform/desktop/SqliteSettingsStore.h"
+#include "platform/posix/SqliteSettingsStore.h"
 #include "support/TempDir.h"
 
 namespace TestSupport {
@@ -165,7 +165,7 @@ TEST(AdSettings, ConsentRoundTripThroughTheSqliteStoreAcrossARestart) {
     TempDir dir;
     {
         Platform::SqliteSettingsStore store(dir.Str());
-        AdsWorld first(FakePlatform::HttpKind::Fake, &store);
+        AdsWorld first(TestPlatform::HttpKind::Fake, &store);
         first.Build();
         EXPECT_TRUE(first.controller->NeedShowConsentPage());
         first.settings->AdmobSettings().SetIsPersonalizeAds(true);
@@ -174,7 +174,7 @@ TEST(AdSettings, ConsentRoundTripThroughTheSqliteStoreAcrossARestart) {
         EXPECT_FALSE(first.controller->NeedShowConsentPage());
     }
     Platform::SqliteSettingsStore store(dir.Str());
-    AdsWorld second(FakePlatform::HttpKind::Fake, &store);
+    AdsWorld second(TestPlatform::HttpKind::Fake, &store);
     second.Build();
     EXPECT_FALSE(second.controller->NeedShowConsentPage());
     EXPECT_TRUE(second.settings->AdmobSettings().IsPersonalizeAds());

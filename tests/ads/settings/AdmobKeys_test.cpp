@@ -124,7 +124,7 @@ protected:
 
     const AdmobKeys defaults{"v0", "app0", "banner0", "inter0", "rewarded0", "native0"};
     LocalHttpServer server;
-    AdsWorld world{FakePlatform::HttpKind::Curl};
+    AdsWorld world{TestPlatform::HttpKind::Curl};
     std::vector<AdmobKeys> raised;
 };
 
@@ -170,7 +170,7 @@ TEST_F(KeysFetch, TestModeFetchesTheTestDocument) {
 }
 
 TEST_F(KeysFetch, TestModeWithoutABaseReadsTheTestDocumentFromThePackagedAssets) {
-    AdsWorld w{FakePlatform::HttpKind::Curl};
+    AdsWorld w{TestPlatform::HttpKind::Curl};
     w.platform.WriteAsset("tsste.json", R"({"InterstitialAdId":"packaged-test-interstitial"})");
     std::vector<AdmobKeys> ended;
     w.Build([&](AdSettings& s) {
@@ -211,7 +211,7 @@ TEST_F(KeysFetch, AFailedRequestLogsOneLineAndAdmobStartsWithTheBuiltInKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AdsWorld local{FakePlatform::HttpKind::Curl};
+        AdsWorld local{TestPlatform::HttpKind::Curl};
         std::vector<AdmobKeys> ended;
         const std::string url = c.url(server);
         local.Build([&](AdSettings& s) { s.configUrl = url; });
@@ -238,7 +238,7 @@ TEST_F(KeysFetch, ABodyThatCannotBeReadLogsOneLineAndAdmobStartsWithTheBuiltInKe
         SCOPED_TRACE(body.substr(0, 30));
         LocalHttpServer local;
         local.Serve("/keys.json", LocalHttpServer::Route::Body(body));
-        AdsWorld w{FakePlatform::HttpKind::Curl};
+        AdsWorld w{TestPlatform::HttpKind::Curl};
         std::vector<AdmobKeys> ended;
         w.Build([&](AdSettings& s) { s.configUrl = local.Url("/keys.json"); });
         w.settings->AdmobSettings().OnLoadActualKeysEnd.Add(

@@ -8,7 +8,7 @@
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
-#include "support/FakePlatform.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(PrivacyPolicyLink, OpensOnlyAnHttpsAddress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
-        TestSupport::FakePlatform platform;
+        TestSupport::TestPlatform platform;
         Platform::Services services = platform.Services();
         Engine::Scene scene(&services);
         auto& link = scene.CreateObject("Privacy").AddComponent<AD::UI::PrivacyPolicyLink>();

@@ -4,10 +4,10 @@
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
-#include "platform/desktop/SqliteSettingsStore.h"
-#include "support/FakePlatform.h"
+#include "platform/posix/SqliteSettingsStore.h"
 #include "support/Files.h"
 #include "support/SceneDriver.h"
+#include "support/TestPlatform.h"
 #include "utils/audio/AudioMuteChanger.h"
 #include "utils/audio/AudioToggleButton.h"
 #include "utils/audio/SoundPlayerOnTap.h"
@@ -20,7 +20,7 @@ Engine::SpritePtr Named(const std::string& name) { return TestSupport::MakeSprit
 
 // The sound corner of the app: a mute toggle with its two images and the tap sound player.
 struct SoundScene {
-    SoundScene(Platform::ISettingsStore& store, TestSupport::FakePlatform& platform)
+    SoundScene(Platform::ISettingsStore& store, TestSupport::TestPlatform& platform)
         : services(platform.Services({.settings = &store})), scene(&services, {1000, 1000}) {
         auto& toggleObject = scene.CreateObject("mute");
         toggleObject.AddComponent<Engine::Image>();
@@ -48,7 +48,7 @@ struct SoundScene {
 
 class MuteTest : public ::testing::Test {
 protected:
-    TestSupport::FakePlatform platform;
+    TestSupport::TestPlatform platform;
 };
 
 }  // namespace
@@ -116,7 +116,7 @@ TEST_F(MuteTest, MuteSurvivesARestartThroughTheSqliteStore) {
         s.Tap({500, 500});
         EXPECT_TRUE(AudioMuteChanger::Instance().IsMute());
     }
-    TestSupport::FakePlatform restarted;  // a fresh process: the volume starts at 1
+    TestSupport::TestPlatform restarted;  // a fresh process: the volume starts at 1
     Platform::SqliteSettingsStore store(dir.Str());
     SoundScene s(store, restarted);
     EXPECT_TRUE(AudioMuteChanger::Instance().IsMute());

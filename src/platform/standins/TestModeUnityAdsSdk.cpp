@@ -1,0 +1,228 @@
+#include "platform/standins/TestModeUnityAdsSdk.h"
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "platform/ILog.h"
+#include "platform/standins/TestModeMainThread.h"
+#include "platform/standins/TestModeTimer.h"
+
+namespace Platform {
+
+struct TestModeUnityAdsSdk::Core {
+    explicit Core(TestModeAdOptions o) : options(o), random(o.seed) {}
+
+    std::chrono::steady_clock::duration Seconds(double s) const { return TestModeSeconds(s); }
+    bool Draw(double rate) {
+        std::lock_guard lock(mutex);
+        return std::uniform_real_distribution<double>(0, 1)(random) < rate;
+    }
+    // Hands a callback to the main thread once the delay is over.
+    void Later(double seconds, std::function<void()> callback) {
+        timer.After(Seconds(seconds), [this, callback = std::move(callback)]() mutable {
+            Post(std::move(callback));
+        });
+    }
+    void Post(std::function<void()> callback) { mainThread.Post(std::move(callback)); }
+    // What the app handed the SDK, as an information line.
+    void Note(const std::string& line) const {
+        if (options.log) options.log->Info("Unity Ads test mode: " + line);
+    }
+    bool Close(std::uint64_t show) {
+        std::function<void(bool)> close;
+        bool rewardDue;
+        {
+            std::lock_guard lock(mutex);
+            if (screen.fullScreen == TestModeAdScreen::FullScreen::None ||
+                (show && show != showCount))
+                return false;
+            const double shown = timer.Now() - shownAt;
+            rewardDue = screen.fullScreen != TestModeAdScreen::FullScreen::Rewarded ||
+                        shown >= options.rewardedSeconds;
+            screen.fullScreen = TestModeAdScreen::FullScreen::None;
+            close = std::move(closeCurrent);
+        }
+        Post([close, rewardDue] { close(rewardDue); });
+        return true;
+    }
+
+    const TestModeAdOptions options;
+    mutable std::mutex mutex;
+    std::mt19937 random;
+    bool initialized = false;
+    std::set<std::string> loaded;
+    TestModeAdScreen screen;
+    std::uint64_t showCount = 0;
+    double shownAt = 0;  // on the timer's clock
+    std::function<void(bool completed)> closeCurrent;
+    bool bannerLoaded = false;
+    std::map<std::string, std::string> consent;
+    TestModeMainThread mainThread;
+    TestModeTimer timer{options.followRunClock
+                            ? TestModeTimer::Time::RunClock
+                            : TestModeTimer::Time::Wall};  // last: its thread stops first
+};
+
+TestModeUnityAdsSdk::TestModeUnityAdsSdk(TestModeAdOptions options)
+    : _core(std::make_shared<Core>(options)) {}
+
+TestModeUnityAdsSdk::~TestModeUnityAdsSdk() { Shutdown(); }
+
+void TestModeUnityAdsSdk::Shutdown() {
+    _core->timer.Stop();
+    // Let go of callbacks still held for later: nothing should keep itself alive through them.
+    std::function<void(bool)> close;
+    {
+        std::lock_guard lock(_core->mutex);
+        close = std::move(_core->closeCurrent);
+    }
+    _core->mainThread.DropPending();
+}
+
+void TestModeUnityAdsSdk::Initialize(const std::string& gameId, bool testMode,
+                                     IUnityAdsInitializationListener* listener) {
+    auto core = _core;
+    core->Note("initialize game \"" + gameId + "\", test mode " + (testMode ? "on" : "off"));
+    core->Later(core->options.loadDelaySeconds, [core, gameId, listener] {
+        if (gameId.empty()) {
+            if (listener)
+                listener->OnInitializationFailed(UnityAdsInitializationError::InvalidArgument,
+                                                 "Game ID is empty");
+            return;
+        }
+        {
+            std::lock_guard lock(core->mutex);
+            core->initialized = true;
+        }
+        if (listener) listener->OnInitializationComplete();
+    });
+}
+
+void TestModeUnityAdsSdk::SetMetaData(const UnityAdsMetaData& metaData) {
+    std::string entries;
+    for (const auto& [key, value] : metaData.entries)
+        entries += (entries.empty() ? "" : ", ") + key + "=" + value;
+    _core->Note("metadata \"" + metaData.category + "\": " + (entries.empty() ? "none" : entries));
+    std::lock_guard lock(_core->mutex);
+    for (const auto& [key, value] : metaData.entries) {
+        if (key == "consent") _core->consent[metaData.category] = value;
+    }
+}
+
+bool TestModeUnityAdsSdk::IsInitialized() const {
+    std::lock_guard lock(_core->mutex);
+    return _core->initialized;
+}
+
+void TestModeUnityAdsSdk::Load(const std::string& placementId, IUnityAdsLoadListener* listener) {
+    auto core = _core;
+    core->Note("load placement \"" + placementId + "\"");
+    const bool fill = core->Draw(core->options.fillRate);
+    core->Later(core->options.loadDelaySeconds, [core, placementId, listener, fill] {
+        if (!fill)
+            return listener->OnUnityAdsFailedToLoad(placementId, UnityAdsLoadError::NoFill,
+                                                    "No fill");
+        {
+            std::lock_guard lock(core->mutex);
+            core->loaded.insert(placementId);
+        }
+        listener->OnUnityAdsAdLoaded(placementId);
+    });
+}
+
+void TestModeUnityAdsSdk::Show(const std::string& placementId, IUnityAdsShowListener* listener) {
+    auto core = _core;
+    const bool fails = core->Draw(core->options.showFailureRate);
+    std::uint64_t show = 0;
+    {
+        std::lock_guard lock(core->mutex);
+        const bool ready = core->loaded.erase(placementId) > 0;
+        if (ready && !fails && core->screen.fullScreen == TestModeAdScreen::FullScreen::None) {
+            show = ++core->showCount;
+            core->screen.fullScreen = placementId == "Rewarded_Android"
+                                          ? TestModeAdScreen::FullScreen::Rewarded
+                                          : TestModeAdScreen::FullScreen::Interstitial;
+            core->screen.network = "UnityAds";
+            core->screen.unitId = placementId;
+            core->shownAt = core->timer.Now();
+            core->closeCurrent = [placementId, listener](bool completed) {
+                listener->OnUnityAdsShowComplete(placementId,
+                                                 completed ? UnityAdsShowCompletionState::Completed
+                                                           : UnityAdsShowCompletionState::Skipped);
+            };
+        }
+    }
+    if (!show) {
+        core->Post([placementId, listener] {
+            listener->OnUnityAdsShowFailure(placementId, UnityAdsShowError::NotReady,
+                                            "Placement " + placementId + " is not ready");
+        });
+        return;
+    }
+    core->Post([placementId, listener] { listener->OnUnityAdsShowStart(placementId); });
+    if (core->options.autoCloseSeconds > 0) {
+        core->timer.After(core->Seconds(core->options.autoCloseSeconds),
+                          [core, show] { core->Close(show); });
+    }
+}
+
+void TestModeUnityAdsSdk::SetBannerPosition(UnityBannerPosition) {}
+
+void TestModeUnityAdsSdk::LoadBanner(const std::string& placementId,
+                                     UnityBannerLoadOptions options) {
+    auto core = _core;
+    core->Note("load banner placement \"" + placementId + "\"");
+    const bool fill = core->Draw(core->options.fillRate);
+    core->Later(core->options.loadDelaySeconds, [core, options, fill] {
+        if (!fill) {
+            if (options.errorCallback) options.errorCallback("No fill");
+            return;
+        }
+        {
+            std::lock_guard lock(core->mutex);
+            core->bannerLoaded = true;
+            core->screen.bannerVisible = true;  // a loaded banner shows until hidden
+        }
+        if (options.loadCallback) options.loadCallback();
+    });
+}
+
+void TestModeUnityAdsSdk::ShowBanner(const std::string&) {
+    std::lock_guard lock(_core->mutex);
+    _core->screen.bannerVisible = _core->bannerLoaded;
+}
+
+void TestModeUnityAdsSdk::HideBanner() {
+    std::lock_guard lock(_core->mutex);
+    _core->screen.bannerVisible = false;
+}
+
+void TestModeUnityAdsSdk::SetMainThreadPoster(Poster poster) {
+    _core->mainThread.SetPoster(std::move(poster));
+}
+
+TestModeAdScreen TestModeUnityAdsSdk::Screen() const {
+    std::lock_guard lock(_core->mutex);
+    TestModeAdScreen screen = _core->screen;
+    if (screen.fullScreen == TestModeAdScreen::FullScreen::Rewarded) {
+        const double shown = _core->timer.Now() - _core->shownAt;
+        screen.rewardSecondsLeft = std::max(0.0, _core->options.rewardedSeconds - shown);
+    }
+    return screen;
+}
+
+void TestModeUnityAdsSdk::AdvanceClock(double now) { _core->timer.Advance(now); }
+
+bool TestModeUnityAdsSdk::CloseFullScreenAd() { return _core->Close(0); }
+
+std::string TestModeUnityAdsSdk::Consent(const std::string& category) const {
+    std::lock_guard lock(_core->mutex);
+    auto it = _core->consent.find(category);
+    return it == _core->consent.end() ? std::string() : it->second;
+}
+
+}  // namespace Platform

@@ -1,0 +1,62 @@
+#pragma once
+// The Unity Ads SDK of the desktop app in test mode: initialisation, placement loads and shows of
+// test ads after a configurable delay with configurable fill and failure rates, and the banner.
+// Every callback is handed to the main thread through the poster set with SetMainThreadPoster (the
+// app passes the scene's main-thread executor), as the real SDK hands its callbacks over; the
+// delays run on a thread of the SDK's own.
+//
+// - A show puts a full-screen ad on screen: "Interstitial_Android" until its close control is
+//   used (Completed); "Rewarded_Android" with a countdown, Completed when closed after it,
+//   Skipped when closed before. CloseFullScreenAd is the control; autoCloseSeconds closes them by
+//   themselves. Any other placement shows as an interstitial.
+// - An empty game id fails the initialisation (InvalidArgument), as the real SDK does.
+// - Shutdown (also run by the destructor) stops the SDK thread; the app calls it before it
+//   destroys the scene whose components listen.
+// Thread-safe.
+#include <functional>
+#include <memory>
+
+#include "platform/IUnityAdsSdk.h"
+#include "platform/standins/TestModeAdScreen.h"
+
+namespace Platform {
+
+class TestModeUnityAdsSdk : public IUnityAdsSdk {
+public:
+    using Poster = std::function<void(std::function<void()>)>;
+
+    explicit TestModeUnityAdsSdk(TestModeAdOptions options = {});
+    ~TestModeUnityAdsSdk() override;
+    TestModeUnityAdsSdk(const TestModeUnityAdsSdk&) = delete;
+    TestModeUnityAdsSdk& operator=(const TestModeUnityAdsSdk&) = delete;
+
+    void Initialize(const std::string& gameId, bool testMode,
+                    IUnityAdsInitializationListener* listener) override;
+    void SetMetaData(const UnityAdsMetaData& metaData) override;
+    bool IsInitialized() const override;
+    void Load(const std::string& placementId, IUnityAdsLoadListener* listener) override;
+    void Show(const std::string& placementId, IUnityAdsShowListener* listener) override;
+    void SetBannerPosition(UnityBannerPosition position) override;
+    void LoadBanner(const std::string& placementId, UnityBannerLoadOptions options) override;
+    void ShowBanner(const std::string& placementId) override;
+    void HideBanner() override;
+
+    void SetMainThreadPoster(Poster poster);
+    void Shutdown();
+    // With TestModeAdOptions::followRunClock: the run's time after a frame; returns once what was
+    // due by then has run. Main thread only.
+    void AdvanceClock(double now);
+
+    TestModeAdScreen Screen() const;
+    // The close control of the full-screen ad; false when none is on screen.
+    bool CloseFullScreenAd();
+    // The last consent texts sent, by category ("gdpr", "privacy"); empty when none was sent.
+    std::string Consent(const std::string& category) const;
+
+    struct Core;
+
+private:
+    std::shared_ptr<Core> _core;
+};
+
+}  // namespace Platform

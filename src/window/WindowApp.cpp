@@ -1,0 +1,273 @@
+#include "window/WindowApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/standins/TestModeAdSdks.h"
+#include "window/TestAdPainter.h"
+
+namespace Window {
+
+namespace {
+
+std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+}  // namespace
+
+WindowApp::WindowApp(WindowSettings settings) : _settings(std::move(settings)) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if ((!x11 || !*x11) && (!wayland || !*wayland) && (!driver || !*driver)) {
+        throw NoDisplayError("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
+    }
+    // Touches arrive as finger events; SDL's mouse copies of them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The window's surface in the display's own shared memory: changed rectangles go to the
+    // display as they are, with no GL context to set up at start or to redraw the whole window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplayError(SdlError("cannot open the display"));
+
+    double scale = _settings.scale;
+    if (scale <= 0) {
+        SDL_DisplayMode mode{};
+        scale = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0
+                    ? 0.85 * mode.h / _settings.phoneHeight
+                    : 0.4;
+        scale = std::min(scale, 1.0);
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(_settings.phoneWidth * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(_settings.phoneHeight * scale)));
+    _window =
+        SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw NoDisplayError(SdlError("cannot open a window"));
+    }
+    if (!SDL_GetWindowSurface(_window)) {
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(SdlError("cannot draw into the window"));
+    }
+}
+
+WindowApp::~WindowApp() {
+    if (_shown) SDL_FreeSurface(_shown);
+    if (_canvas) cairo_surface_destroy(_canvas);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Engine::Vector2 WindowApp::ToCanvas(const Engine::Scene& scene, double x, double y) const {
+    // Window coordinates to drawn pixels (they differ on high-density displays), then to canvas.
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    SDL_GetWindowSizeInPixels(_window, &pw, &ph);
+    if (ww > 0 && wh > 0) {
+        x *= static_cast<double>(pw) / ww;
+        y *= static_cast<double>(ph) / wh;
+    }
+    return CanvasFrame(scene.CanvasSize(), pw, ph).ToCanvas(x, y);
+}
+
+AdPointerGate::Screens WindowApp::AdScreens() const {
+    if (!_ads) return {};
+    return {_ads->admob.Screen(), _ads->unityAds.Screen()};
+}
+
+void WindowApp::PointerDown(Engine::Scene& scene, double x, double y) {
+    _pointerHeld = true;
+    const Engine::Vector2 point = ToCanvas(scene, x, y);
+    if (_gate.Down(point, AdScreens(), scene.CanvasSize())) scene.GetInput().PointerDown(point);
+}
+
+void WindowApp::PointerMove(Engine::Scene& scene, double x, double y) {
+    if (_pointerHeld && _gate.Move()) scene.GetInput().PointerMove(ToCanvas(scene, x, y));
+}
+
+void WindowApp::PointerUp(Engine::Scene& scene, double x, double y) {
+    if (!_pointerHeld) return;
+    _pointerHeld = false;
+    const Engine::Vector2 point = ToCanvas(scene, x, y);
+    const AdPointerGate::Release release = _gate.Up(point, scene.CanvasSize());
+    if (release.toScene) scene.GetInput().PointerUp(point);
+    if (release.closeAd && _ads) _ads->CloseFullScreenAds();
+}
+
+bool WindowApp::HandleEvent(const SDL_Event& e, Engine::Scene& scene) {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSize(_window, &pw, &ph);
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                _presentAgain = true;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat &&
+                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+                !TestAdPainter::ShowsFullScreen(AdScreens())) {
+                scene.GetInput().PressBack();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && !_pointerHeld)
+                PointerDown(scene, e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            PointerMove(scene, e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) PointerUp(scene, e.button.x, e.button.y);
+            break;
+        // The first finger is the primary pointer; finger positions are 0..1 of the window.
+        case SDL_FINGERDOWN:
+            if (!_pointerHeld) PointerDown(scene, e.tfinger.x * pw, e.tfinger.y * ph);
+            break;
+        case SDL_FINGERMOTION:
+            PointerMove(scene, e.tfinger.x * pw, e.tfinger.y * ph);
+            break;
+        case SDL_FINGERUP:
+            PointerUp(scene, e.tfinger.x * pw, e.tfinger.y * ph);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void WindowApp::EnsureCanvas(int w, int h) {
+    if (_canvas && w == _canvasWidth && h == _canvasHeight) return;
+    if (_shown) SDL_FreeSurface(_shown);
+    if (_canvas) cairo_surface_destroy(_canvas);
+    _canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(_canvas) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot make the window's canvas");
+    // Cairo's ARGB32 is SDL's ARGB8888 in native byte order; copied as it is, without blending.
+    _shown = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(_canvas), w, h, 32,
+                                                cairo_image_surface_get_stride(_canvas),
+                                                SDL_PIXELFORMAT_ARGB8888);
+    if (!_shown) throw std::runtime_error(SdlError("cannot make the window's canvas"));
+    SDL_SetSurfaceBlendMode(_shown, SDL_BLENDMODE_NONE);
+    _canvasWidth = w;
+    _canvasHeight = h;
+    _sceneRenderer.Forget();
+    _presentAgain = true;
+}
+
+void WindowApp::Present(const Engine::Scene& scene, Toasts& toasts, bool capture) {
+    // The window's own pixels (X11 shared memory, a Wayland buffer): only the changed rectangles
+    // are copied there and handed to the display.
+    SDL_Surface* window = SDL_GetWindowSurface(_window);
+    if (!window) throw std::runtime_error(SdlError("cannot draw into the window"));
+    const int w = window->w, h = window->h;
+    if (w <= 0 || h <= 0) return;
+    if (window != _windowSurface)
+        _presentAgain = true;  // made anew (resized): it holds nothing yet
+    _windowSurface = window;
+    EnsureCanvas(w, h);
+    cairo_t* cr = cairo_create(_canvas);
+    const Damage damage = _sceneRenderer.DrawChanges(
+        scene, cr, w, h, Overlays{toasts.Visible(scene.GetTime().UnscaledNow()), AdScreens()});
+    cairo_destroy(cr);
+    if (capture) Capture();
+    if (damage.Empty() && !_presentAgain) return;
+    cairo_surface_flush(_canvas);
+    std::vector<SDL_Rect> rects;
+    if (_presentAgain) {
+        rects.push_back({0, 0, w, h});
+    } else {
+        for (const PixelRect& r : damage.Rects()) rects.push_back({r.x, r.y, r.w, r.h});
+    }
+    for (SDL_Rect& r : rects) {
+        SDL_Rect to = r;
+        if (SDL_BlitSurface(_shown, &r, window, &to) != 0)
+            throw std::runtime_error(SdlError("cannot draw"));
+    }
+    if (SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size())) != 0) {
+        throw std::runtime_error(SdlError("cannot show the window"));
+    }
+    _presentAgain = false;
+    ++_framesPresented;
+    if (!_shownFirstFrame) {
+        _shownFirstFrame = true;
+        if (_settings.onFirstFrame) _settings.onFirstFrame();
+    }
+}
+
+void WindowApp::Capture() const {
+    cairo_surface_flush(_canvas);
+    if (cairo_surface_write_to_png(_canvas, _settings.capture.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot capture the window to '" + _settings.capture + "'");
+    }
+}
+
+bool WindowApp::Step(Engine::Scene& scene, Toasts& toasts, float frameTime,
+                     const std::function<void(double)>& onFrame) {
+    bool running = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) running = HandleEvent(event, scene) && running;
+    if (_gate.CancelSceneFor(AdScreens())) scene.GetInput().PointerUp(AdPointerGate::Away);
+    scene.Frame(frameTime);
+    if (onFrame) onFrame(scene.GetTime().UnscaledNow());
+    Present(scene, toasts, false);
+    return running;
+}
+
+long WindowApp::Run(Engine::Scene& scene, Toasts& toasts,
+                    const std::function<void(double)>& onFrame) {
+    return Run([&] { return Content{scene, toasts}; }, onFrame);
+}
+
+long WindowApp::Run(const std::function<Content()>& content,
+                    const std::function<void(double)>& onFrame) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto FramePeriod = std::chrono::microseconds(16667);
+    auto last = Clock::now();
+    const auto started = last;
+    auto due = last;
+    long frames = 0;
+    bool running = true;
+    while (running) {
+        const auto now = Clock::now();
+        const double delta =
+            std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
+        last = now;
+        const Content shown = content();
+        running = Step(shown.scene, shown.toasts, static_cast<float>(delta), onFrame);
+        ++frames;
+        if (_settings.quitAfter > 0 &&
+            std::chrono::duration<double>(now - started).count() >= _settings.quitAfter) {
+            running = false;
+        }
+        if (_settings.closeRequested && _settings.closeRequested()) running = false;
+        // The next frame is due one period after this one was (or now, after a long frame).
+        due = std::max(due + FramePeriod, Clock::now() - FramePeriod);
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+            if (left <= 0 || !running) break;
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 1) {
+                running = HandleEvent(event, shown.scene) && running;
+            }
+        }
+    }
+    if (!_settings.capture.empty()) {
+        const Content shown = content();
+        Present(shown.scene, shown.toasts, true);
+    }
+    return frames;
+}
+
+}  // namespace Window

@@ -1,0 +1,283 @@
+// What the SQLite file adds to the store contract: persistence, durability, refusal of foreign or
+// broken files, and the error kinds of a full or closed disk.
+#include "platform/posix/SqliteSettingsStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/Errors.h"
+#include "support/ChildProcess.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Platform::CorruptStoreError;
+using Platform::SqliteSettingsStore;
+using ::testing::HasSubstr;
+using TestSupport::ReadFile;
+using TestSupport::TempDir;
+using TestSupport::WriteFile;
+
+void RunSql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+TEST(SqliteSettingsStore, ValuesAndTheirTypesSurviveReopening) {
+    TempDir dir;
+    {
+        SqliteSettingsStore store(dir.Str());
+        store.SetInt("Language", 28);
+        store.SetString("IsAdmobNpa", "1");
+        store.SetString("Number", "10");
+    }
+    SqliteSettingsStore store(dir.Str());
+    EXPECT_EQ(store.FilePath(), dir.Str() + "/settings.db");
+    EXPECT_EQ(store.GetInt("Language"), 28);
+    EXPECT_EQ(store.GetString("Language", "d"), "d");
+    EXPECT_EQ(store.GetString("IsAdmobNpa"), "1");
+    EXPECT_EQ(store.GetInt("Number", -1), -1);
+}
+
+TEST(SqliteSettingsStore, CreatesMissingParentDirectories) {
+    TempDir dir;
+    const std::string nested = dir.Str() + "/a/b/c";
+    SqliteSettingsStore store(nested);
+    store.SetInt("IsMute", 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(nested + "/settings.db"));
+}
+
+TEST(SqliteSettingsStore, AWriteIsOnDiskWhenTheCallReturns) {
+    TempDir dir;
+    // The child sets a value and ends at once, without closing the store: a crash right after.
+    const auto outcome = TestSupport::RunInChildProcess([&] {
+        SqliteSettingsStore store(dir.Str());
+        store.SetInt("UserRatedUs", 1);
+        store.SetString("IsUnityAdsConsent", "true");
+        return std::string();
+    });
+    ASSERT_EQ(outcome.kind, TestSupport::ChildOutcome::Kind::Passed) << outcome.message;
+    SqliteSettingsStore store(dir.Str());
+    EXPECT_EQ(store.GetInt("UserRatedUs"), 1);
+    EXPECT_EQ(store.GetString("IsUnityAdsConsent"), "true");
+}
+
+TEST(SqliteSettingsStore, UsesTheWriteAheadLog) {
+    TempDir dir;
+    { SqliteSettingsStore store(dir.Str()); }
+    // Bytes 18 and 19 of a SQLite header are 2 for a database in WAL mode.
+    const std::string header = ReadFile(dir.Str() + "/settings.db").substr(0, 20);
+    EXPECT_EQ(header[18], 2);
+    EXPECT_EQ(header[19], 2);
+}
+
+// Each case leaves a file at settings.db that is not our store; opening must refuse it, name it,
+// and leave every byte of it as it was.
+struct ForeignFile {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+void NotADatabase(const std::string& path) {
+    std::string garbage;
+    for (int i = 0; i < 500; ++i) garbage += "these are someone's notes, not a database\n";
+    WriteFile(path, garbage);
+}
+void ForeignDatabase(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE contacts(name TEXT, phone TEXT); "
+           "INSERT INTO contacts VALUES('Ana', '123');");
+}
+void SettingsTableOfAnotherShape(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE settings(name TEXT, value BLOB); "
+           "INSERT INTO settings VALUES('x', x'00');");
+}
+// Our columns, but writes could not upsert on the key (found by the settings store fuzzer: the
+// store opened it and then failed with an IoError when preparing its writes).
+void SettingsTableNotKeyedByKey(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE settings(key TEXT NOT NULL, int_value INTEGER, text_value TEXT); "
+           "INSERT INTO settings VALUES('IsMute', 1, NULL);");
+}
+void SettingsTableWithACompositeKey(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE settings(key TEXT, int_value INTEGER, text_value TEXT, "
+           "PRIMARY KEY(key, int_value));");
+}
+// Our columns keyed right, but of a type that changes what is stored (found by the settings
+// store fuzzer: "text_value TEXQ" has numeric affinity, so the text "1" read back as no text), or
+// that the store cannot write, or with a trigger that changes the writes.
+void TextColumnOfNumericType(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value "
+           "TEXQ);");
+}
+void GeneratedTextColumn(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+           "text_value TEXT GENERATED ALWAYS AS (key) VIRTUAL);");
+}
+void TriggerOnSettings(const std::string& path) {
+    RunSql(
+        path,
+        "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT); "
+        "CREATE TRIGGER keep BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END;");
+}
+void SettingsView(const std::string& path) {
+    RunSql(path,
+           "CREATE TABLE t(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT); "
+           "CREATE VIEW settings AS SELECT key, int_value, text_value FROM t;");
+}
+// A store of ours whose header names a newer format than this SQLite knows (found by the
+// settings store fuzzer: "unsupported file format" came out as an IoError).
+void StoreWithHeaderByte(const std::string& path, std::size_t offset, std::string bytes) {
+    RunSql(path,
+           "PRAGMA journal_mode=DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, "
+           "int_value INTEGER, text_value TEXT); INSERT INTO settings VALUES('IsMute', 1, NULL);");
+    std::string file = ReadFile(path);
+    file.replace(offset, bytes.size(), bytes);
+    WriteFile(path, file);
+}
+void NewerSchemaFormat(const std::string& path) {
+    StoreWithHeaderByte(path, 44, std::string("\0\0\0\5", 4));
+}
+void NewerReadVersion(const std::string& path) { StoreWithHeaderByte(path, 19, "\3"); }
+void NewerWriteVersion(const std::string& path) { StoreWithHeaderByte(path, 18, "\3"); }
+// A row whose key differs from its index entry: the quick check passes it, reads then fail as
+// "malformed" (found by the settings store fuzzer, as an IoError of a store that had opened).
+void IndexThatDisagreesWithItsTable(const std::string& path) {
+    RunSql(path,
+           "PRAGMA journal_mode=DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, "
+           "int_value INTEGER, text_value TEXT); INSERT INTO settings VALUES('IsMute', 1, NULL);");
+    std::string file = ReadFile(path);
+    const std::size_t inTable = file.find("IsMute");
+    ASSERT_LT(inTable, 2 * 4096u) << "the table's page comes before its index's";
+    file[inTable + 5] = 'f';
+    WriteFile(path, file);
+}
+void DamagedDatabase(const std::string& path) {
+    RunSql(path,
+           "PRAGMA journal_mode=DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY, "
+           "int_value INTEGER, text_value TEXT);");
+    for (int i = 0; i < 200; ++i)
+        RunSql(path, ("INSERT INTO settings VALUES('key" + std::to_string(i) + "', " +
+                      std::to_string(i) + ", '" + std::string(200, 'v') + "');")
+                         .c_str());
+    std::string bytes = ReadFile(path);
+    ASSERT_GT(bytes.size(), 4 * 4096u);
+    for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    WriteFile(path, bytes);
+}
+
+class SqliteSettingsStoreForeignFile : public ::testing::TestWithParam<ForeignFile> {};
+
+TEST_P(SqliteSettingsStoreForeignFile, IsReportedAndLeftUntouched) {
+    TempDir dir;
+    const std::string path = dir.Str() + "/settings.db";
+    GetParam().make(path);
+    const std::string before = ReadFile(path);
+    try {
+        SqliteSettingsStore store(dir.Str());
+        FAIL() << "the foreign file was opened as a store";
+    } catch (const CorruptStoreError& e) {
+        EXPECT_THAT(e.what(), HasSubstr(path));
+        EXPECT_THAT(e.what(), HasSubstr("left untouched"));
+    }
+    EXPECT_EQ(ReadFile(path), before);
+    // A second attempt fails the same way: nothing was "repaired" in between.
+    EXPECT_THROW(SqliteSettingsStore{dir.Str()}, CorruptStoreError);
+    EXPECT_EQ(ReadFile(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqliteSettingsStoreForeignFile,
+    ::testing::Values(ForeignFile{"NotADatabase", NotADatabase},
+                      ForeignFile{"ForeignDatabase", ForeignDatabase},
+                      ForeignFile{"SettingsTableOfAnotherShape", SettingsTableOfAnotherShape},
+                      ForeignFile{"SettingsTableNotKeyedByKey", SettingsTableNotKeyedByKey},
+                      ForeignFile{"SettingsTableWithACompositeKey", SettingsTableWithACompositeKey},
+                      ForeignFile{"SettingsView", SettingsView},
+                      ForeignFile{"TextColumnOfNumericType", TextColumnOfNumericType},
+                      ForeignFile{"GeneratedTextColumn", GeneratedTextColumn},
+                      ForeignFile{"TriggerOnSettings", TriggerOnSettings},
+                      ForeignFile{"NewerSchemaFormat", NewerSchemaFormat},
+                      ForeignFile{"NewerReadVersion", NewerReadVersion},
+                      ForeignFile{"NewerWriteVersion", NewerWriteVersion},
+                      ForeignFile{"IndexThatDisagreesWithItsTable", IndexThatDisagreesWithItsTable},
+                      ForeignFile{"DamagedDatabase", DamagedDatabase}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqliteSettingsStore, AnEmptyFileBecomesAStore) {
+    // What a crash between creating the file and writing its first page leaves behind.
+    TempDir dir;
+    WriteFile(dir.Str() + "/settings.db", "");
+    SqliteSettingsStore store(dir.Str());
+    store.SetInt("Language", 20);
+    EXPECT_EQ(store.GetInt("Language"), 20);
+}
+
+TEST(SqliteSettingsStore, FullDiskIsAnIoErrorAndKeepsEarlierValues) {
+    TempDir dir;
+    EXPECT_CHILD_PASSED(TestSupport::RunWithTmpfs(dir.Str(), 256 * 1024, [&]() -> std::string {
+        SqliteSettingsStore store(dir.Str());
+        store.SetInt("Language", 28);
+        try {
+            store.SetString("big", std::string(4 * 1024 * 1024, 'x'));
+            return "a 4 MiB value fit into a 256 KiB disk";
+        } catch (const Platform::IoError&) {
+        }
+        if (store.GetInt("Language") != 28) return "the earlier value was lost";
+        if (store.HasKey("big")) return "the failed value is visible";
+        return {};
+    }));
+}
+
+TEST(SqliteSettingsStore, ReadOnlyDiskIsAnAccessError) {
+    TempDir dir;
+    EXPECT_CHILD_PASSED(TestSupport::RunWithTmpfs(dir.Str(), 1024 * 1024, [&]() -> std::string {
+        { SqliteSettingsStore(dir.Str()).SetInt("Language", 28); }
+        TestSupport::RemountReadOnly(dir.Str());
+        try {
+            SqliteSettingsStore store(dir.Str());
+            store.SetInt("Language", 20);
+            return "a write to a read-only disk succeeded";
+        } catch (const Platform::UnauthorizedAccessError&) {
+            return {};
+        } catch (const std::exception& e) {
+            return std::string("wrong error kind: ") + e.what();
+        }
+    }));
+}
+
+TEST(SqliteSettingsStore, NoPermissionIsAnAccessError) {
+    TempDir dir;
+    const std::string data = dir.Str() + "/data";
+    std::filesystem::create_directory(data);
+    ::chmod(dir.Str().c_str(), 0755);
+    ::chmod(data.c_str(), 0555);
+    EXPECT_CHILD_PASSED(TestSupport::RunAsUnprivileged([&]() -> std::string {
+        try {
+            SqliteSettingsStore store(data);
+            store.SetInt("Language", 20);
+            return "a store was written in a directory without write permission";
+        } catch (const Platform::UnauthorizedAccessError&) {
+            return {};
+        } catch (const std::exception& e) {
+            return std::string("wrong error kind: ") + e.what();
+        }
+    }));
+}
+
+}  // namespace
