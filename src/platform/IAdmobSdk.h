@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ThreadSafeEvent.h"
+#include "base/ThreadSafeEvent.h"
 
 namespace Engine {
 class GameObject;
