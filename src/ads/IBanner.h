@@ -9,7 +9,7 @@ namespace AD {
 class IBanner {
 public:
     virtual ~IBanner() = default;
-    Platform::ThreadSafeEvent<IBanner*> OnLoadedEvent;
+    Base::ThreadSafeEvent<IBanner*> OnLoadedEvent;
     virtual void Show() = 0;
     virtual void Hide() = 0;
 };
