@@ -83,14 +83,6 @@ std::string PercentDecode(const std::string& text) {
     return out;
 }
 
-// A failed file operation as the exception State() will throw: access errors apart from the rest.
-std::exception_ptr ErrnoFailure(int err, const std::string& what) {
-    const std::string message = what + ": " + std::strerror(err);
-    if (err == EACCES || err == EPERM || err == EROFS)
-        return std::make_exception_ptr(UnauthorizedAccessError(message));
-    return std::make_exception_ptr(IoError(message));
-}
-
 std::string MessageOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
