@@ -2,13 +2,14 @@
 #
 # A layer is a set of folders under src/ (a folder named by another layer belongs to that one, so
 # `platform` holds the interfaces and `platform/posix` is a layer of its own) and the layers it
-# builds on. It may include the headers of the layers it names and of every layer below those,
+# builds on; the lowest row (`base`, what every layer may use) builds on none. It may include the headers of the layers it names and of every layer below those,
 # and nothing else: cmake/CheckLayers.cmake checks each `#include "folder/..."` line of the layer's
 # files against the table, as a build step, so an include that reaches upward or sideways fails
 # the build. The layer's library links the libraries of the layers it names, so it can link no
 # other layer's code either.
 #
-#   addon_layer(engine DIRS engine USES platform_api)       # in the table, lowest layer first
+#   addon_layer(base DIRS base)                             # in the table, lowest layer first
+#   addon_layer(engine DIRS engine USES platform_api)       # uses platform_api and base below it
 #   addon_layer_library(engine LIBS Threads::Threads)       # the library addon_engine
 #   addon_layer_sources(platform_jni _sources)              # the sources of a layer, by hand
 #   addon_layer_check()                                     # once, after the table

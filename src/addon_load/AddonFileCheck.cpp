@@ -1,11 +1,11 @@
 #include "addon_load/AddonFileCheck.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "base/AsciiText.h"
 #include "platform/IArchiveReader.h"
 
 namespace AddonLoad {
@@ -13,13 +13,8 @@ namespace {
 
 enum class Kind { Pack, Addon, World, Template };
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::optional<Kind> KindOf(const std::string& fileName) {
-    const std::string name = Lower(fileName);
+    const std::string name = Base::Lower(fileName);
     if (name.ends_with(".mcpack")) return Kind::Pack;
     if (name.ends_with(".mcaddon")) return Kind::Addon;
     if (name.ends_with(".mcworld")) return Kind::World;
@@ -53,7 +48,7 @@ std::optional<std::string> Find(const std::vector<std::string>& entries, const s
 }
 
 std::string NotAnArchive(const Platform::ReceivedFile& file, const std::string& reason) {
-    const std::string type = Lower(file.contentType.substr(0, file.contentType.find(';')));
+    const std::string type = Base::Lower(file.contentType.substr(0, file.contentType.find(';')));
     if (type == "text/html" || type == "application/xhtml+xml")
         return "the server sent a web page (" + type + "), not the add-on";
     if (type.starts_with("text/")) return "the server sent text (" + type + "), not the add-on";

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "addon_load/AndroidContentOpenerWrapper.h"
+#include "base/PercentEscape.h"
 #include "engine/References.h"
 #include "engine/Scene.h"
 #include "platform/AddonServerAddress.h"
@@ -103,22 +104,7 @@ std::string AddonLoader::ServerLocation(const std::string& serverPath,
     // server, while a space, "?" or "#" stays part of the file's name. Names written for servers
     // that took the name as it stood are often escaped already; their "%20" must not become
     // "%2520", while a "%" that begins no escape is a character of the name.
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const auto isHex = [](unsigned char c) { return std::isxdigit(c) != 0; };
-    std::string location = serverPath + "/";
-    for (std::size_t i = 0; i < addonName.size(); ++i) {
-        const auto c = static_cast<unsigned char>(addonName[i]);
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/' ||
-            (c == '%' && i + 2 < addonName.size() && isHex(addonName[i + 1]) &&
-             isHex(addonName[i + 2]))) {
-            location += static_cast<char>(c);
-        } else {
-            location += '%';
-            location += kHex[c >> 4];
-            location += kHex[c & 0xf];
-        }
-    }
-    return location;
+    return serverPath + "/" + Base::PercentEscapePath(addonName, Base::ExistingEscapes::Keep);
 }
 
 std::string AddonLoader::StoredFileName(const std::string& addonName) {

@@ -25,13 +25,13 @@ void BannerAdMediation::InitializeUnityAds() {
 
 void BannerAdMediation::Listen(IBanner& banner) {
     // The handler needs its own id to remove itself; the id is set before any load can report.
-    auto id = std::make_shared<Platform::ThreadSafeEvent<IBanner*>::Id>(0);
+    auto id = std::make_shared<Base::ThreadSafeEvent<IBanner*>::Id>(0);
     *id = banner.OnLoadedEvent.Add(
         [this, id](IBanner* loaded) { InitializeFirstLoadedBanner(loaded, *id); });
 }
 
-void BannerAdMediation::InitializeFirstLoadedBanner(
-    IBanner* firstLoadedBanner, Platform::ThreadSafeEvent<IBanner*>::Id handler) {
+void BannerAdMediation::InitializeFirstLoadedBanner(IBanner* firstLoadedBanner,
+                                                    Base::ThreadSafeEvent<IBanner*>::Id handler) {
     firstLoadedBanner->OnLoadedEvent.Remove(handler);
     {
         std::lock_guard lock(_mutex);

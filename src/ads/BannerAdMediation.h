@@ -35,7 +35,7 @@ public:
 
 private:
     void InitializeFirstLoadedBanner(IBanner* firstLoadedBanner,
-                                     Platform::ThreadSafeEvent<IBanner*>::Id handler);
+                                     Base::ThreadSafeEvent<IBanner*>::Id handler);
     void Listen(IBanner& banner);
 
     mutable std::mutex _mutex;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "base/AsciiText.h"
+
 namespace Platform {
 
 namespace {
 
-char LowerAsciiLetter(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlankOrControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -54,13 +53,11 @@ std::string AddonServerAddressProblem(std::string_view address) {
     if (std::any_of(address.begin(), address.end(), IsBlankOrControl)) return problem;
     const auto separator = address.find("://");
     if (separator == std::string_view::npos) return problem;
-    std::string scheme(address.substr(0, separator));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), LowerAsciiLetter);
+    const std::string scheme = Base::Lower(address.substr(0, separator));
     const std::string_view rest = address.substr(separator + 3);
     if (scheme == "file") {
         if (rest.starts_with('/')) return {};
-        std::string host(rest.substr(0, rest.find('/')));
-        std::transform(host.begin(), host.end(), host.begin(), LowerAsciiLetter);
+        const std::string host = Base::Lower(rest.substr(0, rest.find('/')));
         return host == "localhost" && rest.size() > host.size() ? std::string() : problem;
     }
     if (scheme != "http" && scheme != "https") return problem;

@@ -1,28 +1,22 @@
 #include "platform/AppFileNames.h"
 
+#include "base/AsciiText.h"
+
 namespace Platform {
 
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool IsAsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
 bool StartsWith(std::string_view text, std::string_view start) {
-    return text.size() >= start.size() && SameLetters(text.substr(0, start.size()), start);
+    return text.size() >= start.size() && Base::EqualsNoCase(text.substr(0, start.size()), start);
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && SameLetters(text.substr(text.size() - end.size()), end);
+    return text.size() >= end.size() &&
+           Base::EqualsNoCase(text.substr(text.size() - end.size()), end);
 }
 
 // "<anything>.XXXXXX<suffix>", the shape of a partial download or its record.
@@ -40,14 +34,14 @@ bool HasPartialShape(std::string_view name, std::string_view suffix) {
 }  // namespace
 
 std::string_view AppFileNames::WhatItIs(std::string_view fileName) {
-    if (SameLetters(fileName, Settings)) return "the settings store";
+    if (Base::EqualsNoCase(fileName, Settings)) return "the settings store";
     // SQLite names its journal, write-ahead log and shared-memory files after the store.
     if (StartsWith(fileName, Settings) && fileName.size() > Settings.size() + 1 &&
         fileName[Settings.size()] == '-')
         return "a file of the settings store";
-    if (SameLetters(fileName, Log)) return "the log";
-    if (SameLetters(fileName, ErrorReports)) return "the error reports";
-    if (SameLetters(fileName, DeviceFolder)) return "the desktop's device folder";
+    if (Base::EqualsNoCase(fileName, Log)) return "the log";
+    if (Base::EqualsNoCase(fileName, ErrorReports)) return "the error reports";
+    if (Base::EqualsNoCase(fileName, DeviceFolder)) return "the desktop's device folder";
     if (HasPartialShape(fileName, PartSuffix)) return "a partial download";
     if (HasPartialShape(fileName, ResumeSuffix)) return "the resume record of a partial download";
     return {};

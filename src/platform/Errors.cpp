@@ -6,7 +6,20 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/ErrnoText.h"
+
 namespace Platform {
+
+std::exception_ptr ErrnoFailure(int error, const std::string& what) {
+    const std::string message = what + ": " + Base::ErrnoText(error);
+    if (Base::IsAccessDenied(error))
+        return std::make_exception_ptr(UnauthorizedAccessError(message));
+    return std::make_exception_ptr(IoError(message));
+}
+
+void ThrowErrnoFailure(int error, const std::string& what) {
+    std::rethrow_exception(ErrnoFailure(error, what));
+}
 
 std::string ExceptionTypeName(const std::exception& e) {
     const char* mangled = typeid(e).name();

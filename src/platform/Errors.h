@@ -1,5 +1,6 @@
 #pragma once
 // Error kinds that platform services raise and that callers tell apart.
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +36,13 @@ class JavaError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A failed file or system operation as the error it raises: "<what>: <errno's text>", as an
+// UnauthorizedAccessError when errno refuses access (Base::IsAccessDenied), an IoError otherwise.
+// ErrnoFailure holds it for a thread that hands it on (a transfer's state); ThrowErrnoFailure
+// raises it.
+std::exception_ptr ErrnoFailure(int error, const std::string& what);
+[[noreturn]] void ThrowErrnoFailure(int error, const std::string& what);
 
 // Readable name of the dynamic type of an exception, for logs and error reports.
 std::string ExceptionTypeName(const std::exception& e);

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ThreadSafeEvent.h"
+#include "base/ThreadSafeEvent.h"
 
 namespace Engine {
 class GameObject;
@@ -63,8 +63,8 @@ class IAdmobBannerView {
 public:
     virtual ~IAdmobBannerView() = default;
     // Raised for every load of the view (the first and each refresh).
-    ThreadSafeEvent<> OnAdLoaded;
-    ThreadSafeEvent<const OptionalAdmobLoadError&> OnAdFailedToLoad;
+    Base::ThreadSafeEvent<> OnAdLoaded;
+    Base::ThreadSafeEvent<const OptionalAdmobLoadError&> OnAdFailedToLoad;
 
     virtual void LoadAd(const AdmobAdRequest& request) = 0;
     virtual void Show() = 0;
@@ -74,10 +74,10 @@ public:
 class IAdmobInterstitialAd {
 public:
     virtual ~IAdmobInterstitialAd() = default;
-    ThreadSafeEvent<> OnAdClosed;
-    ThreadSafeEvent<const OptionalAdmobLoadError&> OnAdFailedToLoad;
+    Base::ThreadSafeEvent<> OnAdClosed;
+    Base::ThreadSafeEvent<const OptionalAdmobLoadError&> OnAdFailedToLoad;
     // A loaded ad that could not be put on screen; no OnAdClosed follows.
-    ThreadSafeEvent<std::string> OnAdFailedToShow;
+    Base::ThreadSafeEvent<std::string> OnAdFailedToShow;
 
     virtual void LoadAd(const AdmobAdRequest& request) = 0;
     virtual bool IsLoaded() const = 0;
@@ -87,11 +87,11 @@ public:
 class IAdmobRewardedAd {
 public:
     virtual ~IAdmobRewardedAd() = default;
-    ThreadSafeEvent<> OnUserEarnedReward;
-    ThreadSafeEvent<const OptionalAdmobLoadError&> OnAdFailedToLoad;
+    Base::ThreadSafeEvent<> OnUserEarnedReward;
+    Base::ThreadSafeEvent<const OptionalAdmobLoadError&> OnAdFailedToLoad;
     // The ad left the screen (after the reward, or without one when the user closed it early).
-    ThreadSafeEvent<> OnAdClosed;
-    ThreadSafeEvent<std::string> OnAdFailedToShow;
+    Base::ThreadSafeEvent<> OnAdClosed;
+    Base::ThreadSafeEvent<std::string> OnAdFailedToShow;
 
     virtual void LoadAd(const AdmobAdRequest& request) = 0;
     virtual bool IsLoaded() const = 0;
@@ -135,9 +135,9 @@ using AdmobNativeAdPtr = std::shared_ptr<IAdmobNativeAd>;
 class IAdmobNativeAdLoader {
 public:
     virtual ~IAdmobNativeAdLoader() = default;
-    ThreadSafeEvent<IAdmobNativeAdLoader*, AdmobNativeAdPtr> OnNativeAdLoaded;
-    ThreadSafeEvent<IAdmobNativeAdLoader*> OnNativeAdClicked;
-    ThreadSafeEvent<IAdmobNativeAdLoader*, const OptionalAdmobLoadError&> OnAdFailedToLoad;
+    Base::ThreadSafeEvent<IAdmobNativeAdLoader*, AdmobNativeAdPtr> OnNativeAdLoaded;
+    Base::ThreadSafeEvent<IAdmobNativeAdLoader*> OnNativeAdClicked;
+    Base::ThreadSafeEvent<IAdmobNativeAdLoader*, const OptionalAdmobLoadError&> OnAdFailedToLoad;
 
     virtual void LoadAd(const AdmobAdRequest& request) = 0;
 };

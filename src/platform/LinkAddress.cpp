@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/AsciiText.h"
+
 namespace Platform {
 
 namespace {
@@ -14,7 +16,6 @@ constexpr std::array<std::string_view, 9> kRefusedSchemes{"file",        "conten
 // ASCII only: a locale's idea of a letter must not widen what a scheme may hold.
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool IsSchemeCharacter(char c) {
     return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '+' || c == '-' || c == '.';
@@ -25,11 +26,6 @@ bool IsSpaceOrControl(char c) {
     return byte <= 0x20 || byte == 0x7f;
 }
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return AsciiLower(x) == AsciiLower(y);
-           });
-}
 }  // namespace
 
 bool IsOpenableLinkAddress(std::string_view address) {
@@ -42,7 +38,7 @@ bool IsOpenableLinkAddress(std::string_view address) {
         return false;
     }
     return std::none_of(kRefusedSchemes.begin(), kRefusedSchemes.end(),
-                        [&](std::string_view s) { return SameNoCase(s, scheme); });
+                        [&](std::string_view s) { return Base::EqualsNoCase(s, scheme); });
 }
 
 }  // namespace Platform

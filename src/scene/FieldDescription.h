@@ -17,6 +17,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "base/SuppressRestrictFalsePositive.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -24,7 +25,6 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Sprite.h"
 #include "language/LocalizedString.h"
-#include "platform/GccRestrictWarning.h"
 
 namespace SceneFile {
 

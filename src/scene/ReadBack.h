@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/SuppressRestrictFalsePositive.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -19,7 +20,6 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Sprite.h"
 #include "language/LocalizedString.h"
-#include "platform/GccRestrictWarning.h"
 
 namespace SceneFile {
 

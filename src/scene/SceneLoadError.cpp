@@ -1,6 +1,6 @@
 #include "scene/SceneLoadError.h"
 
-#include "platform/GccRestrictWarning.h"
+#include "base/SuppressRestrictFalsePositive.h"
 
 namespace SceneFile {
 

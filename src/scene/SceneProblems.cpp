@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/GccRestrictWarning.h"
+#include "base/SuppressRestrictFalsePositive.h"
 #include "scene/SceneLoadError.h"
 
 namespace SceneFile {

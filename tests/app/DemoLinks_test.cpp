@@ -19,7 +19,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/GccRestrictWarning.h"
+#include "base/SuppressRestrictFalsePositive.h"
 #include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/TempDir.h"

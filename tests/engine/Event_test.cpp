@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/SuppressRestrictFalsePositive.h"
 #include "engine/CloneMap.h"
 #include "engine/Component.h"
-#include "platform/GccRestrictWarning.h"
 #include "support/EventRecorder.h"
 #include "support/FailureRecorder.h"
 

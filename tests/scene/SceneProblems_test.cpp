@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/GccRestrictWarning.h"
+#include "base/SuppressRestrictFalsePositive.h"
 #include "scene/JsonDocument.h"
 #include "scene/JsonTextScan.h"
 #include "scene/SceneLoadError.h"

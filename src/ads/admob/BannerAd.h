@@ -34,8 +34,8 @@ private:
 
     std::shared_ptr<Platform::IAdmobBannerView> _bannerAd;
     Settings::AdSettings& _adSettings;
-    Platform::ThreadSafeEvent<>::Id _loadedHandler = 0;
-    Platform::ThreadSafeEvent<const Platform::OptionalAdmobLoadError&>::Id _failedHandler = 0;
+    Base::ThreadSafeEvent<>::Id _loadedHandler = 0;
+    Base::ThreadSafeEvent<const Platform::OptionalAdmobLoadError&>::Id _failedHandler = 0;
 };
 
 }  // namespace AD::Admob

@@ -45,9 +45,9 @@ private:
     // A show waits for its result; a second event of the same show (or a stray one) is dropped.
     // Main thread only.
     bool _isShowing = false;
-    Platform::ThreadSafeEvent<>::Id _closedHandler = 0;
-    Platform::ThreadSafeEvent<const Platform::OptionalAdmobLoadError&>::Id _failedToLoadHandler = 0;
-    Platform::ThreadSafeEvent<std::string>::Id _failedToShowHandler = 0;
+    Base::ThreadSafeEvent<>::Id _closedHandler = 0;
+    Base::ThreadSafeEvent<const Platform::OptionalAdmobLoadError&>::Id _failedToLoadHandler = 0;
+    Base::ThreadSafeEvent<std::string>::Id _failedToShowHandler = 0;
 };
 
 }  // namespace AD::Admob

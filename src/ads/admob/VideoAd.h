@@ -43,10 +43,10 @@ private:
     AdsResultAction _resultAction;
     std::optional<std::string> _admobId;
     bool _isShowing = false;  // main thread only; see InterAd
-    Platform::ThreadSafeEvent<>::Id _rewardHandler = 0;
-    Platform::ThreadSafeEvent<const Platform::OptionalAdmobLoadError&>::Id _failedToLoadHandler = 0;
-    Platform::ThreadSafeEvent<>::Id _closedHandler = 0;
-    Platform::ThreadSafeEvent<std::string>::Id _failedToShowHandler = 0;
+    Base::ThreadSafeEvent<>::Id _rewardHandler = 0;
+    Base::ThreadSafeEvent<const Platform::OptionalAdmobLoadError&>::Id _failedToLoadHandler = 0;
+    Base::ThreadSafeEvent<>::Id _closedHandler = 0;
+    Base::ThreadSafeEvent<std::string>::Id _failedToShowHandler = 0;
 };
 
 }  // namespace AD::Admob

@@ -1,6 +1,6 @@
 #include "ads/settings/AdmobSettings.h"
 
-#include "platform/GccRestrictWarning.h"
+#include "base/SuppressRestrictFalsePositive.h"
 #include "platform/Services.h"
 
 namespace AD::Settings {

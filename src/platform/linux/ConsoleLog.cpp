@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/Errors.h"
@@ -18,11 +17,7 @@ ConsoleLog::ConsoleLog(Options options) : _options(std::move(options)) {
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     _fd = ::open(_options.logFilePath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (_fd < 0) {
-        const int e = errno;
-        const std::string message =
-            "Cannot open the log file " + _options.logFilePath + ": " + std::strerror(e);
-        if (e == EACCES || e == EPERM || e == EROFS) throw UnauthorizedAccessError(message);
-        throw IoError(message);
+        ThrowErrnoFailure(errno, "Cannot open the log file " + _options.logFilePath);
     }
 }
 

@@ -1,10 +1,11 @@
 #include "platform/linux/DesktopDevice.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string>
+
+#include "base/AsciiText.h"
 
 namespace Platform {
 namespace {
@@ -26,11 +27,6 @@ const std::map<std::string, int>& LanguageNumbers() {
 
 constexpr int kChineseSimplified = 40;
 constexpr int kChineseTraditional = 41;
-
-std::string AsciiLower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 }  // namespace
 
@@ -57,15 +53,15 @@ int DesktopDevice::LanguageFromEnvironment(const GetEnv& getEnv) {
 
 int DesktopDevice::LanguageFromLocale(const std::string& locale) {
     const auto end = locale.find_first_of("_.@");
-    const std::string language = AsciiLower(locale.substr(0, end));
+    const std::string language = Base::Lower(locale.substr(0, end));
     if (language.empty() || language == "c" || language == "posix") return kEnglish;
     if (language == "zh") {
         std::string region;
         if (end != std::string::npos && locale[end] == '_')
             region =
-                AsciiLower(locale.substr(end + 1, locale.find_first_of(".@", end + 1) - end - 1));
+                Base::Lower(locale.substr(end + 1, locale.find_first_of(".@", end + 1) - end - 1));
         const bool traditional = region == "tw" || region == "hk" || region == "mo" ||
-                                 AsciiLower(locale).find("hant") != std::string::npos;
+                                 Base::Lower(locale).find("hant") != std::string::npos;
         return traditional ? kChineseTraditional : kChineseSimplified;
     }
     const auto& numbers = LanguageNumbers();

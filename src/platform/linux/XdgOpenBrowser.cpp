@@ -3,11 +3,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cstring>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "base/ErrnoText.h"
 #include "platform/LinkAddress.h"
 
 extern char** environ;
@@ -26,7 +26,7 @@ pid_t XdgOpenBrowser::Launch(const std::string& url) const {
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, program.data(), nullptr, nullptr, argv, environ);
     if (error != 0) {
-        throw std::runtime_error("cannot start '" + _program + "': " + std::strerror(error));
+        throw std::runtime_error("cannot start '" + _program + "': " + Base::ErrnoText(error));
     }
     return pid;
 }

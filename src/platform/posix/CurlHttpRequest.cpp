@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/AsciiText.h"
+#include "base/PercentEscape.h"
 #include "platform/Errors.h"
 #include "platform/posix/HashFollower.h"
 #include "platform/posix/PartialFiles.h"
@@ -54,21 +56,6 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
     return true;
 }
 
-std::string PercentEscapePath(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : path) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0xf];
-        }
-    }
-    return out;
-}
-
 std::string PercentDecode(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -83,14 +70,6 @@ std::string PercentDecode(const std::string& text) {
     return out;
 }
 
-// A failed file operation as the exception State() will throw: access errors apart from the rest.
-std::exception_ptr ErrnoFailure(int err, const std::string& what) {
-    const std::string message = what + ": " + std::strerror(err);
-    if (err == EACCES || err == EPERM || err == EROFS)
-        return std::make_exception_ptr(UnauthorizedAccessError(message));
-    return std::make_exception_ptr(IoError(message));
-}
-
 std::string MessageOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
@@ -103,20 +82,6 @@ std::string ParentDirectory(const std::string& path) {
     const auto pos = path.find_last_of('/');
     if (pos == std::string::npos) return ".";
     return pos == 0 ? "/" : path.substr(0, pos);
-}
-
-std::string Trimmed(std::string text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' ||
-                             text.back() == '\t'))
-        text.pop_back();
-    std::size_t start = 0;
-    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-    return text.substr(start);
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 std::string FormatBytes(std::uint64_t bytes) { return std::to_string(bytes) + " bytes"; }
@@ -151,7 +116,7 @@ std::string CurlHttpRequest::LocationToUrl(const std::string& location) {
         StartsWithNoCase(location, "file://"))
         return location;
     if (!location.empty() && location.front() == '/')
-        return "file://" + PercentEscapePath(location);
+        return "file://" + Base::PercentEscapePath(location);
     throw std::invalid_argument("Unsupported request location '" + location +
                                 "': expected an http(s):// or file:// URL or an absolute path");
 }
@@ -197,7 +162,7 @@ void CurlHttpRequest::SetDownloadFile(const std::string& path) {
 void CurlHttpRequest::SetDownloadCheck(DownloadCheck check) {
     if (_sent) throw std::logic_error("CurlHttpRequest: SetDownloadCheck after Send");
     _check = std::move(check);
-    _check.sha256 = Lower(_check.sha256);
+    _check.sha256 = Base::Lower(_check.sha256);
 }
 
 void CurlHttpRequest::Send() {
@@ -587,7 +552,7 @@ bool CurlHttpRequest::StartBody() {
     if (_writeErrno != 0) return false;  // the partial file could not be taken over
     long status = 0;
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-    const std::string encoding = Lower(_answer.contentEncoding);
+    const std::string encoding = Base::Lower(_answer.contentEncoding);
     if (!encoding.empty() && encoding != "identity") {
         _refusal =
             "The server sent the file compressed (Content-Encoding: " + _answer.contentEncoding +
@@ -801,13 +766,13 @@ size_t CurlHttpRequest::OnHeader(char* data, size_t size, size_t count, void* se
     const std::string line(data, total);
     if (line.rfind("HTTP/", 0) == 0) {
         r._answer = {};
-        r._answer.statusLine = Trimmed(line);
+        r._answer.statusLine = Base::Trim(line);
         return total;
     }
     const auto colon = line.find(':');
     if (colon == std::string::npos) return total;
-    const std::string name = Lower(line.substr(0, colon));
-    const std::string value = Trimmed(line.substr(colon + 1));
+    const std::string name = Base::Lower(line.substr(0, colon));
+    const std::string value = Base::Trim(line.substr(colon + 1));
     if (name == "content-type")
         r._answer.contentType = value;
     else if (name == "content-encoding")
@@ -819,7 +784,7 @@ size_t CurlHttpRequest::OnHeader(char* data, size_t size, size_t count, void* se
     else if (name == "content-range")
         r._answer.contentRange = value;
     else if (name == "accept-ranges")
-        r._answer.acceptRanges = Lower(value) == "bytes";
+        r._answer.acceptRanges = Base::Lower(value) == "bytes";
     return total;
 }
 

@@ -60,13 +60,9 @@ DesktopFileSystem::DesktopFileSystem(Options options) : _options(std::move(optio
     }
     std::error_code ec;
     std::filesystem::create_directories(_options.persistentDataPath, ec);
-    if (ec) {
-        const std::string message =
-            "Cannot create the data directory " + _options.persistentDataPath + ": " + ec.message();
-        const int e = ec.value();
-        if (e == EACCES || e == EPERM || e == EROFS) throw UnauthorizedAccessError(message);
-        throw IoError(message);
-    }
+    if (ec)
+        ThrowErrnoFailure(ec.value(),
+                          "Cannot create the data directory " + _options.persistentDataPath);
 }
 
 std::string DesktopFileSystem::Resolve(const std::string& path) const {

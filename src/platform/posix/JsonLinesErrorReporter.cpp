@@ -5,10 +5,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "base/ErrnoText.h"
 #include "platform/AppFileNames.h"
 #include "platform/Errors.h"
 #include "platform/IFileSystem.h"
@@ -21,11 +21,7 @@ JsonLinesErrorReporter::JsonLinesErrorReporter(const std::string& dataDirectory)
     std::filesystem::create_directories(dataDirectory, ec);
     _fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (_fd < 0) {
-        const int e = errno;
-        const std::string message =
-            "Cannot open the error report file " + _path + ": " + std::strerror(e);
-        if (e == EACCES || e == EPERM || e == EROFS) throw UnauthorizedAccessError(message);
-        throw IoError(message);
+        ThrowErrnoFailure(errno, "Cannot open the error report file " + _path);
     }
 }
 
@@ -66,7 +62,7 @@ void JsonLinesErrorReporter::Append(std::string_view type, std::string_view mess
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             std::fprintf(stderr, "error report dropped: cannot write %s: %s\n", _path.c_str(),
-                         std::strerror(errno));
+                         Base::ErrnoText(errno).c_str());
             return;
         }
         done += static_cast<size_t>(n);

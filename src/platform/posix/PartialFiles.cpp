@@ -9,9 +9,9 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <sstream>
 
+#include "base/ErrnoText.h"
 #include "platform/AppFileNames.h"
 #include "platform/ILog.h"
 
@@ -160,9 +160,8 @@ std::optional<ResumeRecord> ReadRecord(const std::string& recordPath, std::strin
     if (const auto read = ReadSmall(recordPath, text); read != 0)
         return read == ENOENT
                    ? std::nullopt
-                   : fails(read == EFBIG
-                               ? "it is longer than a record can be"
-                               : std::string("it cannot be read: ") + std::strerror(read));
+                   : fails(read == EFBIG ? "it is longer than a record can be"
+                                         : "it cannot be read: " + Base::ErrnoText(read));
     std::istringstream in(text);
     std::string line;
     if (!std::getline(in, line) || line != kMagic) return fails("it is not a resume record");

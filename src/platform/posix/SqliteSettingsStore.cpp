@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 
+#include "base/ErrnoText.h"
 #include "platform/AppFileNames.h"
 #include "platform/Errors.h"
 #include "platform/IFileSystem.h"
@@ -32,8 +33,6 @@ public:
 private:
     sqlite3_stmt* _stmt;
 };
-
-bool IsAccessErrno(int e) { return e == EACCES || e == EPERM || e == EROFS; }
 
 // While the file is being recognised: codes that say its content is not a database this SQLite
 // can use (damaged, or a header naming a newer file or schema format: "unsupported file format").
@@ -63,12 +62,7 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDirectory)
     : _path(IFileSystem::Combine(dataDirectory, std::string(AppFileNames::Settings))) {
     std::error_code ec;
     std::filesystem::create_directories(dataDirectory, ec);
-    if (ec) {
-        const std::string message =
-            "Cannot create the data directory " + dataDirectory + ": " + ec.message();
-        if (IsAccessErrno(ec.value())) throw UnauthorizedAccessError(message);
-        throw IoError(message);
-    }
+    if (ec) ThrowErrnoFailure(ec.value(), "Cannot create the data directory " + dataDirectory);
     try {
         Open();
         CheckOrCreateSchema();
@@ -101,13 +95,7 @@ void SqliteSettingsStore::Open() {
     // plain open first tells "no permission" or "read-only disk" apart from other failures. It
     // creates an empty file at most, which SQLite takes as an empty database.
     const int probe = ::open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (probe < 0) {
-        const int e = errno;
-        const std::string message =
-            "Cannot open the settings store " + _path + ": " + std::strerror(e);
-        if (IsAccessErrno(e)) throw UnauthorizedAccessError(message);
-        throw IoError(message);
-    }
+    if (probe < 0) ThrowErrnoFailure(errno, "Cannot open the settings store " + _path);
     ::close(probe);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE;
     const int rc = sqlite3_open_v2(_path.c_str(), &_db, flags, nullptr);
@@ -289,14 +277,14 @@ void SqliteSettingsStore::ThrowFailure(int code, const std::string& what) const 
     const int sysErrno = _db ? sqlite3_system_errno(_db) : 0;
     std::string message = "Cannot " + what + " the settings store " + _path + ": ";
     message += _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
-    if (sysErrno != 0) message += std::string(" (") + std::strerror(sysErrno) + ")";
+    if (sysErrno != 0) message += " (" + Base::ErrnoText(sysErrno) + ")";
     const int primary = code & 0xff;
     // Damage that the check at opening could not see (it arose later, or lies in a page only a
     // write reads) is still damage, not a failing disk.
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw CorruptStoreError(message + "; the file was left untouched.");
     if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH ||
-        IsAccessErrno(sysErrno))
+        Base::IsAccessDenied(sysErrno))
         throw UnauthorizedAccessError(message);
     throw IoError(message);
 }

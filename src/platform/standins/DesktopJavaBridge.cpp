@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
+#include "base/ErrnoText.h"
 #include "platform/Errors.h"
 
 extern char** environ;
@@ -150,7 +150,7 @@ void DesktopJavaBridge::OpenContent(const std::string& path) {
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)
         throw JavaError("java.lang.RuntimeException: cannot start the opener '" + program +
-                        "': " + std::strerror(rc));
+                        "': " + Base::ErrnoText(rc));
 
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::milliseconds(_options.openerWaitMilliseconds);

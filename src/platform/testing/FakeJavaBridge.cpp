@@ -2,8 +2,8 @@
 
 #include <atomic>
 
+#include "base/SuppressRestrictFalsePositive.h"
 #include "platform/Errors.h"
-#include "platform/GccRestrictWarning.h"
 
 namespace Platform {
 

@@ -17,7 +17,7 @@
 #include <mutex>
 #include <vector>
 
-namespace Platform {
+namespace Base {
 
 template <class... Args>
 class ThreadSafeEvent {
@@ -65,4 +65,4 @@ private:
     Id _lastId = 0;
 };
 
-}  // namespace Platform
+}  // namespace Base
