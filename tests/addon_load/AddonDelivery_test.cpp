@@ -15,6 +15,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/ZipArchives.h"
 
+using namespace AddonLoadTests;
 using namespace TestSupport;
 using Route = LocalHttpServer::Route;
 namespace fs = std::filesystem;

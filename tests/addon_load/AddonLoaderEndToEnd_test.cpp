@@ -19,6 +19,7 @@
 #include "support/TestPlatform.h"
 #include "support/ZipArchives.h"
 
+using namespace AddonLoadTests;
 using namespace TestSupport;
 using Route = LocalHttpServer::Route;
 namespace fs = std::filesystem;

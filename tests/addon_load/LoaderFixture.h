@@ -12,12 +12,19 @@
 #include "support/SceneDriver.h"
 #include "support/TestWorld.h"
 
-namespace TestSupport {
+namespace AddonLoadTests {
 
+// The names every loader test uses, brought in with `using namespace AddonLoadTests`.
 using AddonLoad::AddonLoader;
 using AddonLoad::AddonLoadResult;
 using Language::LanguageId;
 using Language::LocalizedString;
+using TestSupport::EventRecorder;
+using TestSupport::FailureRecorder;
+using TestSupport::SceneDriver;
+using TestSupport::TempDir;
+using TestSupport::TestPlatform;
+using TestSupport::TestWorld;
 
 inline std::vector<LocalizedString> Notice(const std::string& key) {
     return {{LanguageId::English, key + "/en"}, {LanguageId::Portuguese, key + "/pt"}};
@@ -91,4 +98,4 @@ private:
     bool _withProgress;
 };
 
-}  // namespace TestSupport
+}  // namespace AddonLoadTests

@@ -10,7 +10,7 @@
 #include "support/SceneDriver.h"
 #include "support/TestWorld.h"
 
-namespace TestSupport {
+namespace AddonLoadTests {
 
 // One app over real HTTP: the scene, the loader and what it raised.
 struct RealApp {
@@ -46,4 +46,4 @@ struct RealApp {
     std::vector<AddonLoadResult> results;
 };
 
-}  // namespace TestSupport
+}  // namespace AddonLoadTests

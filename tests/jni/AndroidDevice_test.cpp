@@ -75,7 +75,7 @@ TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnows
     Platform::Services services = platform.Services({.java = &java, .device = &device});
     Engine::Scene scene{&services};
     AddonLoad::AddonLoader& loader =
-        TestSupport::AddLoaderWithNotices(scene, "https://example.test/addons");
+        AddonLoadTests::AddLoaderWithNotices(scene, "https://example.test/addons");
     scene.Frame(1.0f / 60);
     std::filesystem::create_directories(
         std::filesystem::path(platform.DataPath("pack.mcaddon")).parent_path());

@@ -167,7 +167,7 @@ protected:
     }
     // The loader of the stored pack, on the current scene.
     void AddLoader() {
-        loader = &TestSupport::AddLoaderWithNotices(*scene, "https://example.test/addons");
+        loader = &AddonLoadTests::AddLoaderWithNotices(*scene, "https://example.test/addons");
         scene->Frame(1.0f / 60);  // creation and start hooks
         loader->SetModName("pack.mcaddon");
     }

@@ -27,6 +27,7 @@
 #include "support/ZipArchives.h"
 
 using namespace std::chrono_literals;
+using namespace AddonLoadTests;
 using namespace TestSupport;
 using Reliability::HeadlessAppProcess;
 using Reliability::NginxServer;
