@@ -17,6 +17,7 @@
 #include "jni/JniFixture.h"
 #include "platform/Errors.h"
 #include "platform/jni/JniJavaBridge.h"
+#include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnows
     Engine::Scene scene{&services};
     AddonLoad::AddonLoader& loader =
         AddonLoadTests::AddLoaderWithNotices(scene, "https://example.test/addons");
-    scene.Frame(1.0f / 60);
+    scene.Frame(TestSupport::kFrame);
     std::filesystem::create_directories(
         std::filesystem::path(platform.DataPath("pack.mcaddon")).parent_path());
     std::ofstream(platform.DataPath("pack.mcaddon")) << "add-on";

@@ -16,6 +16,7 @@
 #include "jni/JniFixture.h"
 #include "platform/Errors.h"
 #include "platform/jni/JniJavaBridge.h"
+#include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
 
 using AddonLoad::AndroidContentOpenerWrapper;
@@ -168,7 +169,7 @@ protected:
     // The loader of the stored pack, on the current scene.
     void AddLoader() {
         loader = &AddonLoadTests::AddLoaderWithNotices(*scene, "https://example.test/addons");
-        scene->Frame(1.0f / 60);  // creation and start hooks
+        scene->Frame(TestSupport::kFrame);  // creation and start hooks
         loader->SetModName("pack.mcaddon");
     }
 

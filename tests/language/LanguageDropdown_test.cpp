@@ -5,6 +5,7 @@
 #include "engine/ui/Dropdown.h"
 #include "language/LocalizedScene.h"
 #include "platform/posix/SqliteSettingsStore.h"
+#include "support/SceneDriver.h"
 #include "support/TempDir.h"
 
 using namespace LanguageTests;
@@ -40,7 +41,7 @@ struct LanguagePage {
             {LanguageId::English, NamedSprite("en")},
             {LanguageId::Portuguese, NamedSprite("pt")},
             {LanguageId::Indonesian, NamedSprite("id")}};
-        scene.Frame(1.0f / 60);
+        scene.Frame(TestSupport::kFrame);
     }
     std::vector<std::string> Shown() const {
         return {labels[0]->text, labels[1]->text, flag->sprite->name};
