@@ -3,6 +3,7 @@
 // system in a temp dir); events and notices are recorded in order.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "addon_load/AddonLoader.h"
@@ -90,7 +91,8 @@ protected:
     Platform::Services& services = world.services;
     FailureRecorder unobserved;
     std::vector<std::string>& failures = unobserved.failures;
-    Engine::Scene scene{&services};
+    std::unique_ptr<Engine::Scene> ownScene = world.NewScene();
+    Engine::Scene& scene = *ownScene;
     AddonLoader* loader = nullptr;
     EventRecorder rec;
 

@@ -19,6 +19,7 @@
 #include "platform/jni/JniJavaBridge.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -72,9 +73,10 @@ TEST_F(AndroidDeviceOverJni, AFailingCallIsAJavaErrorAndTheNextCallWorks) {
 }
 
 TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnowsTheGame) {
-    TestSupport::TestPlatform platform;
-    Platform::Services services = platform.Services({.java = &java, .device = &device});
-    Engine::Scene scene{&services};
+    TestSupport::TestWorld world{{.replaced = {.java = &java, .device = &device}}};
+    TestSupport::TestPlatform& platform = world.platform;
+    const auto ownScene = world.NewScene();
+    Engine::Scene& scene = *ownScene;
     AddonLoad::AddonLoader& loader =
         AddonLoadTests::AddLoaderWithNotices(scene, "https://example.test/addons");
     scene.Frame(TestSupport::kFrame);

@@ -7,6 +7,7 @@
 #include "platform/posix/SqliteSettingsStore.h"
 #include "support/SceneDriver.h"
 #include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 using namespace LanguageTests;
 
@@ -48,9 +49,9 @@ struct LanguagePage {
     }
 
     Platform::SqliteSettingsStore store;
-    TestSupport::TestPlatform platform;
-    Platform::Services services = platform.Services({.settings = &store});
-    Engine::Scene scene{&services};
+    TestSupport::TestWorld world{{.replaced = {.settings = &store}}};
+    std::unique_ptr<Engine::Scene> ownScene = world.NewScene();
+    Engine::Scene& scene = *ownScene;
     Engine::Dropdown* dropdown = nullptr;
     std::vector<Engine::Text*> labels;
     Engine::Image* flag = nullptr;
