@@ -18,6 +18,7 @@
 #include "platform/jni/JniJavaBridge.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 
 using AddonLoad::AndroidContentOpenerWrapper;
 using Platform::JavaError;
@@ -37,7 +38,7 @@ protected:
     // A new scene, whose wrappers start afresh.
     void NewScene() {
         scene.reset();
-        scene = std::make_unique<Engine::Scene>(&services);
+        scene = world.NewScene();
     }
 
     static std::string WhatShowFails(const std::string& text) {
@@ -53,10 +54,10 @@ protected:
     }
 
 public:
-    TestSupport::TestPlatform platform;
     Platform::Jni::JniJavaBridge java{JniTest::Vm()};
-    Platform::Services services = platform.Services({.java = &java});
-    std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>(&services);
+    TestSupport::TestWorld world{{.replaced = {.java = &java}}};
+    TestSupport::TestPlatform& platform = world.platform;
+    std::unique_ptr<Engine::Scene> scene = world.NewScene();
 };
 
 // What makes the first use of a plugin fail, and how to undo it.

@@ -50,8 +50,8 @@ protected:
 TEST_F(SdlAudioTest, MuteSetsTheListenerVolumeAndOneShotsOverlap) {
     Platform::SdlAudio audio;
     TestSupport::TestWorld world{{.replaced = {.audio = &audio}}};
-    const auto ownScene = world.NewScene();
-    Engine::Scene& scene = *ownScene;
+    // The scene's services are where the app's singletons find the audio.
+    const auto scene = world.NewScene();
     EXPECT_FALSE(Utils::AudioMuteChanger::Instance().IsMute());
     EXPECT_FLOAT_EQ(audio.ListenerVolume(), 1);
 
