@@ -15,6 +15,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/ZipArchives.h"
 
+using namespace AddonLoadTests;
 using namespace TestSupport;
 using Route = LocalHttpServer::Route;
 namespace fs = std::filesystem;
@@ -243,7 +244,7 @@ TEST(AddonDelivery, WhatNoResumeCanUseIsRemovedAndCancelRemovesThePartialFile) {
     app.loader->AddonLoad("ranged.mcaddon");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (Contents(app.DataDir()).size() < 2 && std::chrono::steady_clock::now() < deadline)
-        app.scene->Frame(1.0f / 60);
+        app.scene->Frame(kFrame);
     ASSERT_EQ(Contents(app.DataDir()),
               (std::vector<std::string>{"ranged.mcaddon.*.part", "ranged.mcaddon.*.resume"}));
     app.loader->StopLoadingAddon();

@@ -19,6 +19,7 @@
 #include "support/TestPlatform.h"
 #include "support/ZipArchives.h"
 
+using namespace AddonLoadTests;
 using namespace TestSupport;
 using Route = LocalHttpServer::Route;
 namespace fs = std::filesystem;
@@ -127,9 +128,9 @@ TEST(AddonLoaderEndToEnd, NewLoadDuringAStalledOneAbortsItThenEndsWithItsOwnResu
     RealApp app(server.Url("/a"));
     app.loader->AddonLoad("old.mcaddon");
     ASSERT_TRUE(server.WaitForRequests("/a/old.mcaddon", 1));
-    for (int i = 0; i < 5; ++i) app.scene->Frame(1.0f / 60);
+    for (int i = 0; i < 5; ++i) app.scene->Frame(kFrame);
     app.loader->AddonLoad("new.mcaddon");
-    app.scene->Frame(1.0f / 60);
+    app.scene->Frame(kFrame);
     // The new load's small body may arrive within that same frame, so only the first end is fixed.
     ASSERT_FALSE(app.results.empty()) << "the old load ends at its first poll after the abort";
     EXPECT_EQ(app.results.front(), AddonLoadResult::Abort);

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "support/Files.h"
 
+using namespace AddonLoadTests;
 using namespace TestSupport;
 using Platform::HttpResult;
 using Events = std::vector<std::string>;

@@ -3,6 +3,7 @@
 // system in a temp dir); events and notices are recorded in order.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "addon_load/AddonLoader.h"
@@ -12,12 +13,19 @@
 #include "support/SceneDriver.h"
 #include "support/TestWorld.h"
 
-namespace TestSupport {
+namespace AddonLoadTests {
 
+// The names every loader test uses, brought in with `using namespace AddonLoadTests`.
 using AddonLoad::AddonLoader;
 using AddonLoad::AddonLoadResult;
 using Language::LanguageId;
 using Language::LocalizedString;
+using TestSupport::EventRecorder;
+using TestSupport::FailureRecorder;
+using TestSupport::SceneDriver;
+using TestSupport::TempDir;
+using TestSupport::TestPlatform;
+using TestSupport::TestWorld;
 
 inline std::vector<LocalizedString> Notice(const std::string& key) {
     return {{LanguageId::English, key + "/en"}, {LanguageId::Portuguese, key + "/pt"}};
@@ -83,7 +91,8 @@ protected:
     Platform::Services& services = world.services;
     FailureRecorder unobserved;
     std::vector<std::string>& failures = unobserved.failures;
-    Engine::Scene scene{&services};
+    std::unique_ptr<Engine::Scene> ownScene = world.NewScene();
+    Engine::Scene& scene = *ownScene;
     AddonLoader* loader = nullptr;
     EventRecorder rec;
 
@@ -91,4 +100,4 @@ private:
     bool _withProgress;
 };
 
-}  // namespace TestSupport
+}  // namespace AddonLoadTests

@@ -10,7 +10,7 @@
 #include "support/SceneDriver.h"
 #include "support/TestWorld.h"
 
-namespace TestSupport {
+namespace AddonLoadTests {
 
 // One app over real HTTP: the scene, the loader and what it raised.
 struct RealApp {
@@ -22,7 +22,7 @@ struct RealApp {
           scene(world.NewScene()) {
         loader = &AddLoaderWithNotices(*scene, serverPath);
         loader->OnModLoadEnd.Add([this](AddonLoadResult r) { results.push_back(r); });
-        scene->Frame(1.0f / 60);
+        scene->Frame(TestSupport::kFrame);
     }
 
     // Steps frames until `count` loads have ended (a generous wall-clock bound for real I/O).
@@ -46,4 +46,4 @@ struct RealApp {
     std::vector<AddonLoadResult> results;
 };
 
-}  // namespace TestSupport
+}  // namespace AddonLoadTests

@@ -76,7 +76,8 @@ protected:
 
     TestSupport::TestWorld world;
     TestSupport::TestPlatform& platform = world.platform;
-    Engine::Scene scene{&world.services};
+    std::unique_ptr<Engine::Scene> ownScene = world.NewScene();
+    Engine::Scene& scene = *ownScene;
     Engine::GameObject& paragraphs = scene.CreateObject("paragraphs");
     Engine::GameObject& versions = scene.CreateObject("versions");
     Engine::GameObject& shots = scene.CreateObject("shots");

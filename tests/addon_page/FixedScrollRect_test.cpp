@@ -116,7 +116,7 @@ TEST(FixedScrollRect, GlidesAShareOfTheWayEachFrameAndSnapsWhenClose) {
     Carousel k(4);
     k.carousel->NextImage();
     k.drive.Frames(1);
-    const float t = 10.0f * (1.0f / 60);
+    const float t = 10.0f * TestSupport::kFrame;
     EXPECT_FLOAT_EQ(k.X(), -300 * t);
     k.drive.Frames(1);
     EXPECT_FLOAT_EQ(k.X(), -300 * t + (-300 + 300 * t) * t);
@@ -192,7 +192,7 @@ TEST(FixedScrollRect, DragStartStopsAGlide) {
     auto& input = k.scene.GetInput();
     input.PointerDown({150, 100});
     input.PointerMove({170, 100});
-    k.scene.Frame(1.0f / 60);
+    k.drive.Frames(1);
     EXPECT_FALSE(k.carousel->NeedLerp());
     const float held = k.X();
     k.drive.Frames(5);

@@ -6,7 +6,7 @@
 
 #include "ads/AdsWorld.h"
 
-namespace TestSupport {
+namespace AdsTests {
 namespace {
 
 // What starting the networks made: one of each when they were started once.
@@ -73,4 +73,4 @@ TEST(AdsControllerStart, ASecondStartWhileTheKeysAreFetchedWaitsForTheSameFetch)
     EXPECT_EQ(WhatWasStarted(world), (Started{1, 1, 1, 1, 1, 1}));
 }
 
-}  // namespace TestSupport
+}  // namespace AdsTests

@@ -22,10 +22,16 @@
 #include "support/SceneDriver.h"
 #include "support/TestWorld.h"
 
-namespace TestSupport {
+namespace AdsTests {
 
+// The names every ads test uses, brought in with `namespace AdsTests { ... }` around its cases.
 using AD::AdsResult;
 using AD::Settings::AdSettings;
+using TestSupport::FailureRecorder;
+using TestSupport::kFrame;
+using TestSupport::SceneDriver;
+using TestSupport::TestPlatform;
+using TestSupport::TestWorld;
 
 // Outcomes that a result callback received, in order.
 struct ResultLog {
@@ -87,4 +93,4 @@ struct AdsWorld : TestWorld {
     AD::AdsController* controller = nullptr;
 };
 
-}  // namespace TestSupport
+}  // namespace AdsTests

@@ -7,7 +7,7 @@
 
 #include "ads/AdsWorld.h"
 
-namespace TestSupport {
+namespace AdsTests {
 namespace {
 
 TEST(BannerMediation, TheFirstLoadedBannerIsShownAndTheOtherStaysHidden) {
@@ -73,4 +73,4 @@ TEST(BannerMediationThread, ExactlyOneBannerWinsARace) {
 }
 
 }  // namespace
-}  // namespace TestSupport
+}  // namespace AdsTests

@@ -6,7 +6,7 @@
 #include "ads/AdsRunner.h"
 #include "ads/AdsWorld.h"
 
-namespace TestSupport {
+namespace AdsTests {
 namespace {
 
 constexpr const char* kInter = "Interstitial_Android";
@@ -226,4 +226,4 @@ TEST_F(Runner, LoadsTheAddonAfterTheShownAdWhateverItsResult) {
 }
 
 }  // namespace
-}  // namespace TestSupport
+}  // namespace AdsTests

@@ -6,9 +6,7 @@
 // run, whose ad delays are short here to keep it to a few seconds; under --fast the SDKs follow the
 // run's clock, and the same road runs with the default delays in well under a second.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "support/AppProcess.h"
@@ -45,28 +43,28 @@ wait 5 frames
 quit
 )";
 
-struct Road {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Road = AppProcess::Exit;
 
 // Plays the road in a fresh directory with the given options; the game counts as installed.
-Road PlayRoad(const TempDir& dir, const std::string& options) {
+Road PlayRoad(const TempDir& dir, const std::vector<std::string>& options) {
     const auto path = [&](const std::string& name) { return (dir.Path() / name).string(); };
     std::filesystem::create_directories(
         dir.Path() / "device/storage/emulated/0/Android/data/com.mojang.minecraftpe");
     WriteFile(path("opener.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + path("opened") + "'\n");
     std::filesystem::permissions(path("opener.sh"), std::filesystem::perms::owner_all);
     WriteFile(path("road.script"), RoadScript);
-    const std::string out = path("stdout"), err = path("stderr");
-    const std::string command = std::string("'") + ADDON_APP_BINARY + "' '" + ADDON_SOURCE_DIR +
-                                "/examples/demo' --script '" + path("road.script") +
-                                "' --data-dir '" + path("data") + "' --device-root '" +
-                                path("device") + "' --opener '" + path("opener.sh") + "' " +
-                                options + " --no-progress" + " >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+    std::vector<std::string> args{ADDON_SOURCE_DIR "/examples/demo",
+                                  "--script",
+                                  path("road.script"),
+                                  "--data-dir",
+                                  path("data"),
+                                  "--device-root",
+                                  path("device"),
+                                  "--opener",
+                                  path("opener.sh")};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back("--no-progress");
+    return RunAppToEnd(args, dir.Path());
 }
 
 // The road's milestones, in order, in the run's output.
@@ -105,8 +103,8 @@ void ExpectTheRoad(const std::string& log) {
 
 TEST(DemoRoad, ConsentLoadingScreenInterstitialInstallInTheCoolDownRewardedInstallAndOpen) {
     TempDir dir;
-    const Road road =
-        PlayRoad(dir, "--ad-load-delay 0.2 --ad-auto-close 0.4 --ad-reward-seconds 0.2");
+    const Road road = PlayRoad(
+        dir, {"--ad-load-delay", "0.2", "--ad-auto-close", "0.4", "--ad-reward-seconds", "0.2"});
     ASSERT_EQ(road.status, 0) << road.out << road.err;
     const std::string log = road.out + road.err;
     ExpectTheRoad(log);
@@ -141,7 +139,7 @@ TEST(DemoRoad, FastRunsMeetTheTestModeAdsAsPacedRunsDo) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         TempDir dir;
-        const Road road = PlayRoad(dir, "--fast");
+        const Road road = PlayRoad(dir, {"--fast"});
         ASSERT_EQ(road.status, 0) << road.out << road.err;
         const std::string& log = road.out;
         const std::size_t loadingScreenAd = Find(log, "Test ad shown: ");

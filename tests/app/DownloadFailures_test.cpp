@@ -14,6 +14,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 
+using namespace AddonLoadTests;
 using namespace TestSupport;
 using testing::HasSubstr;
 using testing::Not;

@@ -1,11 +1,10 @@
 // The addon-app binary in headless mode, run as a user runs it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/AppFileNames.h"
+#include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
@@ -15,27 +14,12 @@ using namespace TestSupport;
 
 namespace {
 
-struct AppRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using AppRun = AppProcess::Exit;
 
-// Runs addon-app with the arguments (each quoted; the test makes them all) and waits for it.
+// Runs addon-app with the arguments and waits for it; its output lands in `dir`.
 AppRun RunApp(const TempDir& dir, const std::vector<std::string>& args,
               const std::string& workDir = {}) {
-    std::string command = workDir.empty() ? "" : "cd '" + workDir + "' && ";
-    command += std::string("'") + ADDON_APP_BINARY + "'";
-    for (const auto& a : args) command += " '" + a + "'";
-    const std::string out = (dir.Path() / "stdout").string(),
-                      err = (dir.Path() / "stderr").string();
-    command += " >'" + out + "' 2>'" + err + "'";
-    AppRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
+    return RunAppToEnd(args, dir.Path(), workDir);
 }
 
 class HeadlessApp : public ::testing::Test {

@@ -1,56 +1,93 @@
-// The window's live preview (--watch) as an author uses it, under a virtual X display: an edit of
+// The window's live preview (--watch) as an author uses it, on a virtual X display: an edit of
 // a strings file reloads the scene in the same window with the same data directory, back on the
 // page the author was on; an edit that
 // breaks the scene keeps the last good one and shows its problems on screen; the next good edit
 // loads again. Each step waits for the log line of the one before (no fixed sleeps), and SIGTERM
 // closes the window at the end.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <signal.h>
 
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
+#include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"
+#include "support/VirtualDisplay.h"
 
 using namespace TestSupport;
 namespace fs = std::filesystem;
 
+namespace {
+
+// Replaces `from` in the file with `to` and saves it the way editors do (a new file renamed over
+// the old one), so that the watcher never reads it half written.
+void Edit(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadFile(file.string());
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " is not in " << file;
+    text.replace(at, from.size(), to);
+    const fs::path saved = file.string() + ".saved";
+    WriteFile(saved.string(), text);
+    fs::rename(saved, file);
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
 TEST(LivePreview, GoodEditsReloadABrokenOneKeepsTheSceneAndShowsItsProblems) {
-    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
-        << "xvfb-run is missing: run scripts/setup.sh";
     TempDir dir;
     const fs::path app = dir.Path() / "app";
     fs::copy(ADDON_SOURCE_DIR "/examples/minimal", app, fs::copy_options::recursive);
     const auto path = [&](const std::string& name) { return (dir.Path() / name).string(); };
+    const VirtualDisplay display(dir.Path() / "display");
+    AppProcess preview(
+        {app.string(), "--watch", "--scale", "0.3", "--quit-after", "120", "--capture",
+         path("window.png"), "--data-dir", path("data"), "--no-progress"},
+        dir.Path(), {}, display.Environment());
+    // The app's log file holds its information and error lines in the order it wrote them.
+    const fs::path logFile = dir.Path() / "data" / "app.log";
+    const auto logSoFar = [&] { return fs::exists(logFile) ? ReadFile(logFile.string()) : ""; };
+    // Waits up to a minute for the log to show what the step before did.
+    const auto until = [&](const std::function<bool(const std::string&)>& logged) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!logged(logSoFar())) {
+            if (std::chrono::steady_clock::now() >= deadline || !preview.Running()) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    };
+    const auto untilLogged = [&](const std::string& line) {
+        return until([&](const std::string& log) { return log.find(line) != std::string::npos; });
+    };
     // The author's edits, each once the app has said it took the one before.
-    WriteFile(path("drive.sh"), R"sh(#!/bin/sh
-log="$1"; app="$2"
-until_logged() { n=0; until grep -q "$1" "$log"; do n=$((n + 1)); [ $n -gt 1200 ] && exit 1; sleep 0.05; done; }
-until_logged "First frame shown"
-sed -i 's/"Continue"/"Go on"/' "$app/strings/en.json"
-until_logged "Scene reloaded"
-sed -i 's/"sprite": "icon"/"sprite": "nope"/' "$app/scene.json"
-until_logged "Scene not reloaded"
-sed -i 's/"sprite": "nope"/"sprite": "icon"/' "$app/scene.json"
-n=0; until [ "$(grep -c "Back on page" "$log")" -ge 2 ]; do n=$((n + 1)); [ $n -gt 1200 ] && exit 1; sleep 0.05; done
-sleep 0.5
-kill -TERM "$(cat "$3")"
-)sh");
-    const std::string command =
-        "sh '" + path("drive.sh") + "' '" + path("log") + "' '" + app.string() + "' '" +
-        path("pid") + "' & " +
-        "LSAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
-        "xvfb-run -a -s '-screen 0 1280x1024x24' sh -c 'echo $$ > \"$0\"; exec \"$@\"' '" +
-        path("pid") + "' '" + ADDON_APP_BINARY + "' '" + app.string() +
-        "' --watch --scale 0.3 --quit-after 120 --capture '" + path("window.png") +
-        "' --data-dir '" + path("data") + "' --no-progress >'" + path("log") + "' 2>&1; " +
-        "status=$?; wait; exit $status";
-    const int raw = std::system(command.c_str());
-    const std::string log = ReadFile(path("log"));
+    const bool edited = [&] {
+        if (!untilLogged("First frame shown")) return false;
+        Edit(app / "strings/en.json", "\"Continue\"", "\"Go on\"");
+        if (!untilLogged("Scene reloaded")) return false;
+        Edit(app / "scene.json", "\"sprite\": \"icon\"", "\"sprite\": \"nope\"");
+        if (!untilLogged("Scene not reloaded")) return false;
+        Edit(app / "scene.json", "\"sprite\": \"nope\"", "\"sprite\": \"icon\"");
+        if (!until([](const std::string& log) { return Count(log, "Back on page") >= 2; }))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return true;
+    }();
+    preview.Signal(SIGTERM);
+    const AppProcess::Exit exit = preview.Wait();
+    const std::string log = logSoFar();
+    EXPECT_TRUE(edited) << "a step of the author's was not taken\n" << log;
     // SIGTERM closes the window the ordinary way and ends the run with 128 + 15.
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 143) << log;
+    ASSERT_EQ(exit.status, 143) << exit.out << exit.err;
 
     const std::size_t first = log.find("First frame shown");
     const std::size_t reloaded = log.find("Scene reloaded: " + app.string());

@@ -1,11 +1,10 @@
 // addon-app with a scene directory: headless install, scripts, screenshots and broken scenes,
 // run as a user runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"
@@ -17,24 +16,15 @@ namespace {
 // A small scene of one page (title, logo, install button, bar, open button) kept for these tests.
 constexpr const char* DemoDir = ADDON_SOURCE_DIR "/tests/fixtures/simple-scene";
 
-struct SceneModesRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using SceneModesRun = AppProcess::Exit;
 
 class SceneModes : public ::testing::Test {
 protected:
-    // Runs addon-app on its own data directory with the arguments (each quoted).
+    // Runs addon-app on its own data directory with the arguments.
     SceneModesRun Run(std::vector<std::string> args) const {
         args.insert(args.end(), {"--data-dir", (dir.Path() / "data").string(), "--device-root",
                                  (dir.Path() / "device").string(), "--no-progress"});
-        std::string command = std::string("'") + ADDON_APP_BINARY + "'";
-        for (const auto& a : args) command += " '" + a + "'";
-        const std::string out = (dir.Path() / "stdout").string(),
-                          err = (dir.Path() / "stderr").string();
-        const int raw = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
-        return SceneModesRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+        return RunAppToEnd(args, dir.Path());
     }
     std::string Path(const std::string& name) const { return (dir.Path() / name).string(); }
     TempDir dir;

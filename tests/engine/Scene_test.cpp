@@ -7,10 +7,12 @@
 #include "engine/UnobservedFailures.h"
 #include "support/EventRecorder.h"
 #include "support/FailureRecorder.h"
+#include "support/SceneDriver.h"
 
 using Engine::GameObject;
 using Engine::Scene;
 using TestSupport::EventRecorder;
+using TestSupport::kFrame;
 
 namespace {
 
@@ -54,11 +56,11 @@ TEST(Scene, CreatesAllThenStartsThenFramesInCreationOrder) {
     scene.Create();
     EXPECT_EQ(rec.Events(), (Events{"a.create", "b.create", "a2.create"}));
     rec.Clear();
-    scene.Frame(0.016f);
+    scene.Frame(kFrame);
     EXPECT_EQ(rec.Events(), (Events{"a.start", "a2.start", "a.frame", "a2.frame"}));
     rec.Clear();
     b.SetActive(true);
-    scene.Frame(0.016f);
+    scene.Frame(kFrame);
     EXPECT_EQ(rec.Events(), (Events{"b.start", "a.frame", "b.frame", "a2.frame"}));
 }
 
@@ -68,10 +70,10 @@ TEST(Scene, InactiveParentStopsFrameHooksOfChildren) {
     auto& parent = scene.CreateObject("p");
     auto& child = scene.CreateObject("c", &parent);
     AddProbe(child, rec, "c");
-    scene.Frame(0.016f);
+    scene.Frame(kFrame);
     parent.SetActive(false);
     rec.Clear();
-    scene.Frame(0.016f);
+    scene.Frame(kFrame);
     EXPECT_TRUE(rec.Events().empty());
     EXPECT_TRUE(child.ActiveSelf());
     EXPECT_FALSE(child.ActiveInHierarchy());
@@ -88,10 +90,10 @@ TEST(Scene, ComponentAddedDuringFrameStartsNextFrame) {
         added = true;
         AddProbe(a, rec, "late");
     };
-    scene.Frame(0.016f);
+    scene.Frame(kFrame);
     EXPECT_EQ(rec.Events(), (Events{"a.create", "a.start", "a.frame", "late.create"}));
     rec.Clear();
-    scene.Frame(0.016f);
+    scene.Frame(kFrame);
     EXPECT_EQ(rec.Events(), (Events{"late.start", "a.frame", "late.frame"}));
 }
 
@@ -107,7 +109,7 @@ TEST(Scene, TemplateCopiesAreDeepAndRepointInnerReferences) {
     auto& q = AddProbe(inner, rec, "label");
     q.buddy = &outside;
     scene.Create();
-    scene.Frame(0.016f);
+    scene.Frame(kFrame);
     EXPECT_TRUE(rec.Events().empty()) << "templates get no hooks";
 
     auto& parent = scene.CreateObject("Pool");
@@ -121,7 +123,7 @@ TEST(Scene, TemplateCopiesAreDeepAndRepointInnerReferences) {
     EXPECT_EQ(copiedInner.GetComponent<Probe>()->buddy, &outside);
     EXPECT_EQ(scene.Find("Pool/Box/Label"), &copiedInner);
     rec.Clear();
-    scene.Frame(0.016f);
+    scene.Frame(kFrame);
     EXPECT_EQ(rec.Events(), (Events{"box.start", "label.start", "box.frame", "label.frame"}));
 }
 
@@ -135,7 +137,7 @@ TEST(Scene, ThrowingHookGoesToUnobservedHandlerAndFrameGoesOn) {
     auto& a = scene.CreateObject("a");
     AddProbe(a, rec, "a").onFrame = [] { throw std::runtime_error("boom"); };
     AddProbe(a, rec, "b");
-    scene.Frame(0.016f);
+    scene.Frame(kFrame);
     Engine::UnobservedFailures::SetHandler({});
     EXPECT_EQ(rec.Events(),
               (Events{"a.create", "b.create", "a.start", "b.start", "a.frame", "b.frame"}));
@@ -171,7 +173,7 @@ TEST(Scene, AComponentWhoseCreationFailedIsNeverCalledAgainAndTheRestRunsOn) {
         if (!copied) half = &a.AddComponent<HalfMade>();
         AddProbe(a, rec, "probe");
         Engine::SceneEvent<int> poked;
-        scene.Frame(0.016f);
+        scene.Frame(kFrame);
         if (copied) {
             auto& shape = scene.CreateTemplate("Shape");
             shape.AddComponent<HalfMade>();
@@ -185,9 +187,9 @@ TEST(Scene, AComponentWhoseCreationFailedIsNeverCalledAgainAndTheRestRunsOn) {
         poked.Add([&](int v) { rec.Record("code " + std::to_string(v)); });
         rec.Clear();
 
-        scene.Frame(0.016f);
+        scene.Frame(kFrame);
         poked.Raise(3);
-        scene.Frame(0.016f);
+        scene.Frame(kFrame);
 
         EXPECT_FALSE(half->Started());
         EXPECT_EQ(rec.Events(), (Events{"probe.frame", "code 3", "probe.frame"}));
@@ -207,7 +209,7 @@ TEST(Scene, ExecutorRunsAfterRoutinesAndSystems) {
     auto& a = scene.CreateObject("a");
     AddProbe(a, rec, "a").onFrame = [&] { scene.Executor().Post([&] { rec.Record("posted"); }); };
     scene.AddFrameSystem([&] { rec.Record("system"); });
-    scene.Frame(0.016f);
+    scene.Frame(kFrame);
     EXPECT_EQ(rec.Events(), (Events{"a.create", "a.start", "a.frame", "system", "posted"}));
 }
 

@@ -17,7 +17,9 @@
 #include "jni/JniFixture.h"
 #include "platform/Errors.h"
 #include "platform/jni/JniJavaBridge.h"
+#include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -71,12 +73,13 @@ TEST_F(AndroidDeviceOverJni, AFailingCallIsAJavaErrorAndTheNextCallWorks) {
 }
 
 TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnowsTheGame) {
-    TestSupport::TestPlatform platform;
-    Platform::Services services = platform.Services({.java = &java, .device = &device});
-    Engine::Scene scene{&services};
+    TestSupport::TestWorld world{{.replaced = {.java = &java, .device = &device}}};
+    TestSupport::TestPlatform& platform = world.platform;
+    const auto ownScene = world.NewScene();
+    Engine::Scene& scene = *ownScene;
     AddonLoad::AddonLoader& loader =
-        TestSupport::AddLoaderWithNotices(scene, "https://example.test/addons");
-    scene.Frame(1.0f / 60);
+        AddonLoadTests::AddLoaderWithNotices(scene, "https://example.test/addons");
+    scene.Frame(TestSupport::kFrame);
     std::filesystem::create_directories(
         std::filesystem::path(platform.DataPath("pack.mcaddon")).parent_path());
     std::ofstream(platform.DataPath("pack.mcaddon")) << "add-on";

@@ -16,7 +16,9 @@
 #include "jni/JniFixture.h"
 #include "platform/Errors.h"
 #include "platform/jni/JniJavaBridge.h"
+#include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 
 using AddonLoad::AndroidContentOpenerWrapper;
 using Platform::JavaError;
@@ -36,7 +38,7 @@ protected:
     // A new scene, whose wrappers start afresh.
     void NewScene() {
         scene.reset();
-        scene = std::make_unique<Engine::Scene>(&services);
+        scene = world.NewScene();
     }
 
     static std::string WhatShowFails(const std::string& text) {
@@ -52,10 +54,10 @@ protected:
     }
 
 public:
-    TestSupport::TestPlatform platform;
     Platform::Jni::JniJavaBridge java{JniTest::Vm()};
-    Platform::Services services = platform.Services({.java = &java});
-    std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>(&services);
+    TestSupport::TestWorld world{{.replaced = {.java = &java}}};
+    TestSupport::TestPlatform& platform = world.platform;
+    std::unique_ptr<Engine::Scene> scene = world.NewScene();
 };
 
 // What makes the first use of a plugin fail, and how to undo it.
@@ -167,8 +169,8 @@ protected:
     }
     // The loader of the stored pack, on the current scene.
     void AddLoader() {
-        loader = &TestSupport::AddLoaderWithNotices(*scene, "https://example.test/addons");
-        scene->Frame(1.0f / 60);  // creation and start hooks
+        loader = &AddonLoadTests::AddLoaderWithNotices(*scene, "https://example.test/addons");
+        scene->Frame(TestSupport::kFrame);  // creation and start hooks
         loader->SetModName("pack.mcaddon");
     }
 

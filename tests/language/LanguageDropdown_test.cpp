@@ -5,7 +5,9 @@
 #include "engine/ui/Dropdown.h"
 #include "language/LocalizedScene.h"
 #include "platform/posix/SqliteSettingsStore.h"
+#include "support/SceneDriver.h"
 #include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 using namespace LanguageTests;
 
@@ -40,16 +42,16 @@ struct LanguagePage {
             {LanguageId::English, NamedSprite("en")},
             {LanguageId::Portuguese, NamedSprite("pt")},
             {LanguageId::Indonesian, NamedSprite("id")}};
-        scene.Frame(1.0f / 60);
+        scene.Frame(TestSupport::kFrame);
     }
     std::vector<std::string> Shown() const {
         return {labels[0]->text, labels[1]->text, flag->sprite->name};
     }
 
     Platform::SqliteSettingsStore store;
-    TestSupport::TestPlatform platform;
-    Platform::Services services = platform.Services({.settings = &store});
-    Engine::Scene scene{&services};
+    TestSupport::TestWorld world{{.replaced = {.settings = &store}}};
+    std::unique_ptr<Engine::Scene> ownScene = world.NewScene();
+    Engine::Scene& scene = *ownScene;
     Engine::Dropdown* dropdown = nullptr;
     std::vector<Engine::Text*> labels;
     Engine::Image* flag = nullptr;

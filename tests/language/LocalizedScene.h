@@ -3,6 +3,7 @@
 // localized labels and images the way a scene author sets them up.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "language/TextLocalization.h"
 #include "support/FailureRecorder.h"
 #include "support/SceneDriver.h"
-#include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 
 namespace LanguageTests {
 
@@ -58,13 +59,13 @@ protected:
     Language::NowLanguage& Now() { return Language::NowLanguage::Instance(); }
     void Frame() { TestSupport::SceneDriver(scene).Frames(1); }
 
-    TestSupport::TestPlatform platform;
-    Platform::InMemorySettingsStore& store = platform.settings;
-    Platform::FakeDevice& device = platform.device;
-    Platform::Services services = platform.Services();
+    TestSupport::TestWorld world;
+    Platform::InMemorySettingsStore& store = world.platform.settings;
+    Platform::FakeDevice& device = world.platform.device;
     TestSupport::FailureRecorder unobserved;
     std::vector<std::string>& failures = unobserved.failures;
-    Engine::Scene scene{&services, {1080, 1920}};
+    std::unique_ptr<Engine::Scene> ownScene = world.NewScene({1080, 1920});
+    Engine::Scene& scene = *ownScene;
 };
 
 }  // namespace LanguageTests

@@ -7,6 +7,7 @@
 #include "platform/standins/InMemorySettingsStore.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 
 using Language::LanguageId;
 using Language::NowLanguage;
@@ -26,10 +27,11 @@ public:
 class NowLanguageTest : public ::testing::Test {
 protected:
     CountingStore store;
-    TestSupport::TestPlatform platform;
+    TestSupport::TestWorld world{{.replaced = {.settings = &store}}};
+    TestSupport::TestPlatform& platform = world.platform;
     Platform::FakeDevice& device = platform.device;
-    Platform::Services services = platform.Services({.settings = &store});
-    Engine::Scene scene{&services};
+    std::unique_ptr<Engine::Scene> ownScene = world.NewScene();
+    Engine::Scene& scene = *ownScene;
 };
 
 struct StartCase {

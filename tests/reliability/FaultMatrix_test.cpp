@@ -27,6 +27,7 @@
 #include "support/ZipArchives.h"
 
 using namespace std::chrono_literals;
+using namespace AddonLoadTests;
 using namespace TestSupport;
 using Reliability::HeadlessAppProcess;
 using Reliability::NginxServer;
@@ -260,7 +261,7 @@ struct LoaderOverCurl : RealApp {
     bool FramesUntilPartialFile() {
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (std::chrono::steady_clock::now() < deadline) {
-            scene->Frame(1.0f / 60);
+            scene->Frame(kFrame);
             std::this_thread::sleep_for(1ms);
             for (const auto& name : PartialFiles(DataDir()))
                 if (fs::file_size(DataDir() + "/" + name) > 0) return true;

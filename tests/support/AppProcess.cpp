@@ -25,11 +25,12 @@ AppProcess::AppProcess(const std::vector<std::string>& args, const std::filesyst
 }
 
 AppProcess::AppProcess(const std::string& program, const std::vector<std::string>& args,
-                       const std::filesystem::path& outputDir)
+                       const std::filesystem::path& outputDir, const std::filesystem::path& workDir,
+                       const std::map<std::string, std::string>& environment)
     : _out(outputDir / "stdout"), _err(outputDir / "stderr") {
     std::vector<std::string> argStrings{program};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
-    Start(argStrings, {}, {});
+    Start(argStrings, workDir, environment);
 }
 
 void AppProcess::Start(const std::vector<std::string>& argStrings,

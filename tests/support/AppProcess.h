@@ -31,9 +31,10 @@ public:
                const std::filesystem::path& workDir = {},
                const std::map<std::string, std::string>& environment = {});
     // Another program, the same way (found on PATH when `program` has no "/"): the tools a test
-    // holds the app's files to.
+    // holds the app's files to, the display it draws on.
     AppProcess(const std::string& program, const std::vector<std::string>& args,
-               const std::filesystem::path& outputDir);
+               const std::filesystem::path& outputDir, const std::filesystem::path& workDir = {},
+               const std::map<std::string, std::string>& environment = {});
     ~AppProcess();  // kills the process when it still runs
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;

@@ -4,6 +4,7 @@
 // their animator's events.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "support/EventRecorder.h"
 #include "support/SceneDriver.h"
-#include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 #include "ui/animations/OverlayPageAnimator.h"
 #include "ui/animations/SimplePageAnimator.h"
 #include "ui/pages/UIOverlayPage.h"
@@ -67,9 +68,10 @@ protected:
     // One second of frames: every page animation of the tests has ended.
     void Settle() { scene.Frame(1); }
 
-    TestSupport::TestPlatform platform;
-    Platform::Services services = platform.Services();
-    Scene scene{&services};
+    TestSupport::TestWorld world;
+    TestSupport::TestPlatform& platform = world.platform;
+    std::unique_ptr<Scene> ownScene = world.NewScene();
+    Scene& scene = *ownScene;
     EventRecorder rec;
     AdsDouble ads;
     UIBasePage* home = nullptr;

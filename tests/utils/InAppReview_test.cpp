@@ -29,7 +29,7 @@ class InAppReviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         review = &scene.CreateObject("rate").AddComponent<Utils::InAppReview>();
-        scene.Frame(1.0f / 60);
+        drive.Frames(1);
     }
     void Frames(int n) { drive.Frames(n); }
     const std::vector<std::string>& Opened() const { return platform.browser.Opened(); }
@@ -91,16 +91,16 @@ TEST_F(InAppReviewTest, UnsuccessfulRequestOrLaunchOpensTheStorePageAndOnlyAnAcc
         auto& r = local.CreateObject("rate").AddComponent<Utils::InAppReview>();
         platform.settings.Clear();
         const std::size_t before = Opened().size();
-        local.Frame(0.016f);
+        TestSupport::SceneDriver(local).Frames(1);
         r.RateUs();
-        TestSupport::SceneDriver(local).Frames(5, 0.016f);
+        TestSupport::SceneDriver(local).Frames(5);
         EXPECT_EQ(fresh.Calls(), c.calls);
         ASSERT_EQ(Opened().size(), before + 1);
         EXPECT_EQ(Opened().back(), storePage);
         EXPECT_EQ(platform.settings.HasKey("UserRatedUs"), c.spent);
 
         r.RateUs();
-        TestSupport::SceneDriver(local).Frames(5, 0.016f);
+        TestSupport::SceneDriver(local).Frames(5);
         EXPECT_EQ(fresh.Calls().size(), c.spent ? c.calls.size() : 2 * c.calls.size());
         EXPECT_EQ(Opened().size(), before + 2);
     }
@@ -115,15 +115,15 @@ TEST_F(InAppReviewTest, ServiceErrorEndsTheReviewWithoutAStorePageAndLeavesItFor
         Platform::Services onDisk = platform.Services({.settings = &store, .review = &failing});
         Engine::Scene local(&onDisk);
         auto& r = local.CreateObject("rate").AddComponent<Utils::InAppReview>();
-        local.Frame(0.016f);
+        TestSupport::SceneDriver(local).Frames(1);
         r.RateUs();
-        TestSupport::SceneDriver(local).Frames(3, 0.016f);
+        TestSupport::SceneDriver(local).Frames(3);
         ASSERT_EQ(failures.size(), 1u);
         EXPECT_NE(failures[0].find("review service unavailable"), std::string::npos);
         EXPECT_TRUE(Opened().empty());
         // A press after the failure asks the service again, as the review was never accepted.
         r.RateUs();
-        TestSupport::SceneDriver(local).Frames(3, 0.016f);
+        TestSupport::SceneDriver(local).Frames(3);
         EXPECT_EQ(failing.Calls(),
                   (std::vector<std::string>{"client", "request", "client", "request"}));
         EXPECT_TRUE(Opened().empty());
@@ -135,9 +135,9 @@ TEST_F(InAppReviewTest, ServiceErrorEndsTheReviewWithoutAStorePageAndLeavesItFor
     Platform::Services onDisk = platform.Services({.settings = &store, .review = &working});
     Engine::Scene local(&onDisk);
     auto& r = local.CreateObject("rate").AddComponent<Utils::InAppReview>();
-    local.Frame(0.016f);
+    TestSupport::SceneDriver(local).Frames(1);
     r.RateUs();
-    TestSupport::SceneDriver(local).Frames(5, 0.016f);
+    TestSupport::SceneDriver(local).Frames(5);
     EXPECT_EQ(working.Calls(),
               (std::vector<std::string>{"client", "request", "launch review-info-1"}));
     EXPECT_TRUE(Opened().empty());

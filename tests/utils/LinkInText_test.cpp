@@ -7,6 +7,7 @@
 #include "engine/ui/TextLayout.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 #include "utils/LinkOpener.h"
 
 using Engine::Vector2;
@@ -35,9 +36,10 @@ protected:
         return 600 - Engine::TextLayout::PreferredSize(*label, "R", 0).y / 2;
     }
 
-    TestSupport::TestPlatform platform;
-    Platform::Services services = platform.Services();
-    Engine::Scene scene{&services, {1080, 2340}};
+    TestSupport::TestWorld world;
+    TestSupport::TestPlatform& platform = world.platform;
+    std::unique_ptr<Engine::Scene> ownScene = world.NewScene({1080, 2340});
+    Engine::Scene& scene = *ownScene;
     TestSupport::SceneDriver drive{scene};
     Engine::Text* label = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/Scene.h"
 #include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 
 using Engine::Vector2;
 
@@ -28,10 +29,10 @@ TEST(SaveZoneFitter, AnchorsToTheSafeAreaAboveTheBannersHeightInDp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestSupport::TestPlatform platform;
-        platform.screen.SetProfile(c.profile);
-        Platform::Services services = platform.Services();
-        Engine::Scene scene(&services);
+        TestSupport::TestWorld world;
+        world.platform.screen.SetProfile(c.profile);
+        const auto ownScene = world.NewScene();
+        Engine::Scene& scene = *ownScene;
         auto& o = scene.CreateObject("safe");
         o.Transform().sizeDelta = {0, 0};
         o.Transform().anchoredPosition = {0, 0};

@@ -12,6 +12,7 @@
 #include "platform/standins/TestModeAdSdks.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
+#include "support/SceneDriver.h"
 #include "support/TempDir.h"
 #include "window/TestAdPainter.h"
 #include "window/WindowApp.h"
@@ -22,7 +23,6 @@ using Platform::TestModeAdScreen;
 using FullScreen = TestModeAdScreen::FullScreen;
 
 constexpr double Scale = 0.25;  // window pixels per canvas unit: 1080 x 1920 -> 270 x 480
-constexpr float FrameTime = 1.0f / 60;
 
 // A toggle under the close control's box, one in the middle of the canvas, one just above the
 // banner's place.
@@ -64,7 +64,7 @@ protected:
         _ads->Shutdown();
     }
 
-    void Step() { _window->Step(*_scene, _toasts, FrameTime); }
+    void Step() { _window->Step(*_scene, _toasts, TestSupport::kFrame); }
     bool IsOn(const char* path) {
         return _scene->Find(path)->GetComponent<Engine::Toggle>()->IsOn();
     }

@@ -20,6 +20,7 @@
 #include "scene/registry/BuiltInTypes.h"
 #include "support/CaseNames.h"
 #include "support/Files.h"
+#include "support/SceneDriver.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ std::unique_ptr<Engine::Scene> StartedChangingScene(const TestSupport::TempDir& 
     std::filesystem::copy_file(std::string(DemoDir) + "/assets/images/logo.png",
                                dir.Path() / "images/logo.png");
     auto scene = LoadText(dir, ChangingScene);
-    scene->Frame(1.0f / 60);
+    scene->Frame(TestSupport::kFrame);
     return scene;
 }
 
@@ -351,7 +352,7 @@ TEST(SceneRenderer, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
     for (const Change& change : table) {
         SCOPED_TRACE(change.name);
         change.apply(*scene);
-        scene->Frame(1.0f / 60);
+        scene->Frame(TestSupport::kFrame);
         const Window::Damage damage = changes.DrawChanges(*scene, kept.Cr(), w, h);
         Canvas fresh(w, h);
         Window::SceneRenderer().Draw(*scene, fresh.Cr(), w, h);
@@ -379,14 +380,14 @@ TEST(SceneRenderer, AnIdleSceneDrawsNothingUntilSomethingChanges) {
     EXPECT_FALSE(renderer.DrawChanges(*scene, kept.Cr(), w, h).Empty());
     const auto first = kept.Bytes();
     for (int i = 0; i < 30; ++i) {
-        scene->Frame(1.0f / 60);
+        scene->Frame(TestSupport::kFrame);
         ASSERT_TRUE(renderer.DrawChanges(*scene, kept.Cr(), w, h).Empty())
             << "idle frame " << i << " draws";
     }
     EXPECT_TRUE(kept.Bytes() == first);
     const std::size_t shaped = renderer.Texts().Built();
     scene->Find("Switch")->GetComponent<Engine::Toggle>()->SetIsOn(true);
-    scene->Frame(1.0f / 60);
+    scene->Frame(TestSupport::kFrame);
     const Window::Damage damage = renderer.DrawChanges(*scene, kept.Cr(), w, h);
     EXPECT_TRUE(damage.Intersects({150, 70, 1, 1})) << "the changed switch is not redrawn";
     EXPECT_FALSE(damage.Intersects({10, 190, 1, 1})) << "a corner far from the change is redrawn";

@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 #include "utils/audio/AudioMuteChanger.h"
 
 namespace {
@@ -48,9 +49,9 @@ protected:
 
 TEST_F(SdlAudioTest, MuteSetsTheListenerVolumeAndOneShotsOverlap) {
     Platform::SdlAudio audio;
-    TestSupport::TestPlatform platform;
-    Platform::Services services = platform.Services({.audio = &audio});
-    Engine::Scene scene(&services);
+    TestSupport::TestWorld world{{.replaced = {.audio = &audio}}};
+    // The scene's services are where the app's singletons find the audio.
+    const auto scene = world.NewScene();
     EXPECT_FALSE(Utils::AudioMuteChanger::Instance().IsMute());
     EXPECT_FLOAT_EQ(audio.ListenerVolume(), 1);
 

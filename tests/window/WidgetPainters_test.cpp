@@ -122,10 +122,10 @@ TEST(DropdownPainter, AnOpenListShowsItsRowsOverTheTreeWhereTheRowsLie) {
     auto& dropdown = *scene->Find("W")->GetComponent<Engine::Dropdown>();
     dropdown.options = {{"English", nullptr}, {"Deutsch", nullptr}, {"Polska", nullptr}};
     dropdown.SetValueWithoutNotify(1);
-    scene->Frame(0.016f);
+    scene->Frame(TestSupport::kFrame);
     const Shot closed(*scene);
 
-    TestSupport::SceneDriver(*scene).TapAt({200, 200}, 0.016f);
+    TestSupport::SceneDriver(*scene).TapAt({200, 200});
     ASSERT_TRUE(dropdown.IsExpanded());
     const Shot open(*scene);
     for (int i = 0; i < 3; ++i) {

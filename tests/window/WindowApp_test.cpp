@@ -1,10 +1,9 @@
-// The window app as a user starts it: once under a virtual X display (xvfb-run), where it opens
-// and draws the demo page, and once without any display, where it says which modes need none;
+// The window app as a user starts it: once on a virtual X display of the test's own, where it
+// opens and draws the demo page, and once without any display, where it says which modes need none;
 // and the window in this process, on SDL's offscreen display.
 #include "window/WindowApp.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +11,12 @@
 #include "engine/ui/Text.h"
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
+#include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"
+#include "support/SceneDriver.h"
 #include "support/TempDir.h"
+#include "support/VirtualDisplay.h"
 #include "window/SceneRenderer.h"
 
 namespace {
@@ -22,41 +24,18 @@ namespace {
 // A small scene of one page (title, logo, install button, bar, open button) kept for these tests.
 constexpr const char* DemoDir = ADDON_SOURCE_DIR "/tests/fixtures/simple-scene";
 
-struct AppRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs a command line (the test makes every part, quoted) and waits for it.
-AppRun RunCommand(const TestSupport::TempDir& dir, const std::string& command) {
-    const std::string out = (dir.Path() / "stdout").string(),
-                      err = (dir.Path() / "stderr").string();
-    const int raw = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
-    return AppRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TestSupport::ReadFile(out),
-                  TestSupport::ReadFile(err)};
-}
-
-std::string App() { return std::string("'") + ADDON_APP_BINARY + "'"; }
-
 }  // namespace
 
 TEST(WindowApp, OpensAndDrawsUnderAVirtualDisplay) {
     TestSupport::TempDir dir;
     const std::string capture = (dir.Path() / "window.png").string();
-    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
-        << "xvfb-run is missing: run scripts/setup.sh";
-    // Under LeakSanitizer the display's drivers, loaded and unloaded by SDL, leave allocations
-    // that no suppression can name (their modules are gone at exit): leaks are not checked for this
-    // one run; the headless runs of the same binary check them. The virtual display has no GPU:
-    // SDL's software renderer draws instead of Mesa's software GL driver, whose threads
-    // ThreadSanitizer cannot see (the pixels are the same).
-    const AppRun run = RunCommand(
-        dir,
-        "LSAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
-        "xvfb-run -a -s '-screen 0 1280x1024x24' " +
-            App() + " '" + DemoDir + "' --phone 1080x1920 --scale 0.4 --quit-after 1 --capture '" +
-            capture + "' --data-dir '" + (dir.Path() / "data").string() + "'");
+    const TestSupport::VirtualDisplay display(dir.Path() / "display");
+    const TestSupport::AppProcess::Exit run =
+        TestSupport::AppProcess(
+            {DemoDir, "--phone", "1080x1920", "--scale", "0.4", "--quit-after", "1", "--capture",
+             capture, "--data-dir", (dir.Path() / "data").string()},
+            dir.Path(), {}, display.Environment())
+            .Wait();
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("Window closed after"), std::string::npos) << run.out;
 
@@ -75,9 +54,14 @@ TEST(WindowApp, OpensAndDrawsUnderAVirtualDisplay) {
 
 TEST(WindowApp, WithoutADisplayNamesTheHeadlessAndScreenshotModes) {
     TestSupport::TempDir dir;
-    const AppRun run =
-        RunCommand(dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + App() + " '" +
-                            DemoDir + "' --data-dir '" + (dir.Path() / "data").string() + "'");
+    // env(1) takes the display variables away from what the app inherits.
+    const TestSupport::AppProcess::Exit run =
+        TestSupport::AppProcess(
+            "env",
+            {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", ADDON_APP_BINARY,
+             DemoDir, "--data-dir", (dir.Path() / "data").string()},
+            dir.Path())
+            .Wait();
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("cannot open the window"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
@@ -104,14 +88,14 @@ TEST(WindowApp, AnIdleSceneIsNotDrawnAgainAndAChangeIs) {
     Window::Toasts toasts;
     {
         Window::WindowApp window(settings);
-        window.Step(*scene, toasts, 1.0f / 60);
+        window.Step(*scene, toasts, TestSupport::kFrame);
         EXPECT_EQ(window.FramesPresented(), 1);
-        for (int i = 0; i < 20; ++i) window.Step(*scene, toasts, 1.0f / 60);
+        for (int i = 0; i < 20; ++i) window.Step(*scene, toasts, TestSupport::kFrame);
         EXPECT_EQ(window.FramesPresented(), 1) << "idle frames were drawn";
         scene->Find("Label")->GetComponent<Engine::Text>()->text = "Open the pack";
-        window.Step(*scene, toasts, 1.0f / 60);
+        window.Step(*scene, toasts, TestSupport::kFrame);
         EXPECT_EQ(window.FramesPresented(), 2) << "a changed text was not drawn";
-        window.Step(*scene, toasts, 1.0f / 60);
+        window.Step(*scene, toasts, TestSupport::kFrame);
         EXPECT_EQ(window.FramesPresented(), 2);
     }
     // Run's last frame goes to the capture file: the same pixels as a screenshot of that frame.

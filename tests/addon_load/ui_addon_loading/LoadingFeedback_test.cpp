@@ -17,7 +17,7 @@ using AddonLoad::AddonLoadResult;
 
 namespace {
 
-class LoadingFeedbackTest : public TestSupport::LoaderTest {
+class LoadingFeedbackTest : public AddonLoadTests::LoaderTest {
 protected:
     void SetUp() override {
         LoaderTest::SetUp();

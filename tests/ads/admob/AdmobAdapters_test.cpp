@@ -8,7 +8,7 @@
 #include "ads/admob/InterAd.h"
 #include "ads/admob/VideoAd.h"
 
-namespace TestSupport {
+namespace AdsTests {
 namespace {
 
 using Platform::FakeAdmobSdk;
@@ -204,4 +204,4 @@ TEST_F(AdmobAdaptersThread, FailedLoadsWriteOneLineEachAndChangeNothing) {
 }
 
 }  // namespace
-}  // namespace TestSupport
+}  // namespace AdsTests

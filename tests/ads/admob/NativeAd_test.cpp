@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace TestSupport {
+namespace AdsTests {
 namespace {
 
 using AD::Admob::NativeComponentsContainer;
@@ -236,4 +236,4 @@ TEST_F(NativeAds, HandlersFromManyThreadsTakeTurnsThread) {
 }
 
 }  // namespace
-}  // namespace TestSupport
+}  // namespace AdsTests

@@ -6,7 +6,9 @@
 #include "platform/posix/SqliteSettingsStore.h"
 #include "support/TempDir.h"
 
-namespace TestSupport {
+using namespace TestSupport;
+
+namespace AdsTests {
 namespace {
 
 using Platform::UnityAdsMetaData;
@@ -185,4 +187,4 @@ TEST(AdSettings, ConsentRoundTripThroughTheSqliteStoreAcrossARestart) {
 }
 
 }  // namespace
-}  // namespace TestSupport
+}  // namespace AdsTests

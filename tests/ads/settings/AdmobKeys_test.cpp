@@ -7,7 +7,9 @@
 #include "ads/AdsWorld.h"
 #include "support/LocalHttpServer.h"
 
-namespace TestSupport {
+using namespace TestSupport;
+
+namespace AdsTests {
 namespace {
 
 using AD::Settings::AdmobKeys;
@@ -294,4 +296,4 @@ TEST_F(KeysFetch, PollsTheRequestOncePerFrameAndRaisesOnTheMainThread) {
 }
 
 }  // namespace
-}  // namespace TestSupport
+}  // namespace AdsTests

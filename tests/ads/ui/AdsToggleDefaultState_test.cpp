@@ -7,7 +7,7 @@
 #include "ads/AdsWorld.h"
 #include "engine/ui/Toggle.h"
 
-namespace TestSupport {
+namespace AdsTests {
 namespace {
 
 using AD::AdsMediator;
@@ -125,4 +125,4 @@ TEST(AdsToggleDefaultState, AnUnknownMediatorIsRefusedAndWritesNothing) {
 }
 
 }  // namespace
-}  // namespace TestSupport
+}  // namespace AdsTests

@@ -9,6 +9,7 @@
 #include "scene/SceneLoader.h"
 #include "scene/registry/BuiltInTypes.h"
 #include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ TEST(PrivacyPolicyLink, OpensOnlyAnHttpsAddress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
-        TestSupport::TestPlatform platform;
-        Platform::Services services = platform.Services();
-        Engine::Scene scene(&services);
+        TestSupport::TestWorld world;
+        TestSupport::TestPlatform& platform = world.platform;
+        const auto ownScene = world.NewScene();
+        Engine::Scene& scene = *ownScene;
         auto& link = scene.CreateObject("Privacy").AddComponent<AD::UI::PrivacyPolicyLink>();
         link.privacyPolicyUrl = c.address;
         scene.Frame(0);

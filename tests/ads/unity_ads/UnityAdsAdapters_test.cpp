@@ -7,7 +7,7 @@
 #include "ads/unity_ads/InterAd.h"
 #include "ads/unity_ads/VideoAd.h"
 
-namespace TestSupport {
+namespace AdsTests {
 namespace {
 
 using Platform::UnityAdsShowCompletionState;
@@ -162,4 +162,4 @@ TEST_F(UnityAdsAdapters, BannerLoadsAtTheBottomCentreHidesOnLoadAndLogs) {
 }
 
 }  // namespace
-}  // namespace TestSupport
+}  // namespace AdsTests

@@ -39,7 +39,7 @@ struct CaptureProbe : ComponentOf<CaptureProbe>, IPointerCaptureHandler {
 
 class InputTest : public ::testing::Test {
 protected:
-    void Tap(Vector2 p) { drive.TapAt(p, 0.016f); }
+    void Tap(Vector2 p) { drive.TapAt(p); }
     Scene scene{nullptr, {1000, 1000}};
     TestSupport::SceneDriver drive{scene};
     EventRecorder rec;
@@ -80,7 +80,7 @@ TEST_F(InputTest, DragPastThresholdBeginsDragsAndEndsWithoutClick) {
     in.PointerMove({130, 100});
     in.PointerMove({160, 100});
     in.PointerUp({160, 100});
-    scene.Frame(0.016f);
+    drive.Frames(1);
     EXPECT_EQ(rec.Events(), (Events{"begin", "drag 25", "drag 30", "end"}));
 }
 
@@ -88,11 +88,11 @@ TEST_F(InputTest, PolledPointerAndBackKeyDescribeOnlyThisFrame) {
     auto& in = scene.GetInput();
     in.PointerDown({1, 2});
     in.PressBack();
-    scene.Frame(0.016f);
+    drive.Frames(1);
     EXPECT_TRUE(in.PrimaryPointerDownThisFrame());
     EXPECT_TRUE(in.BackKeyDownThisFrame());
     EXPECT_EQ(in.PointerPosition(), (Vector2{1, 2}));
-    scene.Frame(0.016f);
+    drive.Frames(1);
     EXPECT_FALSE(in.PrimaryPointerDownThisFrame());
     EXPECT_FALSE(in.BackKeyDownThisFrame());
     EXPECT_TRUE(in.PrimaryPointerHeld());
@@ -109,19 +109,19 @@ TEST_F(InputTest, PointerCaptureTakesTheNextWholePressBeforeTheRaycast) {
 
     // A press already held when the capture starts stays with the raycast.
     in.PointerDown({500, 500});
-    scene.Frame(0.016f);
+    drive.Frames(1);
     in.CapturePointer(probe);
     in.PointerUp({500, 500});
-    scene.Frame(0.016f);
+    drive.Frames(1);
     EXPECT_EQ(in.PointerCapturer(), &probe);
 
     // The next press, far from the capturer and dragged: no drag, no click, one captured click.
     in.PointerDown({300, 300});
-    scene.Frame(0.016f);
+    drive.Frames(1);
     EXPECT_EQ(in.PointerCapturer(), &probe) << "the capture ends before its press does";
     in.PointerMove({400, 300});
     in.PointerUp({400, 300});
-    scene.Frame(0.016f);
+    drive.Frames(1);
     EXPECT_EQ(in.PointerCapturer(), nullptr);
     Tap({300, 300});  // routed as usual again
 

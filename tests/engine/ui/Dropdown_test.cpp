@@ -21,8 +21,6 @@ using TestSupport::PlaceBox;
 
 namespace {
 
-constexpr float Dt = 0.016f;
-
 // The dropdown's rectangle on a 1000 x 1000 canvas: its rows lie at y 600..700, 500..600, 400..500.
 constexpr Rect kDropdownBox{300, 700, 400, 100};
 constexpr Vector2 OnDropdown{500, 750};
@@ -71,17 +69,17 @@ TEST_P(DropdownClicks, OpenPickAndClose) {
     dropdown.interactable = c.interactable;
     std::vector<int> raised;
     dropdown.OnValueChanged.Add([&](int v) { raised.push_back(v); });
-    scene.Frame(Dt);
+    scene.Frame(TestSupport::kFrame);
 
     auto& in = scene.GetInput();
     for (const Click& click : c.clicks) {
         // Down and up in frames of their own, as a real mouse gives them.
         const bool wasExpanded = dropdown.IsExpanded();
         in.PointerDown(click.down);
-        scene.Frame(Dt);
+        scene.Frame(TestSupport::kFrame);
         EXPECT_EQ(dropdown.IsExpanded(), wasExpanded) << "a held press changes the list";
         in.PointerUp(click.up);
-        scene.Frame(Dt);
+        scene.Frame(TestSupport::kFrame);
     }
     EXPECT_EQ(dropdown.IsExpanded(), c.expanded);
     EXPECT_EQ(dropdown.Value(), c.value);
@@ -133,9 +131,9 @@ protected:
     void SetUp() override {
         back.AddComponent<Button>().OnClick.Add([&] { ++backClicks; });
         dropdown.options = {{"a", nullptr}, {"b", nullptr}};
-        scene.Frame(Dt);
+        scene.Frame(TestSupport::kFrame);
     }
-    void Tap(Vector2 p) { drive.TapAt(p, Dt); }
+    void Tap(Vector2 p) { drive.TapAt(p); }
     Scene scene{nullptr, {1000, 1000}};
     TestSupport::SceneDriver drive{scene};
     GameObject& back = PlaceBox(scene, "back", {0, 0, 1000, 1000});

@@ -11,7 +11,7 @@
 
 #include "ads/AdsWorld.h"
 
-namespace TestSupport {
+namespace AdsTests {
 namespace {
 
 struct TestModeWorld {
@@ -139,4 +139,4 @@ TEST(TestModeSdksRunClock, LoadsAndCountdownsFollowTheFrames) {
 }
 
 }  // namespace
-}  // namespace TestSupport
+}  // namespace AdsTests

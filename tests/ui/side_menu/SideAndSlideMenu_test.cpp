@@ -271,11 +271,11 @@ TEST_F(SideMenuTest, RoutedPointerInputDragsTheMenu) {
     input.PointerDown({500, 500});  // the menu covers 350..650 x 400..600
     input.PointerMove({540, 500});
     input.PointerMove({600, 500});
-    scene.Frame(0.016f);
+    scene.Frame(TestSupport::kFrame);
     EXPECT_EQ(menu->State(), State::Open);
     EXPECT_FLOAT_EQ(Position().x, 100);  // both moves; the drag starts with the first
     input.PointerUp({590, 500});         // released moving back toward closed
-    scene.Frame(0.016f);
+    scene.Frame(TestSupport::kFrame);
     EXPECT_EQ(menu->State(), State::Close);
     Glide();
     EXPECT_EQ(Position(), (Vector2{0, 0}));

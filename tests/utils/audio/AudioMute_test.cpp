@@ -36,7 +36,7 @@ struct SoundScene {
         player.AddComponent<Engine::AudioSource>();
         player.AddComponent<Utils::SoundPlayerOnTap>().sound =
             std::make_shared<Platform::SoundClip>("tap");
-        scene.Frame(1.0f / 60);
+        scene.Frame(TestSupport::kFrame);
     }
     void Tap(Engine::Vector2 at) { TestSupport::SceneDriver(scene).TapAt(at); }
 
@@ -103,7 +103,7 @@ TEST_F(MuteTest, TapsPlayOverlappingSoundsSilencedWhileMuted) {
     EXPECT_EQ(plays[0].clip, "tap");
     EXPECT_FLOAT_EQ(plays[1].listenerVolume, 1);
     EXPECT_FLOAT_EQ(plays[2].listenerVolume, 0);
-    s.scene.Frame(1.0f / 60);  // no tap, no sound
+    s.scene.Frame(TestSupport::kFrame);  // no tap, no sound
     EXPECT_EQ(plays.size(), 4u);
 }
 
