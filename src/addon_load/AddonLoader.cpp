@@ -65,19 +65,15 @@ void AddonLoader::OnStart() {
     OnModLoadEnd.Add([this](AddonLoadResult result) { ShowLoadResult(result); });
 }
 
-const AddonLoaderOnDevice& AddonLoader::Worker() const {
-    if (!_addonLoaderOnDevice)
-        throw std::logic_error("the add-on loader on '" + Object().Path() +
-                               "' has no download worker: it was not created");
-    return *_addonLoaderOnDevice;
-}
-
 void AddonLoader::ListReferences(Engine::References& refs) { refs(OnModLoadStart, OnModLoadEnd); }
 
 void AddonLoader::AddonLoad() { AddonLoad(_modName); }
 
 void AddonLoader::AddonLoad(const std::string& addonName) {
-    Worker();  // an error at once, not a load that cannot begin, when creation made no worker
+    // An error at once, not a load that cannot begin, when creation made no worker.
+    if (!_addonLoaderOnDevice)
+        throw std::logic_error("the add-on loader on '" + Object().Path() +
+                               "' has no download worker: it was not created");
     // The load is not tied to this object's active flag: it always reaches its end.
     GetScene().Routines().Start(Load(addonName), nullptr);
 }
@@ -88,13 +84,16 @@ Engine::Routine AddonLoader::Load(std::string addonName) {
     std::string source = isLoadFromServer ? ServerLocation(serverPath, addonName)
                                           : Platform::IFileSystem::Combine(
                                                 Services().files.StreamingAssetsPath(), addonName);
-    _source = source;
     OnModLoadStart.Raise();
     AddonLoaderOnDevice::ExpectedFile expected;
     if (modSize > 0) expected.size = static_cast<std::uint64_t>(modSize);
     expected.sha256 = modSha256;
     const AddonLoadResult result = co_await _addonLoaderOnDevice->BeginDownloadingAddon(
         source, StoredFileName(addonName), std::move(expected), OnModProgressUpdate.Snapshot());
+    // Read as the worker hands the result over: the next load's end has not come yet.
+    const bool failed = result != AddonLoadResult::Success && result != AddonLoadResult::Abort;
+    _lastOutcome = AddonLoadOutcome{result, std::move(source),
+                                    failed ? _addonLoaderOnDevice->FailureReason() : std::string()};
     OnModLoadEnd.Raise(result);
 }
 
@@ -145,13 +144,13 @@ void AddonLoader::ShowLoadResult(AddonLoadResult result) {
         "Specified argument was out of the range of valid values. (Parameter 'result')");
 }
 
-void AddonLoader::OpenAddon() {
+AddonOpenResult AddonLoader::OpenAddon() {
     Platform::Services& services = Services();
     if (!_unknownErrorMessageBox) {
         // Not created (or its creation failed): no notice exists to show anything with.
         services.log.Error("The add-on cannot be opened: the add-on loader on '" + Object().Path() +
                            "' was not created");
-        return;
+        return AddonOpenResult::NotCreated;
     }
     try {
         // Where the load stored it: under the name's last segment, directly in the data directory.
@@ -163,15 +162,16 @@ void AddonLoader::OpenAddon() {
         if (!AddonLoaderOnDevice::WhyNotStorable(fileName).empty() ||
             !services.files.FileExists(path)) {
             _fileDeletedOrMovedMessageBox->Show();
-            return;
+            return AddonOpenResult::FileMissing;
         }
         // The package manager's answer on Android (another app's data directory is hidden there
         // since Android 11); the data directory under the device root on the desktop.
-        if (services.device.IsAppInstalled("com.mojang.minecraftpe")) {
-            AndroidContentOpenerWrapper::OpenContent(path);
-        } else {
+        if (!services.device.IsAppInstalled("com.mojang.minecraftpe")) {
             _mineNotInstallMessageBox->Show();
+            return AddonOpenResult::GameNotInstalled;
         }
+        AndroidContentOpenerWrapper::OpenContent(path);
+        return AddonOpenResult::Opened;
     } catch (const std::exception& e) {
         // The notice can fail too (its plugin, its texts); the open's own error is reported anyway
         // and nothing leaves this operation.
@@ -182,6 +182,7 @@ void AddonLoader::OpenAddon() {
                                noticeError.what());
         }
         services.reporter.ReportException(e, Platform::ExceptionText(e));
+        return AddonOpenResult::Failed;
     }
 }
 

@@ -2,12 +2,15 @@
 // The add-on loader: owns the add-on delivery road. Given an add-on name it aborts a download that
 // still runs, announces the start, has its worker fetch the file into the persistent data
 // directory while forwarding the progress, announces the end with an AddonLoadResult and shows
-// the localized native notice of each failure. OpenAddon hands the stored file to the game.
+// the localized native notice of each failure; LastOutcome keeps how the latest load ended, with
+// where it asked and why it failed. OpenAddon hands the stored file to the game and says how that
+// went.
 //
 // Event order of one load: OnModLoadStart, the first progress value (same frame), one progress
 // value per frame while the transfer runs, OnModLoadEnd. A load started while another runs
 // raises its start first; the older load then ends with Abort at its next poll.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +25,6 @@ namespace AddonLoad {
 
 class AddonLoader : public Engine::ComponentOf<AddonLoader> {
 public:
-    static constexpr const char* GameDataDirectory =
-        "/storage/emulated/0/Android/data/com.mojang.minecraftpe";
-
     // Scene data.
     std::vector<Language::LocalizedString> mineNotInstallMessageBoxLocalizedStrings;
     std::vector<Language::LocalizedString> noAccsesMessageBoxLocalizedStrings;
@@ -62,18 +62,17 @@ public:
     void AddonLoad(const std::string& addonName);
     void StopLoadingAddon();
     // Hands the stored file to the game, or shows why it cannot. Never throws.
-    void OpenAddon();
+    AddonOpenResult OpenAddon();
 
     // Whether a download runs; false before the loader is created (a stop that comes during the
     // app's start asks this of a scene that has not had its first frame).
     bool IsAddonLoading() const {
         return _addonLoaderOnDevice && _addonLoaderOnDevice->IsAddonLoading();
     }
-    // The download worker, made on creation: an error (std::logic_error) before.
-    const AddonLoaderOnDevice& Worker() const;
-    // Where the latest load asked for the file (ServerLocation, or the file among the packaged
-    // assets), set before its OnModLoadStart; "" before the first load.
-    const std::string& Source() const { return _source; }
+    // How the latest load that ended did end (see AddonLoadOutcome), set before its OnModLoadEnd
+    // is raised; nothing before the first load ends. When loads overlap, it is the one that ended
+    // last.
+    const std::optional<AddonLoadOutcome>& LastOutcome() const { return _lastOutcome; }
     // Bytes of the current load so far and in all (0: not known yet).
     std::uint64_t ReceivedBytes() const {
         return _addonLoaderOnDevice ? _addonLoaderOnDevice->ReceivedBytes() : 0;
@@ -115,7 +114,7 @@ private:
     std::shared_ptr<UI::MessageBox> _fileDeletedOrMovedMessageBox;
     std::shared_ptr<UI::MessageBox> _unknownErrorMessageBox;
     std::string _modName;
-    std::string _source;
+    std::optional<AddonLoadOutcome> _lastOutcome;
 };
 
 }  // namespace AddonLoad

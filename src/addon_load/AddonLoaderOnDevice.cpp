@@ -40,22 +40,6 @@ void AddonLoaderOnDevice::AbortRequest() {
 }
 
 Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
-                                                                         Progress progress) {
-    std::string fileName = Platform::IFileSystem::GetFileName(pathToLoadFrom);
-    co_return co_await BeginDownloadingAddon(std::move(pathToLoadFrom), std::move(fileName),
-                                             std::move(progress));
-}
-
-Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
-                                                                         std::string fileName,
-                                                                         Progress progress) {
-    // A named value, not a temporary in the co_await: GCC 12 destroys such temporaries twice.
-    ExpectedFile nothingExpected;
-    co_return co_await BeginDownloadingAddon(std::move(pathToLoadFrom), std::move(fileName),
-                                             std::move(nothingExpected), std::move(progress));
-}
-
-Engine::Task<AddonLoadResult> AddonLoaderOnDevice::BeginDownloadingAddon(std::string pathToLoadFrom,
                                                                          std::string fileName,
                                                                          ExpectedFile expected,
                                                                          Progress progress) {

@@ -3,10 +3,9 @@
 // data directory, reports the progress once per frame, can be aborted, and turns every way the
 // transfer ends into an AddonLoadResult.
 //
-// The file is stored directly in the persistent data directory, under the given file name or, when
-// none is given, the last segment of the source location. A file name that cannot be stored there
-// (WhyNotStorable) ends the load in UnknownError before anything is requested, with an error line
-// in the log and a report that say why.
+// The file is stored directly in the persistent data directory, under the given file name. A file
+// name that cannot be stored there (WhyNotStorable) ends the load in UnknownError before anything
+// is requested, with an error line in the log and a report that say why.
 // An abort belongs to the transfer it was meant for: AbortRequest marks the running transfer, if
 // any, and only that transfer reports Abort when it ends in the connection-error state. An
 // AbortRequest while nothing runs changes nothing, so a later real connection failure still ends
@@ -47,14 +46,10 @@ public:
 
     // A request exists and has not ended.
     bool IsAddonLoading() const;
-    // Loads pathToLoadFrom into the data directory; progress may be empty. Failures of the
-    // transfer come back as results; only an error of the engine itself escapes.
-    Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom,
-                                                        Progress progress);
-    // The same, stored under fileName (the add-on's name as given, whatever the source's
-    // escaping); a name that names no file ends in UnknownError without a request.
-    Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom,
-                                                        std::string fileName, Progress progress);
+    // Loads pathToLoadFrom into the data directory, stored under fileName (the add-on's name as
+    // given, whatever the source's escaping), checked against expected; progress may be empty.
+    // A name that names no file ends in UnknownError without a request. Failures of the transfer
+    // come back as results; only an error of the engine itself escapes.
     Engine::Task<AddonLoadResult> BeginDownloadingAddon(std::string pathToLoadFrom,
                                                         std::string fileName, ExpectedFile expected,
                                                         Progress progress);
@@ -70,17 +65,14 @@ public:
 
     // Why the latest load that failed failed, in its own words: the request's error text, or the
     // message of the error that ended it (a refused name, a file that could not be written). Set
-    // when such a load ends, before its result is announced; a load that succeeds or is aborted
-    // leaves it alone.
+    // when such a load ends, before its result is handed back (the loader carries it in its
+    // outcome); a load that succeeds or is aborted leaves it alone.
     const std::string& FailureReason() const { return _failureReason; }
 
     // Bytes of the current (or latest) download so far and in all; 0 before any, and the total
     // also while the server has not said it.
     std::uint64_t ReceivedBytes() const;
     std::uint64_t TotalBytes() const;
-
-    // The latest request, kept after it ended (tests and diagnostics).
-    const std::shared_ptr<Platform::IHttpRequest>& WebRequest() const { return _webRequest; }
 
 private:
     Engine::Task<AddonLoadResult> BeginDownloadingContent(std::string urlToDownloadFrom,

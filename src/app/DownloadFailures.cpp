@@ -13,10 +13,10 @@ DownloadFailures::DownloadFailures(AddonLoad::AddonLoader& loader, std::FILE* st
         if (result == AddonLoadResult::Success || result == AddonLoadResult::Abort) return;
         // The loader's own record of the load that just ended: the name a load was given may not
         // be ModName, and a name refused before any request has no request to ask.
-        const std::string& reason = _loader.Worker().FailureReason();
-        std::string line = "addon-app: the download of " + _loader.Source() + " failed (" +
+        const AddonLoad::AddonLoadOutcome& outcome = *_loader.LastOutcome();
+        std::string line = "addon-app: the download of " + outcome.source + " failed (" +
                            AddonLoad::ToString(result) + ")";
-        if (!reason.empty()) line += ": " + reason;
+        if (!outcome.reason.empty()) line += ": " + outcome.reason;
         std::fprintf(_stream, "%s\n", line.c_str());
         std::fflush(_stream);
     });

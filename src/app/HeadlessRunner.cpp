@@ -171,10 +171,9 @@ int RunInstall(const Options& options, AppPlatform& platform, AddonLoad::AddonLo
     if (options.open) {
         // Every way an open can fail shows the player a notice: not installed, the file gone,
         // the opener failing.
-        const int before = platform.NoticesShown();
-        loader.OpenAddon();
+        const AddonLoad::AddonOpenResult opened = loader.OpenAddon();
         stepper.Step();
-        if (platform.NoticesShown() != before) {
+        if (opened != AddonLoad::AddonOpenResult::Opened) {
             std::fprintf(
                 stderr,
                 "addon-app: the add-on was installed but not opened (see the notice above)\n");

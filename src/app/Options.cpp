@@ -1,3 +1,9 @@
+// The command line: what each option takes and means, and the mode it selects. Sections:
+//   value checks: what a single option's value must be
+//   the option table: every option, in the order and groups that --help shows
+//   checks between options, once all are read
+//   --help: its intro, and the parser that carries the table
+//   the entry points: the mode, the parse, the help and version texts
 #include "app/Options.h"
 
 #include <unistd.h>
@@ -525,6 +531,8 @@ void CheckTogether(const CLI::App& cli, Options& o) {
         o.serverPath.pop_back();
 }
 
+// ---- --help: its intro, and the parser that carries the table.
+
 // The intro of --help: how the modes are started and what each does.
 class HelpFormatter : public CLI::Formatter {
 public:
@@ -603,6 +611,8 @@ void Describe(CLI::App& cli, Options& o) {
 }
 
 }  // namespace
+
+// ---- The entry points: the mode, the parse, the help and version texts.
 
 Mode ModeOf(const Options& o) {
     if (o.help) return Mode::Help;

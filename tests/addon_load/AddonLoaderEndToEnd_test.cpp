@@ -58,7 +58,7 @@ TEST(AddonLoaderEndToEnd, InstallsFromServerWithRisingProgressAndOpensIt) {
     EXPECT_GT(progress.back(), 0.0f);
 
     app.platform.InstallGame();
-    app.loader->OpenAddon();
+    EXPECT_EQ(app.loader->OpenAddon(), AddonLoad::AddonOpenResult::Opened);
     const auto calls = app.platform.java.CallsOf("CallStaticVoid");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args.at(1), app.platform.DataPath("pack.mcaddon"));

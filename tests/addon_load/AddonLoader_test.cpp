@@ -42,7 +42,7 @@ TEST_F(AddonLoaderTest, ReportsProgressOncePerFrameFromTheSendingFrameThenTheRes
     EXPECT_EQ(rec.Events(),
               (Events{"start", "progress 0.00", "progress 0.50", "progress 0.90", "end Success"}));
     EXPECT_TRUE(Notices().empty());
-    EXPECT_FALSE(loader->Worker().IsAddonLoading());
+    EXPECT_FALSE(loader->IsAddonLoading());
 }
 
 TEST_F(AddonLoaderTest, TransferDoneByFirstCheckReportsExactlyOneProgressValue) {
@@ -112,7 +112,7 @@ TEST_F(AddonLoaderTest, EachAbortedLoadEndsWithAbortWhenLoadsFollowInOneFrame) {
                       "progress 0.00", "end Abort", "end Abort", "end ConnectionError"}));
     EXPECT_EQ(http.Count(), 3u);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"connection/en"}));
-    EXPECT_FALSE(loader->Worker().IsAddonLoading());
+    EXPECT_FALSE(loader->IsAddonLoading());
 }
 
 struct OutcomeCase {
@@ -196,6 +196,71 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase(n, '-');
         return n;
     });
+
+TEST_F(AddonLoaderTest, LastOutcomeIsTheResultTheAddressAskedForAndWhyOfTheLoadThatEnded) {
+    using AddonLoad::AddonLoadOutcome;
+    const std::string at = "https://example.test/addons/";
+    // What the outcome was when each end was raised: it is set before the handlers run.
+    std::vector<AddonLoadOutcome> atEnd;
+    loader->OnModLoadEnd.Add([&](AddonLoadResult) { atEnd.push_back(*loader->LastOutcome()); });
+    struct Case {
+        const char* name;                                        // the add-on loaded
+        std::function<void(Platform::FakeHttpRequest&)> script;  // ends its request; none: refused
+        AddonLoadOutcome outcome;
+    };
+    // In order: a failure's reason does not stay for the success or the cancel after it.
+    const std::vector<Case> cases{
+        {"My Pack.mcaddon",
+         [](auto& r) { r.Fail(HttpResult::ProtocolError, "HTTP/1.1 404 Not Found"); },
+         {AddonLoadResult::UnknownError, at + "My%20Pack.mcaddon", "HTTP/1.1 404 Not Found"}},
+        {"a.mcaddon",
+         [](auto& r) { r.Succeed(); },
+         {AddonLoadResult::Success, at + "a.mcaddon", ""}},
+        {"b.mcaddon",
+         [](auto& r) { r.Fail(HttpResult::ConnectionError, "refused"); },
+         {AddonLoadResult::ConnectionError, at + "b.mcaddon", "refused"}},
+        {"c.mcaddon",
+         [this](auto&) { loader->StopLoadingAddon(); },
+         {AddonLoadResult::Abort, at + "c.mcaddon", ""}},
+        {"d.mcaddon",
+         [](auto& r) {
+             r.ThrowOnState(std::make_exception_ptr(Platform::IoError("No space left on device")));
+         },
+         {AddonLoadResult::DiskIsFull, at + "d.mcaddon", "No space left on device"}},
+        {"maps/settings.db",
+         nullptr,
+         {AddonLoadResult::UnknownError, at + "maps/settings.db",
+          "the add-on location '" + at +
+              "maps/settings.db' would be stored as \"settings.db\", a name the app keeps for the "
+              "settings store; nothing was downloaded"}},
+    };
+    EXPECT_FALSE(loader->LastOutcome()) << "no load has ended yet";
+    std::vector<AddonLoadOutcome> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t requests = http.Count();
+        loader->AddonLoad(c.name);
+        if (c.script) c.script(*http.Last());
+        EXPECT_EQ(http.Count(), requests + (c.script ? 1 : 0));
+        Frame();
+        EXPECT_EQ(loader->LastOutcome(), c.outcome);
+        expected.push_back(c.outcome);
+    }
+    EXPECT_EQ(atEnd, expected);
+
+    // From the packaged assets, and a load aborted by a newer one: each end carries its own load.
+    loader->isLoadFromServer = false;
+    atEnd.clear();
+    loader->AddonLoad("old.mcaddon");
+    loader->AddonLoad("new.mcaddon");
+    http.Last()->Fail(HttpResult::ProtocolError, "File not found: x");
+    Frame();
+    const std::string assets = (dir.Path() / "assets").string() + "/";
+    EXPECT_EQ(atEnd,
+              (std::vector<AddonLoadOutcome>{
+                  {AddonLoadResult::Abort, assets + "old.mcaddon", ""},
+                  {AddonLoadResult::UnknownError, assets + "new.mcaddon", "File not found: x"}}));
+}
 
 TEST_F(AddonLoaderTest, ReportsOfProtocolErrorsCarryTheErrorTextAndStateName) {
     loader->AddonLoad("a");
@@ -434,6 +499,63 @@ TEST_F(AddonLoaderTest, OpenWhosePluginThrowsShowsUnknownErrorAndReportsOnce) {
     EXPECT_EQ(Notices(), (std::vector<std::string>{"unknown/en"}));
     ASSERT_EQ(reporter.Count(), 1u);
     EXPECT_NE(reporter.Reports()[0].message.find("denied"), std::string::npos);
+}
+
+TEST_F(AddonLoaderTest, OpenSaysHowItEndedWithTheNoticeItShowed) {
+    using AddonLoad::AddonOpenResult;
+    const struct {
+        const char* name;
+        std::function<void()> arrange;  // after the notices and calls of the case before are gone
+        AddonOpenResult result;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {"no stored file", [] {}, AddonOpenResult::FileMissing, {"fileGone/en"}},
+        {"one of the app's own files",
+         [&] { WriteFile(DataPath("settings.db"), "own"); },
+         AddonOpenResult::FileMissing,
+         {"fileGone/en"}},
+        {"no game",
+         [&] { WriteFile(DataPath("pack.mcaddon"), "x"); },
+         AddonOpenResult::GameNotInstalled,
+         {"notInstalled/en"}},
+        {"handed over",
+         [&] {
+             WriteFile(DataPath("pack.mcaddon"), "x");
+             InstallGame();
+         },
+         AddonOpenResult::Opened,
+         {}},
+        {"the opener fails",
+         [&] {
+             WriteFile(DataPath("pack.mcaddon"), "x");
+             java.ThrowOnMethod(AddonLoad::AndroidContentOpenerWrapper::PluginClass, "OpenContent",
+                                "java.lang.SecurityException: denied");
+         },
+         AddonOpenResult::Failed,
+         {"unknown/en"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        java.ClearCalls();
+        c.arrange();
+        loader->SetModName(std::string(c.name) == "one of the app's own files" ? "settings.db"
+                                                                               : "pack.mcaddon");
+        EXPECT_EQ(loader->OpenAddon(), c.result);
+        EXPECT_EQ(Notices(), c.notices);
+    }
+
+    // A loader whose creation failed has no notice to show: an error line says why.
+    auto& object = scene.CreateObject("Broken");
+    AddonLoader broken;
+    broken.modSize = -1;
+    object.Attach(broken.Clone());  // the scene is created: the creation hook runs now
+    ASSERT_EQ(failures.size(), 1u);
+    AddonLoader& created = object.RequireComponent<AddonLoader>("AddonLoader");
+    java.ClearCalls();
+    log.Clear();
+    EXPECT_EQ(created.OpenAddon(), AddonOpenResult::NotCreated);
+    EXPECT_TRUE(Notices().empty());
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 // ---- Notices and the native plugin ----------------------------------------------------------

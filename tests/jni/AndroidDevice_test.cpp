@@ -88,14 +88,14 @@ TEST_F(AndroidDeviceOverJni, TheLoaderOpensTheFileOnlyWhenThePackageManagerKnows
     // Android that decides nothing.
     platform.InstallGame();
 
-    loader.OpenAddon();
+    EXPECT_EQ(loader.OpenAddon(), AddonLoad::AddonOpenResult::GameNotInstalled);
     Calls calls = JniTest::TakeCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "AppGlue.IsAppInstalled(TestActivity main, com.mojang.minecraftpe)");
     EXPECT_EQ(calls.back(), "MessageBox.Show(notInstalled/pt) for TestActivity main");
 
     JniTest::SetAppInstalled(kGame, true);
-    loader.OpenAddon();
+    EXPECT_EQ(loader.OpenAddon(), AddonLoad::AddonOpenResult::Opened);
     EXPECT_EQ(JniTest::TakeCalls(),
               (Calls{"AppGlue.IsAppInstalled(TestActivity main, com.mojang.minecraftpe)",
                      "ContentOpener.OpenContent(TestActivity main, " +

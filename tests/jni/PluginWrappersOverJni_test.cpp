@@ -178,7 +178,7 @@ protected:
 };
 
 TEST_F(OpenAddonOverJni, HandsTheStoredFileToTheContentOpener) {
-    loader->OpenAddon();
+    EXPECT_EQ(loader->OpenAddon(), AddonLoad::AddonOpenResult::Opened);
     EXPECT_EQ(JniTest::TakeCalls(), Calls{"ContentOpener.OpenContent(TestActivity main, " +
                                           platform.DataPath("pack.mcaddon") + ")"});
     EXPECT_EQ(platform.reporter.Count(), 0u);
@@ -208,7 +208,7 @@ TEST_F(OpenAddonOverJni, PluginFailureShowsTheUnknownErrorNoticeAndIsReportedOnc
         AddLoader();
         platform.reporter.Clear();
         c.breakIt(*this);
-        loader->OpenAddon();
+        EXPECT_EQ(loader->OpenAddon(), AddonLoad::AddonOpenResult::Failed);
         const Calls calls = JniTest::TakeCalls();
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.back(), "MessageBox.Show(unknown/en) for TestActivity main");

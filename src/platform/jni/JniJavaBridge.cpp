@@ -1,3 +1,11 @@
+// The Java bridge over JNI. Sections:
+//   helpers
+//   the thread's environment: attach, detach, the classes and methods looked up once
+//   handles: global references in, objects and classes out
+//   arguments and members: what a call's arguments are, which method or field they pick
+//   the call: one member invoked, its result or Java's exception
+//   the bridge's operations (IJavaBridge)
+//   Java's exceptions as errors: the pending one, its causes, names of classes and arguments
 #include "platform/jni/JniJavaBridge.h"
 
 #include <algorithm>
@@ -10,6 +18,8 @@
 
 namespace Platform::Jni {
 
+// ---- Helpers
+
 namespace {
 
 constexpr jint kStaticModifier = 0x0008;  // java.lang.reflect.Modifier.STATIC
@@ -21,6 +31,8 @@ std::string Slashed(std::string name) {
 }
 
 }  // namespace
+
+// ---- The thread's environment: attach, detach, the classes and methods looked up once
 
 JniJavaBridge::JniJavaBridge(JavaVM& vm) : _vm(vm) {
     JNIEnv& env = Env();
@@ -100,6 +112,8 @@ jmethodID JniJavaBridge::MethodId(JNIEnv& env, jclass cls, const char* name,
     return id;
 }
 
+// ---- Handles: global references in, objects and classes out
+
 JavaHandle JniJavaBridge::Adopt(JNIEnv& env, jobject local, const std::string& context) {
     if (!local) return nullptr;
     jobject global = env.NewGlobalRef(local);
@@ -123,6 +137,8 @@ jclass JniJavaBridge::UnwrapClass(JNIEnv& env, const JavaHandle& handle,
         throw JavaError(context + ": the handle is not a class");
     return static_cast<jclass>(object);
 }
+
+// ---- Arguments and members: what a call's arguments are, which method or field they pick
 
 JniJavaBridge::Arguments JniJavaBridge::Prepare(JNIEnv& env, const std::vector<JavaArg>& args,
                                                 const std::string& context) const {
@@ -254,6 +270,8 @@ JniJavaBridge::Member JniJavaBridge::Resolve(JNIEnv& env, jclass cls, MemberKind
     return resolved;
 }
 
+// ---- The call: one member invoked, its result or Java's exception
+
 void JniJavaBridge::Invoke(JNIEnv& env, jclass cls, jobject obj, MemberKind kind,
                            const std::string& method, const std::vector<JavaArg>& args) {
     const std::string context = ClassName(env, cls) + "." + method;
@@ -332,6 +350,8 @@ void JniJavaBridge::Invoke(JNIEnv& env, jclass cls, jobject obj, MemberKind kind
     }
     ThrowIfPending(env, context);
 }
+
+// ---- The bridge's operations (IJavaBridge)
 
 JavaHandle JniJavaBridge::FindClass(const std::string& className) {
     JNIEnv& env = Env();
@@ -417,6 +437,8 @@ void JniJavaBridge::Release(const JavaHandle& handle) {
     if (!object) throw JavaError("Java handle that this bridge did not make");
     object->Release(Env());
 }
+
+// ---- Java's exceptions as errors: the pending one, its causes, names of classes and arguments
 
 void JniJavaBridge::ThrowIfPending(JNIEnv& env, const std::string& context) const {
     if (!env.ExceptionCheck()) return;

@@ -1,44 +1,29 @@
+// The transfer of one request (the download file it writes is DownloadFile's). Sections:
+//   helpers: curl's start, prefixes, escapes, header values, Content-Range
+//   the caller's side: the location, the setup, the getters, the abort
+//   the transfer thread: the run, one transfer, curl's codes
+//   the body and the download file: where an answer's body goes, start over, the file's end
+//   curl's callbacks: write, header, progress
 #include "platform/posix/CurlHttpRequest.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <stdexcept>
-#include <vector>
 
 #include "base/AsciiText.h"
 #include "base/PercentEscape.h"
 #include "platform/Errors.h"
-#include "platform/posix/HashFollower.h"
+#include "platform/posix/DownloadFile.h"
 #include "platform/posix/PartialFiles.h"
 
 namespace Platform {
-namespace {
 
-// The process's file mode mask, read without changing it (umask() would, for every thread).
-mode_t ProcessUmask() {
-    static const mode_t mask = [] {
-        std::FILE* status = std::fopen("/proc/self/status", "r");
-        unsigned value = 022;
-        if (status) {
-            char line[256];
-            while (std::fgets(line, sizeof line, status)) {
-                if (std::sscanf(line, "Umask: %o", &value) == 1) break;
-            }
-            std::fclose(status);
-        }
-        return static_cast<mode_t>(value);
-    }();
-    return mask;
-}
+// ---- Helpers: curl's start, prefixes, escapes, header values, Content-Range ----
+
+namespace {
 
 void EnsureCurlGlobalInit() {
     // Once per process, before the first handle; thread-safe through the static's initialisation.
@@ -78,12 +63,6 @@ std::string MessageOf(const std::exception_ptr& failure) {
     }
 }
 
-std::string ParentDirectory(const std::string& path) {
-    const auto pos = path.find_last_of('/');
-    if (pos == std::string::npos) return ".";
-    return pos == 0 ? "/" : path.substr(0, pos);
-}
-
 std::string FormatBytes(std::uint64_t bytes) { return std::to_string(bytes) + " bytes"; }
 
 // "bytes 100-199/1000": the first and the last byte, and the full length (0 when "*"). Only that
@@ -111,6 +90,8 @@ bool ParseContentRange(const std::string& value, std::uint64_t& first, std::uint
 
 }  // namespace
 
+// ---- The caller's side: the location, the setup, the getters, the abort ----
+
 std::string CurlHttpRequest::LocationToUrl(const std::string& location) {
     if (StartsWithNoCase(location, "http://") || StartsWithNoCase(location, "https://") ||
         StartsWithNoCase(location, "file://"))
@@ -129,34 +110,24 @@ CurlHttpRequest::CurlHttpRequest(const std::string& location, CurlHttpOptions op
 CurlHttpRequest::~CurlHttpRequest() {
     Stop(true);
     if (_thread.joinable()) _thread.join();
-    if (_fd >= 0) ::close(_fd);
     // Never sent: a partial file taken over from a broken download waits for the next request.
-    if (!_sent && !_partPath.empty() && !(_resumable && _written > 0))
-        PartialFiles::Remove(_partPath);
+    if (!_sent && _file) _file->Discard(true);
 }
 
 void CurlHttpRequest::SetDownloadFile(const std::string& path) {
     if (_sent) throw std::logic_error("CurlHttpRequest: SetDownloadFile after Send");
-    if (_fd >= 0) ::close(_fd);
-    if (!_partPath.empty()) PartialFiles::Remove(_partPath);
-    _fd = -1;
-    _partPath.clear();
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        throw IoError("Cannot download to " + path + ": it is a directory");
-    std::string templ = PartialFiles::PartTemplate(path);
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    const int fd = ::mkostemps(buf.data(), 5, O_CLOEXEC);
-    if (fd < 0)
-        std::rethrow_exception(ErrnoFailure(errno, "Cannot create the download file " + path));
-    _destination = path;
-    _partPath = buf.data();
-    _recordPath = PartialFiles::RecordPathOf(_partPath);
-    _fd = fd;
-    // Taking over a broken download is a few renames and looks at metadata; its bytes are hashed
-    // on the transfer thread. Done here so that the first progress already counts them.
-    _resumeFrom = AdoptPartial(_resumeValidator);
+    if (_file) {
+        _file->Remove();
+        _file.reset();
+    }
+    _file = std::make_unique<DownloadFile>(path, _url, _options.log);
+    // The bytes kept from a broken download count from the first progress on.
+    if (const std::uint64_t kept = _file->Kept(); kept > 0) {
+        const std::uint64_t length = _file->RecordedLength();
+        _receivedBytes = kept;
+        _totalBytes = length;
+        _progress = static_cast<float>(static_cast<double>(kept) / static_cast<double>(length));
+    }
 }
 
 void CurlHttpRequest::SetDownloadCheck(DownloadCheck check) {
@@ -222,14 +193,11 @@ void CurlHttpRequest::Stop(bool keepResumable) {
     if (keepResumable) return;  // the thread keeps or removes the partial file as after a break
     // The user's cancel: the partial file and its record go at once (the names are this request's
     // alone; the thread removes them again when it ends, in case it was making them just now).
-    if (!_partPath.empty()) PartialFiles::Remove(_partPath);
-    if (!_sent && _fd >= 0) {
-        ::close(_fd);
-        _fd = -1;
-    }
+    if (_file) _file->Remove();
+    if (!_sent && _file) _file->Close();
 }
 
-// ---- The transfer thread ----
+// ---- The transfer thread: the run, one transfer, curl's codes ----
 
 void CurlHttpRequest::Run() {
     Outcome outcome;
@@ -241,13 +209,9 @@ void CurlHttpRequest::Run() {
         outcome.error = "Cannot create a curl handle";
     } else {
         _easy = easy;
-        if (_fd >= 0 && !_check.sha256.empty()) {
-            // The kept bytes are hashed beside the transfer of the rest, as is everything after.
-            _hash = std::make_unique<HashFollower>(_fd);
-            _hash->Advance(_resumeFrom);
-        }
-        outcome =
-            Transfer(easy, multi, _resumeFrom, _resumeFrom > 0 ? _resumeValidator : std::string());
+        if (_file && !_check.sha256.empty()) _file->HashAsWritten();
+        const std::uint64_t kept = _file ? _file->Kept() : 0;
+        outcome = Transfer(easy, multi, kept, kept > 0 ? _file->KeptValidator() : std::string());
         if (_retryWithoutRange && !_abort && StartOver()) {
             curl_multi_remove_handle(multi, easy);
             curl_easy_reset(easy);
@@ -274,85 +238,8 @@ void CurlHttpRequest::Publish(Outcome outcome, long responseCode) {
     _committing = false;
     if (_abort) return;  // Abort already ended the request; its outcome stands.
     if (outcome.result == HttpResult::Success && !outcome.failure) _progress = 1.0f;
-    if (_destination.empty() && outcome.result == HttpResult::Success) _body = std::move(_received);
+    if (!_file && outcome.result == HttpResult::Success) _body = std::move(_received);
     _outcome = std::move(outcome);
-}
-
-std::uint64_t CurlHttpRequest::AdoptPartial(std::string& validator) {
-    validator.clear();
-    std::optional<PartialFiles::ResumeRecord> adopted;
-    std::uint64_t kept = 0;
-    for (const std::string& part : PartialFiles::PartsOf(_destination, _partPath)) {
-        // Only the newest usable one is taken; every other partial file of this name goes.
-        if (adopted) {
-            PartialFiles::Remove(part);
-            continue;
-        }
-        std::string problem;
-        const auto record = PartialFiles::ReadRecord(PartialFiles::RecordPathOf(part), &problem);
-        if (!problem.empty()) PartialFiles::LogDropped(_options.log, part, problem);
-        struct stat st {};
-        if (!record || record->url != _url || !PartialFiles::YoungEnough(part) ||
-            ::stat(part.c_str(), &st) != 0 || st.st_size == 0 ||
-            static_cast<std::uint64_t>(st.st_size) > record->length) {
-            PartialFiles::Remove(part);
-            continue;
-        }
-        // The record takes this request's name first and the bytes follow it, so that a kill at
-        // any point leaves the bytes beside a record; the old name's record goes last.
-        if (!PartialFiles::CarryRecord(part, _partPath, *record) ||
-            ::rename(part.c_str(), _partPath.c_str()) != 0) {
-            ::unlink(_recordPath.c_str());
-            PartialFiles::Remove(part);
-            continue;
-        }
-        ::unlink(PartialFiles::RecordPathOf(part).c_str());
-        // The path now names the adopted file; this request's own empty one is gone with it.
-        const int fd = ::open(_partPath.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0) {
-            _writeErrno = errno;
-            return 0;
-        }
-        ::close(_fd);
-        _fd = fd;
-        adopted = record;
-        kept = static_cast<std::uint64_t>(st.st_size);
-    }
-    if (!adopted) return 0;
-    if (::lseek(_fd, static_cast<off_t>(kept), SEEK_SET) != static_cast<off_t>(kept)) {
-        _writeErrno = errno;
-        return 0;
-    }
-    validator = (adopted->isETag ? "E" : "L") + adopted->validator;
-    _recordedLength = adopted->length;
-    // Until an answer says otherwise the bytes can be taken up again: a break, a close or a kill
-    // before the server answers keeps them with their record.
-    _resumable = true;
-    _written = _writebackFrom = kept;
-    _receivedBytes = kept;
-    _totalBytes = adopted->length;
-    _progress =
-        static_cast<float>(static_cast<double>(kept) / static_cast<double>(adopted->length));
-    return kept;
-}
-
-bool CurlHttpRequest::StartOver() {
-    if (_fd < 0) return false;
-    if (::ftruncate(_fd, 0) != 0 || ::lseek(_fd, 0, SEEK_SET) != 0) {
-        _writeErrno = errno;
-        return false;
-    }
-    ::unlink(_recordPath.c_str());
-    if (_hash) _hash->Restart();
-    _written = _writebackFrom = 0;
-    _receivedBytes = 0;
-    _totalBytes = 0;
-    _progress = 0;
-    _bodyStarted = false;
-    _resumable = false;
-    _retryWithoutRange = false;
-    _refusal.clear();
-    return true;
 }
 
 CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi, std::uint64_t from,
@@ -399,7 +286,7 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi, std
         }
     };
     const std::string range = std::to_string(from) + "-";
-    if (_fd >= 0) {
+    if (_file) {
         // The file as the server keeps it: its length, ranges and hash are of those bytes.
         addHeader("Accept-Encoding: identity");
         if (from > 0) {
@@ -446,7 +333,7 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi, std
     if (from > 0 && status == 416) {
         // The range is past the end: the file changed under the same validator.
         _retryWithoutRange = true;
-        _resumable = false;
+        _file->GiveUpResume();
         return {HttpResult::DataProcessingError, "The server refused the range", nullptr};
     }
     if (code != CURLE_OK) return MapCurlCode(code, errorBuffer);
@@ -455,18 +342,18 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi, std
             _answer.statusLine.empty() ? "HTTP " + std::to_string(status) : _answer.statusLine;
         return {HttpResult::ProtocolError, line, nullptr};
     }
-    if (_fd >= 0 && !_bodyStarted && !StartBody())
+    if (_file && !_bodyStarted && !StartBody())
         return {HttpResult::DataProcessingError, _refusal, nullptr};
     const std::uint64_t length = _totalBytes.load();
-    if (_fd >= 0 && length > 0 && _written != length) {
+    if (_file && length > 0 && _file->Written() != length) {
         // The answer ended where its headers said, but the file did not: a resumed one asks
         // again for the whole file; one that was the whole file fails.
         if (from > 0) {
             _retryWithoutRange = true;
-            _resumable = false;
+            _file->GiveUpResume();
         }
         return {HttpResult::DataProcessingError,
-                "The file is cut short: " + std::to_string(_written) + " of its " +
+                "The file is cut short: " + std::to_string(_file->Written()) + " of its " +
                     FormatBytes(length) + " arrived: " + _url,
                 nullptr};
     }
@@ -482,9 +369,8 @@ CurlHttpRequest::Outcome CurlHttpRequest::MapCurlCode(CURLcode code,
         case CURLE_WRITE_ERROR:
             if (_tooLarge) return {HttpResult::DataProcessingError, TooLargeText(), nullptr};
             if (!_refusal.empty()) return {HttpResult::DataProcessingError, _refusal, nullptr};
-            if (_writeErrno != 0) {
-                auto failure =
-                    ErrnoFailure(_writeErrno, "Cannot write the download file " + _destination);
+            if (_file && _file->Failed()) {
+                const std::exception_ptr failure = _file->WriteFailure();
                 return {HttpResult::DataProcessingError, MessageOf(failure), failure};
             }
             return {HttpResult::DataProcessingError, text, nullptr};
@@ -545,11 +431,13 @@ std::string CurlHttpRequest::LocalPath() const {
     return PercentDecode(slash == std::string::npos ? rest : rest.substr(slash));
 }
 
+// ---- The body and the download file ----
+
 // The first bytes of a file answer (or its end, for an empty one): decides whether the body goes
 // on from the partial file, starts over or is refused, and whether a break could resume.
 bool CurlHttpRequest::StartBody() {
     _bodyStarted = true;
-    if (_writeErrno != 0) return false;  // the partial file could not be taken over
+    if (_file->Failed()) return false;  // the partial file could not be taken over
     long status = 0;
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
     const std::string encoding = Base::Lower(_answer.contentEncoding);
@@ -569,11 +457,11 @@ bool CurlHttpRequest::StartBody() {
         const bool whole = parsed && length > 0 && last + 1 == length;
         if (_askedFrom > 0) {
             const std::string& validator = _askedIsETag ? _answer.etag : _answer.lastModified;
-            if (!whole || first != _askedFrom || length != _recordedLength ||
+            if (!whole || first != _askedFrom || length != _file->RecordedLength() ||
                 validator != _askedValidator) {
                 // Part of another file, or not all of the rest: ask again for the whole file.
                 _retryWithoutRange = true;
-                _resumable = false;
+                _file->GiveUpResume();
                 _refusal = "The server answered the range with another part or another file";
                 return false;
             }
@@ -585,7 +473,7 @@ bool CurlHttpRequest::StartBody() {
             return false;
         }
     } else {
-        if (_written > 0 && !StartOver())
+        if (_file->Written() > 0 && !StartOver())
             return false;  // the range was ignored: the whole body comes
         _bodyStarted = true;
         curl_off_t announced = -1;
@@ -601,76 +489,47 @@ bool CurlHttpRequest::StartBody() {
     // The rest of the partial file: its record already says all this, and stays as it is.
     if (goesOn) return true;
     // A strong ETag, or else a date, and ranges on offer: a break can be taken up where it was.
-    // The file is empty here, so the record is complete before the first byte it speaks for.
     const bool strongETag = !_answer.etag.empty() && !_answer.etag.starts_with("W/");
-    _resumable = _answer.acceptRanges && length > 0 &&
-                 (strongETag || !_answer.lastModified.empty()) && (status == 200 || status == 206);
-    if (_resumable) {
-        PartialFiles::ResumeRecord record{_url, strongETag ? _answer.etag : _answer.lastModified,
-                                          strongETag, length};
-        _resumable = PartialFiles::WriteRecord(_recordPath, record);
+    const bool resumable = _answer.acceptRanges && length > 0 &&
+                           (strongETag || !_answer.lastModified.empty()) &&
+                           (status == 200 || status == 206);
+    if (resumable) {
+        _file->BeginBody(PartialFiles::ResumeRecord{
+            _url, strongETag ? _answer.etag : _answer.lastModified, strongETag, length});
     } else {
-        ::unlink(_recordPath.c_str());
+        _file->BeginBody(std::nullopt);
     }
     return true;
 }
 
-CurlHttpRequest::Outcome CurlHttpRequest::CheckFile() {
-    auto refused = [this](const std::string& reason) {
-        return Outcome{HttpResult::DataProcessingError, reason + ": " + _url, nullptr};
-    };
-    if (_check.size && _written != *_check.size)
-        return refused("The file is " + FormatBytes(_written) + ", the add-on " +
-                       FormatBytes(*_check.size));
-    if (!_check.sha256.empty()) {
-        const std::string& digest = _digest;
-        if (digest.empty()) return refused("The file could not be read back to take its SHA-256");
-        if (digest != _check.sha256)
-            return refused("The file's SHA-256 is " + digest + ", the add-on's " + _check.sha256);
-    }
-    if (_check.content) {
-        try {
-            _check.content(ReceivedFile{_partPath, _answer.contentType, _written});
-        } catch (const std::exception& e) {
-            return refused(e.what());
-        }
-    }
-    return {HttpResult::Success, {}, nullptr};
+bool CurlHttpRequest::StartOver() {
+    if (!_file || !_file->StartOver()) return false;
+    _receivedBytes = 0;
+    _totalBytes = 0;
+    _progress = 0;
+    _bodyStarted = false;
+    _retryWithoutRange = false;
+    _refusal.clear();
+    return true;
 }
 
 void CurlHttpRequest::FinishFile(Outcome& outcome) {
-    if (_partPath.empty()) return;
+    if (!_file) return;
     const bool success = outcome.result == HttpResult::Success && !outcome.failure && !_abort;
     if (!success) {
-        _hash.reset();
-        if (_fd >= 0) ::close(_fd);
-        _fd = -1;
         // A break that the server lets us take up keeps the partial file; the user's cancel and
         // every other failure remove it.
-        const bool broken =
-            _abort ? _keepResumable.load() : outcome.result == HttpResult::ConnectionError;
-        if (!(broken && _resumable && _written > 0)) PartialFiles::Remove(_partPath);
+        _file->Discard(_abort ? _keepResumable.load()
+                              : outcome.result == HttpResult::ConnectionError);
         return;
     }
-    if (_hash) _digest = _hash->Finish(_written);
-    _hash.reset();
-    std::exception_ptr failure;
-    if (::fsync(_fd) != 0)
-        failure = ErrnoFailure(errno, "Cannot sync the download file " + _destination);
-    // The file is readable like any other the user's programs write (mkstemp made it 0600).
-    if (!failure && ::fchmod(_fd, 0666 & ~ProcessUmask()) != 0)
-        failure = ErrnoFailure(errno, "Cannot set the mode of the download file " + _destination);
-    if (::close(_fd) != 0 && !failure)
-        failure = ErrnoFailure(errno, "Cannot close the download file " + _destination);
-    _fd = -1;
-    if (failure) {
-        PartialFiles::Remove(_partPath);
+    if (const std::exception_ptr failure = _file->Seal()) {
         outcome = {HttpResult::DataProcessingError, MessageOf(failure), failure};
         return;
     }
-    outcome = CheckFile();
-    if (outcome.result != HttpResult::Success) {
-        PartialFiles::Remove(_partPath);
+    if (const std::string why = _file->Verify(_check, _answer.contentType); !why.empty()) {
+        _file->Remove();
+        outcome = {HttpResult::DataProcessingError, why + ": " + _url, nullptr};
         return;
     }
     bool committing = false;
@@ -680,33 +539,21 @@ void CurlHttpRequest::FinishFile(Outcome& outcome) {
         if (!_abort) _committing = committing = true;
     }
     if (!committing) {
-        PartialFiles::Remove(_partPath);
+        _file->Remove();
         return;
     }
-    if (::rename(_partPath.c_str(), _destination.c_str()) != 0) {
-        failure = ErrnoFailure(errno, "Cannot move the download into place at " + _destination);
-        PartialFiles::Remove(_partPath);
+    if (const std::exception_ptr failure = _file->Commit())
         outcome = {HttpResult::DataProcessingError, MessageOf(failure), failure};
-        return;
-    }
-    // After the rename: until then the bytes may still be needed, and a record without its file
-    // is only a leftover for the next start.
-    ::unlink(_recordPath.c_str());
-    // The rename is durable once the directory is synced; without it a crash could lose the file.
-    const int dir =
-        ::open(ParentDirectory(_destination).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
 }
+
+// ---- curl's callbacks (on the transfer thread) ----
 
 size_t CurlHttpRequest::OnWrite(char* data, size_t size, size_t count, void* self) {
     auto& r = *static_cast<CurlHttpRequest*>(self);
     const size_t total = size * count;
     long status = 0;
     curl_easy_getinfo(r._easy, CURLINFO_RESPONSE_CODE, &status);
-    if (r._fd < 0) {
+    if (!r._file) {
         // Memory holds the limit at most: a longer answer ends here, not after it all arrived.
         if (total > r._options.maxTextBytes - r._received.size()) {
             r._tooLarge = true;
@@ -718,45 +565,28 @@ size_t CurlHttpRequest::OnWrite(char* data, size_t size, size_t count, void* sel
     }
     if (status >= 400) return total;  // an error page is not the file asked for
     if (!r._bodyStarted && !r.StartBody()) return 0;
+    DownloadFile& file = *r._file;
     if (const std::uint64_t length = r._totalBytes.load();
-        length > 0 && r._written + total > length) {
+        length > 0 && file.Written() + total > length) {
         // More than the file's full length: this answer is not the file it says it is.
         if (r._askedFrom > 0) {
             r._retryWithoutRange = true;
-            r._resumable = false;
+            file.GiveUpResume();
         }
         r._refusal = "The server sent more than the file's " + FormatBytes(length) + ": " + r._url;
         return 0;
     }
-    if (r._check.size && r._written + total > *r._check.size) {
+    if (r._check.size && file.Written() + total > *r._check.size) {
         r._refusal =
             "The file is longer than the add-on's " + FormatBytes(*r._check.size) + ": " + r._url;
         return 0;
     }
-    size_t done = 0;
-    while (done < total) {
-        const ssize_t n = ::write(r._fd, data + done, total - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            r._writeErrno = errno;
-            return 0;
-        }
-        done += static_cast<size_t>(n);
-    }
-    r._written += total;
-    if (r._hash) r._hash->Advance(r._written);
-    r._receivedBytes = r._written;
+    if (!file.Append(data, total)) return 0;
+    r._receivedBytes = file.Written();
     const std::uint64_t length = r._totalBytes.load();
     if (length > 0)
-        r._progress = static_cast<float>(
-            std::clamp(static_cast<double>(r._written) / static_cast<double>(length), 0.0, 1.0));
-    // Start writing the body to disk while it arrives, so that the sync before the file is moved
-    // into place has little left to do.
-    if (r._written - r._writebackFrom >= static_cast<std::uint64_t>(kWritebackWindow)) {
-        ::sync_file_range(r._fd, static_cast<off_t>(r._writebackFrom),
-                          static_cast<off_t>(r._written - r._writebackFrom), SYNC_FILE_RANGE_WRITE);
-        r._writebackFrom = r._written;
-    }
+        r._progress = static_cast<float>(std::clamp(
+            static_cast<double>(file.Written()) / static_cast<double>(length), 0.0, 1.0));
     return total;
 }
 
@@ -794,7 +624,7 @@ int CurlHttpRequest::OnProgress(void* self, curl_off_t total, curl_off_t now, cu
     if (r._abort) return 1;
     // A file request counts its own bytes (a resumed one holds more than this answer); one into
     // memory follows curl.
-    if (r._fd < 0 && total > 0) {
+    if (!r._file && total > 0) {
         const double fraction = static_cast<double>(now) / static_cast<double>(total);
         r._progress = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
     }

@@ -32,12 +32,12 @@
 //   moved into place), State() throws UnauthorizedAccessError for EACCES/EPERM/EROFS and IoError
 //   for any other errno (ENOSPC, EIO, ...); Error() then holds the same message.
 // - Download file: SetDownloadFile(dest) at once creates a partial file beside dest (see
-//   PartialFiles.h for names and records), or throws (UnauthorizedAccessError / IoError; IoError
-//   also when dest's directory is missing or dest is a directory). On Success the partial file is
-//   fsync'ed, checked and renamed onto dest, and the directory synced; in every other case it is
-//   deleted and dest is left as it was, except for a resumable break (a ConnectionError that is
-//   no Abort, or the request destroyed, also before Send once it took over a partial file). Error
-//   bodies (status >= 400) are never written to the file.
+//   DownloadFile.h for the file, PartialFiles.h for names and records), or throws
+//   (UnauthorizedAccessError / IoError; IoError also when dest's directory is missing or dest is a
+//   directory). On Success the partial file is fsync'ed, checked and renamed onto dest, and the
+//   directory synced; in every other case it is deleted and dest is left as it was, except for a
+//   resumable break (a ConnectionError that is no Abort, or the request destroyed, also before Send
+//   once it took over a partial file). Error bodies (status >= 400) are never written to the file.
 // - Hash: with a SHA-256 to check, a thread of the request's own reads the file back just behind
 //   the writer (HashFollower.h), so hashing runs beside the transfer.
 // - Resume: the request takes over the newest usable partial file of the same destination and
@@ -81,7 +81,7 @@
 
 namespace Platform {
 
-class HashFollower;
+class DownloadFile;
 
 struct CurlHttpOptions {
     long connectTimeoutSeconds = 30;
@@ -146,12 +146,9 @@ private:
     void Stop(bool keepResumable);
     Outcome Transfer(CURL* easy, CURLM* multi, std::uint64_t from, const std::string& validator);
     Outcome MapCurlCode(CURLcode code, const char* errorBuffer) const;
-    // Takes over a usable partial file of an earlier request; the bytes it holds (0: none).
-    std::uint64_t AdoptPartial(std::string& validator);
     bool StartBody();
     bool StartOver();
     void FinishFile(Outcome& outcome);
-    Outcome CheckFile();
     void Publish(Outcome outcome, long responseCode);
     // The local path named by the location, for messages about a local file.
     std::string LocalPath() const;
@@ -166,15 +163,10 @@ private:
     const CurlHttpOptions _options;
 
     // Caller's thread before Send; then the transfer thread's alone (the thread start orders it).
-    // The two paths never change once set, and no other request uses them.
-    std::string _destination;
-    std::string _partPath;
-    std::string _recordPath;
+    // The download file's partial path never changes once it is made, and an abort removes it
+    // from the caller's thread (DownloadFile.h).
+    std::unique_ptr<DownloadFile> _file;  // none: the body goes to memory
     DownloadCheck _check;
-    std::uint64_t _resumeFrom = 0;
-    std::uint64_t _recordedLength = 0;  // the full length the adopted partial file's record gives
-    std::string _resumeValidator;       // "E" or "L" (ETag or date), then the value
-    int _fd = -1;
     bool _sent = false;
     std::thread _thread;
 
@@ -182,21 +174,13 @@ private:
     CURL* _easy = nullptr;
     Answer _answer;
     std::string _received;
-    std::unique_ptr<HashFollower> _hash;  // only when a SHA-256 is to be checked
-    std::string _digest;
-    // Bytes in the partial file, where the writeback not yet started begins, and the first byte
-    // asked for of this answer.
-    static constexpr off_t kWritebackWindow = 8 << 20;
-    std::uint64_t _written = 0;
-    std::uint64_t _writebackFrom = 0;
+    // The first byte asked for of this answer, and the validator it was asked with.
     std::uint64_t _askedFrom = 0;
     std::string _askedValidator;
     bool _askedIsETag = false;
     bool _bodyStarted = false;
-    bool _resumable = false;
     bool _retryWithoutRange = false;
     std::string _refusal;  // why the transfer was stopped from the write callback
-    int _writeErrno = 0;
     bool _tooLarge = false;
 
     std::atomic<bool> _abort{false};
