@@ -15,7 +15,7 @@
 
 #include "platform/AddonServerAddress.h"
 #include "platform/AppFileNames.h"
-#include "scene/SceneScript.h"
+#include "app/tools/SceneScript.h"
 
 #ifndef ADDON_APP_VERSION
 #error "ADDON_APP_VERSION is the project version, defined by the build"

@@ -5,8 +5,8 @@
 #include "scene/SceneExpansion.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "scene/TypeReference.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "app/tools/TypeDocs.h"
+#include "system/AllTypes.h"
 #include "window/DesktopAssetProbe.h"
 
 namespace App {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"

@@ -12,7 +12,7 @@
 #include "engine/Scene.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "support/FailureRecorder.h"
 #include "support/TestWorld.h"
 

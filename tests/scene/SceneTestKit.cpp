@@ -1,7 +1,7 @@
 #include "scene/SceneTestKit.h"
 
 #include "engine/ui/Image.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 
 namespace SceneTests {
 

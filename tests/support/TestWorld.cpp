@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "support/SolidPng.h"
 
 namespace TestSupport {

@@ -11,7 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "platform/standins/TestModeAdSdks.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "support/TempDir.h"
 #include "window/TestAdPainter.h"
 #include "window/WindowApp.h"

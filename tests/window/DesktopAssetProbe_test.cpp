@@ -12,7 +12,7 @@
 #include "scene/SceneAssets.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"
 #include "window/SceneRenderer.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "support/CaseNames.h"
 #include "support/Files.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/ui/Text.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"

@@ -8,8 +8,8 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
-#include "scene/registry/BuiltInTypes.h"
-#include "scene/registry/RecordReaders.h"
+#include "system/AllTypes.h"
+#include "scene/engine_types/RecordReaders.h"
 
 namespace SceneFile {
 

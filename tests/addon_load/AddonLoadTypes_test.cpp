@@ -9,7 +9,7 @@
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
 #include "scene/SceneTestKit.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "support/Files.h"
 
 using namespace SceneTests;

@@ -1,4 +1,4 @@
-#include "scene/SceneSchema.h"
+#include "app/tools/SceneSchema.h"
 
 #include <cctype>
 #include <map>

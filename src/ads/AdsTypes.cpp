@@ -7,8 +7,8 @@
 #include "ads/ui/AdsToggleDefaultState.h"
 #include "ads/ui/PrivacyPolicyLink.h"
 #include "engine/ui/Toggle.h"
-#include "scene/registry/BuiltInTypes.h"
-#include "scene/registry/RecordReaders.h"
+#include "system/AllTypes.h"
+#include "scene/engine_types/RecordReaders.h"
 
 namespace SceneFile {
 

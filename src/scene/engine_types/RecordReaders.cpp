@@ -1,4 +1,4 @@
-#include "scene/registry/RecordReaders.h"
+#include "scene/engine_types/RecordReaders.h"
 
 #include <exception>
 

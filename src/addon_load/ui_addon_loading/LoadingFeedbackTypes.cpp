@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scene/registry/BuiltInTypes.h"
-#include "scene/registry/RecordReaders.h"
+#include "system/AllTypes.h"
+#include "scene/engine_types/RecordReaders.h"
 
 namespace SceneFile {
 

@@ -1,4 +1,4 @@
-#include "scene/SceneScript.h"
+#include "app/tools/SceneScript.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "scene/ScriptCommands.h"
+#include "app/tools/ScriptCommands.h"
 
 namespace SceneFile {
 

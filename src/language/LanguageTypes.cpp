@@ -7,7 +7,7 @@
 #include "language/LanguageDropdown.h"
 #include "language/TextAutoSize.h"
 #include "language/TextLocalization.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 
 namespace SceneFile {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 
 namespace SceneFile {
 

@@ -9,9 +9,9 @@
 #include "engine/Scene.h"
 #include "engine/ui/ScrollRect.h"
 #include "language/TextLocalization.h"
-#include "scene/registry/AddonPageInformationAsset.h"
-#include "scene/registry/BuiltInTypes.h"
-#include "scene/registry/RecordReaders.h"
+#include "addon_page/AddonPageInformationAsset.h"
+#include "system/AllTypes.h"
+#include "scene/engine_types/RecordReaders.h"
 
 namespace SceneFile {
 

@@ -1,4 +1,4 @@
-#include "scene/ScriptCommands.h"
+#include "app/tools/ScriptCommands.h"
 
 #include <chrono>
 #include <cmath>

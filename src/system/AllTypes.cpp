@@ -1,4 +1,4 @@
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 
 namespace SceneFile {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
-#include "scene/SceneScript.h"
+#include "app/tools/SceneScript.h"
 #include "scene/TypeRegistry.h"
 
 namespace SceneFile::Script {

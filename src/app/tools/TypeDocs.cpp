@@ -1,10 +1,10 @@
-#include "scene/TypeReference.h"
+#include "app/tools/TypeDocs.h"
 
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
-#include "scene/SceneSchema.h"
+#include "app/tools/SceneSchema.h"
 
 namespace SceneFile {
 

@@ -1,13 +1,13 @@
 // The JSON Schema of scene files is made from the registry: it knows the kind of every field,
 // so that a new kind of value cannot leave its fields unchecked by editors. (What the schema
 // takes and refuses, a real validator shows on the repository's scenes: tests/app/SceneTools.)
-#include "scene/SceneSchema.h"
+#include "app/tools/SceneSchema.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "scene/JsonDocument.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

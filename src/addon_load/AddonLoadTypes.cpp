@@ -7,8 +7,8 @@
 #include "scene/SceneAssets.h"
 #include "scene/SceneCheck.h"
 #include "scene/ValueError.h"
-#include "scene/registry/AddonPageInformationAsset.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "addon_page/AddonPageInformationAsset.h"
+#include "system/AllTypes.h"
 
 namespace SceneFile {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "language/NowLanguage.h"
 #include "scene/SceneLoadError.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "support/SceneDriver.h"
 #include "support/TestWorld.h"
 #include "support/TextChecks.h"

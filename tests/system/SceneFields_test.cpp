@@ -29,7 +29,7 @@
 #include "language/ImageLocalization.h"
 #include "language/TextAutoSize.h"
 #include "language/TextLocalization.h"
-#include "scene/registry/AddonPageInformationAsset.h"
+#include "addon_page/AddonPageInformationAsset.h"
 #include "support/TestWorld.h"
 #include "ui/animations/OverlayPageAnimator.h"
 #include "ui/animations/SimplePageAnimator.h"

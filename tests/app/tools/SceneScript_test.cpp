@@ -1,12 +1,12 @@
 // Scripts of user actions against a loaded scene: taps go through input routing, watches print
 // raises, and a bad script names its file and line before anything runs.
-#include "scene/SceneScript.h"
+#include "app/tools/SceneScript.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
 #include "scene/SceneTestKit.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "support/FailureRecorder.h"
 
 using namespace SceneTests;

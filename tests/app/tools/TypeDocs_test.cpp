@@ -1,11 +1,11 @@
 // The reference of types is made from the registry: every declaration carries its meaning and a
 // kind of value an author can write, and the reference shows each field's start value.
-#include "scene/TypeReference.h"
+#include "app/tools/TypeDocs.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 
 using ::testing::HasSubstr;
 
