@@ -6,7 +6,7 @@
 #include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/Scene.h"
 #include "engine/UnobservedFailures.h"
-#include "language/LanguageId.h"
+#include "language/records/LanguageId.h"
 #include "language/NowLanguage.h"
 #include "platform/AppFileNames.h"
 

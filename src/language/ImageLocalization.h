@@ -10,8 +10,8 @@
 #include "engine/Component.h"
 #include "engine/LifeToken.h"
 #include "engine/ui/Sprite.h"
-#include "language/LanguageId.h"
-#include "language/LocalizedString.h"
+#include "language/records/LanguageId.h"
+#include "language/records/LocalizedString.h"
 #include "language/LocalizedTable.h"
 
 namespace Engine {

@@ -18,8 +18,8 @@
 
 #include "engine/Component.h"
 #include "engine/LifeToken.h"
-#include "language/LanguageId.h"
-#include "language/LocalizedString.h"
+#include "language/records/LanguageId.h"
+#include "language/records/LocalizedString.h"
 #include "language/LocalizedTable.h"
 
 namespace Engine {

@@ -20,7 +20,7 @@
 #include "engine/Vector2.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Sprite.h"
-#include "language/LocalizedString.h"
+#include "language/records/LocalizedString.h"
 #include "scene/LoadContext.h"
 #include "scene/SceneNode.h"
 #include "scene/ValueError.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "language/LanguageId.h"
+#include "language/records/LanguageId.h"
 
 namespace SceneFile {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "language/LanguageId.h"
+#include "language/records/LanguageId.h"
 
 namespace Language {
 
