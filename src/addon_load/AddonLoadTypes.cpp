@@ -1,14 +1,12 @@
 // Scene fields of the add-on delivery components.
+#include "addon_load/AddonLoadTypes.h"
+
 #include <string>
 #include <vector>
 
 #include "addon_load/AddonLoader.h"
 #include "engine/Scene.h"
-#include "scene/SceneAssets.h"
 #include "scene/SceneCheck.h"
-#include "scene/ValueError.h"
-#include "addon_page/AddonPageInformationAsset.h"
-#include "system/AllTypes.h"
 
 namespace SceneFile {
 
@@ -28,43 +26,11 @@ void CheckLoaderAddonNamesCanBeStored(const Engine::Scene& scene, SceneCheckRepo
     }
 }
 
-// A loader that copies from the packaged assets copies the file of the add-on's name from the
-// scene's assets folder (the app's packaged assets): without it, or with a file that is no add-on,
-// every install ends in UnknownError on the phone. A loader without a name of its own takes the
-// page's, so the page's name is checked then, at the page.
-void CheckPackagedAddonsArePackaged(const Engine::Scene& scene, SceneCheckReport& report) {
-    std::vector<const AddonLoad::AddonLoader*> loaders;
-    scene.Root().GetComponentsInChildren(loaders);
-    std::vector<const AddonPageInformationAsset*> pages;
-    scene.Root().GetComponentsInChildren(pages);
-    const auto check = [&](const Engine::Component& at, const std::string& field,
-                           const std::string& name) {
-        if (name.empty() || !AddonLoad::AddonLoader::NameProblem(name).empty()) return;
-        try {
-            report.Assets().AddonFilePath(name);
-        } catch (const ValueError& e) {
-            report.Problem(at, field,
-                           std::string("the add-on is copied from the packaged assets "
-                                       "(isLoadFromServer is false), but ") +
-                               e.what() + "; put the add-on's file there");
-        }
-    };
-    for (const AddonLoad::AddonLoader* loader : loaders) {
-        if (loader->isLoadFromServer) continue;
-        if (!loader->ModName().empty()) {
-            check(*loader, "ModName", loader->ModName());
-            continue;
-        }
-        for (const AddonPageInformationAsset* page : pages) check(*page, "modName", page->modName);
-    }
-}
-
 }  // namespace
 
 void RegisterAddonLoadTypes(TypeRegistry& registry) {
     using AddonLoad::AddonLoader;
     registry.AddCheck(CheckLoaderAddonNamesCanBeStored);
-    registry.AddCheck(CheckPackagedAddonsArePackaged);
     registry
         .Add<AddonLoader>("AddonLoader",
                           "downloads the add-on into the app's storage and hands it to the game")

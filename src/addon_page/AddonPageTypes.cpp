@@ -1,16 +1,20 @@
 // Scene fields of the add-on page: the description record, its filler, the screenshot fitter and
 // the snapping carousel.
+#include "addon_page/AddonPageTypes.h"
+
 #include <stdexcept>
 
+#include "addon_load/AddonLoadFields.h"
 #include "addon_load/AddonLoader.h"
+#include "addon_page/AddonPageInformationAsset.h"
 #include "addon_page/FillerInAddonPage.h"
 #include "addon_page/FixedScrollRect.h"
 #include "addon_page/ImageController.h"
 #include "engine/Scene.h"
 #include "engine/ui/ScrollRect.h"
 #include "language/TextLocalization.h"
-#include "addon_page/AddonPageInformationAsset.h"
-#include "system/AllTypes.h"
+#include "scene/SceneAssets.h"
+#include "scene/ValueError.h"
 #include "scene/engine_types/RecordReaders.h"
 
 namespace SceneFile {
@@ -24,6 +28,37 @@ const AddonPageFillIn::AddonPageInformation& InformationAt(const Engine::Scene& 
     const Engine::GameObject* object = scene.Find(path);
     if (!object) throw std::invalid_argument("SetInformationToAddonPage: no object '" + path + "'");
     return object->RequireComponent<AddonPageInformationAsset>("AddonPageInformation");
+}
+
+// A loader that copies from the packaged assets copies the file of the add-on's name from the
+// scene's assets folder (the app's packaged assets): without it, or with a file that is no add-on,
+// every install ends in UnknownError on the phone. A loader without a name of its own takes the
+// page's, so the page's name is checked then, at the page.
+void CheckPackagedAddonsArePackaged(const Engine::Scene& scene, SceneCheckReport& report) {
+    std::vector<const AddonLoad::AddonLoader*> loaders;
+    scene.Root().GetComponentsInChildren(loaders);
+    std::vector<const AddonPageInformationAsset*> pages;
+    scene.Root().GetComponentsInChildren(pages);
+    const auto check = [&](const Engine::Component& at, const std::string& field,
+                           const std::string& name) {
+        if (name.empty() || !AddonLoad::AddonLoader::NameProblem(name).empty()) return;
+        try {
+            report.Assets().AddonFilePath(name);
+        } catch (const ValueError& e) {
+            report.Problem(at, field,
+                           std::string("the add-on is copied from the packaged assets "
+                                       "(isLoadFromServer is false), but ") +
+                               e.what() + "; put the add-on's file there");
+        }
+    };
+    for (const AddonLoad::AddonLoader* loader : loaders) {
+        if (loader->isLoadFromServer) continue;
+        if (!loader->ModName().empty()) {
+            check(*loader, "ModName", loader->ModName());
+            continue;
+        }
+        for (const AddonPageInformationAsset* page : pages) check(*page, "modName", page->modName);
+    }
 }
 
 // The add-on's file name is written twice: on its page (what the page describes) and in the
@@ -67,6 +102,8 @@ void RegisterAddonPageTypes(TypeRegistry& registry) {
     using namespace AddonPageFillIn;
     using Record = AddonPageInformation;
 
+    // The loader's check of its own names (AddonLoadTypes.cpp) runs before these.
+    registry.AddCheck(CheckPackagedAddonsArePackaged);
     registry.AddCheck(CheckAddonNamesAgree);
     registry.AddCheck(CheckPageAddonNamesCanBeStored);
     registry

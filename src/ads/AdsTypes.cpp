@@ -1,13 +1,16 @@
 // Scene fields of advertising: the settings, the controller with its native-ad slots, the
 // install button's ad gate and the consent toggles.
+#include "ads/AdsTypes.h"
+
+#include "addon_load/AddonLoadFields.h"
 #include "addon_load/AddonLoader.h"
 #include "ads/AdsController.h"
+#include "ads/AdsFields.h"
 #include "ads/AdsRunner.h"
 #include "ads/settings/AdSettings.h"
 #include "ads/ui/AdsToggleDefaultState.h"
 #include "ads/ui/PrivacyPolicyLink.h"
 #include "engine/ui/Toggle.h"
-#include "system/AllTypes.h"
 #include "scene/engine_types/RecordReaders.h"
 
 namespace SceneFile {

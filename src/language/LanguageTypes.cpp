@@ -1,5 +1,7 @@
 // Scene fields of localization: localized texts and images, the text-height fitter and the
 // language dropdown (which fills and follows its own dropdown, so it has no fields).
+#include "language/LanguageTypes.h"
+
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -7,7 +9,6 @@
 #include "language/LanguageDropdown.h"
 #include "language/TextAutoSize.h"
 #include "language/TextLocalization.h"
-#include "system/AllTypes.h"
 
 namespace SceneFile {
 

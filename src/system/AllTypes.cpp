@@ -1,11 +1,20 @@
 #include "system/AllTypes.h"
 
+#include "addon_load/AddonLoadTypes.h"
+#include "addon_load/ui_addon_loading/LoadingFeedbackTypes.h"
+#include "addon_page/AddonPageTypes.h"
+#include "ads/AdsTypes.h"
+#include "language/LanguageTypes.h"
+#include "scene/engine_types/EngineTypes.h"
+#include "ui/PagesTypes.h"
+#include "utils/UtilsTypes.h"
+
 namespace SceneFile {
 
 const TypeRegistry& BuiltInTypes() {
     static const TypeRegistry registry = [] {
         TypeRegistry r;
-        // A new area adds its line here and its <Area>Types.cpp beside this file.
+        // A new area adds its line here and its <Area>Types.cpp in its own folder.
         RegisterEngineTypes(r);
         RegisterAddonLoadTypes(r);
         RegisterEngineControlsAndMediaTypes(r);

@@ -1,15 +1,19 @@
 // Scene fields of page navigation: the page stack and its pages, the page animators, the
 // message and dialogue boxes with their pools and preset openers, and the side menu.
+#include "ui/PagesTypes.h"
+
 #include <stdexcept>
 
+#include "addon_load/AddonLoadFields.h"
 #include "ads/AdsController.h"
+#include "ads/AdsFields.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "language/TextLocalization.h"
-#include "system/AllTypes.h"
 #include "scene/engine_types/RecordReaders.h"
+#include "ui/animations/AnimationFields.h"
 #include "ui/animations/OverlayPageAnimator.h"
 #include "ui/animations/SimplePageAnimator.h"
 #include "ui/boxes/DialogueBox.h"

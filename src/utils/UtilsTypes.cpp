@@ -1,5 +1,7 @@
 // Scene fields of the app utilities: the mute toggle and tap sound, tap particles, rating, links
 // and the safe-area fitter.
+#include "utils/UtilsTypes.h"
+
 #include <string>
 #include <vector>
 
@@ -13,7 +15,6 @@
 #include "engine/ui/Toggle.h"
 #include "language/TextLocalization.h"
 #include "scene/SceneCheck.h"
-#include "system/AllTypes.h"
 #include "scene/engine_types/RecordReaders.h"
 #include "utils/InAppReview.h"
 #include "utils/LinkInText.h"

@@ -1,5 +1,8 @@
 // Scene fields of the add-on loading feedback: the bar and percent label that follow a loader,
 // and the controls that react to a load's result.
+#include "addon_load/ui_addon_loading/LoadingFeedbackTypes.h"
+
+#include "addon_load/AddonLoadFields.h"
 #include "addon_load/AddonLoader.h"
 #include "addon_load/ui_addon_loading/AddonLoaderBytesText.h"
 #include "addon_load/ui_addon_loading/AddonLoaderLoadingBar.h"
@@ -9,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "system/AllTypes.h"
 #include "scene/engine_types/RecordReaders.h"
 
 namespace SceneFile {

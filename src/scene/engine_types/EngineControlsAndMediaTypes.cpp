@@ -8,7 +8,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
-#include "system/AllTypes.h"
+#include "scene/engine_types/EngineTypes.h"
 #include "scene/engine_types/RecordReaders.h"
 
 namespace SceneFile {

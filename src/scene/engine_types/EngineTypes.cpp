@@ -1,10 +1,11 @@
 // Scene fields of the engine's widgets and of every object's rectangle.
+#include "scene/engine_types/EngineTypes.h"
+
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "system/AllTypes.h"
 
 namespace SceneFile {
 

@@ -6,7 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "scene/SceneTestKit.h"
-#include "system/AllTypes.h"
+#include "scene/engine_types/EngineTypes.h"
 #include "support/FailureRecorder.h"
 
 using namespace SceneTests;
