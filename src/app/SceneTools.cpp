@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app/tools/TypeDocs.h"
 #include "scene/SceneExpansion.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "app/tools/TypeDocs.h"
 #include "system/AllTypes.h"
 #include "window/DesktopAssetProbe.h"
 

@@ -9,8 +9,8 @@
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
 #include "scene/SceneTestKit.h"
-#include "system/AllTypes.h"
 #include "support/Files.h"
+#include "system/AllTypes.h"
 
 using namespace SceneTests;
 using ::testing::HasSubstr;

@@ -11,8 +11,8 @@
 #include "engine/ui/Toggle.h"
 #include "platform/standins/TestModeAdSdks.h"
 #include "scene/SceneLoader.h"
-#include "system/AllTypes.h"
 #include "support/TempDir.h"
+#include "system/AllTypes.h"
 #include "window/TestAdPainter.h"
 #include "window/WindowApp.h"
 

@@ -17,9 +17,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "scene/SceneLoader.h"
-#include "system/AllTypes.h"
 #include "support/CaseNames.h"
 #include "support/Files.h"
+#include "system/AllTypes.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "engine/ui/Text.h"
 #include "scene/SceneLoader.h"
-#include "system/AllTypes.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"
+#include "system/AllTypes.h"
 #include "window/SceneRenderer.h"
 
 namespace {

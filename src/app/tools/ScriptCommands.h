@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Scene.h"
 #include "app/tools/SceneScript.h"
+#include "engine/Scene.h"
 #include "scene/TypeRegistry.h"
 
 namespace SceneFile::Script {

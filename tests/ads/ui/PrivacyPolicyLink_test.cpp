@@ -7,8 +7,8 @@
 #include "engine/Scene.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "system/AllTypes.h"
 #include "support/TestPlatform.h"
+#include "system/AllTypes.h"
 
 namespace {
 
