@@ -25,11 +25,9 @@
 #include "engine/ui/Sprite.h"
 #include "language/records/LocalizedString.h"
 #include "platform/GccRestrictWarning.h"
+#include "scene/ComponentType.h"
 
 namespace SceneFile {
-
-// The registered name of a C++ component type (TypeRegistry::NameOf), for reference kinds.
-using TypeNamer = std::function<std::string(std::type_index)>;
 
 template <class T>
 struct FieldKind {

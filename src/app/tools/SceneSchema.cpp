@@ -188,7 +188,7 @@ std::vector<const ComponentType*> AllTypes(const TypeRegistry& types) {
 }
 
 std::string KindOf(const FieldEntry& field, const TypeRegistry& types) {
-    return field.kind ? field.kind([&types](std::type_index t) { return types.NameOf(t); })
+    return field.kind ? field.Kind([&types](std::type_index t) { return types.NameOf(t); })
                       : std::string();
 }
 
@@ -280,12 +280,9 @@ private:
             schema = OrValue(Ref(it->second));
         }
         schema["description"] = field.meaning + " (" + kind + ")";
-        if (field.startValue) {
-            const std::string start = field.startValue();
-            if (!start.empty()) {
-                const Schema parsed = Schema::parse(start, nullptr, false);
-                if (!parsed.is_discarded()) schema["default"] = parsed;
-            }
+        if (const std::string start = field.StartValue(); !start.empty()) {
+            const Schema parsed = Schema::parse(start, nullptr, false);
+            if (!parsed.is_discarded()) schema["default"] = parsed;
         }
         return schema;
     }

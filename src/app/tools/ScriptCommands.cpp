@@ -378,13 +378,13 @@ std::string Context::ReadBack(const std::string& path, const std::string& qualif
         const FieldEntry* field = types.RectType().Field(name);
         if (!field)
             Fail("no rect field '" + name + "' (known: " + types.RectType().FieldNames() + ")");
-        if (!field->show) Fail("RectTransform." + name + " cannot be read back");
-        return field->show(&o.Transform());
+        if (!field->CanShow()) Fail("RectTransform." + name + " cannot be read back");
+        return field->Show(&o.Transform());
     }
     auto [type, target] = Component(path, typeName);
     if (const FieldEntry* field = type->Field(name)) {
-        if (!field->show) Fail(qualified + " cannot be read back");
-        return field->show(target);
+        if (!field->CanShow()) Fail(qualified + " cannot be read back");
+        return field->Show(target);
     }
     if (const StateEntry* state = type->State(name)) {
         // A state is what the component keeps while it runs, which a failed creation never made.

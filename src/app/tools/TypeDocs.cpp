@@ -40,9 +40,8 @@ TypePage PageOf(const ComponentType& type, const TypeRegistry& types) {
     TypePage page{&type, {}, {}, {}};
     const auto namer = [&types](std::type_index t) { return types.NameOf(t); };
     for (const FieldEntry& f : type.fields) {
-        const std::string start = f.startValue ? f.startValue() : std::string();
-        page.fields.push_back(Row{
-            {f.name, f.kind ? f.kind(namer) : "value", start.empty() ? "-" : start, f.meaning}});
+        const std::string start = f.StartValue();
+        page.fields.push_back(Row{{f.name, f.Kind(namer), start.empty() ? "-" : start, f.meaning}});
     }
     for (const auto& [name, op] : type.operations)
         page.operations.push_back(Row{{OperationSignature(name, op), op.meaning}});

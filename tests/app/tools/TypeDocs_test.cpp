@@ -20,7 +20,7 @@ TEST(TypeReference, EveryDeclarationOfTheRegistrySaysWhatItIsFor) {
         for (const SceneFile::FieldEntry& field : type->fields) {
             EXPECT_FALSE(field.meaning.empty()) << type->name << "." << field.name;
             ASSERT_TRUE(field.kind) << type->name << "." << field.name;
-            const std::string kind = field.kind(namer);
+            const std::string kind = field.Kind(namer);
             EXPECT_THAT(kind, ::testing::Not(HasSubstr("record (see")))
                 << type->name << "." << field.name;
             EXPECT_THAT(kind, ::testing::Not(HasSubstr("component of the field's type")))
