@@ -39,7 +39,7 @@ int RunListTypes(const Options& options) {
                         : options.typesFormat == "json-schema"
                             ? SceneFile::ReferenceFormat::JsonSchema
                             : SceneFile::ReferenceFormat::Text;
-    std::fputs(SceneFile::TypeReference(SceneFile::BuiltInTypes(), format).c_str(), stdout);
+    std::fputs(SceneFile::TypeDocs(SceneFile::BuiltInTypes(), format).c_str(), stdout);
     return 0;
 }
 

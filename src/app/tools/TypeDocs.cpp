@@ -130,7 +130,7 @@ std::string AsMarkdown(const std::vector<TypePage>& pages) {
         "may call, and\n"
         "the events scripts may `watch`. The value format of each kind is in "
         "[scene-format.md](scene-format.md).\n\n"
-        "This page is made from the registry (`src/scene/registry/`) by\n"
+        "This page is made from the registry (each area's `src/<area>/<Area>Types.cpp`) by\n"
         "`addon-app --list-types --format markdown > docs/components.md`; a test fails when it is "
         "out of date.\n\n";
     for (const TypePage& p : pages)
@@ -160,7 +160,7 @@ std::string AsMarkdown(const std::vector<TypePage>& pages) {
 
 }  // namespace
 
-std::string TypeReference(const TypeRegistry& types, ReferenceFormat format) {
+std::string TypeDocs(const TypeRegistry& types, ReferenceFormat format) {
     if (format == ReferenceFormat::JsonSchema) return SceneSchema(types);
     const std::vector<TypePage> pages = Pages(types);
     return format == ReferenceFormat::Markdown ? AsMarkdown(pages) : AsText(pages);

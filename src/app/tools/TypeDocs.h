@@ -12,6 +12,6 @@ namespace SceneFile {
 
 enum class ReferenceFormat { Text, Markdown, JsonSchema };
 
-std::string TypeReference(const TypeRegistry& types, ReferenceFormat format);
+std::string TypeDocs(const TypeRegistry& types, ReferenceFormat format);
 
 }  // namespace SceneFile

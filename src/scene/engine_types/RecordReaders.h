@@ -72,15 +72,17 @@ template <>
 struct FieldValueText<Engine::Vector3> {
     static std::string Show(const Engine::Vector3& v) {
         ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
-        return "[" + ShowNumber(v.x) + ", " + ShowNumber(v.y) + ", " + ShowNumber(v.z) + "]";
+        return "[" + ReadBackFloat(v.x) + ", " + ReadBackFloat(v.y) + ", " + ReadBackFloat(v.z) +
+               "]";
         ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
     }
 };
 template <>
 struct FieldValueText<Engine::LayoutGroup::Padding> {
     static std::string Show(const Engine::LayoutGroup::Padding& p) {
-        return "{\"left\": " + ShowNumber(p.left) + ", \"right\": " + ShowNumber(p.right) +
-               ", \"top\": " + ShowNumber(p.top) + ", \"bottom\": " + ShowNumber(p.bottom) + "}";
+        return "{\"left\": " + ReadBackFloat(p.left) + ", \"right\": " + ReadBackFloat(p.right) +
+               ", \"top\": " + ReadBackFloat(p.top) + ", \"bottom\": " + ReadBackFloat(p.bottom) +
+               "}";
     }
 };
 

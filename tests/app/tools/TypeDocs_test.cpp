@@ -5,11 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "scene/FieldDescription.h"
 #include "system/AllTypes.h"
 
 using ::testing::HasSubstr;
 
-TEST(TypeReference, EveryDeclarationOfTheRegistrySaysWhatItIsFor) {
+TEST(TypeDocs, EveryDeclarationOfTheRegistrySaysWhatItIsFor) {
     const SceneFile::TypeRegistry& types = SceneFile::BuiltInTypes();
     std::vector<const SceneFile::ComponentType*> all = types.Types();
     all.push_back(&types.RectType());
@@ -32,9 +34,9 @@ TEST(TypeReference, EveryDeclarationOfTheRegistrySaysWhatItIsFor) {
     }
 }
 
-TEST(TypeReference, ShowsKindsStartValuesAndOperationsInBothFormats) {
+TEST(TypeDocs, ShowsKindsStartValuesAndOperationsInBothFormats) {
     const SceneFile::TypeRegistry& types = SceneFile::BuiltInTypes();
-    const std::string text = SceneFile::TypeReference(types, SceneFile::ReferenceFormat::Text);
+    const std::string text = SceneFile::TypeDocs(types, SceneFile::ReferenceFormat::Text);
     for (const char* part :
          {"\nImage: a picture, a plain colour or a filled bar\n",
           "    fillMethod      one of Horizontal, Vertical, Radial360  \"Horizontal\"",
@@ -42,10 +44,30 @@ TEST(TypeReference, ShowsKindsStartValuesAndOperationsInBothFormats) {
           "    addonLoader  component AddonLoader  null", "    OnModProgressUpdate (number)"}) {
         EXPECT_THAT(text, HasSubstr(part));
     }
-    const std::string markdown =
-        SceneFile::TypeReference(types, SceneFile::ReferenceFormat::Markdown);
+    const std::string markdown = SceneFile::TypeDocs(types, SceneFile::ReferenceFormat::Markdown);
     EXPECT_THAT(markdown, HasSubstr("\n## AddonLoader\n"));
     EXPECT_THAT(markdown, HasSubstr("| `isLoadFromServer` | boolean | `true` |"));
     // Markup in a meaning stays text in the table.
     EXPECT_THAT(markdown, HasSubstr("links are &lt;link=\"https://...\"&gt;shown&lt;/link&gt;"));
+}
+
+// A new component's value in the reference is the text a script's `get` reads back from it (in
+// JSON quotes where a scene file writes a text), so that authors see one value in both.
+TEST(TypeDocs, StartValuesAreWhatAScriptReadsBackFromANewComponent) {
+    const SceneFile::TypeRegistry& types = SceneFile::BuiltInTypes();
+    const auto check = [](const SceneFile::ComponentType& type, const void* target) {
+        for (const SceneFile::FieldEntry& field : type.fields) {
+            const std::string start = field.StartValue();
+            if (start.empty() || !field.CanShow()) continue;
+            const std::string shown = field.Show(target);
+            EXPECT_THAT(start, ::testing::AnyOf(shown, SceneFile::ShowText(shown)))
+                << type.name << "." << field.name;
+        }
+    };
+    Engine::GameObject holder("", nullptr, false);
+    check(types.RectType(), &holder.Transform());
+    for (const SceneFile::ComponentType* type : types.Types()) {
+        Engine::GameObject object("", nullptr, false);
+        check(*type, &type->add(object));
+    }
 }
