@@ -14,7 +14,7 @@ using ::testing::IsEmpty;
 
 TEST(SceneSchema, KnowsTheKindOfEveryFieldTheRegistryDeclares) {
     EXPECT_THAT(SceneFile::KindsWithoutSchema(SceneFile::BuiltInTypes()), IsEmpty())
-        << "teach KindBase in src/scene/SceneSchema.cpp these kinds";
+        << "teach KindBase in src/app/tools/SceneSchema.cpp these kinds";
 }
 
 TEST(SceneSchema, GivesEveryComponentTypeItsFieldsAndNoOthers) {
