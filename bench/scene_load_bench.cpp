@@ -18,7 +18,7 @@
 
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "window/DesktopAssetProbe.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 
 #ifndef ADDON_DEMO_ASSETS
 #error "ADDON_DEMO_ASSETS names the demo app's assets folder"

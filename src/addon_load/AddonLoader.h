@@ -19,7 +19,7 @@
 #include "addon_load/MessageBox.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "language/LocalizedString.h"
+#include "language/records/LocalizedString.h"
 
 namespace AddonLoad {
 

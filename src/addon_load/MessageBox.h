@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "language/LocalizedString.h"
+#include "language/records/LocalizedString.h"
 
 namespace UI {
 

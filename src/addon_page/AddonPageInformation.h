@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "language/LocalizedString.h"
+#include "language/records/LocalizedString.h"
 
 namespace AddonPageFillIn {
 

@@ -6,8 +6,8 @@
 #include "addon_load/NativeMessageBoxShowerWrapper.h"
 #include "engine/Scene.h"
 #include "engine/UnobservedFailures.h"
-#include "language/LanguageId.h"
 #include "language/NowLanguage.h"
+#include "language/records/LanguageId.h"
 #include "platform/AppFileNames.h"
 
 namespace App {

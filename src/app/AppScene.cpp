@@ -3,7 +3,7 @@
 #include "addon_load/AddonLoader.h"
 #include "app/BuiltInScene.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "window/DesktopAssetProbe.h"
 
 namespace App {

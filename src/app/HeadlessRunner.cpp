@@ -15,8 +15,8 @@
 #include "app/AppScene.h"
 #include "app/DownloadFailures.h"
 #include "app/StopSignals.h"
-#include "scene/SceneScript.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "app/tools/SceneScript.h"
+#include "system/AllTypes.h"
 #include "window/SceneRenderer.h"
 
 namespace App {

@@ -5,7 +5,7 @@
 
 #include "scene/ObjectTarget.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 
 namespace App {
 

@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/tools/SceneScript.h"
 #include "platform/AddonServerAddress.h"
 #include "platform/AppFileNames.h"
-#include "scene/SceneScript.h"
 
 #ifndef ADDON_APP_VERSION
 #error "ADDON_APP_VERSION is the project version, defined by the build"

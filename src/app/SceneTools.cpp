@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "app/tools/TypeDocs.h"
 #include "scene/SceneExpansion.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "scene/TypeReference.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "window/DesktopAssetProbe.h"
 
 namespace App {
@@ -39,7 +39,7 @@ int RunListTypes(const Options& options) {
                         : options.typesFormat == "json-schema"
                             ? SceneFile::ReferenceFormat::JsonSchema
                             : SceneFile::ReferenceFormat::Text;
-    std::fputs(SceneFile::TypeReference(SceneFile::BuiltInTypes(), format).c_str(), stdout);
+    std::fputs(SceneFile::TypeDocs(SceneFile::BuiltInTypes(), format).c_str(), stdout);
     return 0;
 }
 

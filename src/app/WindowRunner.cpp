@@ -11,7 +11,7 @@
 #include "app/StopSignals.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "window/DesktopAssetProbe.h"
 #include "window/WindowApp.h"
 

@@ -10,9 +10,9 @@
 #include "engine/Component.h"
 #include "engine/LifeToken.h"
 #include "engine/ui/Sprite.h"
-#include "language/LanguageId.h"
-#include "language/LocalizedString.h"
 #include "language/LocalizedTable.h"
+#include "language/records/LanguageId.h"
+#include "language/records/LocalizedString.h"
 
 namespace Engine {
 class Image;

@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/LifeToken.h"
-#include "language/LanguageId.h"
+#include "language/records/LanguageId.h"
 
 namespace Engine {
 class Dropdown;

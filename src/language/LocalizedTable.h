@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "language/LanguageId.h"
+#include "language/records/LanguageId.h"
 
 namespace Language {
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Scene.h"
+#include "language/records/OfferedLanguages.h"
 #include "platform/Services.h"
 
 namespace Language {
@@ -18,9 +19,7 @@ NowLanguage& NowLanguage::Instance() {
 }
 
 const std::vector<LanguageId>& NowLanguage::OfferedLanguages() {
-    static const std::vector<LanguageId> offered{LanguageId::English, LanguageId::Portuguese,
-                                                 LanguageId::Indonesian};
-    return offered;
+    return Language::OfferedLanguages();
 }
 
 NowLanguage::NowLanguage(Platform::ISettingsStore& store, const Platform::IDevice& device)

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "language/LanguageId.h"
+#include "language/records/LanguageId.h"
 
 namespace Platform {
 class ISettingsStore;

@@ -18,9 +18,9 @@
 
 #include "engine/Component.h"
 #include "engine/LifeToken.h"
-#include "language/LanguageId.h"
-#include "language/LocalizedString.h"
 #include "language/LocalizedTable.h"
+#include "language/records/LanguageId.h"
+#include "language/records/LocalizedString.h"
 
 namespace Engine {
 class Text;

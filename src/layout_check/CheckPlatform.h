@@ -11,7 +11,7 @@
 // it reach it through the scene.
 #include <string>
 
-#include "language/LanguageId.h"
+#include "language/records/LanguageId.h"
 #include "platform/Services.h"
 #include "platform/linux/DesktopDevice.h"
 #include "platform/linux/PhoneProfileScreen.h"

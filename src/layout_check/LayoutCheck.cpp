@@ -13,7 +13,7 @@
 #include "layout_check/ScreenTour.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 #include "utils/SaveZoneFitter.h"
 
 namespace LayoutCheck {

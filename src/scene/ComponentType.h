@@ -7,6 +7,7 @@
 // type and casts back before touching a member.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -22,28 +23,48 @@ class GameObject;
 
 namespace SceneFile {
 
+// The registered name of a C++ component type (TypeRegistry::NameOf), for the kinds of the
+// reference of types.
+using TypeNamer = std::function<std::string(std::type_index)>;
+
+// A scene field. Its functions are plain ones, made by TypeBuilder for the field's C++ type; each
+// takes what the builder stored for this field (`access`: its member, its setter and getter, or
+// its name table), so that registering a field adds no code of its own.
 struct FieldEntry {
     std::string name;
-    std::function<void(void* target, const SceneNode& value, LoadContext& context)> read;
-    // For the reference of types: what the field is for (one line), the kind of value the file
-    // gives ("number", "component Button"), and the value a new component starts with ("" when
-    // it has no short text, or is not known).
+    // For the reference of types: what the field is for (one line).
     std::string meaning;
-    std::function<std::string(const std::function<std::string(std::type_index)>& typeName)> kind;
-    std::function<std::string()> startValue;
-    // The field's current value as text for scripts (ReadBack.h); empty when it cannot be read
+    std::shared_ptr<const void> access;
+    void (*read)(const void* access, void* target, const SceneNode& value,
+                 LoadContext& context) = nullptr;
+    // The kind of value the file gives ("number", "component Button").
+    std::string (*kind)(const void* access, const TypeNamer& typeName) = nullptr;
+    // The value a new component starts with; nullptr when not known.
+    std::string (*startValue)(const void* access) = nullptr;
+    // The field's current value as text for scripts (ReadBack.h); nullptr when it cannot be read
     // back.
-    std::function<std::string(const void* target)> show;
+    std::string (*show)(const void* access, const void* target) = nullptr;
     // The rules its component's creation holds its value to: why the value is refused, "" when
     // it is fine (TypeBuilder::Rule).
     std::vector<std::function<std::string(const void* target)>> rules;
+
+    void Read(void* target, const SceneNode& value, LoadContext& context) const {
+        read(access.get(), target, value, context);
+    }
+    std::string Kind(const TypeNamer& typeName) const {
+        return kind ? kind(access.get(), typeName) : std::string("value");
+    }
+    // "" when the value has no short text, or is not known.
+    std::string StartValue() const { return startValue ? startValue(access.get()) : std::string(); }
+    bool CanShow() const { return show != nullptr; }
+    std::string Show(const void* target) const { return show(access.get(), target); }
 };
 
 // A component of the same object that a type's creation takes (TypeBuilder::Needs): whether the
 // object has one, and why the one it has does not do ("" when it does).
 struct NeededComponent {
     std::type_index type;
-    std::function<bool(const Engine::GameObject&)> present;
+    bool (*present)(const Engine::GameObject&) = nullptr;
     std::function<std::string(const Engine::GameObject&)> problem;
     std::string what;  // how problems name it; "" for its registered name
 };
@@ -72,8 +93,8 @@ public:
     std::string meaning;  // what the type is for, one line
     std::type_index type = typeid(void);
     // Empty for records that are not components (the rectangle transform).
-    std::function<Engine::Component&(Engine::GameObject&)> add;
-    std::function<Engine::Component*(const Engine::GameObject&)> find;
+    Engine::Component& (*add)(Engine::GameObject&) = nullptr;
+    Engine::Component* (*find)(const Engine::GameObject&) = nullptr;
 
     const FieldEntry* Field(const std::string& fieldName) const;
     // The operation of that name that takes the given kind; nullptr when there is none.

@@ -24,12 +24,11 @@
 #include "engine/Vector2.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Sprite.h"
-#include "language/LocalizedString.h"
+#include "language/records/LocalizedString.h"
+#include "scene/ComponentType.h"
+#include "scene/ReadBack.h"
 
 namespace SceneFile {
-
-// The registered name of a C++ component type (TypeRegistry::NameOf), for reference kinds.
-using TypeNamer = std::function<std::string(std::type_index)>;
 
 template <class T>
 struct FieldKind {
@@ -69,43 +68,26 @@ struct FieldKind<T*> {
     static std::string Name(const TypeNamer& n) { return "component " + n(typeid(T)); }
 };
 
-// ---- Values a new component starts with.
+// ---- Values a new component starts with, as a scene file writes them: the text a script's `get`
+// reads back (ReadBack.h), in JSON quotes where the file writes a text (a colour: "#rrggbb",
+// "#rrggbbaa" when not opaque), so that the reference, the schema's defaults and the scripts show
+// one value alike.
 
-std::string ShowNumber(double value);
 std::string ShowText(const std::string& value);  // as JSON writes it
-std::string ShowColor(const Engine::Color& value);
 
 template <class T>
 struct FieldValueText {
     static std::string Show(const T&) { return ""; }
 };
-template <>
-struct FieldValueText<bool> {
-    static std::string Show(bool v) { return v ? "true" : "false"; }
+template <class T>
+requires(std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
+         std::is_same_v<T, Engine::Vector2>) struct FieldValueText<T> {
+    static std::string Show(const T& v) { return ReadBack<T>::Show(v); }
 };
-template <>
-struct FieldValueText<int> {
-    static std::string Show(int v) { return std::to_string(v); }
-};
-template <>
-struct FieldValueText<float> {
-    static std::string Show(float v) { return ShowNumber(v); }
-};
-template <>
-struct FieldValueText<std::string> {
-    static std::string Show(const std::string& v) { return ShowText(v); }
-};
-template <>
-struct FieldValueText<Engine::Vector2> {
-    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
-    static std::string Show(const Engine::Vector2& v) {
-        return "[" + ShowNumber(v.x) + ", " + ShowNumber(v.y) + "]";
-    }
-    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
-};
-template <>
-struct FieldValueText<Engine::Color> {
-    static std::string Show(const Engine::Color& v) { return ShowColor(v); }
+template <class T>
+requires(std::is_same_v<T, std::string> ||
+         std::is_same_v<T, Engine::Color>) struct FieldValueText<T> {
+    static std::string Show(const T& v) { return ShowText(ReadBack<T>::Show(v)); }
 };
 template <>
 struct FieldValueText<Engine::AnimationCurve> {

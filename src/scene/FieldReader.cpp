@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "language/NowLanguage.h"
+#include "language/records/OfferedLanguages.h"
 #include "scene/NearMiss.h"
 
 namespace SceneFile {
@@ -120,6 +120,11 @@ const SceneNode& RequireMember(const SceneNode& record, const std::string& name)
     throw ValueError("missing member \"" + name + "\"");
 }
 
+void RequireRecord(const SceneNode& node, const char* what) {
+    if (!node.IsObject())
+        throw ValueError(std::string("expected ") + what + ", found " + node.Describe());
+}
+
 void CheckMembers(const SceneNode& record, const std::vector<std::string>& known) {
     for (const std::string& key : record.Keys()) {
         bool found = false;
@@ -222,7 +227,7 @@ std::vector<Language::LocalizedString> ReadLocalizedStringList(const SceneNode& 
 
 std::string MissingLanguages(const std::vector<Language::LanguageId>& present) {
     std::string missing, offered;
-    for (Language::LanguageId id : Language::NowLanguage::OfferedLanguages()) {
+    for (Language::LanguageId id : Language::OfferedLanguages()) {
         offered += (offered.empty() ? "" : ", ") + std::string(Language::ToString(id));
         if (std::find(present.begin(), present.end(), id) == present.end()) {
             missing += (missing.empty() ? "" : ", ") + std::string(Language::ToString(id));

@@ -7,10 +7,12 @@
 //   in 0..1; SpritePtr (image asset name, or null); AnimationCurve (curve asset name or a list of
 //   keys); LocalizedString and LocalizedSprite lists (localized asset name or a list of
 //   {"language", "item"}); std::vector<T> of any readable T; GameObject*, RectTransform* and
-//   pointers to components (references, or null).
+//   pointers to components (references, or null); std::optional<T> (null, or a T).
 // Enumerations are read with a name table given when the field is registered (TypeBuilder::Enum).
-// A type of another area that scene files carry gets its reader by specializing FieldReader next
-// to the area's registration.
+// A type of another area that scene files carry gets its reader by specializing FieldReader in a
+// header of that area (ads/AdsFields.h), with its FieldKind beside it (FieldDescription.h); the
+// record helpers below (RequireRecord, ReadRequired, ReadMember, CheckMembers) are for those.
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -20,7 +22,7 @@
 #include "engine/Vector2.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Sprite.h"
-#include "language/LocalizedString.h"
+#include "language/records/LocalizedString.h"
 #include "scene/LoadContext.h"
 #include "scene/SceneNode.h"
 #include "scene/ValueError.h"
@@ -67,6 +69,32 @@ const SceneNode& RequireMember(const SceneNode& record, const std::string& name)
 // Fails when the record holds a member not in `known`, at that member, with the known one it
 // most likely means.
 void CheckMembers(const SceneNode& record, const std::vector<std::string>& known);
+// Fails unless the value is a record; `what` names the record expected ("a slide record").
+void RequireRecord(const SceneNode& node, const char* what);
+
+// A member that must be there, read with `read`, its errors placed at ".name".
+template <class Read>
+auto ReadRequired(const SceneNode& record, const std::string& name, Read read) {
+    const SceneNode& value = RequireMember(record, name);
+    try {
+        return read(value);
+    } catch (const ValueError& e) {
+        throw e.Within("." + name);
+    }
+}
+
+// Reads member `name` of a record with `read`, placing its errors at ".name"; absent members
+// leave `out` as it is.
+template <class T, class Read>
+void ReadMember(const SceneNode& record, const std::string& name, T& out, Read read) {
+    const SceneNode* value = record.Member(name);
+    if (!value) return;
+    try {
+        out = read(*value);
+    } catch (const ValueError& e) {
+        throw e.Within("." + name);
+    }
+}
 
 #define SCENE_FILE_SIMPLE_READER(Type, Call)                                               \
     template <>                                                                            \
@@ -122,6 +150,14 @@ struct FieldReader<std::vector<T>> {
             }
         }
         return out;
+    }
+};
+
+template <class T>
+struct FieldReader<std::optional<T>> {
+    static std::optional<T> Read(const SceneNode& node, const LoadContext& c) {
+        if (node.IsNull()) return std::nullopt;
+        return FieldReader<T>::Read(node, c);
     }
 };
 

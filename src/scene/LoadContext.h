@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "language/LocalizedString.h"
+#include "language/records/LocalizedString.h"
 #include "scene/SceneNode.h"
 
 namespace Platform {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "language/LanguageId.h"
+#include "language/records/LanguageId.h"
 
 namespace SceneFile {
 

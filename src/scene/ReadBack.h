@@ -19,7 +19,7 @@
 #include "engine/Vector2.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Sprite.h"
-#include "language/LocalizedString.h"
+#include "language/records/LocalizedString.h"
 
 namespace SceneFile {
 

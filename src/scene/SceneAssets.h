@@ -7,7 +7,7 @@
 
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Sprite.h"
-#include "language/LocalizedString.h"
+#include "language/records/LocalizedString.h"
 #include "scene/IAssetProbe.h"
 #include "scene/SceneNode.h"
 

@@ -284,7 +284,7 @@ private:
                 if (!field)
                     throw ValueError("unknown rect field" + UnknownField(type, key, "known: "));
                 _self = &object;
-                field->read(&object.Transform(), value, *this);
+                field->Read(&object.Transform(), value, *this);
             });
         }
     }
@@ -332,7 +332,7 @@ private:
                     throw ValueError("unknown field" +
                                      UnknownField(*p.type, key, p.type->name + " has: "));
                 _self = p.object;
-                field->read(p.component, value, *this);
+                field->Read(p.component, value, *this);
             });
             if (!read) _unread.emplace(p.component, key);
         }

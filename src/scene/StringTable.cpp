@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "language/NowLanguage.h"
+#include "language/records/OfferedLanguages.h"
 #include "scene/FieldReader.h"
 #include "scene/JsonDocument.h"
 #include "scene/ValueError.h"
@@ -55,7 +55,7 @@ StringTable::StringTable(const SceneNode& strings, const std::string& sceneFile,
         return;
     }
     const fs::path folder = fs::absolute(sceneFolder.empty() ? "." : sceneFolder);
-    const auto& offeredLanguages = ::Language::NowLanguage::OfferedLanguages();
+    const auto& offeredLanguages = ::Language::OfferedLanguages();
     std::string offered;
     for (::Language::LanguageId id : offeredLanguages) {
         offered += (offered.empty() ? "" : ", ") + std::string(::Language::ToString(id));
@@ -185,7 +185,7 @@ void StringTable::AddTo(EditableValue& root, const Report& report) const {
         // A language without this text had its problem told above (its file is missing or
         // broken, or lacks the key); the asset table, which wants every language, is not to tell
         // it again. The scene does not load, so the stand-in is never shown.
-        for (::Language::LanguageId id : ::Language::NowLanguage::OfferedLanguages()) {
+        for (::Language::LanguageId id : ::Language::OfferedLanguages()) {
             const std::string name = ::Language::ToString(id);
             if (!first) break;
             if (std::find(spoken.begin(), spoken.end(), id) != spoken.end()) continue;

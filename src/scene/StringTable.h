@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "language/LanguageId.h"
+#include "language/records/LanguageId.h"
 #include "scene/EditableValue.h"
 #include "scene/SceneValues.h"
 

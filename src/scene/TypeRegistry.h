@@ -82,6 +82,88 @@ const M& StartValue(M C::*member, std::unique_ptr<Engine::GameObject>& holder,
 template <class C, class T>
 concept BaseOf = std::is_base_of_v<C, T>;
 
+// The functions of FieldEntry, one set per C++ type of field rather than per field: each takes
+// the field's `access` (FieldEntry), which holds the member, the setter and getter, or the table.
+template <class M>
+std::string KindOf(const void*, const TypeNamer& typeName) {
+    return FieldKind<M>::Name(typeName);
+}
+
+// A field that is a member of T (declared in C, T or a base of it).
+template <class T, class M, class C>
+struct MemberAccess {
+    using Member = M C::*;
+    static Member Of(const void* access) { return *static_cast<const Member*>(access); }
+    static void Read(const void* access, void* target, const SceneNode& value, LoadContext& c) {
+        static_cast<T*>(target)->*Of(access) = FieldReader<M>::Read(value, c);
+    }
+    static std::string Show(const void* access, const void* target) {
+        return ReadBack<M>::Show(static_cast<const T*>(target)->*Of(access));
+    }
+    static std::string Start(const void* access) {
+        std::unique_ptr<Engine::GameObject> holder;
+        std::unique_ptr<T> fresh;
+        return FieldValueText<M>::Show(StartValue(Of(access), holder, fresh));
+    }
+    static const void* Value(const void* access, const void* target) {
+        return &(static_cast<const T*>(target)->*Of(access));
+    }
+};
+
+// A field written through a setter of T, and read back through a getter when it has one.
+template <class T, class V, class C, class G = void, class D = C>
+struct PropertyAccess {
+    using Value = std::remove_cvref_t<V>;
+    void (C::*setter)(V);
+    G (D::*getter)() const = nullptr;
+
+    static const PropertyAccess& Of(const void* access) {
+        return *static_cast<const PropertyAccess*>(access);
+    }
+    static void Read(const void* access, void* target, const SceneNode& value, LoadContext& c) {
+        (static_cast<T*>(target)->*Of(access).setter)(FieldReader<Value>::Read(value, c));
+    }
+    static std::string Show(const void* access, const void* target) {
+        return ReadBack<std::remove_cvref_t<G>>::Show(
+            (static_cast<const T*>(target)->*Of(access).getter)());
+    }
+};
+
+// An enumeration member of T, read and shown by its names.
+template <class T, class E, class C>
+struct EnumAccess {
+    E C::*member;
+    std::vector<std::pair<std::string, int>> table;
+    std::string known;  // "A, B, C"
+
+    static const EnumAccess& Of(const void* access) {
+        return *static_cast<const EnumAccess*>(access);
+    }
+    static void Read(const void* access, void* target, const SceneNode& value, LoadContext&) {
+        const EnumAccess& a = Of(access);
+        static_cast<T*>(target)->*a.member = static_cast<E>(ReadEnumValue(value, a.table));
+    }
+    static std::string Name(const EnumAccess& a, int value, bool quoted) {
+        for (const auto& [n, e] : a.table) {
+            if (e == value) return quoted ? ShowText(n) : n;
+        }
+        return std::to_string(value);
+    }
+    static std::string Show(const void* access, const void* target) {
+        const EnumAccess& a = Of(access);
+        return Name(a, static_cast<int>(static_cast<const T*>(target)->*a.member), false);
+    }
+    static std::string Kind(const void* access, const TypeNamer&) {
+        return "one of " + Of(access).known;
+    }
+    static std::string Start(const void* access) {
+        const EnumAccess& a = Of(access);
+        std::unique_ptr<Engine::GameObject> holder;
+        std::unique_ptr<T> fresh;
+        return Name(a, static_cast<int>(StartValue(a.member, holder, fresh)), true);
+    }
+};
+
 template <class T>
 class TypeBuilder {
 public:
@@ -91,39 +173,32 @@ public:
     template <class M, BaseOf<T> C>
     TypeBuilder& Field(const std::string& name, M C::*member, const std::string& meaning = {}) {
         if constexpr (Engine::IsReference<M>()) RequireListed(name, member);
-        Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
-            target.*member = FieldReader<M>::Read(v, c);
-        });
-        if constexpr (HasReadBack<M>) {
-            ShowLast([member](const T& t) { return ReadBack<M>::Show(t.*member); });
-        }
-        _lastValue = [member](const void* t) -> const void* {
-            return &(static_cast<const T*>(t)->*member);
-        };
+        using Access = MemberAccess<T, M, C>;
+        FieldEntry& field = Add(name, meaning, std::make_shared<M C::*>(member), &Access::Read,
+                                &KindOf<M>, &Access::Start);
+        if constexpr (HasReadBack<M>) field.show = &Access::Show;
+        _lastValue = &Access::Value;
         _lastValueType = typeid(M);
-        return Describe(meaning, &FieldKind<M>::Name, [member] {
-            std::unique_ptr<Engine::GameObject> holder;
-            std::unique_ptr<T> fresh;
-            return FieldValueText<M>::Show(StartValue(member, holder, fresh));
-        });
+        return *this;
     }
 
     // A field written through a setter (so that the type's own rules, like clamping, apply).
     template <class V, BaseOf<T> C>
     TypeBuilder& Property(const std::string& name, void (C::*setter)(V),
                           const std::string& meaning = {}) {
-        Add(name, [setter](T& target, const SceneNode& v, LoadContext& c) {
-            (target.*setter)(FieldReader<std::remove_cvref_t<V>>::Read(v, c));
-        });
-        return Describe(meaning, &FieldKind<std::remove_cvref_t<V>>::Name, {});
+        using Access = PropertyAccess<T, V, C>;
+        Add(name, meaning, std::make_shared<Access>(Access{setter}), &Access::Read,
+            &KindOf<typename Access::Value>, nullptr);
+        return *this;
     }
     // The same, read back through a getter.
     template <class V, BaseOf<T> C, class G, BaseOf<T> D>
     TypeBuilder& Property(const std::string& name, void (C::*setter)(V), G (D::*getter)() const,
                           const std::string& meaning = {}) {
-        Property(name, setter, meaning);
-        ShowLast(
-            [getter](const T& t) { return ReadBack<std::remove_cvref_t<G>>::Show((t.*getter)()); });
+        using Access = PropertyAccess<T, V, C, G, D>;
+        FieldEntry& field = Add(name, meaning, std::make_shared<Access>(Access{setter, getter}),
+                                &Access::Read, &KindOf<typename Access::Value>, nullptr);
+        field.show = &Access::Show;
         return *this;
     }
 
@@ -138,9 +213,11 @@ public:
                 _type.name + ": a value rule follows a Field of its type" +
                 (_type.fields.empty() ? "" : " ('" + _type.fields.back().name + "' is not one)"));
         }
-        _type.fields.back().rules.push_back([value = _lastValue, rule](const void* t) {
-            return rule(*static_cast<const M*>(value(t)));
-        });
+        FieldEntry& field = _type.fields.back();
+        _type.fields.back().rules.push_back(
+            [access = field.access, value = _lastValue, rule](const void* t) {
+                return rule(*static_cast<const M*>(value(access.get(), t)));
+            });
         return *this;
     }
     // A rule over the whole component (fields that must agree), reported at `field`.
@@ -190,32 +267,17 @@ public:
     template <class E, BaseOf<T> C>
     TypeBuilder& Enum(const std::string& name, E C::*member, const EnumNames<E>& names,
                       const std::string& meaning = {}) {
-        std::vector<std::pair<std::string, int>> table;
-        std::string known;
+        using Access = EnumAccess<T, E, C>;
+        auto access = std::make_shared<Access>();
+        access->member = member;
         for (const auto& [n, e] : names) {
-            table.emplace_back(n, static_cast<int>(e));
-            known += (known.empty() ? "" : ", ") + n;
+            access->table.emplace_back(n, static_cast<int>(e));
+            access->known += (access->known.empty() ? "" : ", ") + n;
         }
-        Add(name, [member, table](T& target, const SceneNode& v, LoadContext&) {
-            target.*member = static_cast<E>(ReadEnumValue(v, table));
-        });
-        ShowLast([member, table](const T& t) {
-            for (const auto& [n, e] : table) {
-                if (e == static_cast<int>(t.*member)) return n;
-            }
-            return std::to_string(static_cast<int>(t.*member));
-        });
-        return Describe(
-            meaning, [known](const TypeNamer&) { return "one of " + known; },
-            [member, table] {
-                std::unique_ptr<Engine::GameObject> holder;
-                std::unique_ptr<T> fresh;
-                const int start = static_cast<int>(StartValue(member, holder, fresh));
-                for (const auto& [n, value] : table) {
-                    if (value == start) return ShowText(n);
-                }
-                return std::to_string(start);
-            });
+        FieldEntry& field =
+            Add(name, meaning, std::move(access), &Access::Read, &Access::Kind, &Access::Start);
+        field.show = &Access::Show;
+        return *this;
     }
 
     // A scene event: its field is the wiring list, and scripts may watch it. `format` turns the
@@ -226,29 +288,9 @@ public:
                        std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
         static_assert(sizeof...(Args) <= 1, "scene events carry zero arguments or one");
         RequireListed(name, member);
-        constexpr ArgKind kind = EventKind<Args...>();
-        Add(name, [member](T& target, const SceneNode& v, LoadContext& c) {
-            if (!v.IsArray()) throw ValueError("expected a list of calls, found " + v.Describe());
-            for (std::size_t i = 0; i < v.Size(); ++i) {
-                WiredCall call;
-                try {
-                    call = ReadWiredCall(v.At(i), c, kind);
-                } catch (const ValueError& e) {
-                    throw e.Within("[" + std::to_string(i) + "]");
-                }
-                (target.*member).AddWired(call.target, [call](Engine::Component& t, Args... a) {
-                    call.operation->call(t, call.fixed ? *call.fixed : ToArgument(a...));
-                });
-            }
-        });
-        Describe(
-            meaning,
-            [](const TypeNamer&) {
-                return kind == ArgKind::None
-                           ? std::string("list of calls")
-                           : std::string("list of calls, given ") + ArgKindName(kind) + " argument";
-            },
-            [] { return std::string("[]"); });
+        using Access = EventAccess<Args...>;
+        Add(name, meaning, std::make_shared<typename Access::Member>(member), &Access::Read,
+            &Access::Kind, &Access::Start);
         Watchable(name, member, meaning, std::move(format));
         _type.events[name].wired = true;
         return *this;
@@ -311,6 +353,35 @@ private:
         return ArgTraitsOf<A>::To(a);
     }
 
+    // A scene event's wiring field: the list of calls its raise makes.
+    template <class... Args>
+    struct EventAccess {
+        using Member = Engine::SceneEvent<Args...> T::*;
+        static constexpr ArgKind kKind = EventKind<Args...>();
+        static void Read(const void* access, void* target, const SceneNode& v, LoadContext& c) {
+            if (!v.IsArray()) throw ValueError("expected a list of calls, found " + v.Describe());
+            const Member member = *static_cast<const Member*>(access);
+            for (std::size_t i = 0; i < v.Size(); ++i) {
+                WiredCall call;
+                try {
+                    call = ReadWiredCall(v.At(i), c, kKind);
+                } catch (const ValueError& e) {
+                    throw e.Within("[" + std::to_string(i) + "]");
+                }
+                (static_cast<T*>(target)->*member)
+                    .AddWired(call.target, [call](Engine::Component& t, Args... a) {
+                        call.operation->call(t, call.fixed ? *call.fixed : ToArgument(a...));
+                    });
+            }
+        }
+        static std::string Kind(const void*, const TypeNamer&) {
+            return kKind == ArgKind::None
+                       ? std::string("list of calls")
+                       : std::string("list of calls, given ") + ArgKindName(kKind) + " argument";
+        }
+        static std::string Start(const void*) { return "[]"; }
+    };
+
     template <class... Args>
     TypeBuilder& AddWatch(const std::string& name,
                           std::type_identity_t<std::function<Engine::Event<Args...>&(T&)>> event,
@@ -344,37 +415,22 @@ private:
         }
     }
 
-    // Gives the field added last its read-back.
-    void ShowLast(std::function<std::string(const T&)> show) {
-        _type.fields.back().show = [show](const void* target) {
-            return show(*static_cast<const T*>(target));
-        };
-    }
-
-    // The reference's view of the field added last.
-    TypeBuilder& Describe(const std::string& meaning,
-                          std::function<std::string(const TypeNamer&)> kind,
-                          std::function<std::string()> startValue) {
-        FieldEntry& field = _type.fields.back();
-        field.meaning = meaning;
-        field.kind = std::move(kind);
-        field.startValue = std::move(startValue);
-        return *this;
-    }
-
-    TypeBuilder& Add(const std::string& name,
-                     std::function<void(T&, const SceneNode&, LoadContext&)> read) {
+    FieldEntry& Add(const std::string& name, const std::string& meaning,
+                    std::shared_ptr<const void> access, decltype(FieldEntry::read) read,
+                    decltype(FieldEntry::kind) kind, decltype(FieldEntry::startValue) startValue) {
         if (name == "type" || _type.Field(name)) {
             throw std::logic_error(_type.name + ": field name '" + name + "' is taken");
         }
         _lastValue = nullptr;  // only a Field sets it, after this
         FieldEntry field;
         field.name = name;
-        field.read = [read](void* target, const SceneNode& v, LoadContext& c) {
-            read(*static_cast<T*>(target), v, c);
-        };
+        field.meaning = meaning;
+        field.access = std::move(access);
+        field.read = read;
+        field.kind = kind;
+        field.startValue = startValue;
         _type.fields.push_back(std::move(field));
-        return *this;
+        return _type.fields.back();
     }
     TypeBuilder& AddOperation(const std::string& name, ArgKind kind,
                               std::function<void(Engine::Component&, const Argument&)> call,
@@ -388,7 +444,7 @@ private:
 
     ComponentType& _type;
     // The value of the Field added last, for its rules (Rule).
-    std::function<const void*(const void* target)> _lastValue;
+    const void* (*_lastValue)(const void* access, const void* target) = nullptr;
     std::type_index _lastValueType = typeid(void);
 };
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "scene/registry/BuiltInTypes.h"
 #include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"
+#include "system/AllTypes.h"
 
 using namespace TestSupport;
 using ::testing::HasSubstr;

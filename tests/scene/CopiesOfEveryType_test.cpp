@@ -17,7 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "scene/TypeRegistry.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/Scene.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
 #include "support/FailureRecorder.h"
 #include "support/TestWorld.h"
+#include "system/AllTypes.h"
 
 namespace {
 

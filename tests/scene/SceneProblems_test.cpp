@@ -16,7 +16,7 @@
 #include "scene/JsonTextScan.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneTestKit.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "system/AllTypes.h"
 
 using namespace SceneTests;
 using ::testing::HasSubstr;

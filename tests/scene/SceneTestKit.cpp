@@ -1,7 +1,8 @@
 #include "scene/SceneTestKit.h"
 
+#include "addon_load/AddonLoadTypes.h"
 #include "engine/ui/Image.h"
-#include "scene/registry/BuiltInTypes.h"
+#include "scene/engine_types/EngineTypes.h"
 
 namespace SceneTests {
 

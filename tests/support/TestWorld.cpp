@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
 #include "support/SolidPng.h"
+#include "system/AllTypes.h"
 
 namespace TestSupport {
 

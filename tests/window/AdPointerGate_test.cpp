@@ -11,9 +11,9 @@
 #include "engine/ui/Toggle.h"
 #include "platform/standins/TestModeAdSdks.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
 #include "support/SceneDriver.h"
 #include "support/TempDir.h"
+#include "system/AllTypes.h"
 #include "window/TestAdPainter.h"
 #include "window/WindowApp.h"
 

@@ -12,10 +12,10 @@
 #include "scene/SceneAssets.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"
+#include "system/AllTypes.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;

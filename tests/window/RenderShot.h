@@ -6,9 +6,9 @@
 #include <string>
 
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"
+#include "system/AllTypes.h"
 #include "window/SceneRenderer.h"
 
 namespace RenderTest {

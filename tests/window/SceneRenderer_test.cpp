@@ -17,10 +17,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
 #include "support/CaseNames.h"
 #include "support/Files.h"
 #include "support/SceneDriver.h"
+#include "system/AllTypes.h"
 
 namespace {
 

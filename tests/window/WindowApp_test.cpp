@@ -10,13 +10,13 @@
 
 #include "engine/ui/Text.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
 #include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/PngFiles.h"
 #include "support/SceneDriver.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
+#include "system/AllTypes.h"
 #include "window/SceneRenderer.h"
 
 namespace {

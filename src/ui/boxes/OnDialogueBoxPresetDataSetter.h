@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "language/LocalizedString.h"
+#include "language/records/LocalizedString.h"
 
 namespace UI::UIStates::DialogueBoxScripts {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "language/LocalizedString.h"
+#include "language/records/LocalizedString.h"
 
 namespace UI::UIStates::MessageBoxScripts {
 

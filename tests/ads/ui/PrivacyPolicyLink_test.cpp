@@ -7,9 +7,9 @@
 #include "engine/Scene.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
-#include "scene/registry/BuiltInTypes.h"
 #include "support/TestPlatform.h"
 #include "support/TestWorld.h"
+#include "system/AllTypes.h"
 
 namespace {
 
