@@ -13,7 +13,8 @@
 #   package the Debian package of a release build, installed into a temporary directory and run;
 #   arm64 app  the app itself cross-built for arm64, playing the demo's first run under qemu with
 #           the same log and stored add-on as the x86-64 build.
-# The plain debug build is not run here: the sanitizer builds run the same tests.
+# The plain debug build is not run here: the sanitizer builds run the same tests. In every build
+# here a compiler warning is an error (the presets' CMAKE_COMPILE_WARNING_AS_ERROR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -65,7 +66,7 @@ echo "== package"
 start=$SECONDS
 # A build folder of its own, so that the release preset's (with its tests and benches) stays as it is.
 cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DADDON_BUILD_TESTS=OFF -DADDON_BUILD_BENCH=OFF \
-  -DCMAKE_UNITY_BUILD=ON >/dev/null
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build/package -j "$jobs"
 rm -f build/package/addon-app_*.deb
 (cd build/package && cpack -G DEB >/dev/null)

@@ -54,9 +54,6 @@ public:
         return _descriptionTextsOnScene;
     }
     const std::vector<ImageController*>& ImagesOnScene() const { return _imagesOnScene; }
-    Language::TextLocalization* SupportedVersionsTextOnScene() const {
-        return _supportedVersionsTextOnScene;
-    }
 
     void ListReferences(Engine::References& refs) override;
 

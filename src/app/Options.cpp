@@ -9,12 +9,12 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -136,12 +136,27 @@ const CLI::Validator OneOfReviewOutcomes(
     },
     "");
 
+// Two or more names joined by dots, each an ASCII letter and then letters, digits or _.
+bool IsDottedName(std::string_view text) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t names = 0;
+    for (std::size_t start = 0; start <= text.size(); ++names) {
+        const std::size_t dot = std::min(text.find('.', start), text.size());
+        const std::string_view name = text.substr(start, dot - start);
+        if (name.empty() || !letter(name.front())) return false;
+        for (char c : name)
+            if (!letter(c) && !digit(c) && c != '_') return false;
+        start = dot + 1;
+    }
+    return names >= 2;
+}
+
 // The package id names the app's data directory too: it has to be one folder name there, beside
 // the files that the built-in demo keeps.
 const CLI::Validator PackageId(
     [](std::string& text) -> std::string {
-        static const std::regex shape("[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+");
-        if (!std::regex_match(text, shape))
+        if (!IsDottedName(text))
             return "needs names of letters, digits and _ joined by dots (com.example.app), got '" +
                    text + "'";
         if (Platform::AppFileNames::IsAppFile(text))
@@ -336,7 +351,8 @@ void DeclareOptions(CLI::App& cli, Options& o) {
         ->type_name("PROGRAM")
         ->group(SceneGroup);
     cli.add_option("--package-id", o.packageId,
-                   "the app's package id in the store (default com.example.addonpage); a\n"
+                   "the app's package id in the store (default " ADDON_APP_ID
+                   "); a\n"
                    "scene's default data directory is named by it")
         ->type_name("ID")
         ->check(PackageId)

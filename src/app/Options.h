@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#ifndef ADDON_APP_ID
+#error "ADDON_APP_ID is the app's package id in the store, defined by the build"
+#endif
+
 namespace App {
 
 struct Options {
@@ -69,7 +73,7 @@ struct Options {
     double adAutoClose = -1;  // -1: the mode's default (headless 1 s, window 0)
     double adRewardSeconds = 5;
     // The app's identity in the store, and what the review stand-in answers.
-    std::string packageId = "com.example.addonpage";
+    std::string packageId = ADDON_APP_ID;
     std::string reviewOutcome = "success";  // success | request-fails | launch-fails
 };
 

@@ -111,7 +111,6 @@ public:
     void AddWired(Component* target, WiredCall call) {
         _wired.push_back(Wired{target, std::move(call)});
     }
-    std::size_t WiredCount() const { return _wired.size(); }
 
     void Raise(Args... args) const {
         const auto wired = _wired;

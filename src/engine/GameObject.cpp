@@ -65,21 +65,6 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     return *_children.back();
 }
 
-void GameObject::SetParent(GameObject& newParent) {
-    if (!_parent) throw std::logic_error("the root object '" + _name + "' cannot move");
-    if (newParent.IsDescendantOf(*this)) {
-        throw std::logic_error("object '" + Path() + "' cannot move under its own descendant");
-    }
-    auto& siblings = _parent->_children;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-        if (it->get() != this) continue;
-        std::unique_ptr<GameObject> self = std::move(*it);
-        siblings.erase(it);
-        newParent.AdoptChild(std::move(self));
-        return;
-    }
-}
-
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_object = this;
     Component& ref = *component;

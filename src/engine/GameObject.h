@@ -25,7 +25,6 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
 
     bool ActiveSelf() const { return _active; }
     bool ActiveInHierarchy() const;
@@ -86,8 +85,6 @@ public:
     // Internal to the scene: attach children and components.
     GameObject& AdoptChild(std::unique_ptr<GameObject> child);
     void Attach(std::unique_ptr<Component> component);
-    // Moves this object under another parent of the same scene, as its last child.
-    void SetParent(GameObject& newParent);
 
 private:
     friend class Scene;

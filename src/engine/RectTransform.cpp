@@ -37,11 +37,6 @@ Vector2 RectTransform::WorldPivot() const {
     return r.Min() + r.Size().Scale(pivot);
 }
 
-Rect RectTransform::LocalRect() const {
-    const Vector2 size = Size();
-    return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
-
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int a = static_cast<int>(axis);
     const Vector2 parent = ParentSize();

@@ -25,8 +25,6 @@ public:
 
     // The rectangle in canvas units, resolved through the parents (scale and rotation ignored).
     Rect WorldRect() const;
-    // The rectangle relative to the pivot, as the engine reports it (x = -pivot.x * width, ...).
-    Rect LocalRect() const;
     Vector2 Size() const;
     // Sets the size along one axis, keeping the anchors: the size delta changes.
     void SetSizeWithCurrentAnchors(Axis axis, float size);

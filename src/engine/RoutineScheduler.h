@@ -31,7 +31,6 @@ public:
     // owner may be nullptr.
     void Start(Routine routine, const GameObject* owner);
     void RunDue();
-    std::size_t Waiting() const { return _waits.size(); }
     std::size_t Running() const { return _roots.size(); }
     // Destroys every routine without resuming it.
     void Clear();

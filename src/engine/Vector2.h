@@ -20,8 +20,6 @@ struct Vector2 {
     float operator[](int axis) const { return axis == 0 ? x : y; }
     float& operator[](int axis) { return axis == 0 ? x : y; }
     float Length() const { return std::sqrt(x * x + y * y); }
-
-    static Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 };
 
 struct Rect {

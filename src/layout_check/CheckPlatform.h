@@ -55,7 +55,7 @@ private:
     Platform::SdlAudio _audio{Platform::SdlAudio::Output::Silent};
     Platform::DesktopReviewService _review{_log};
     Platform::RecordingBrowser _browser;
-    Platform::ConfiguredAppInfo _appInfo{"com.example.addonpage", "play.google.com"};
+    Platform::ConfiguredAppInfo _appInfo{ADDON_APP_ID, "play.google.com"};
     Platform::PhoneProfileScreen _screen;
     Platform::UnansweredAdmobSdk _admob;
     Platform::UnansweredUnityAdsSdk _unityAds;

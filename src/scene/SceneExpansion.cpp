@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/SuppressRestrictFalsePositive.h"
 #include "scene/JsonDocument.h"
 #include "scene/SceneLoadError.h"
 #include "scene/SceneLoader.h"
@@ -48,7 +49,9 @@ constexpr std::size_t OneLineWidth = 72;
 bool OnOneLine(const SceneNode& value, std::string& line, bool nested = true) {
     const bool record = value.IsObject();
     const std::size_t count = record ? value.Keys().size() : value.Size();
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
     line = record ? "{" : "[";
+    ADDON_GCC_RESTRICT_FALSE_POSITIVE_END
     for (std::size_t i = 0; i < count; ++i) {
         const SceneNode& item = record ? *value.Member(value.Keys()[i]) : value.At(i);
         std::string text;

@@ -57,12 +57,11 @@ TEST(RunDirectories, EachAppOfASceneFolderKeepsItsOwnDataAndTheBuiltInDemoKeepsI
     device.deviceRoot = (dir.Path() / "phone").string();
     for (const Case& c : std::vector<Case>{
              {"the built-in demo", builtIn, "", ""},
-             {"a scene folder", app, xdg + "/addon-app/com.example.addonpage",
-              xdg + "/addon-app/device"},
+             {"a scene folder", app, xdg + "/addon-app/" ADDON_APP_ID, xdg + "/addon-app/device"},
              {"another package id", other, xdg + "/addon-app/com.example.other",
               xdg + "/addon-app/device"},
              {"--data-dir", given, given.dataDir, ""},
-             {"--device-root", device, xdg + "/addon-app/com.example.addonpage", device.deviceRoot},
+             {"--device-root", device, xdg + "/addon-app/" ADDON_APP_ID, device.deviceRoot},
          }) {
         SCOPED_TRACE(c.name);
         const RunDirectories dirs(c.options);

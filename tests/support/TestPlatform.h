@@ -84,7 +84,7 @@ struct TestPlatform {
     Platform::FakeAudio audio;
     Platform::FakeReviewService review;
     Platform::RecordingBrowser browser;
-    Platform::ConfiguredAppInfo appInfo{"com.example.addonpage", "play.google.com"};
+    Platform::ConfiguredAppInfo appInfo{ADDON_APP_ID, "play.google.com"};
     Platform::PhoneProfileScreen screen;  // 1080 x 2340 with a 90 pixel notch
     Platform::FakeAdmobSdk admob;
     Platform::FakeUnityAdsSdk unityAds;

@@ -42,8 +42,7 @@ protected:
     Utils::InAppReview* review = nullptr;
     TestSupport::FailureRecorder unobserved;
     std::vector<std::string>& failures = unobserved.failures;
-    const std::string storePage =
-        "https://play.google.com/store/apps/details?id=com.example.addonpage";
+    const std::string storePage = "https://play.google.com/store/apps/details?id=" ADDON_APP_ID;
 };
 
 }  // namespace

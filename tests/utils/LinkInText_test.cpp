@@ -63,7 +63,7 @@ TEST_F(LinksTest, AbsoluteAddressesReachTheBrowserAsTheyAreButNoneThatOpensFiles
         "http://example.com",
         "HTTPS://EXAMPLE.COM/",
         "mailto:author@example.com",
-        "market://details?id=com.example.addonpage",
+        "market://details?id=" ADDON_APP_ID,
         "tel:+15550100",
         "sms:+15550100",
         "geo:47.6,-122.3",

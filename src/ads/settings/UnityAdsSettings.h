@@ -28,8 +28,6 @@ public:
     // Initialises the SDK, whether or not the network is enabled.
     void StartLoadingAds(bool isTestAds);
 
-    const std::string& GameId() const { return _gameId; }
-
     // Raised on the main thread when the SDK reports that it is ready.
     Engine::Event<> OnInitializeComplete;
 

@@ -29,7 +29,6 @@ public:
     FloatTween& ShortestAngle();
 
     float Duration() const { return _duration; }
-    float EndValue() const { return _endValue; }
     bool Begun() const { return _begun; }
 
     // Reads the start value. Called once, when the tween begins to run.

@@ -39,7 +39,6 @@ public:
 
     bool IsPlaying() const { return _playing; }
     float Duration() const { return _duration; }
-    std::size_t TweenCount() const { return _tweens.size(); }
 
     // Called by the runner: advances to the scene's scaled time now; finishes at the end.
     void Advance(double now);

@@ -22,7 +22,6 @@ public:
 
     // The reference; JavaError once the handle was released.
     jobject Get() const;
-    bool IsReleased() const { return _ref == nullptr; }
     // Deletes the reference now; later uses fail. Releasing twice does nothing.
     void Release(JNIEnv& env);
 

@@ -9,8 +9,7 @@ namespace Platform {
 
 class ConfiguredAppInfo : public IAppInfo {
 public:
-    explicit ConfiguredAppInfo(std::string packageId = "com.example.addonpage",
-                               std::string storeWebHost = "play.google.com")
+    explicit ConfiguredAppInfo(std::string packageId, std::string storeWebHost = "play.google.com")
         : _packageId(std::move(packageId)), _storeWebHost(std::move(storeWebHost)) {}
     std::string PackageId() const override { return _packageId; }
     std::string StoreWebHost() const override { return _storeWebHost; }

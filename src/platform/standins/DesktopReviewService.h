@@ -16,7 +16,6 @@ public:
 
     DesktopReviewService(ILog& log, Outcome outcome = Outcome::Success)
         : _log(log), _outcome(outcome) {}
-    void SetOutcome(Outcome outcome) { _outcome = outcome; }
 
     std::unique_ptr<IReviewClient> CreateClient() override;
 

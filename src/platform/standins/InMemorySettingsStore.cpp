@@ -27,9 +27,4 @@ void InMemorySettingsStore::SetString(std::string_view key, std::string_view val
     _values.insert_or_assign(std::string(key), std::string(value));
 }
 
-void InMemorySettingsStore::DeleteKey(std::string_view key) {
-    const auto it = _values.find(key);
-    if (it != _values.end()) _values.erase(it);
-}
-
 }  // namespace Platform

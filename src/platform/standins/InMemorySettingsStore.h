@@ -17,8 +17,7 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string_view value) override;
 
-    // Forget one key, or everything.
-    void DeleteKey(std::string_view key);
+    // Forget everything.
     void Clear() { _values.clear(); }
 
 private:

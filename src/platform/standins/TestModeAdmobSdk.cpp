@@ -345,11 +345,6 @@ void TestModeAdmobSdk::AdvanceClock(double now) { _core->timer.Advance(now); }
 
 bool TestModeAdmobSdk::CloseFullScreenAd() { return _core->CloseIf(0); }
 
-std::size_t TestModeAdmobSdk::NativeAdsOnScreen() const {
-    std::lock_guard lock(_core->mutex);
-    return _core->nativeClicks.size();
-}
-
 bool TestModeAdmobSdk::ClickNativeAd(std::size_t index) {
     std::function<void()> click;
     {

@@ -49,8 +49,7 @@ public:
     TestModeAdScreen Screen() const;
     // The close control of the full-screen ad; false when none is on screen.
     bool CloseFullScreenAd();
-    // Native ads whose views were registered, and a click on one of them (false: no such ad).
-    std::size_t NativeAdsOnScreen() const;
+    // A click on a native ad whose views were registered (false: no such ad).
     bool ClickNativeAd(std::size_t index);
 
     struct Core;

@@ -98,15 +98,7 @@ bool FakeJavaBridge::CallStaticBoolean(const JavaHandle& cls, const std::string&
     Object& c = Use(cls, "CallStaticBoolean");
     Record({"CallStaticBoolean", c.className, method, ArgTexts(args)});
     ThrowIfScripted("method:" + c.className + "." + method);
-    std::lock_guard lock(_mutex);
-    const auto it = _booleans.find(c.className + "." + method);
-    return it != _booleans.end() && it->second;
-}
-
-void FakeJavaBridge::SetBooleanResult(const std::string& className, const std::string& method,
-                                      bool result) {
-    std::lock_guard lock(_mutex);
-    _booleans[className + "." + method] = result;
+    return false;
 }
 
 void FakeJavaBridge::Release(const JavaHandle& handle) {

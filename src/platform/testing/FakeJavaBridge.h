@@ -39,10 +39,8 @@ public:
     void CallVoid(const JavaHandle& obj, const std::string& method,
                   const std::vector<JavaArg>& args) override;
     bool CallStaticBoolean(const JavaHandle& cls, const std::string& method,
-                           const std::vector<JavaArg>& args) override;
+                           const std::vector<JavaArg>& args) override;  // false
     void Release(const JavaHandle& handle) override;
-    // What CallStaticBoolean of that class and method gives (false until set).
-    void SetBooleanResult(const std::string& className, const std::string& method, bool result);
 
     // Failures to script: the call raises JavaError with the message (after being recorded).
     void ThrowOnFindClass(const std::string& className, const std::string& message);
@@ -66,7 +64,6 @@ private:
     mutable std::mutex _mutex;
     std::vector<Call> _calls;
     std::map<std::string, std::string> _failures;
-    std::map<std::string, bool> _booleans;
 };
 
 }  // namespace Platform
