@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/SceneDriver.h"
+#include "support/TestWorld.h"
 
 using Engine::Vector2;
 using UI::FixedScrollRect;
@@ -51,7 +52,9 @@ struct Carousel {
         drive.Drag({150, 100}, moves);
     }
 
-    Engine::Scene scene{nullptr, {1080, 1920}};
+    TestSupport::TestWorld world;
+    std::unique_ptr<Engine::Scene> ownScene = world.NewScene();
+    Engine::Scene& scene = *ownScene;
     TestSupport::SceneDriver drive{scene};
     Engine::GameObject& frame = scene.CreateObject("frame");
     Engine::GameObject& content = scene.CreateObject("content", &frame);

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "support/SceneDriver.h"
+#include "support/TestWorld.h"
 
 using AddonPageFillIn::ImageController;
 using Engine::Vector2;
@@ -29,7 +30,9 @@ protected:
         scene.Create();
     }
 
-    Engine::Scene scene{nullptr, {1000, 1000}};
+    TestSupport::TestWorld world;
+    std::unique_ptr<Engine::Scene> ownScene = world.NewScene({1000, 1000});
+    Engine::Scene& scene = *ownScene;
     Engine::GameObject& object = scene.CreateObject("shot");
     Engine::Image* image = nullptr;
     ImageController* controller = nullptr;

@@ -101,13 +101,13 @@ TEST(NowLanguageStore, ChoiceSurvivesARestartThroughTheSqliteStore) {
     platform.device.SetLanguage(28);
     {
         Platform::SqliteSettingsStore store(dir.Str());
-        Platform::Services services = platform.Services({.settings = &store});
-        Engine::Scene scene(&services);
+        TestSupport::TestWorld world(platform, {.replaced = {.settings = &store}});
+        const auto scene = world.NewScene();
         EXPECT_EQ(NowLanguage::Instance().Language(), LanguageId::Portuguese);
         NowLanguage::Instance().SetLanguage(LanguageId::Indonesian);
     }
     Platform::SqliteSettingsStore reopened(dir.Str());
-    Platform::Services services = platform.Services({.settings = &reopened});
-    Engine::Scene scene(&services);
+    TestSupport::TestWorld world(platform, {.replaced = {.settings = &reopened}});
+    const auto scene = world.NewScene();
     EXPECT_EQ(NowLanguage::Instance().Language(), LanguageId::Indonesian);
 }

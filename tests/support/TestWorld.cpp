@@ -9,7 +9,12 @@
 namespace TestSupport {
 
 TestWorld::TestWorld(Options options)
-    : platform(options.http, std::move(options.curl)), services(MakeServices(options)) {}
+    : _ownPlatform(std::make_unique<TestPlatform>(options.http, std::move(options.curl))),
+      platform(*_ownPlatform),
+      services(MakeServices(options)) {}
+
+TestWorld::TestWorld(TestPlatform& kept, Options options)
+    : platform(kept), services(MakeServices(options)) {}
 
 Platform::Services TestWorld::MakeServices(const Options& options) {
     if (!options.dataDir.empty()) {

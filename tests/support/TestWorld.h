@@ -33,6 +33,10 @@ public:
 
     TestWorld() : TestWorld(Options{}) {}
     explicit TestWorld(Options options);
+    // On a platform the test keeps beyond this world, as a restarted app meets what the one before
+    // it left (its browser, its audio, its device); `options.http` and `options.curl` are the
+    // platform's own then.
+    TestWorld(TestPlatform& platform, Options options);
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
 
@@ -48,9 +52,13 @@ public:
     void WriteAsset(const std::string& relative, const std::string& content);
     void WritePng(const std::string& relative, int width, int height, unsigned rgba = 0xff0000ff);
 
+private:
+    std::unique_ptr<TestPlatform> _ownPlatform;  // unless the test gave one
+
+public:
     // Its log lines are platform.log.Lines(); what was installed, opened or stored is on the
     // platform's fakes and in its temp directory.
-    TestPlatform platform;
+    TestPlatform& platform;
     // The platform's scriptable ad SDKs (used unless replaced).
     Platform::FakeAdmobSdk& admob = platform.admob;
     Platform::FakeUnityAdsSdk& unity = platform.unityAds;

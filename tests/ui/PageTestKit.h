@@ -61,10 +61,14 @@ public:
     }
 };
 
-// The world of a page test: a scene on the fake platform, the recorder of the pages' events, the
-// ads controller double, and the stack's controller and bottom page once the test made them.
+// The world of a page test: a scene on the fake platform (empty, or loaded from a scene file's
+// text), the recorder of the pages' events, the ads controller double, and the stack's controller
+// and bottom page once the test made them.
 class PagesTest : public ::testing::Test {
 protected:
+    PagesTest() = default;
+    explicit PagesTest(const std::string& sceneText) : ownScene(world.Load(sceneText)) {}
+
     // One second of frames: every page animation of the tests has ended.
     void Settle() { scene.Frame(1); }
 

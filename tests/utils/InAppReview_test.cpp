@@ -8,6 +8,7 @@
 #include "support/SceneDriver.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -36,8 +37,9 @@ protected:
 
     TestSupport::TestPlatform platform;
     KeyCheckingReview service{platform.settings};
-    Platform::Services services = platform.Services({.review = &service});
-    Engine::Scene scene{&services};
+    TestSupport::TestWorld world{platform, {.replaced = {.review = &service}}};
+    std::unique_ptr<Engine::Scene> ownScene = world.NewScene();
+    Engine::Scene& scene = *ownScene;
     TestSupport::SceneDriver drive{scene};
     Utils::InAppReview* review = nullptr;
     TestSupport::FailureRecorder unobserved;
@@ -85,8 +87,9 @@ TEST_F(InAppReviewTest, UnsuccessfulRequestOrLaunchOpensTheStorePageAndOnlyAnAcc
         KeyCheckingReview fresh(platform.settings);
         fresh.requestSucceeds = c.requestSucceeds;
         fresh.launchSucceeds = c.launchSucceeds;
-        Platform::Services withFresh = platform.Services({.review = &fresh});
-        Engine::Scene local(&withFresh);
+        TestSupport::TestWorld withFresh(platform, {.replaced = {.review = &fresh}});
+        const auto own = withFresh.NewScene();
+        Engine::Scene& local = *own;
         auto& r = local.CreateObject("rate").AddComponent<Utils::InAppReview>();
         platform.settings.Clear();
         const std::size_t before = Opened().size();
@@ -111,8 +114,10 @@ TEST_F(InAppReviewTest, ServiceErrorEndsTheReviewWithoutAStorePageAndLeavesItFor
         Platform::SqliteSettingsStore store(dir.Str());
         Platform::FakeReviewService failing;
         failing.throwOnRequest = true;
-        Platform::Services onDisk = platform.Services({.settings = &store, .review = &failing});
-        Engine::Scene local(&onDisk);
+        TestSupport::TestWorld onDisk(platform,
+                                      {.replaced = {.settings = &store, .review = &failing}});
+        const auto own = onDisk.NewScene();
+        Engine::Scene& local = *own;
         auto& r = local.CreateObject("rate").AddComponent<Utils::InAppReview>();
         TestSupport::SceneDriver(local).Frames(1);
         r.RateUs();
@@ -131,8 +136,9 @@ TEST_F(InAppReviewTest, ServiceErrorEndsTheReviewWithoutAStorePageAndLeavesItFor
     Platform::SqliteSettingsStore store(dir.Str());
     EXPECT_FALSE(store.HasKey("UserRatedUs"));
     Platform::FakeReviewService working;
-    Platform::Services onDisk = platform.Services({.settings = &store, .review = &working});
-    Engine::Scene local(&onDisk);
+    TestSupport::TestWorld onDisk(platform, {.replaced = {.settings = &store, .review = &working}});
+    const auto own = onDisk.NewScene();
+    Engine::Scene& local = *own;
     auto& r = local.CreateObject("rate").AddComponent<Utils::InAppReview>();
     TestSupport::SceneDriver(local).Frames(1);
     r.RateUs();

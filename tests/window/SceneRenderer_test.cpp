@@ -398,22 +398,16 @@ TEST(SceneRenderer, AnIdleSceneDrawsNothingUntilSomethingChanges) {
 // A window wider than the phone shows the canvas in the middle and black bands beside it; a side
 // menu waiting beyond the canvas's left edge (as a closed one does) must not show in the band.
 TEST(SceneRenderer, NothingIsDrawnBesideTheCanvas) {
-    Engine::Scene scene(nullptr, {1080, 1920});
-    auto& menu = scene.CreateObject("Menu");
-    menu.Transform().anchorMin = {0, 0};
-    menu.Transform().anchorMax = {0, 1};
-    menu.Transform().pivot = {1, 0.5f};
-    menu.Transform().sizeDelta = {760, 0};
-    menu.AddComponent<Engine::Image>().color = {1, 1, 1, 1};
-    auto& inside = scene.CreateObject("Inside");
-    inside.Transform().anchorMin = inside.Transform().anchorMax = {0, 0.5f};
-    inside.Transform().pivot = {0, 0.5f};
-    inside.Transform().sizeDelta = {200, 200};
-    inside.AddComponent<Engine::Image>().color = {1, 1, 1, 1};
     TestSupport::TempDir dir;
+    const auto scene = LoadText(dir, R"({"canvas": [1080, 1920], "objects": [
+      {"name": "Menu", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [1, 0.5], "sizeDelta": [760, 0]},
+       "components": [{"type": "Image", "color": "#ffffff"}]},
+      {"name": "Inside", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "sizeDelta": [200, 200]},
+       "components": [{"type": "Image", "color": "#ffffff"}]}
+    ]})");
     const std::string file = (dir.Path() / "wide.png").string();
     // 1920 x 1920 pixels: the canvas at scale 1 from x 420 to 1500.
-    Window::SceneRenderer().DrawToPng(scene, file, 1920, 1920);
+    Window::SceneRenderer().DrawToPng(*scene, file, 1920, 1920);
     const TestSupport::PngImage image(file);
     for (int x : {10, 200, 400}) {
         for (int y : {100, 960, 1800})

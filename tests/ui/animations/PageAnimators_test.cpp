@@ -17,7 +17,7 @@ struct Page {
 
 }  // namespace
 
-class PageAnimatorTest : public ::testing::Test {
+class PageAnimatorTest : public PagesTest {
 protected:
     Page Simple(const std::string& name, float duration) {
         auto& page = MakeSimplePage(scene, name, duration, &rec);
@@ -32,9 +32,6 @@ protected:
         return Page{&o, o.GetComponent<BasePageAnimator>(), o.GetComponent<CanvasGroup>()};
     }
     Vector2 Position(const Page& p) const { return p.object->Transform().anchoredPosition; }
-
-    Scene scene{nullptr};
-    EventRecorder rec;
 };
 
 TEST_F(PageAnimatorTest,
@@ -106,7 +103,8 @@ TEST_F(PageAnimatorTest, CuttingAnAnimationShortEndsItFirstWithItsTweensAtTheirE
          0},
     };
     for (const auto& c : cases) {
-        Scene s(nullptr);
+        const auto own = world.NewScene();
+        Scene& s = *own;
         EventRecorder r;
         auto& page = MakeSimplePage(s, "p", 1, &r);
         s.Create();

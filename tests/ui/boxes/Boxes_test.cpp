@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "language/NowLanguage.h"
-#include "language/TextAutoSize.h"
 #include "ui/PageTestKit.h"
 #include "ui/boxes/DialogueBox.h"
 #include "ui/boxes/DialogueBoxPool.h"
@@ -26,34 +23,71 @@ using UI::UIStates::MessageBoxScripts::OnMessageBoxPresetDataSetter;
 
 namespace {
 
-Button& AddButton(Scene& scene, GameObject& parent, const char* name) {
-    auto& o = scene.CreateTemplate(name, &parent);
-    o.AddComponent<Engine::Image>();
-    return o.AddComponent<Button>();
-}
-
-// A box template: a fading overlay page with a text and its buttons as children.
-template <class Box>
-Box& MakeTemplate(Scene& scene, const char* name) {
-    auto& t = scene.CreateTemplate(name);
-    t.AddComponent<Engine::CanvasGroup>();
-    auto& animator = t.AddComponent<UI::Animations::OverlayPageAnimator>();
-    animator.animations = Fade(0.5f);
-    animator.SetActiveOnInitialize = false;
-    auto& box = t.AddComponent<Box>();
-    auto& label = scene.CreateTemplate("Text", &t);
-    label.AddComponent<Engine::Text>();
-    label.AddComponent<Language::TextAutoSize>();
-    box.text = &label.AddComponent<Language::TextLocalization>();
-    box.background = &AddButton(scene, t, "Background");
-    if constexpr (std::is_same_v<Box, MessageBox>) {
-        box.okButton = &AddButton(scene, t, "Ok");
-    } else {
-        box.yesButton = &AddButton(scene, t, "Yes");
-        box.noButton = &AddButton(scene, t, "No");
+// The home page under the stack, the two box templates (a fading overlay page with its text and
+// buttons) and their pools, and the controls that show a box with a set text.
+constexpr const char* BoxesScene = R"({
+  "values": {
+    "slide": {
+      "showAnimationParameters": {"animationStartPosition": [1000, 0], "duration": 0.5, "animationXPositionCurve": "linear", "animationYPositionCurve": "linear", "animationEndPosition": [0, 0]},
+      "hideAnimationParameters": {"animationStartPosition": [0, 0], "duration": 0.5, "animationXPositionCurve": "linear", "animationYPositionCurve": "linear", "animationEndPosition": [-1000, 0]}
+    },
+    "fade": {
+      "showAnimationParameters": {"animationStartAlpha": 0, "duration": 0.5, "animationAlphaCurve": "linear", "animationEndAlpha": 1},
+      "hideAnimationParameters": {"animationStartAlpha": 1, "duration": 0.5, "animationAlphaCurve": "linear", "animationEndAlpha": 0}
     }
-    return box;
-}
+  },
+  "assets": {
+    "curves": {"linear": [{"time": 0, "value": 0, "inTangent": 1, "outTangent": 1}, {"time": 1, "value": 1, "inTangent": 1, "outTangent": 1}]},
+    "localized": {
+      "saved": [{"language": "English", "item": "Saved"}, {"language": "Portuguese", "item": "Salvo"}, {"language": "Indonesian", "item": "Tersimpan"}],
+      "delete": [{"language": "English", "item": "Delete?"}, {"language": "Portuguese", "item": "Apagar?"}, {"language": "Indonesian", "item": "Hapus?"}]
+    }
+  },
+  "templates": [
+    {
+      "name": "Box",
+      "components": [{"type": "CanvasGroup"}, {"type": "OverlayPageAnimator", "SetActiveOnInitialize": false, "animations": "${fade}"}],
+      "children": [
+        {"name": "Text", "components": [{"type": "Text"}, {"type": "TextAutoSize"}, {"type": "TextLocalization"}]},
+        {"name": "Background", "components": [{"type": "Image"}, {"type": "Button"}]}
+      ]
+    },
+    {
+      "name": "MessageBoxTemplate", "copyOf": "@Box",
+      "components": [{"type": "MessageBox", "text": "./Text", "background": "./Background", "okButton": "./Ok"}],
+      "children": [{"name": "Ok", "components": [{"type": "Image"}, {"type": "Button"}]}]
+    },
+    {
+      "name": "DialogueBoxTemplate", "copyOf": "@Box",
+      "components": [{"type": "DialogueBox", "text": "./Text", "background": "./Background", "yesButton": "./Yes", "noButton": "./No"}],
+      "children": [
+        {"name": "Yes", "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"name": "No", "components": [{"type": "Image"}, {"type": "Button"}]}
+      ]
+    }
+  ],
+  "objects": [
+    {
+      "name": "home",
+      "components": [{"type": "CanvasGroup"}, {"type": "SimplePageAnimator", "SetActiveOnInitialize": false, "animations": "${slide}"}, {"type": "UISimplePage", "UIPagesController": "pages"}]
+    },
+    {"name": "pages", "components": [{"type": "UIPagesController", "pageStack": ["home"]}]},
+    {
+      "name": "boxes",
+      "components": [
+        {"type": "MessageBoxPool", "uiPagesController": "pages", "messageBoxPrefab": "@MessageBoxTemplate"},
+        {"type": "DialogueBoxPool", "uiPagesController": "pages", "dialogueBoxPrefab": "@DialogueBoxTemplate"}
+      ]
+    },
+    {
+      "name": "controls",
+      "components": [
+        {"type": "OnMessageBoxPresetDataSetter", "messageBoxPool": "boxes", "localizedTexts": "saved"},
+        {"type": "OnDialogueBoxPresetDataSetter", "dialogueBoxPool": "boxes", "localizedTexts": "delete"}
+      ]
+    }
+  ]
+})";
 
 std::vector<LocalizedString> Texts(const char* english) { return {{LanguageId::English, english}}; }
 
@@ -61,27 +95,18 @@ std::vector<LocalizedString> Texts(const char* english) { return {{LanguageId::E
 
 class BoxesTest : public PagesTest {
 protected:
+    BoxesTest() : PagesTest(BoxesScene) {}
     void SetUp() override {
-        home = &MakeSimplePage(scene, "home", 0.5f, &rec);
-        pages = &scene.CreateObject("pages").AddComponent<UIPagesController>();
+        const SceneDriver drive{scene};
+        home = &drive.Get<UI::UIStates::UISimplePage>("home");
+        RecordAnimator(drive.Get<UI::Animations::SimplePageAnimator>("home"), rec, "home");
+        pages = &drive.Get<UIPagesController>("pages");
         pages->adsController = &ads;
-        pages->pageStack = {home};
         ads.needConsent = true;  // keeps the stack as it is at start
-        home->UIPagesController = pages;
-        auto& poolObject = scene.CreateObject("boxes");
-        messages = &poolObject.AddComponent<MessageBoxPool>();
-        messages->uiPagesController = pages;
-        messages->messageBoxPrefab = &MakeTemplate<MessageBox>(scene, "MessageBoxTemplate");
-        dialogues = &poolObject.AddComponent<DialogueBoxPool>();
-        dialogues->uiPagesController = pages;
-        dialogues->dialogueBoxPrefab = &MakeTemplate<DialogueBox>(scene, "DialogueBoxTemplate");
-        auto& controls = scene.CreateObject("controls");
-        messagePreset = &controls.AddComponent<OnMessageBoxPresetDataSetter>();
-        messagePreset->messageBoxPool = messages;
-        messagePreset->localizedTexts = Texts("Saved");
-        dialoguePreset = &controls.AddComponent<OnDialogueBoxPresetDataSetter>();
-        dialoguePreset->dialogueBoxPool = dialogues;
-        dialoguePreset->localizedTexts = Texts("Delete?");
+        messages = &drive.Get<MessageBoxPool>("boxes");
+        dialogues = &drive.Get<DialogueBoxPool>("boxes");
+        messagePreset = &drive.Get<OnMessageBoxPresetDataSetter>("controls");
+        dialoguePreset = &drive.Get<OnDialogueBoxPresetDataSetter>("controls");
         dialoguePreset->onYesButtonClick.Add(
             [this] { rec.Record("yes, stack " + std::to_string(pages->pageStack.size())); });
         dialoguePreset->onNoButtonClick.Add([this] { rec.Record("no"); });

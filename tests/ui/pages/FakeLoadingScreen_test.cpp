@@ -175,8 +175,9 @@ TEST_F(FakeLoadingScreenTest, RetriesStopWhenAPageIsPushedOverTheScreen) {
 }
 
 TEST(PercentTextController, WritesTheTruncatedPercentOnlyWhenItChanges) {
-    Scene scene(nullptr);
-    auto& text = scene.CreateObject("label").AddComponent<Engine::Text>();
+    TestSupport::TestWorld world;
+    const auto scene = world.NewScene();
+    auto& text = scene->CreateObject("label").AddComponent<Engine::Text>();
     PercentTextController controller(text);
     controller.SetPercentsToText(static_cast<int>(0.426f * 100));
     EXPECT_EQ(text.text, "42 %");

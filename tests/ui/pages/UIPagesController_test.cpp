@@ -207,7 +207,8 @@ TEST_F(PageStackTest, BackKeyPopsOnlyWithTwoPagesAnEscapablePageAndTimeRunning) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Scene s(nullptr);
+        const auto own = world.NewScene();
+        Scene& s = *own;
         EventRecorder r;
         AdsDouble a;
         auto& bottom = MakeSimplePage(s, "bottom", 1, &r);
@@ -286,7 +287,8 @@ TEST_F(PageStackTest, RestorePagesLeavesOutWhatIsNoPageOfTheStack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Scene s(nullptr);
+        const auto own = world.NewScene();
+        Scene& s = *own;
         AdsDouble a;
         a.needConsent = true;
         std::map<std::string, UIBasePage*> made;

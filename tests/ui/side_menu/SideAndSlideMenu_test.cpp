@@ -7,6 +7,7 @@
 #include "support/EventRecorder.h"
 #include "support/FailureRecorder.h"
 #include "support/SceneDriver.h"
+#include "support/TestWorld.h"
 
 using namespace UI::UIStates::SideAndSlideMenu;
 using Engine::PointerEventData;
@@ -51,7 +52,9 @@ protected:
         TestSupport::SceneDriver(scene).Frames(frames, dt);
     }
 
-    Scene scene{nullptr, {1000, 1000}};
+    TestSupport::TestWorld world;
+    std::unique_ptr<Scene> ownScene = world.NewScene({1000, 1000});
+    Scene& scene = *ownScene;
     SideAndSlideMenu* menu = nullptr;
     EventRecorder rec;
     std::vector<float> progress;
@@ -67,7 +70,8 @@ TEST_F(SideMenuTest, EachPlacementOpensTowardTheInsideAndGlidesToExactlyOpenAndC
                  {Placement::Bottom, {0, 200}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.placement));
-        Scene s(nullptr, {1000, 1000});
+        const auto own = world.NewScene({1000, 1000});
+        Scene& s = *own;
         auto& o = s.CreateObject("menu");
         o.Transform().sizeDelta = {300, 200};
         auto& m = o.AddComponent<SideAndSlideMenu>();
@@ -150,7 +154,8 @@ TEST_F(SideMenuTest, DragsOpenTheMenuStayWithinTheBordersAndReleaseDecidesByTheL
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Scene s(nullptr, {1000, 1000});
+        const auto own = world.NewScene({1000, 1000});
+        Scene& s = *own;
         auto& o = s.CreateObject("menu");
         o.Transform().sizeDelta = {300, 200};
         auto& m = o.AddComponent<SideAndSlideMenu>();
@@ -249,7 +254,8 @@ TEST_F(SideMenuTest, AnUnknownPlacementFailsTheStartAndAZeroSizeMenuReportsItsSt
     EXPECT_EQ(menu->State(), State::Default);
     EXPECT_TRUE(progress.empty());
 
-    Scene s(nullptr, {1000, 1000});
+    const auto own = world.NewScene({1000, 1000});
+    Scene& s = *own;
     auto& o = s.CreateObject("flat");
     o.Transform().sizeDelta = {0, 200};
     auto& flat = o.AddComponent<SideAndSlideMenu>();

@@ -8,6 +8,7 @@
 #include "support/Files.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
+#include "support/TestWorld.h"
 #include "utils/audio/AudioMuteChanger.h"
 #include "utils/audio/AudioToggleButton.h"
 #include "utils/audio/SoundPlayerOnTap.h"
@@ -21,7 +22,9 @@ Engine::SpritePtr Named(const std::string& name) { return TestSupport::MakeSprit
 // The sound corner of the app: a mute toggle with its two images and the tap sound player.
 struct SoundScene {
     SoundScene(Platform::ISettingsStore& store, TestSupport::TestPlatform& platform)
-        : services(platform.Services({.settings = &store})), scene(&services, {1000, 1000}) {
+        : world(platform, {.replaced = {.settings = &store}}),
+          ownScene(world.NewScene({1000, 1000})),
+          scene(*ownScene) {
         auto& toggleObject = scene.CreateObject("mute");
         toggleObject.AddComponent<Engine::Image>();
         toggle = &toggleObject.AddComponent<Engine::Toggle>();
@@ -40,8 +43,9 @@ struct SoundScene {
     }
     void Tap(Engine::Vector2 at) { TestSupport::SceneDriver(scene).TapAt(at); }
 
-    Platform::Services services;
-    Engine::Scene scene;
+    TestSupport::TestWorld world;
+    std::unique_ptr<Engine::Scene> ownScene;
+    Engine::Scene& scene;
     Engine::Toggle* toggle = nullptr;
     Engine::Image* image = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/ParticleSystem.h"
 #include "support/SceneDriver.h"
+#include "support/TestWorld.h"
 #include "utils/particles/ParticleForPool.h"
 #include "utils/particles/ParticlePool.h"
 #include "utils/particles/SetParticlesOnTap.h"
@@ -42,7 +43,9 @@ protected:
         return *o.GetComponent<Engine::ParticleSystem>();
     }
 
-    Engine::Scene scene{nullptr, {1000, 2000}};
+    TestSupport::TestWorld world;
+    std::unique_ptr<Engine::Scene> ownScene = world.NewScene({1000, 2000});
+    Engine::Scene& scene = *ownScene;
     TestSupport::SceneDriver drive{scene};
     ParticlePool* pool = nullptr;
     Engine::Camera* camera = nullptr;
