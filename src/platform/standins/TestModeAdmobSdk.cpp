@@ -7,7 +7,7 @@
 
 #include "platform/ILog.h"
 #include "platform/standins/TestModeMainThread.h"
-#include "platform/standins/TestModeTimer.h"
+#include "engine/DelayTimer.h"
 
 namespace Platform {
 

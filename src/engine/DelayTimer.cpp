@@ -1,4 +1,4 @@
-#include "platform/standins/TestModeTimer.h"
+#include "engine/DelayTimer.h"
 
 #include <algorithm>
 
