@@ -163,8 +163,6 @@ void AppPlatform::SetNow(double now) {
     }
 }
 
-AppPlatform::~AppPlatform() {
-    Engine::UnobservedFailures::SetLog(nullptr);
-}
+AppPlatform::~AppPlatform() { Engine::UnobservedFailures::SetLog(nullptr); }
 
 }  // namespace App

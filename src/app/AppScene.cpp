@@ -32,7 +32,8 @@ std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Servi
                                          Engine::DelayTimer& timer) {
     std::unique_ptr<Engine::Scene> scene;
     if (options.sceneDir.empty()) {
-        scene = std::make_unique<Engine::Scene>(&services, Engine::Scene::DefaultCanvasSize, &timer);
+        scene =
+            std::make_unique<Engine::Scene>(&services, Engine::Scene::DefaultCanvasSize, &timer);
         BuildBuiltInScene(*scene, options.serverPath);
     } else {
         // The same load as --check: a scene with a problem is refused with the same messages.

@@ -114,9 +114,9 @@ void DelayTimer::Run() {
             if (_wall.empty()) {
                 _wake.wait(lock);
             } else {
-                _wake.wait_until(lock, _start + std::chrono::duration_cast<
-                                                    std::chrono::steady_clock::duration>(
-                                                    Seconds(_wall.begin()->first)));
+                _wake.wait_until(
+                    lock, _start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       Seconds(_wall.begin()->first)));
             }
             continue;
         }

@@ -88,9 +88,9 @@ private:
     std::condition_variable _wake;
     std::condition_variable _caughtUp;
     Queue _wall;
-    Queue _frames;             // the run clock's actions with RunClock::Frames
-    double _runNow = 0;        // the run clock with RunClock::Frames
-    bool _advancing = false;   // an Advance waits for the due actions
+    Queue _frames;            // the run clock's actions with RunClock::Frames
+    double _runNow = 0;       // the run clock with RunClock::Frames
+    bool _advancing = false;  // an Advance waits for the due actions
     bool _stopped = false;
     std::thread _thread;
 };

@@ -29,8 +29,7 @@ std::unique_ptr<Engine::Scene> TestWorld::NewScene(Engine::Vector2 canvasSize) {
 
 std::unique_ptr<Engine::Scene> TestWorld::Load(const std::string& sceneText) {
     return SceneFile::SceneLoader(SceneFile::BuiltInTypes())
-        .LoadText(sceneText, "test.json", platform.files.StreamingAssetsPath(), &services,
-                  &timer);
+        .LoadText(sceneText, "test.json", platform.files.StreamingAssetsPath(), &services, &timer);
 }
 
 std::unique_ptr<Engine::Scene> TestWorld::LoadDirectory(const std::string& sceneDir) {

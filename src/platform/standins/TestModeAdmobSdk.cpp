@@ -93,11 +93,11 @@ public:
         _core->NoteLoad("banner", _unitId, request);
         const bool fill = _core->Draw(_core->options.fillRate);
         _core->After(_core->Seconds(_core->options.loadDelaySeconds),
-                           [self = shared_from_this(), fill] {
-                               if (!fill) return self->OnAdFailedToLoad.Raise(kNoFill);
-                               self->SetLoaded();
-                               self->OnAdLoaded.Raise();
-                           });
+                     [self = shared_from_this(), fill] {
+                         if (!fill) return self->OnAdFailedToLoad.Raise(kNoFill);
+                         self->SetLoaded();
+                         self->OnAdLoaded.Raise();
+                     });
     }
     void Show() override { SetVisible(true); }
     void Hide() override { SetVisible(false); }

@@ -69,7 +69,8 @@ TestModeUnityAdsSdk::TestModeUnityAdsSdk(TestModeAdOptions options, Engine::Dela
     : _core(std::make_shared<Core>(options, timer)) {}
 
 TestModeUnityAdsSdk::~TestModeUnityAdsSdk() {
-    // Let go of the callback held for the ad on screen: nothing should keep itself alive through it.
+    // Let go of the callback held for the ad on screen: nothing should keep itself alive through
+    // it.
     std::function<void(bool)> close;
     std::lock_guard lock(_core->mutex);
     close = std::move(_core->closeCurrent);
@@ -158,7 +159,7 @@ void TestModeUnityAdsSdk::Show(const std::string& placementId, IUnityAdsShowList
     core->Post([placementId, listener] { listener->OnUnityAdsShowStart(placementId); });
     if (core->options.autoCloseSeconds > 0) {
         core->After(core->Seconds(core->options.autoCloseSeconds),
-                          [core, show] { core->Close(show); });
+                    [core, show] { core->Close(show); });
     }
 }
 

@@ -1,6 +1,6 @@
 // The desktop test-mode SDKs under the real components: loads after their delay on the delay
-// timer's thread, callbacks on the main thread, one banner on screen, full-screen ads closed by a script
-// or by themselves.
+// timer's thread, callbacks on the main thread, one banner on screen, full-screen ads closed by a
+// script or by themselves.
 #include "platform/standins/TestModeAdSdks.h"
 
 #include <gtest/gtest.h>
