@@ -34,6 +34,7 @@
 #include "addon_load/AddonLoader.h"
 #include "addon_load/AddonLoaderOnDevice.h"
 #include "app/AppPlatform.h"
+#include "app/AppRun.h"
 #include "app/AppScene.h"
 #include "engine/Scene.h"
 #include "platform/Services.h"
@@ -195,9 +196,8 @@ Download DemoSceneDownload(const std::string& server, const fs::path& dataDir) {
     options.serverPath = server;
     options.addonName = "big.mcaddon";
     options.addonGiven = true;
-    App::AppPlatform platform(options);
-    std::unique_ptr<Engine::Scene> scene = App::MakeScene(options, platform.Services());
-    const App::AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
+    App::AppRun run(options);
+    Engine::Scene* const scene = &run.Scene();
     AddonLoad::AddonLoader* loader = App::FindLoader(*scene);
     if (!loader) throw std::runtime_error("the demo scene has no AddonLoader");
     std::optional<AddonLoad::AddonLoadResult> result;

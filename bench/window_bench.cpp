@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "app/AppPlatform.h"
+#include "app/AppRun.h"
 #include "app/AppScene.h"
 #include "window/SceneRenderer.h"
 #include "window/WindowApp.h"
@@ -286,9 +287,9 @@ void Animating(double scale) {
     std::filesystem::remove_all(options.dataDir);
     std::map<std::string, std::vector<double>> cpu;
     {
-        App::AppPlatform platform(options);
-        std::unique_ptr<Engine::Scene> scene = App::MakeScene(options, platform.Services());
-        const App::AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
+        App::AppRun run(options);
+        App::AppPlatform& platform = run.Platform();
+        Engine::Scene* const scene = &run.Scene();
         Window::WindowSettings settings;
         settings.phoneWidth = options.phoneWidth;
         settings.phoneHeight = options.phoneHeight;
@@ -365,9 +366,8 @@ void Frame() {
     options.dataDir = (std::filesystem::temp_directory_path() / "window_bench_frame").string();
     std::filesystem::remove_all(options.dataDir);
     {
-        App::AppPlatform platform(options);
-        std::unique_ptr<Engine::Scene> scene = App::MakeScene(options, platform.Services());
-        const App::AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
+        App::AppRun run(options);
+        Engine::Scene* const scene = &run.Scene();
         auto step = [&](double seconds) {
             for (int i = 0; i < static_cast<int>(seconds * 60); ++i) scene->Frame(1.0f / 60);
         };

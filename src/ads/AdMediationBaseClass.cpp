@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "ads/RunDetached.h"
-#include "ads/WorkerSleeps.h"
 #include "ads/settings/AdSettings.h"
 #include "engine/Scene.h"
 
 namespace AD {
 
 AdMediationBaseClass::AdMediationBaseClass(Settings::AdSettings& adSettings)
-    : _adSettings(adSettings),
-      _sleeps(std::make_unique<WorkerSleeps>(adSettings.GetScene().Executor())) {}
+    : _adSettings(adSettings) {}
 
 AdMediationBaseClass::~AdMediationBaseClass() = default;
 
@@ -45,7 +44,10 @@ Engine::Task<void> AdMediationBaseClass::WaitForSeconds(float secondsToWait) {
     const float product = secondsToWait * 1000.0f;
     const auto milliseconds =
         std::chrono::milliseconds(static_cast<long long>(std::max(product, 0.0f)));
-    auto slept = _sleeps->Sleep(milliseconds);
+    // The flag is all the post touches, so the mediation may go before it comes.
+    auto slept = std::make_shared<bool>(false);
+    _adSettings.GetScene().Timer().PostAfter(Engine::DelayTimer::Clock::Wall, milliseconds,
+                                             [slept] { *slept = true; });
     // A named awaiter: g++ 12 mishandles temporary awaiters that hold a std::function.
     Engine::WaitUntil sleepEnded{[slept] { return *slept; }};
     co_await sleepEnded;

@@ -4,11 +4,9 @@
 // loaded, and the cool-down that follows every result of a shown ad.
 //
 // Cool-down: the flag is cleared on the main thread when the result arrives, the wait itself is
-// a blocking sleep on a worker thread, and the flag is set again on the main thread in the first
-// frame after the sleep. While it is cleared, ShowAd answers NotReady at once and loads nothing.
-// Main thread only (apart from the sleep).
-#include <memory>
-
+// a delayed post on the scene's timer, on the wall clock (real time, also in a --fast run), and the
+// flag is set again on the main thread in the first frame after the post. While it is cleared,
+// ShowAd answers NotReady at once and loads nothing. Main thread only.
 #include "ads/AdsResult.h"
 #include "ads/IAds.h"
 #include "engine/Routine.h"
@@ -18,8 +16,6 @@ class AdSettings;
 }
 
 namespace AD {
-
-class WorkerSleeps;
 
 class AdMediationBaseClass {
 public:
@@ -49,8 +45,6 @@ private:
     // The adapter to show: the AdMob one when loaded, else the Unity Ads one when loaded, else
     // none.
     virtual IAds* LoadedAd() const = 0;
-
-    std::unique_ptr<WorkerSleeps> _sleeps;
 };
 
 }  // namespace AD

@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "addon_load/NativeMessageBoxShowerWrapper.h"
-#include "engine/Scene.h"
+#include "engine/DelayTimer.h"
 #include "engine/UnobservedFailures.h"
 #include "language/NowLanguage.h"
 #include "language/records/LanguageId.h"
@@ -70,15 +69,14 @@ Platform::TestModeAdOptions AdOptions(const Options& o, Platform::ILog& log) {
     ads.rewardedSeconds = o.adRewardSeconds;
     ads.autoCloseSeconds =
         o.adAutoClose >= 0 ? o.adAutoClose : (ModeOf(o) == Mode::Window ? 0.0 : 1.0);
-    // Frames back to back: the ads' times pass with the frames, not with the wall clock.
-    ads.followRunClock = o.fast && ModeOf(o) == Mode::Headless;
     return ads;
 }
 
 }  // namespace
 
-AppPlatform::AppPlatform(const Options& options)
-    : _dirs(options),
+AppPlatform::AppPlatform(const Options& options, Engine::DelayTimer& timer)
+    : _timer(timer),
+      _dirs(options),
       _files(FileOptions(_dirs)),
       _bar(stderr, options.progressBar),
       _log(LogOptions(_files.PersistentDataPath(), _bar)),
@@ -104,7 +102,7 @@ AppPlatform::AppPlatform(const Options& options)
       _browser(_log, options.browser),
       _appInfo(options.packageId),
       _screen(Phone(options)),
-      _ads(Platform::MakeTestModeAdSdks(AdOptions(options, _log))),
+      _ads(Platform::MakeTestModeAdSdks(AdOptions(options, _log), timer)),
       _services{.settings = _settings,
                 .http = _http,
                 .files = _files,
@@ -145,7 +143,8 @@ std::string Describe(const Platform::TestModeAdScreen& screen) {
 
 void AppPlatform::SetNow(double now) {
     _now = now;
-    _ads->AdvanceClock(now);
+    // What is due by then has come before the screen is read (with a run clock on the frames).
+    _timer.Advance(now);
     const Platform::TestModeAdScreen admob = _ads->admob.Screen();
     const Platform::TestModeAdScreen unity = _ads->unityAds.Screen();
     std::string onScreen = Describe(admob);
@@ -164,16 +163,6 @@ void AppPlatform::SetNow(double now) {
     }
 }
 
-AppPlatform::SceneAttachment AppPlatform::AttachScene(Engine::Scene& scene) {
-    _ads->BindMainThread(
-        [&scene](std::function<void()> action) { scene.Executor().Post(std::move(action)); });
-    UI::NativeMessageBoxShowerWrapper::UseLog(scene, _noticeLog);
-    return SceneAttachment(*this);
-}
-
-AppPlatform::~AppPlatform() {
-    _ads->Shutdown();
-    Engine::UnobservedFailures::SetLog(nullptr);
-}
+AppPlatform::~AppPlatform() { Engine::UnobservedFailures::SetLog(nullptr); }
 
 }  // namespace App

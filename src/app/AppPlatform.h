@@ -6,11 +6,10 @@
 // Native notices go to the log (one "Notice: TEXT" line each) and, for the window and
 // screenshots, to the toasts.
 //
-// The ad SDKs hand their main-thread work to the scene: AttachScene once the scene exists (it also
-// gives the scene's notice bridge the notice log), and keep the returned attachment until the
-// scene is about to go (it stops the SDK threads).
+// It is built on the run's delay timer (app/AppRun.h makes it, and its executor, first): the
+// test-mode ad SDKs count their delays on it and post their main-thread work to its executor.
+// Whoever made the timer stops it before the platform goes.
 #include <memory>
-#include <utility>
 
 #include "app/Options.h"
 #include "app/RunDirectories.h"
@@ -34,14 +33,14 @@
 #include "window/Toasts.h"
 
 namespace Engine {
-class Scene;
+class DelayTimer;
 }
 
 namespace App {
 
 class AppPlatform {
 public:
-    explicit AppPlatform(const Options& options);
+    AppPlatform(const Options& options, Engine::DelayTimer& timer);
     ~AppPlatform();
     AppPlatform(const AppPlatform&) = delete;
     AppPlatform& operator=(const AppPlatform&) = delete;
@@ -50,30 +49,17 @@ public:
     Platform::ILog& Log() { return _log; }
     TerminalProgressBar& ProgressBar() { return _bar; }
     Window::Toasts& Toasts() { return _toasts; }
-    // Called by the run loop after each frame: the scene time that new toasts are stamped with;
-    // and what the test-mode ads put on screen or took off it since the last frame, as log lines
-    // ("Test ad shown: Admob Interstitial test-interstitial", "Test ad closed: ...").
+    // Called by the run loop after each frame: the scene time that new toasts are stamped with
+    // (and that a run clock following the frames moves to); and what the test-mode ads put on
+    // screen or took off it since the last frame, as log lines ("Test ad shown: Admob
+    // Interstitial test-interstitial", "Test ad closed: ...").
     void SetNow(double now);
     Platform::TestModeAdSdks& Ads() { return *_ads; }
     Platform::SdlAudio& Audio() { return *_audio; }
     // Native notices shown so far (a failed open shows one).
     int NoticesShown() const { return _notices; }
-
-    class SceneAttachment {
-    public:
-        explicit SceneAttachment(AppPlatform& platform) : _platform(&platform) {}
-        SceneAttachment(SceneAttachment&& other) noexcept
-            : _platform(std::exchange(other._platform, nullptr)) {}
-        SceneAttachment(const SceneAttachment&) = delete;
-        SceneAttachment& operator=(const SceneAttachment&) = delete;
-        ~SceneAttachment() {
-            if (_platform) _platform->_ads->Shutdown();
-        }
-
-    private:
-        AppPlatform* _platform;
-    };
-    [[nodiscard]] SceneAttachment AttachScene(Engine::Scene& scene);
+    // The log for the scene's notice bridge (UI::NativeMessageBoxShowerWrapper::UseLog).
+    Platform::ILog& NoticeBridgeLog() { return _noticeLog; }
 
 private:
     // The log of the notice wrapper, which logs each notice's text after showing it: the notice
@@ -88,6 +74,7 @@ private:
         Platform::ILog& _log;
     };
 
+    Engine::DelayTimer& _timer;
     RunDirectories _dirs;
     Platform::DesktopFileSystem _files;
     TerminalProgressBar _bar;

@@ -14,29 +14,32 @@ AddonLoad::AddonLoader* FindLoader(Engine::Scene& scene) {
     return loaders.empty() ? nullptr : loaders.front();
 }
 
-bool StopDownload(Engine::Scene& scene, const std::function<void()>& step,
-                  std::chrono::milliseconds limit) {
+bool StopDownload(Engine::Scene& scene, const std::function<void()>& step, double limitSeconds) {
     AddonLoad::AddonLoader* loader = FindLoader(scene);
     // Before the first frame (a stop during the start) there is no download, and no frame is
     // stepped: the scene ends without having started.
     if (!loader || !loader->IsAddonLoading()) return true;
     loader->StopLoadingAddon();
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (loader->IsAddonLoading() && std::chrono::steady_clock::now() < deadline) step();
+    using Clock = Engine::DelayTimer::Clock;
+    const Engine::DelayTimer& timer = scene.Timer();
+    const double until = timer.Now(Clock::Wall) + limitSeconds;
+    while (loader->IsAddonLoading() && timer.Now(Clock::Wall) < until) step();
     step();  // the loader's routine sees the end and raises OnModLoadEnd(Abort)
     return !loader->IsAddonLoading();
 }
 
-std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Services& services) {
+std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Services& services,
+                                         Engine::DelayTimer& timer) {
     std::unique_ptr<Engine::Scene> scene;
     if (options.sceneDir.empty()) {
-        scene = std::make_unique<Engine::Scene>(&services);
+        scene =
+            std::make_unique<Engine::Scene>(&services, Engine::Scene::DefaultCanvasSize, &timer);
         BuildBuiltInScene(*scene, options.serverPath);
     } else {
         // The same load as --check: a scene with a problem is refused with the same messages.
         const Window::DesktopAssetProbe probe;
         scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe)
-                    .LoadDirectory(options.sceneDir, &services);
+                    .LoadDirectory(options.sceneDir, &services, &timer);
         if (AddonLoad::AddonLoader* loader = FindLoader(*scene);
             loader && !options.serverPath.empty()) {
             loader->serverPath = options.serverPath;

@@ -12,6 +12,7 @@
 
 #include "addon_load/AddonLoader.h"
 #include "app/AppPlatform.h"
+#include "app/AppRun.h"
 #include "app/AppScene.h"
 #include "app/DownloadFailures.h"
 #include "app/StopSignals.h"
@@ -69,7 +70,6 @@ public:
     }
     bool ScreenshotTaken() const { return _shotTaken; }
     Engine::Scene& Scene() { return _scene; }
-    const Engine::Time& SceneTime() const { return _scene.GetTime(); }
     void TakeScreenshot(const std::string& file) {
         const double scale = _options.scale > 0 ? _options.scale : 1;
         const int w = static_cast<int>(std::lround(_options.phoneWidth * scale));
@@ -149,15 +149,12 @@ int RunInstall(const Options& options, AppPlatform& platform, AddonLoad::AddonLo
         return 1;
     }
     loader.AddonLoad();
-    // The limit has one meaning in every mode: it is reached once --timeout seconds of frame time
-    // and as many of real time have passed (frames back to back do not hurry a real download).
-    const auto wallUntil =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(options.timeout);
-    const Engine::Time& time = stepper.SceneTime();
-    const double frameUntil = time.UnscaledNow() + options.timeout;
-    while (!result &&
-           (time.UnscaledNow() < frameUntil || std::chrono::steady_clock::now() < wallUntil))
-        stepper.Step();
+    // The limit has one meaning in every mode: it is reached once --timeout seconds have passed on
+    // the run clock (the frames' time with --fast) and on the wall clock (frames back to back do
+    // not hurry a real download).
+    const Engine::DelayTimer& timer = stepper.Scene().Timer();
+    const Engine::DelayTimer::Limit limit = timer.LimitAfter(options.timeout);
+    while (!result && !timer.Passed(limit)) stepper.Step();
     bar.Finish();
     if (!result) {
         log.Error("The install did not end within " + std::to_string(options.timeout) + " seconds");
@@ -203,17 +200,17 @@ int RunMode(const Options& options, AppPlatform& platform, Engine::Scene& scene,
 }  // namespace
 
 int RunHeadless(const Options& options) {
-    AppPlatform platform(options);
-    std::unique_ptr<Engine::Scene> scene = MakeScene(options, platform.Services());
-    const AppPlatform::SceneAttachment attached = platform.AttachScene(*scene);
-    Stepper stepper(options, *scene, platform);
+    AppRun run(options);
+    AppPlatform& platform = run.Platform();
+    Engine::Scene& scene = run.Scene();
+    Stepper stepper(options, scene, platform);
     std::optional<DownloadFailures> failures;
-    if (AddonLoad::AddonLoader* loader = FindLoader(*scene)) failures.emplace(*loader);
+    if (AddonLoad::AddonLoader* loader = FindLoader(scene)) failures.emplace(*loader);
     try {
-        return RunMode(options, platform, *scene, stepper);
+        return RunMode(options, platform, scene, stepper);
     } catch (const Stopped&) {
         // A download that runs is stopped, its temporary file removed; the rest closes as usual.
-        StopDownload(*scene, [&] { stepper.StepToEnd(); });
+        StopDownload(scene, [&] { stepper.StepToEnd(); });
         platform.Log().Info("Stopped by " + StopSignals::Name());
         throw;
     }

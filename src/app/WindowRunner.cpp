@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/AppPlatform.h"
+#include "app/AppRun.h"
 #include "app/AppScene.h"
 #include "app/DownloadFailures.h"
 #include "app/FolderWatch.h"
@@ -19,20 +20,15 @@ namespace App {
 
 namespace {
 
-// One start of the app in the window: its platform, its scene and the attachment between them,
-// ended in that order (the ad SDKs stop, the scene goes, then what it used).
+// One start of the app in the window: its run (timer, platform and scene, app/AppRun.h) and the
+// watch over its download's failures, which goes first.
 struct Session {
-    std::unique_ptr<AppPlatform> platform;
-    std::unique_ptr<Engine::Scene> scene;
-    std::optional<AppPlatform::SceneAttachment> attached;
+    std::unique_ptr<AppRun> run;
     std::optional<DownloadFailures> failures;
 
-    ~Session() {
-        failures.reset();
-        attached.reset();
-        scene.reset();
-        platform.reset();
-    }
+    AppPlatform& Platform() { return run->Platform(); }
+    Engine::Scene& Scene() { return run->Scene(); }
+    ~Session() { failures.reset(); }
 };
 
 // Starts the app on the scene directory; with `problems` given, a scene that does not load is
@@ -40,16 +36,8 @@ struct Session {
 std::unique_ptr<Session> Start(const Options& options,
                                std::optional<SceneFile::SceneLoadError>* problems = nullptr) {
     auto session = std::make_unique<Session>();
-    session->platform = std::make_unique<AppPlatform>(options);
-    try {
-        session->scene = MakeScene(options, session->platform->Services());
-    } catch (const SceneFile::SceneLoadError& e) {
-        if (!problems) throw;
-        problems->emplace(e);
-        session->scene = std::make_unique<Engine::Scene>(&session->platform->Services());
-    }
-    session->attached.emplace(session->platform->AttachScene(*session->scene));
-    if (AddonLoad::AddonLoader* loader = FindLoader(*session->scene))
+    session->run = std::make_unique<AppRun>(options, problems);
+    if (AddonLoad::AddonLoader* loader = FindLoader(session->Scene()))
         session->failures.emplace(*loader);
     return session;
 }
@@ -65,8 +53,8 @@ void OpenSound(AppPlatform& platform) {
 void EndRun(Window::WindowApp& window, Session& session,
             const std::function<void(double)>& onFrame) {
     if (!StopSignals::StopRequested()) return;
-    StopDownload(*session.scene, [&] {
-        window.Step(*session.scene, session.platform->Toasts(), 1.0f / 60, onFrame);
+    StopDownload(session.Scene(), [&] {
+        window.Step(session.Scene(), session.Platform().Toasts(), 1.0f / 60, onFrame);
     });
     throw Stopped();
 }
@@ -111,21 +99,21 @@ public:
         _session = Start(_options, &problems);
         _good = !problems;
         if (problems) Show(*problems);
-        _window.ShowTestAds(_session->platform->Ads());
+        _window.ShowTestAds(_session->Platform().Ads());
     }
 
-    AppPlatform& Platform() { return *_session->platform; }
+    AppPlatform& Platform() { return _session->Platform(); }
     Session& Current() { return *_session; }
 
     // Called before each frame: what to show, after a reload that the last frame asked for.
     Window::WindowApp::Content Content() {
         if (_reloadDue) Reload();
-        return {*_session->scene, _session->platform->Toasts()};
+        return {_session->Scene(), _session->Platform().Toasts()};
     }
     // Called after each frame: looks at the folder about twice a second.
     void AfterFrame(double now) {
         if (_places) BringBackPages();
-        _session->platform->SetNow(now);
+        _session->Platform().SetNow(now);
         if (++_frames % 30 == 0 && _watch.Poll()) _reloadDue = true;
     }
 
@@ -141,19 +129,19 @@ private:
             Show(e);
             return;
         }
-        PagePlaces places = PagePlaces::Of(*_session->scene);
+        PagePlaces places = PagePlaces::Of(_session->Scene());
         _session.reset();
         std::optional<SceneFile::SceneLoadError>
             problems;  // only if the folder changed again meanwhile
         _session = Start(_options, &problems);
         _good = !problems;
         if (_good) _places.emplace(std::move(places));
-        _window.ShowTestAds(_session->platform->Ads());
-        OpenSound(*_session->platform);
+        _window.ShowTestAds(_session->Platform().Ads());
+        OpenSound(_session->Platform());
         if (problems) {
             Show(*problems);
         } else {
-            _session->platform->Log().Info("Scene reloaded: " + _options.sceneDir);
+            _session->Platform().Log().Info("Scene reloaded: " + _options.sceneDir);
         }
     }
 
@@ -161,10 +149,10 @@ private:
     void BringBackPages() {
         const PagePlaces places = std::move(*_places);
         _places.reset();
-        Platform::ILog& log = _session->platform->Log();
+        Platform::ILog& log = _session->Platform().Log();
         PagePlaces::Restored restored;
         try {
-            restored = places.RestoreInto(*_session->scene);
+            restored = places.RestoreInto(_session->Scene());
         } catch (const std::exception& e) {
             // The preview goes on from wherever the pages stopped.
             log.Error(std::string("Pages not brought back: ") + e.what());
@@ -175,10 +163,10 @@ private:
     }
 
     void Show(const SceneFile::SceneLoadError& e) {
-        _session->platform->Log().Error(
+        _session->Platform().Log().Error(
             "Scene not reloaded: " + std::to_string(e.Problems().size()) + " problem(s)\n" +
             e.what());
-        _session->platform->Toasts().Pin(ProblemLines(e, _options.sceneDir, _good));
+        _session->Platform().Toasts().Pin(ProblemLines(e, _options.sceneDir, _good));
     }
 
     const Options& _options;
@@ -232,11 +220,11 @@ int RunWindow(const Options& options) {
     }
     const std::unique_ptr<Session> session = Start(options);
     StopIfAsked();
-    shown = session->platform.get();
-    window->ShowTestAds(session->platform->Ads());
-    AppPlatform& platform = *session->platform;
+    shown = &session->Platform();
+    window->ShowTestAds(session->Platform().Ads());
+    AppPlatform& platform = session->Platform();
     const auto onFrame = [&](double now) { platform.SetNow(now); };
-    const long frames = window->Run(*session->scene, platform.Toasts(), onFrame);
+    const long frames = window->Run(session->Scene(), platform.Toasts(), onFrame);
     platform.Log().Info("Window closed after " + std::to_string(frames) + " frames");
     EndRun(*window, *session, onFrame);
     return 0;

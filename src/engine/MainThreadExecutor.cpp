@@ -5,8 +5,11 @@
 namespace Engine {
 
 void MainThreadExecutor::Post(Action action) {
-    std::lock_guard lock(_mutex);
-    _queue.push_back(std::move(action));
+    {
+        std::lock_guard lock(_mutex);
+        _queue.push_back(std::move(action));
+    }
+    _posted.notify_all();
 }
 
 std::size_t MainThreadExecutor::Drain() {
@@ -28,6 +31,11 @@ std::size_t MainThreadExecutor::Drain() {
 std::size_t MainThreadExecutor::Pending() const {
     std::lock_guard lock(_mutex);
     return _queue.size();
+}
+
+bool MainThreadExecutor::WaitForPost(std::chrono::steady_clock::time_point until) const {
+    std::unique_lock lock(_mutex);
+    return _posted.wait_until(lock, until, [this] { return !_queue.empty(); });
 }
 
 }  // namespace Engine

@@ -5,8 +5,19 @@
 
 namespace Engine {
 
-Scene::Scene(Platform::Services* services, Vector2 canvasSize)
-    : _services(services),
+namespace {
+DelayTimer& OwnOrGiven(DelayTimer* given, std::unique_ptr<MainThreadExecutor>& executor,
+                       std::unique_ptr<DelayTimer>& timer) {
+    if (given) return *given;
+    executor = std::make_unique<MainThreadExecutor>();
+    timer = std::make_unique<DelayTimer>(*executor);
+    return *timer;
+}
+}  // namespace
+
+Scene::Scene(Platform::Services* services, Vector2 canvasSize, DelayTimer* timer)
+    : _timer(OwnOrGiven(timer, _ownExecutor, _ownTimer)),
+      _services(services),
       _canvasSize(canvasSize),
       _routines(_time),
       _tweens(_time),
@@ -21,6 +32,8 @@ Platform::Services& Scene::Services() const {
 }
 
 Scene::~Scene() {
+    // Nothing the scene's own timer holds reaches the tree once it starts to go.
+    if (_ownTimer) _ownTimer->Stop();
     // Routine frames go first: they may hold references into the tree.
     _routines.Clear();
 }
@@ -169,7 +182,7 @@ void Scene::Frame(float unscaledDelta) {
             UnobservedFailures::Raise(std::current_exception(), "frame system");
         }
     }
-    _executor.Drain();
+    Executor().Drain();
 }
 
 }  // namespace Engine

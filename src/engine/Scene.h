@@ -1,6 +1,11 @@
 #pragma once
-// One scene: the object tree, its templates, its time, routines and main-thread executor, and
-// the platform services its components reach.
+// One scene: the object tree, its templates, its time and routines, and what its components reach:
+// the platform services, the main-thread executor and the delay timer.
+//
+// The app gives the scene its timer (and, through it, its executor), made before the platform so
+// that the SDKs get them too; a scene made without one makes its own (tests that build a scene
+// alone) and stops that timer first when it goes. Whoever gives a timer stops it before the
+// scene goes.
 //
 // One frame (Frame), in this order, dispatched from here only:
 //   1. input of this frame (the input queue is routed to widgets),
@@ -22,6 +27,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/DelayTimer.h"
 #include "engine/GameObject.h"
 #include "engine/MainThreadExecutor.h"
 #include "engine/RoutineScheduler.h"
@@ -39,8 +45,12 @@ namespace Engine {
 
 class Scene {
 public:
-    // services may be nullptr for scenes whose components use none (engine tests).
-    explicit Scene(Platform::Services* services, Vector2 canvasSize = {1080, 1920});
+    static constexpr Vector2 DefaultCanvasSize{1080, 1920};
+
+    // services may be nullptr for scenes whose components use none (engine tests); timer nullptr
+    // for a scene that makes its own executor and timer.
+    explicit Scene(Platform::Services* services, Vector2 canvasSize = DefaultCanvasSize,
+                   DelayTimer* timer = nullptr);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -53,7 +63,8 @@ public:
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     RoutineScheduler& Routines() { return _routines; }
-    MainThreadExecutor& Executor() { return _executor; }
+    MainThreadExecutor& Executor() { return _timer.Executor(); }
+    DelayTimer& Timer() { return _timer; }
     // The scene's tweens, advanced first in phase 5 of every frame.
     TweenRunner& Tweens() { return _tweens; }
     Vector2 CanvasSize() const { return _canvasSize; }
@@ -96,13 +107,16 @@ private:
     void RunStarts();
     void RunFrameHooks();
 
-    SceneSingletons _singletons{*this};  // first: made first, destroyed last
+    // Made first, gone last: anything of the scene may post to them until it goes.
+    std::unique_ptr<MainThreadExecutor> _ownExecutor;
+    std::unique_ptr<DelayTimer> _ownTimer;
+    DelayTimer& _timer;
+    SceneSingletons _singletons{*this};  // made before the tree, destroyed after it
     Platform::Services* _services;
     Vector2 _canvasSize;
     Time _time;
     RoutineScheduler _routines;
     TweenRunner _tweens;
-    MainThreadExecutor _executor;
     std::unique_ptr<GameObject> _root;
     std::unique_ptr<Input> _input;
     std::vector<std::unique_ptr<GameObject>> _templates;

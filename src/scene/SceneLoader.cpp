@@ -418,7 +418,8 @@ const std::vector<std::string>& SceneLoader::TopLevelMembers() {
 std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text,
                                                      const std::string& fileName,
                                                      const std::string& assetsDir,
-                                                     Platform::Services* services) const {
+                                                     Platform::Services* services,
+                                                     Engine::DelayTimer* timer) const {
     std::unique_ptr<SceneNode> root;
     try {
         root = ParseJson(text);
@@ -426,7 +427,7 @@ std::unique_ptr<Engine::Scene> SceneLoader::LoadText(const std::string& text,
         throw SceneLoadError(
             {SceneProblem{fileName, "", e.Line(), e.Column(), "", "", e.what(), {}}});
     }
-    auto scene = std::make_unique<Engine::Scene>(services);
+    auto scene = std::make_unique<Engine::Scene>(services, Engine::Scene::DefaultCanvasSize, timer);
     SceneProblems problems(fileName);
     // Values, strings files (beside the assets folder) and template copies.
     const ExpandedScene expanded(*root, fileName,
@@ -451,11 +452,12 @@ std::string SceneLoader::ReadSceneFile(const std::string& sceneDir) {
 }
 
 std::unique_ptr<Engine::Scene> SceneLoader::LoadDirectory(const std::string& sceneDir,
-                                                          Platform::Services* services) const {
+                                                          Platform::Services* services,
+                                                          Engine::DelayTimer* timer) const {
     namespace fs = std::filesystem;
     // Problems name the files inside the folder, as the author writes them in the scene.
     return LoadText(ReadSceneFile(sceneDir), SceneFileName,
-                    (fs::path(sceneDir) / AssetsFolderName).string(), services);
+                    (fs::path(sceneDir) / AssetsFolderName).string(), services, timer);
 }
 
 }  // namespace SceneFile

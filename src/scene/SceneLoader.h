@@ -24,6 +24,9 @@
 #include "scene/IAssetProbe.h"
 #include "scene/TypeRegistry.h"
 
+namespace Engine {
+class DelayTimer;
+}
 namespace Platform {
 struct Services;
 }
@@ -44,13 +47,16 @@ public:
     explicit SceneLoader(const TypeRegistry& types, const IAssetProbe* probe = nullptr)
         : _types(types), _probe(probe) {}
 
+    // The scene is given `timer` (Engine::Scene's constructor; nullptr: it makes its own).
     std::unique_ptr<Engine::Scene> LoadDirectory(const std::string& sceneDir,
-                                                 Platform::Services* services) const;
+                                                 Platform::Services* services,
+                                                 Engine::DelayTimer* timer = nullptr) const;
     // The same from a scene text; `fileName` is what errors name. Its strings files are looked up
     // in the folder that holds `assetsDir`, as beside a scene directory's assets.
     std::unique_ptr<Engine::Scene> LoadText(const std::string& text, const std::string& fileName,
                                             const std::string& assetsDir,
-                                            Platform::Services* services) const;
+                                            Platform::Services* services,
+                                            Engine::DelayTimer* timer = nullptr) const;
 
 private:
     const TypeRegistry& _types;

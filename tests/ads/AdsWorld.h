@@ -45,11 +45,13 @@ struct AdsWorld : TestWorld {
     explicit AdsWorld(TestPlatform::HttpKind http = TestPlatform::HttpKind::Fake,
                       Platform::ISettingsStore* store = nullptr)
         : TestWorld(Options{.http = http, .replaced = {.settings = store}}) {}
-    // A world on other ad SDKs and JSON reader (the desktop's test-mode ones).
+    // A world on other ad SDKs and JSON reader (the desktop's test-mode ones) and the timer they
+    // were built on.
     AdsWorld(Platform::IAdmobSdk& admobSdk, Platform::IUnityAdsSdk& unitySdk,
-             Platform::IJsonRecordReader& reader)
+             Platform::IJsonRecordReader& reader, Engine::DelayTimer& timer)
         : TestWorld(
-              Options{.replaced = {.admob = &admobSdk, .unityAds = &unitySdk, .json = &reader}}) {}
+              Options{.replaced = {.admob = &admobSdk, .unityAds = &unitySdk, .json = &reader},
+                      .timer = &timer}) {}
 
     // beforeCreate runs after the components are made and before the scene is created.
     void Build(const std::function<void(AdSettings&)>& configure = {}, bool withController = true,

@@ -2,9 +2,10 @@
 // consent on the first run, the loading screen that starts the ads and leaves with an
 // interstitial, an install within the interstitials' cool-down (no second interstitial) and one
 // after a rewarded video, the progress,
-// and the file handed to the game. The ads' timing is wall-clock (their SDK threads) in a paced
-// run, whose ad delays are short here to keep it to a few seconds; under --fast the SDKs follow the
-// run's clock, and the same road runs with the default delays in well under a second.
+// and the file handed to the game. The ads' timing is wall-clock (the delay timer's run clock
+// follows the wall) in a paced run, whose ad delays are short here to keep it to a few seconds;
+// under --fast the run clock follows the frames, and the same road runs with the default delays in
+// well under a second.
 #include <gtest/gtest.h>
 
 #include <filesystem>

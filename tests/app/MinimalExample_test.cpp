@@ -2,7 +2,8 @@
 // (its check is one of every repository scene's, SceneTools_test.cpp): its first run played
 // headless goes through consent, an install behind an interstitial with the bar filled, and the
 // open button handing the file to the game; a failed install leaves no full bar.
-// The test ads take wall-clock time (their SDK threads), so the run is paced in real time.
+// The test ads take wall-clock time (the delay timer's run clock follows the wall), so the run is
+// paced in real time.
 #include <gtest/gtest.h>
 
 #include <filesystem>

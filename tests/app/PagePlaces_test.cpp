@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/AppPlatform.h"
+#include "app/AppRun.h"
 #include "app/AppScene.h"
 #include "engine/ui/Toggle.h"
 #include "support/Files.h"
@@ -25,11 +25,7 @@ namespace {
 
 // One start of the app, as the live preview makes each one.
 struct Start {
-    explicit Start(const App::Options& options)
-        : platform(options),
-          scene(App::MakeScene(options, platform.Services())),
-          attached(platform.AttachScene(*scene)),
-          drive(*scene) {
+    explicit Start(const App::Options& options) : run(options), drive(run.Scene()) {
         drive.Frames(1);  // created and started, as the preview's first frame leaves it
     }
 
@@ -41,9 +37,7 @@ struct Start {
     }
     bool Shown(const std::string& path) const { return drive.At(path).ActiveSelf(); }
 
-    App::AppPlatform platform;
-    std::unique_ptr<Engine::Scene> scene;
-    App::AppPlatform::SceneAttachment attached;
+    App::AppRun run;
     TestSupport::SceneDriver drive;
 };
 
@@ -75,12 +69,12 @@ TEST(PagePlaces, AReloadComesBackToThePagesTheAuthorWasOnWithTheStoredConsent) {
         first.drive.Get<UI::UIStates::UISimplePage>(consent).Show();
         first.drive.Advance(1);
         ASSERT_EQ(first.Stack(), (Names{"AddonPage", "ConsentPage"}));
-        places = PagePlaces::Of(*first.scene);
+        places = PagePlaces::Of(first.run.Scene());
     }
     Start again(options);
     // The consent is stored: the start drops the consent page and opens on the loading screen.
     ASSERT_EQ(again.Stack(), (Names{"AddonPage", "LoadingScreen"}));
-    const PagePlaces::Restored restored = places.RestoreInto(*again.scene);
+    const PagePlaces::Restored restored = places.RestoreInto(again.run.Scene());
     EXPECT_EQ(again.Stack(), (Names{"AddonPage", "ConsentPage"}));
     EXPECT_EQ(restored.topPages, (Names{consent}));
     EXPECT_TRUE(restored.gone.empty());
@@ -110,12 +104,12 @@ TEST(PagePlaces, APageTheEditRemovedIsLeftOutAndNamed) {
         first.drive.Tap("Canvas/ConsentPage/ContinueButton");  // stores nothing in this scene
         first.drive.Advance(1);
         ASSERT_EQ(first.Stack(), (Names{"AddonPage"}));
-        places = PagePlaces::Of(*first.scene);
+        places = PagePlaces::Of(first.run.Scene());
     }
     {
         Start again(options);
         ASSERT_EQ(again.Stack(), (Names{"AddonPage", "ConsentPage"}));
-        const PagePlaces::Restored restored = places.RestoreInto(*again.scene);
+        const PagePlaces::Restored restored = places.RestoreInto(again.run.Scene());
         EXPECT_EQ(again.Stack(), (Names{"AddonPage"})) << "back on the page, past the consent page";
         EXPECT_EQ(restored.topPages, (Names{"Canvas/AddonPage"}));
         EXPECT_TRUE(again.Shown("Canvas/AddonPage"));
@@ -127,7 +121,7 @@ TEST(PagePlaces, APageTheEditRemovedIsLeftOutAndNamed) {
         scene.replace(at, 9, "ProductPage");
     TestSupport::WriteFile((app / "scene.json").string(), scene);
     Start renamed(options);
-    const PagePlaces::Restored restored = places.RestoreInto(*renamed.scene);
+    const PagePlaces::Restored restored = places.RestoreInto(renamed.run.Scene());
     EXPECT_EQ(renamed.Stack(), (Names{"ProductPage", "ConsentPage"}));
     EXPECT_TRUE(restored.topPages.empty());
     EXPECT_EQ(restored.gone, (Names{"Canvas/AddonPage"}));

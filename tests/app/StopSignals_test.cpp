@@ -106,7 +106,9 @@ protected:
         WriteFile(Path("install.script"),
                   "tap Canvas/Page/InstallButton\n"
                   "await AddonLoader AddonLoader.OnModLoadEnd 600\n");
-        WriteFile(Path("long.script"), "wait 600\n");
+        // Long enough that even frames back to back (--fast) are still stepping when the signal
+        // comes.
+        WriteFile(Path("long.script"), "wait 86400\n");
     }
     std::filesystem::path Data() const { return dir.Path() / "data"; }
     std::string Path(const std::string& name) const { return (dir.Path() / name).string(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -49,4 +50,16 @@ TEST(MainThreadExecutor, NeverRunsSynchronouslyAndPostsDuringDrainWaitForNextDra
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
     EXPECT_EQ(executor.Drain(), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "nested"}));
+}
+
+TEST(MainThreadExecutor, TellsAWaitingFrameLoopThatSomethingWasPosted) {
+    MainThreadExecutor executor;
+    const auto now = std::chrono::steady_clock::now();
+    EXPECT_FALSE(executor.WaitForPost(now));  // nothing queued: back at `until`
+    std::thread poster([&] { executor.Post([] {}); });
+    EXPECT_TRUE(executor.WaitForPost(now + std::chrono::seconds(30)));
+    poster.join();
+    EXPECT_TRUE(executor.WaitForPost(now));  // still queued until drained
+    EXPECT_EQ(executor.Drain(), 1u);
+    EXPECT_FALSE(executor.WaitForPost(now));
 }

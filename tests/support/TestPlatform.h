@@ -11,10 +11,14 @@
 // directory exists only after InstallGame()). The rest are fakes: settings in memory, a recording
 // log and error reporter, a recording Java bridge, a device with a settable language, audio and a
 // browser that record, a scriptable review service, fixed app info, the default phone screen,
-// scriptable ad SDKs, the real JSON reader and archive reader, and text in fixed metrics.
+// scriptable ad SDKs, the real JSON reader and archive reader, and text in fixed metrics. The
+// main-thread executor and delay timer come first, as in the app: the scriptable AdMob SDK posts
+// to that executor, and scenes given the timer (TestWorld's) drain it.
 #include <memory>
 #include <string>
 
+#include "engine/DelayTimer.h"
+#include "engine/MainThreadExecutor.h"
 #include "platform/Services.h"
 #include "platform/linux/PhoneProfileScreen.h"
 #include "platform/posix/ConfiguredAppInfo.h"
@@ -71,6 +75,8 @@ struct TestPlatform {
     // answer for its package.
     void InstallGame();
 
+    Engine::MainThreadExecutor mainThread;
+    Engine::DelayTimer timer{mainThread};
     TempDir root;
     Platform::InMemorySettingsStore settings;
     Platform::FakeHttpClient fakeHttp;
@@ -86,7 +92,7 @@ struct TestPlatform {
     Platform::RecordingBrowser browser;
     Platform::ConfiguredAppInfo appInfo{ADDON_APP_ID, "play.google.com"};
     Platform::PhoneProfileScreen screen;  // 1080 x 2340 with a 90 pixel notch
-    Platform::FakeAdmobSdk admob;
+    Platform::FakeAdmobSdk admob{mainThread};
     Platform::FakeUnityAdsSdk unityAds;
     Platform::JsonRecordReader json;
 };

@@ -11,10 +11,13 @@ namespace TestSupport {
 TestWorld::TestWorld(Options options)
     : _ownPlatform(std::make_unique<TestPlatform>(options.http, std::move(options.curl))),
       platform(*_ownPlatform),
-      services(MakeServices(options)) {}
+      services(MakeServices(options)),
+      timer(options.timer ? *options.timer : platform.timer) {}
 
 TestWorld::TestWorld(TestPlatform& kept, Options options)
-    : platform(kept), services(MakeServices(options)) {}
+    : platform(kept),
+      services(MakeServices(options)),
+      timer(options.timer ? *options.timer : platform.timer) {}
 
 Platform::Services TestWorld::MakeServices(const Options& options) {
     if (!options.dataDir.empty()) {
@@ -26,26 +29,18 @@ Platform::Services TestWorld::MakeServices(const Options& options) {
     return platform.Services(replaced);
 }
 
-std::unique_ptr<Engine::Scene> TestWorld::Attach(std::unique_ptr<Engine::Scene> scene) {
-    // The ad SDK's callbacks come in on the scene's main thread, as the app's runners post them.
-    admob.SetMainThreadPoster(
-        [s = scene.get()](std::function<void()> a) { s->Executor().Post(std::move(a)); });
-    return scene;
-}
-
 std::unique_ptr<Engine::Scene> TestWorld::NewScene(Engine::Vector2 canvasSize) {
-    return Attach(std::make_unique<Engine::Scene>(&services, canvasSize));
+    return std::make_unique<Engine::Scene>(&services, canvasSize, &timer);
 }
 
 std::unique_ptr<Engine::Scene> TestWorld::Load(const std::string& sceneText) {
-    return Attach(
-        SceneFile::SceneLoader(SceneFile::BuiltInTypes())
-            .LoadText(sceneText, "test.json", platform.files.StreamingAssetsPath(), &services));
+    return SceneFile::SceneLoader(SceneFile::BuiltInTypes())
+        .LoadText(sceneText, "test.json", platform.files.StreamingAssetsPath(), &services, &timer);
 }
 
 std::unique_ptr<Engine::Scene> TestWorld::LoadDirectory(const std::string& sceneDir) {
-    return Attach(
-        SceneFile::SceneLoader(SceneFile::BuiltInTypes()).LoadDirectory(sceneDir, &services));
+    return SceneFile::SceneLoader(SceneFile::BuiltInTypes())
+        .LoadDirectory(sceneDir, &services, &timer);
 }
 
 void TestWorld::WriteAsset(const std::string& relative, const std::string& content) {

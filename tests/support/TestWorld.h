@@ -2,7 +2,8 @@
 // The world a scene of the app's types runs in during a test: the test platform (TestPlatform,
 // with the scriptable ad SDKs and the real JSON reader) in one Services, some of them replaced
 // where a test says so. Scenes are loaded through the app's registry of types, or made empty to be
-// built in code; the scriptable AdMob SDK posts its callbacks to the newest one's main thread.
+// built in code. Its scenes are given the platform's timer (or the one Options names) and so drain
+// its executor, to which the scriptable AdMob SDK posts its callbacks.
 //
 //   TestSupport::TestWorld world;
 //   world.WritePng("images/shot.png", 16, 9);
@@ -29,6 +30,9 @@ public:
         TestPlatform::Replaced replaced = {};
         // Where the app keeps its data, when not in the platform's temp directory.
         std::string dataDir = {};
+        // The timer the scenes are given, when not the platform's (SDKs built on a timer of their
+        // own); whoever made it stops it before the scenes go.
+        Engine::DelayTimer* timer = nullptr;
     };
 
     TestWorld() : TestWorld(Options{}) {}
@@ -64,10 +68,11 @@ public:
     Platform::FakeUnityAdsSdk& unity = platform.unityAds;
     std::unique_ptr<Platform::DesktopFileSystem> files;  // only with Options::dataDir
     Platform::Services services;
+    // The timer the scenes are given (Options::timer, else the platform's).
+    Engine::DelayTimer& timer;
 
 private:
     Platform::Services MakeServices(const Options& options);
-    std::unique_ptr<Engine::Scene> Attach(std::unique_ptr<Engine::Scene> scene);
 };
 
 }  // namespace TestSupport

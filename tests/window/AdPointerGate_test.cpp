@@ -46,11 +46,9 @@ protected:
         Platform::TestModeAdOptions options;
         options.loadDelaySeconds = 0;
         options.rewardedSeconds = 30;
-        _ads = Platform::MakeTestModeAdSdks(options);
+        _ads = Platform::MakeTestModeAdSdks(options, _timer);
         _scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes())
-                     .LoadText(SceneText, "ads.json", _dir.Str(), nullptr);
-        _ads->BindMainThread(
-            [this](std::function<void()> a) { _scene->Executor().Post(std::move(a)); });
+                     .LoadText(SceneText, "ads.json", _dir.Str(), nullptr, &_timer);
         Window::WindowSettings settings;
         settings.phoneWidth = 1080;
         settings.phoneHeight = 1920;
@@ -61,7 +59,7 @@ protected:
     }
     void TearDown() override {
         _window.reset();
-        _ads->Shutdown();
+        _timer.Stop();  // before the scene and the SDKs go
     }
 
     void Step() { _window->Step(*_scene, _toasts, TestSupport::kFrame); }
@@ -70,7 +68,7 @@ protected:
     }
     TestModeAdScreen Admob() const { return _ads->admob.Screen(); }
 
-    // Waits for the SDK's own thread to finish a load (no delay is set: it is due at once).
+    // Waits for the timer's thread to finish a load (no delay is set: it is due at once).
     template <class Ad>
     void Loaded(const std::shared_ptr<Ad>& ad) {
         ad->LoadAd({});
@@ -115,6 +113,8 @@ protected:
     }
 
     TestSupport::TempDir _dir;
+    Engine::MainThreadExecutor _executor;
+    Engine::DelayTimer _timer{_executor};
     std::unique_ptr<Platform::TestModeAdSdks> _ads;
     std::unique_ptr<Engine::Scene> _scene;
     std::unique_ptr<Window::WindowApp> _window;

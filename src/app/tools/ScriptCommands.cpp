@@ -171,16 +171,13 @@ void WatchOrAwait(Context& c) {
         raised = std::make_shared<bool>(false);
         event->watch(*target, [raised](const std::string&) { *raised = true; });
     }
-    // The limit is frame time, and at least as much wall-clock time: frames run back to back in
-    // a --fast run, but what the event waits for (a download on its transfer thread, an ad SDK's
-    // timer) takes real time.
-    const double until = c.scene.GetTime().UnscaledNow() + limit;
-    const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+    // The limit is on the run clock (the frames' time in a --fast run) and the wall clock: frames
+    // run back to back in a --fast run, but what the event waits for (a download on its transfer
+    // thread, an ad SDK's delay) takes real time.
+    const Engine::DelayTimer& timer = c.scene.Timer();
+    const Engine::DelayTimer::Limit until = timer.LimitAfter(limit);
     while (!*raised) {
-        if (c.scene.GetTime().UnscaledNow() >= until &&
-            std::chrono::steady_clock::now() >= wallUntil) {
-            c.Fail(w[2] + " was not raised within the limit");
-        }
+        if (timer.Passed(until)) c.Fail(w[2] + " was not raised within the limit");
         c.hooks.step();
     }
 }

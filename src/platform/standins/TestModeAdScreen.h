@@ -23,10 +23,9 @@ struct TestModeAdOptions {
     double autoCloseSeconds = 0.0;
     // The seed of the fill and failure draws, so that a run can be repeated.
     unsigned seed = 1;
-    // The SDKs count these times on the wall clock, as real SDKs do, or on the run's clock
-    // (AdvanceClock after each frame), for runs that step frames faster than real time.
-    bool followRunClock = false;
 };
+// The SDKs count these times on the run clock of the timer they are given: the wall clock, as real
+// SDKs do, or the frames' time in runs that step frames faster than real time.
 
 struct TestModeAdScreen {
     enum class FullScreen { None, Interstitial, Rewarded };

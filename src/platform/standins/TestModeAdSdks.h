@@ -1,18 +1,19 @@
 #pragma once
 // The ad SDK services of the desktop app: the test-mode AdMob and Unity Ads SDKs and the JSON
-// reader of the ad-keys document, built together and given to the platform services.
+// reader of the ad-keys document, built together on the run's delay timer (and its main-thread
+// executor) and given to the platform services.
 //
-//   auto ads = Platform::MakeTestModeAdSdks(options);
+//   Engine::MainThreadExecutor executor;
+//   Engine::DelayTimer timer(executor);         // first: the SDKs and the scene get them
+//   auto ads = Platform::MakeTestModeAdSdks(options, timer);
 //   Platform::Services services{..., .admob = ads->admob, .unityAds = ads->unityAds,
 //                               .json = ads->json, ...};
-//   Engine::Scene scene(&services);
-//   ads->BindMainThread(
-//       [&scene](std::function<void()> a) { scene.Executor().Post(std::move(a)); });
+//   Engine::Scene scene(&services, canvas, &timer);
 //   ... run the scene ...
-//   ads->Shutdown();                            // before the scene goes
-#include <functional>
+//   timer.Stop();                               // before the scene and the SDKs go
 #include <memory>
 
+#include "engine/DelayTimer.h"
 #include "platform/Services.h"
 #include "platform/posix/JsonRecordReader.h"
 #include "platform/standins/TestModeAdmobSdk.h"
@@ -21,15 +22,9 @@
 namespace Platform {
 
 struct TestModeAdSdks {
-    explicit TestModeAdSdks(const TestModeAdOptions& options) : admob(options), unityAds(options) {}
+    TestModeAdSdks(const TestModeAdOptions& options, Engine::DelayTimer& timer)
+        : admob(options, timer), unityAds(options, timer) {}
 
-    // Both SDKs hand their main-thread work to this poster (the scene's main-thread executor).
-    void BindMainThread(const std::function<void(std::function<void()>)>& post);
-    // Stops both SDK threads: no callback is posted afterwards.
-    void Shutdown();
-    // The run's time after each frame, for SDKs that follow the run's clock (see
-    // TestModeAdOptions).
-    void AdvanceClock(double now);
     // Closes whatever full-screen ad either SDK shows (a script's close tap); false when none.
     bool CloseFullScreenAds();
 
@@ -38,6 +33,7 @@ struct TestModeAdSdks {
     JsonRecordReader json;
 };
 
-std::unique_ptr<TestModeAdSdks> MakeTestModeAdSdks(const TestModeAdOptions& options = {});
+std::unique_ptr<TestModeAdSdks> MakeTestModeAdSdks(const TestModeAdOptions& options,
+                                                   Engine::DelayTimer& timer);
 
 }  // namespace Platform

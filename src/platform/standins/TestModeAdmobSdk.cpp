@@ -1,22 +1,25 @@
 #include "platform/standins/TestModeAdmobSdk.h"
 
-#include <chrono>
 #include <mutex>
 #include <random>
 #include <vector>
 
+#include "engine/MainThreadExecutor.h"
 #include "platform/ILog.h"
-#include "platform/standins/TestModeMainThread.h"
-#include "platform/standins/TestModeTimer.h"
 
 namespace Platform {
 
 // ---- Shared state ------------------------------------------------------------------------------
 
-struct TestModeAdmobSdk::Core {
-    explicit Core(TestModeAdOptions o) : options(o), random(o.seed) {}
+struct TestModeAdmobSdk::Core : std::enable_shared_from_this<Core> {
+    Core(TestModeAdOptions o, Engine::DelayTimer& t) : options(o), random(o.seed), timer(t) {}
 
-    std::chrono::steady_clock::duration Seconds(double s) const { return TestModeSeconds(s); }
+    static Engine::DelayTimer::Seconds Seconds(double s) { return Engine::DelayTimer::Seconds(s); }
+    // Runs the action on the timer's thread once the delay on the run clock is over.
+    void After(Engine::DelayTimer::Seconds delay, std::function<void()> action) {
+        timer.RunAfter(Engine::DelayTimer::Clock::Run, delay, std::move(action));
+    }
+    double Now() const { return timer.Now(Engine::DelayTimer::Clock::Run); }
     // What the app asked for a load: "AdMob test mode: load interstitial unit "ID", extras: npa=1".
     void NoteLoad(const char* kind, const std::string& unitId,
                   const AdmobAdRequest& request) const {
@@ -41,11 +44,13 @@ struct TestModeAdmobSdk::Core {
             screen.fullScreen = kind;
             screen.network = "Admob";
             screen.unitId = unitId;
-            shownAt = timer.Now();
+            shownAt = Now();
             closeCurrent = std::move(close);
         }
         if (options.autoCloseSeconds > 0) {
-            timer.After(Seconds(options.autoCloseSeconds), [this, show] { CloseIf(show); });
+            After(Seconds(options.autoCloseSeconds), [weak = weak_from_this(), show] {
+                if (auto core = weak.lock()) core->CloseIf(show);
+            });
         }
     }
     bool CloseIf(std::uint64_t show) {
@@ -58,7 +63,7 @@ struct TestModeAdmobSdk::Core {
             screen.fullScreen = TestModeAdScreen::FullScreen::None;
             close = std::move(closeCurrent);
         }
-        timer.After({}, std::move(close));
+        After({}, std::move(close));
         return true;
     }
 
@@ -69,12 +74,9 @@ struct TestModeAdmobSdk::Core {
     std::uint64_t showCount = 0;
     double shownAt = 0;  // on the timer's clock
     std::function<void()> closeCurrent;
-    TestModeMainThread mainThread;
     std::vector<std::function<void()>> nativeClicks;  // of ads with registered views
     int visibleBanners = 0;
-    TestModeTimer timer{options.followRunClock
-                            ? TestModeTimer::Time::RunClock
-                            : TestModeTimer::Time::Wall};  // last: its thread stops first
+    Engine::DelayTimer& timer;
 };
 
 namespace {
@@ -90,12 +92,12 @@ public:
     void LoadAd(const AdmobAdRequest& request) override {
         _core->NoteLoad("banner", _unitId, request);
         const bool fill = _core->Draw(_core->options.fillRate);
-        _core->timer.After(_core->Seconds(_core->options.loadDelaySeconds),
-                           [self = shared_from_this(), fill] {
-                               if (!fill) return self->OnAdFailedToLoad.Raise(kNoFill);
-                               self->SetLoaded();
-                               self->OnAdLoaded.Raise();
-                           });
+        _core->After(_core->Seconds(_core->options.loadDelaySeconds),
+                     [self = shared_from_this(), fill] {
+                         if (!fill) return self->OnAdFailedToLoad.Raise(kNoFill);
+                         self->SetLoaded();
+                         self->OnAdLoaded.Raise();
+                     });
     }
     void Show() override { SetVisible(true); }
     void Hide() override { SetVisible(false); }
@@ -132,7 +134,7 @@ public:
             _loaded = false;
         }
         const bool fill = _core->Draw(_core->options.fillRate);
-        _core->timer.After(_core->Seconds(_core->options.loadDelaySeconds), [ad, fill] {
+        _core->After(_core->Seconds(_core->options.loadDelaySeconds), [ad, fill] {
             if (!fill) return ad->OnAdFailedToLoad.Raise(kNoFill);
             std::lock_guard lock(ad->_core->mutex);
             ad->_loaded = true;
@@ -165,7 +167,7 @@ public:
     void Show() override {
         auto self = shared_from_this();
         if (!TakeForShow())
-            return _core->timer.After(
+            return _core->After(
                 {}, [self] { self->OnAdFailedToShow.Raise("The ad could not be shown"); });
         _core->Open(TestModeAdScreen::FullScreen::Interstitial, _unitId,
                     [self] { self->OnAdClosed.Raise(); });
@@ -189,7 +191,7 @@ public:
     void Show() override {
         auto self = shared_from_this();
         if (!TakeForShow())
-            return _core->timer.After(
+            return _core->After(
                 {}, [self] { self->OnAdFailedToShow.Raise("The ad could not be shown"); });
         _core->Open(TestModeAdScreen::FullScreen::Rewarded, _unitId,
                     [self] { self->OnAdClosed.Raise(); });
@@ -197,7 +199,7 @@ public:
             std::lock_guard lock(_core->mutex);
             return _core->showCount;
         }();
-        _core->timer.After(_core->Seconds(_core->options.rewardedSeconds), [self, show] {
+        _core->After(_core->Seconds(_core->options.rewardedSeconds), [self, show] {
             {
                 std::lock_guard lock(self->_core->mutex);
                 if (self->_core->showCount != show ||
@@ -260,12 +262,12 @@ public:
         _core->NoteLoad("native", _unitId, request);
         const bool fill = _core->Draw(_core->options.fillRate);
         auto self = shared_from_this();
-        _core->timer.After(_core->Seconds(_core->options.loadDelaySeconds), [self, fill] {
+        _core->After(_core->Seconds(_core->options.loadDelaySeconds), [self, fill] {
             if (!fill) return self->OnAdFailedToLoad.Raise(self.get(), kNoFill);
             std::weak_ptr<NativeLoader> weak = self;
             auto ad = std::make_shared<NativeAd>([weak] {
                 if (auto loader = weak.lock())
-                    loader->_core->timer.After(
+                    loader->_core->After(
                         {}, [loader] { loader->OnNativeAdClicked.Raise(loader.get()); });
             });
             ad->core = self->_core;
@@ -282,25 +284,19 @@ private:
 
 // ---- The SDK -----------------------------------------------------------------------------------
 
-TestModeAdmobSdk::TestModeAdmobSdk(TestModeAdOptions options)
-    : _core(std::make_shared<Core>(options)) {}
+TestModeAdmobSdk::TestModeAdmobSdk(TestModeAdOptions options, Engine::DelayTimer& timer)
+    : _core(std::make_shared<Core>(options, timer)) {}
 
-TestModeAdmobSdk::~TestModeAdmobSdk() { Shutdown(); }
-
-void TestModeAdmobSdk::Shutdown() {
-    _core->timer.Stop();
-    // What is still held for later holds the ad objects, which hold the core: let go of it so
+TestModeAdmobSdk::~TestModeAdmobSdk() {
+    // The close of the ad on screen holds the ad, which holds the core: let go of it so that
     // nothing keeps itself alive.
     std::function<void()> close;
-    {
-        std::lock_guard lock(_core->mutex);
-        close = std::move(_core->closeCurrent);
-    }
-    _core->mainThread.DropPending();
+    std::lock_guard lock(_core->mutex);
+    close = std::move(_core->closeCurrent);
 }
 
 void TestModeAdmobSdk::Initialize(std::function<void()> onComplete) {
-    if (onComplete) _core->timer.After({}, std::move(onComplete));
+    if (onComplete) _core->After({}, std::move(onComplete));
 }
 
 std::shared_ptr<IAdmobBannerView> TestModeAdmobSdk::CreateBannerView(const std::string& unitId,
@@ -323,11 +319,7 @@ std::shared_ptr<IAdmobNativeAdLoader> TestModeAdmobSdk::CreateNativeAdLoader(
 }
 
 void TestModeAdmobSdk::RunOnMainThread(std::function<void()> action) {
-    _core->mainThread.Post(std::move(action));
-}
-
-void TestModeAdmobSdk::SetMainThreadPoster(Poster poster) {
-    _core->mainThread.SetPoster(std::move(poster));
+    _core->timer.Executor().Post(std::move(action));
 }
 
 TestModeAdScreen TestModeAdmobSdk::Screen() const {
@@ -335,13 +327,11 @@ TestModeAdScreen TestModeAdmobSdk::Screen() const {
     TestModeAdScreen screen = _core->screen;
     screen.bannerVisible = _core->visibleBanners > 0;
     if (screen.fullScreen == TestModeAdScreen::FullScreen::Rewarded) {
-        const double shown = _core->timer.Now() - _core->shownAt;
+        const double shown = _core->Now() - _core->shownAt;
         screen.rewardSecondsLeft = std::max(0.0, _core->options.rewardedSeconds - shown);
     }
     return screen;
 }
-
-void TestModeAdmobSdk::AdvanceClock(double now) { _core->timer.Advance(now); }
 
 bool TestModeAdmobSdk::CloseFullScreenAd() { return _core->CloseIf(0); }
 

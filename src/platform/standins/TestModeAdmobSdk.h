@@ -3,21 +3,22 @@
 // with configurable fill and failure rates, raised on a thread of the SDK's own (as the real SDK
 // does), and kept as screen state that a window draws and a headless run scripts.
 //
-// - RunOnMainThread hands actions to the poster set with SetMainThreadPoster (the app passes the
-//   scene's main-thread executor, so they run during the next frame); actions queued before a
-//   poster is set are handed over when it is.
+// - The SDK is given the run's delay timer when it is built: its delays are RunAfter actions on
+//   the timer's run clock, so its events come on the timer's thread; RunOnMainThread posts to the
+//   timer's main-thread executor, so the actions run during the next frame.
 // - Full-screen ads: an interstitial until its close control is used; a rewarded video whose
 //   reward comes when its countdown ends, closed by its close control (before the end: no
 //   reward). CloseFullScreenAd is that control; TestModeAdOptions::autoCloseSeconds closes them by
 //   themselves.
 // - Native ads carry test assets (texts and pictures of fixed sizes); ClickNativeAd clicks one of
 //   the ads whose views were registered, in the order they were registered.
-// - Shutdown (also run by the destructor) stops the SDK thread: no event is raised after it
-//   returns. The app calls it before it destroys the scene whose components listen.
+// - No event is raised once the timer is stopped; the app stops it before the scene whose
+//   components listen goes. The destructor lets go of what is held for later.
 // Thread-safe.
 #include <functional>
 #include <memory>
 
+#include "engine/DelayTimer.h"
 #include "platform/IAdmobSdk.h"
 #include "platform/standins/TestModeAdScreen.h"
 
@@ -25,9 +26,7 @@ namespace Platform {
 
 class TestModeAdmobSdk : public IAdmobSdk {
 public:
-    using Poster = std::function<void(std::function<void()>)>;
-
-    explicit TestModeAdmobSdk(TestModeAdOptions options = {});
+    TestModeAdmobSdk(TestModeAdOptions options, Engine::DelayTimer& timer);
     ~TestModeAdmobSdk() override;
     TestModeAdmobSdk(const TestModeAdmobSdk&) = delete;
     TestModeAdmobSdk& operator=(const TestModeAdmobSdk&) = delete;
@@ -39,12 +38,6 @@ public:
     std::shared_ptr<IAdmobRewardedAd> CreateRewardedAd(const std::string& unitId) override;
     std::shared_ptr<IAdmobNativeAdLoader> CreateNativeAdLoader(const std::string& unitId) override;
     void RunOnMainThread(std::function<void()> action) override;
-
-    void SetMainThreadPoster(Poster poster);
-    void Shutdown();
-    // With TestModeAdOptions::followRunClock: the run's time after a frame; returns once what was
-    // due by then has run. Main thread only.
-    void AdvanceClock(double now);
 
     TestModeAdScreen Screen() const;
     // The close control of the full-screen ad; false when none is on screen.

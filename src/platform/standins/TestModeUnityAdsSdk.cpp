@@ -1,33 +1,34 @@
 #include "platform/standins/TestModeUnityAdsSdk.h"
 
-#include <chrono>
 #include <map>
 #include <mutex>
 #include <random>
 #include <set>
 #include <vector>
 
+#include "engine/MainThreadExecutor.h"
 #include "platform/ILog.h"
-#include "platform/standins/TestModeMainThread.h"
-#include "platform/standins/TestModeTimer.h"
 
 namespace Platform {
 
 struct TestModeUnityAdsSdk::Core {
-    explicit Core(TestModeAdOptions o) : options(o), random(o.seed) {}
+    Core(TestModeAdOptions o, Engine::DelayTimer& t) : options(o), random(o.seed), timer(t) {}
 
-    std::chrono::steady_clock::duration Seconds(double s) const { return TestModeSeconds(s); }
+    static Engine::DelayTimer::Seconds Seconds(double s) { return Engine::DelayTimer::Seconds(s); }
+    // Runs the action on the timer's thread once the delay on the run clock is over.
+    void After(Engine::DelayTimer::Seconds delay, std::function<void()> action) {
+        timer.RunAfter(Engine::DelayTimer::Clock::Run, delay, std::move(action));
+    }
+    double Now() const { return timer.Now(Engine::DelayTimer::Clock::Run); }
     bool Draw(double rate) {
         std::lock_guard lock(mutex);
         return std::uniform_real_distribution<double>(0, 1)(random) < rate;
     }
-    // Hands a callback to the main thread once the delay is over.
+    // Hands a callback to the main thread once the delay on the run clock is over.
     void Later(double seconds, std::function<void()> callback) {
-        timer.After(Seconds(seconds), [this, callback = std::move(callback)]() mutable {
-            Post(std::move(callback));
-        });
+        timer.PostAfter(Engine::DelayTimer::Clock::Run, Seconds(seconds), std::move(callback));
     }
-    void Post(std::function<void()> callback) { mainThread.Post(std::move(callback)); }
+    void Post(std::function<void()> callback) { timer.Executor().Post(std::move(callback)); }
     // What the app handed the SDK, as an information line.
     void Note(const std::string& line) const {
         if (options.log) options.log->Info("Unity Ads test mode: " + line);
@@ -40,7 +41,7 @@ struct TestModeUnityAdsSdk::Core {
             if (screen.fullScreen == TestModeAdScreen::FullScreen::None ||
                 (show && show != showCount))
                 return false;
-            const double shown = timer.Now() - shownAt;
+            const double shown = Now() - shownAt;
             rewardDue = screen.fullScreen != TestModeAdScreen::FullScreen::Rewarded ||
                         shown >= options.rewardedSeconds;
             screen.fullScreen = TestModeAdScreen::FullScreen::None;
@@ -61,26 +62,18 @@ struct TestModeUnityAdsSdk::Core {
     std::function<void(bool completed)> closeCurrent;
     bool bannerLoaded = false;
     std::map<std::string, std::string> consent;
-    TestModeMainThread mainThread;
-    TestModeTimer timer{options.followRunClock
-                            ? TestModeTimer::Time::RunClock
-                            : TestModeTimer::Time::Wall};  // last: its thread stops first
+    Engine::DelayTimer& timer;
 };
 
-TestModeUnityAdsSdk::TestModeUnityAdsSdk(TestModeAdOptions options)
-    : _core(std::make_shared<Core>(options)) {}
+TestModeUnityAdsSdk::TestModeUnityAdsSdk(TestModeAdOptions options, Engine::DelayTimer& timer)
+    : _core(std::make_shared<Core>(options, timer)) {}
 
-TestModeUnityAdsSdk::~TestModeUnityAdsSdk() { Shutdown(); }
-
-void TestModeUnityAdsSdk::Shutdown() {
-    _core->timer.Stop();
-    // Let go of callbacks still held for later: nothing should keep itself alive through them.
+TestModeUnityAdsSdk::~TestModeUnityAdsSdk() {
+    // Let go of the callback held for the ad on screen: nothing should keep itself alive through
+    // it.
     std::function<void(bool)> close;
-    {
-        std::lock_guard lock(_core->mutex);
-        close = std::move(_core->closeCurrent);
-    }
-    _core->mainThread.DropPending();
+    std::lock_guard lock(_core->mutex);
+    close = std::move(_core->closeCurrent);
 }
 
 void TestModeUnityAdsSdk::Initialize(const std::string& gameId, bool testMode,
@@ -148,7 +141,7 @@ void TestModeUnityAdsSdk::Show(const std::string& placementId, IUnityAdsShowList
                                           : TestModeAdScreen::FullScreen::Interstitial;
             core->screen.network = "UnityAds";
             core->screen.unitId = placementId;
-            core->shownAt = core->timer.Now();
+            core->shownAt = core->Now();
             core->closeCurrent = [placementId, listener](bool completed) {
                 listener->OnUnityAdsShowComplete(placementId,
                                                  completed ? UnityAdsShowCompletionState::Completed
@@ -165,8 +158,8 @@ void TestModeUnityAdsSdk::Show(const std::string& placementId, IUnityAdsShowList
     }
     core->Post([placementId, listener] { listener->OnUnityAdsShowStart(placementId); });
     if (core->options.autoCloseSeconds > 0) {
-        core->timer.After(core->Seconds(core->options.autoCloseSeconds),
-                          [core, show] { core->Close(show); });
+        core->After(core->Seconds(core->options.autoCloseSeconds),
+                    [core, show] { core->Close(show); });
     }
 }
 
@@ -201,21 +194,15 @@ void TestModeUnityAdsSdk::HideBanner() {
     _core->screen.bannerVisible = false;
 }
 
-void TestModeUnityAdsSdk::SetMainThreadPoster(Poster poster) {
-    _core->mainThread.SetPoster(std::move(poster));
-}
-
 TestModeAdScreen TestModeUnityAdsSdk::Screen() const {
     std::lock_guard lock(_core->mutex);
     TestModeAdScreen screen = _core->screen;
     if (screen.fullScreen == TestModeAdScreen::FullScreen::Rewarded) {
-        const double shown = _core->timer.Now() - _core->shownAt;
+        const double shown = _core->Now() - _core->shownAt;
         screen.rewardSecondsLeft = std::max(0.0, _core->options.rewardedSeconds - shown);
     }
     return screen;
 }
-
-void TestModeUnityAdsSdk::AdvanceClock(double now) { _core->timer.Advance(now); }
 
 bool TestModeUnityAdsSdk::CloseFullScreenAd() { return _core->Close(0); }
 

@@ -1,21 +1,22 @@
 #pragma once
 // The Unity Ads SDK of the desktop app in test mode: initialisation, placement loads and shows of
 // test ads after a configurable delay with configurable fill and failure rates, and the banner.
-// Every callback is handed to the main thread through the poster set with SetMainThreadPoster (the
-// app passes the scene's main-thread executor), as the real SDK hands its callbacks over; the
-// delays run on a thread of the SDK's own.
+// Every callback is posted to the main-thread executor of the delay timer the SDK is given when it
+// is built, as the real SDK hands its callbacks to the main thread; the delays are delayed posts
+// on the timer's run clock.
 //
 // - A show puts a full-screen ad on screen: "Interstitial_Android" until its close control is
 //   used (Completed); "Rewarded_Android" with a countdown, Completed when closed after it,
 //   Skipped when closed before. CloseFullScreenAd is the control; autoCloseSeconds closes them by
 //   themselves. Any other placement shows as an interstitial.
 // - An empty game id fails the initialisation (InvalidArgument), as the real SDK does.
-// - Shutdown (also run by the destructor) stops the SDK thread; the app calls it before it
-//   destroys the scene whose components listen.
+// - No callback is posted once the timer is stopped; the app stops it before the scene whose
+//   components listen goes.
 // Thread-safe.
 #include <functional>
 #include <memory>
 
+#include "engine/DelayTimer.h"
 #include "platform/IUnityAdsSdk.h"
 #include "platform/standins/TestModeAdScreen.h"
 
@@ -23,9 +24,7 @@ namespace Platform {
 
 class TestModeUnityAdsSdk : public IUnityAdsSdk {
 public:
-    using Poster = std::function<void(std::function<void()>)>;
-
-    explicit TestModeUnityAdsSdk(TestModeAdOptions options = {});
+    TestModeUnityAdsSdk(TestModeAdOptions options, Engine::DelayTimer& timer);
     ~TestModeUnityAdsSdk() override;
     TestModeUnityAdsSdk(const TestModeUnityAdsSdk&) = delete;
     TestModeUnityAdsSdk& operator=(const TestModeUnityAdsSdk&) = delete;
@@ -40,12 +39,6 @@ public:
     void LoadBanner(const std::string& placementId, UnityBannerLoadOptions options) override;
     void ShowBanner(const std::string& placementId) override;
     void HideBanner() override;
-
-    void SetMainThreadPoster(Poster poster);
-    void Shutdown();
-    // With TestModeAdOptions::followRunClock: the run's time after a frame; returns once what was
-    // due by then has run. Main thread only.
-    void AdvanceClock(double now);
 
     TestModeAdScreen Screen() const;
     // The close control of the full-screen ad; false when none is on screen.

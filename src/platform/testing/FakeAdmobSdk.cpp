@@ -136,31 +136,7 @@ std::shared_ptr<IAdmobNativeAdLoader> FakeAdmobSdk::CreateNativeAdLoader(
 }
 
 void FakeAdmobSdk::RunOnMainThread(std::function<void()> action) {
-    Poster poster;
-    {
-        std::lock_guard lock(_mutex);
-        if (!_poster) {
-            _pending.push_back(std::move(action));
-            return;
-        }
-        poster = _poster;
-    }
-    poster(std::move(action));
-}
-
-void FakeAdmobSdk::SetMainThreadPoster(Poster poster) {
-    std::lock_guard lock(_mutex);
-    _poster = std::move(poster);
-}
-
-std::size_t FakeAdmobSdk::RunPendingMainThreadActions() {
-    std::vector<std::function<void()>> batch;
-    {
-        std::lock_guard lock(_mutex);
-        batch.swap(_pending);
-    }
-    for (auto& action : batch) action();
-    return batch.size();
+    _mainThread.Post(std::move(action));
 }
 
 int FakeAdmobSdk::InitializeCalls() const {

@@ -4,8 +4,8 @@
 // and those calls raise the SDK's events on the calling thread. OnOtherThread runs such a call on
 // a thread of its own, as the real SDK raises its events.
 //
-// RunOnMainThread hands actions to the poster set with SetMainThreadPoster (a test passes the
-// scene's executor); without one it keeps them until RunPendingMainThreadActions.
+// RunOnMainThread posts to the main-thread executor the SDK is given when it is built (a test
+// gives the one its scenes drain), as the app's SDKs post to the app's.
 //
 // Every operation is thread-safe.
 #include <functional>
@@ -15,13 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/MainThreadExecutor.h"
 #include "platform/IAdmobSdk.h"
 
 namespace Platform {
 
 class FakeAdmobSdk : public IAdmobSdk {
 public:
-    using Poster = std::function<void(std::function<void()>)>;
+    explicit FakeAdmobSdk(Engine::MainThreadExecutor& mainThread) : _mainThread(mainThread) {}
 
     class Banner : public IAdmobBannerView {
     public:
@@ -161,9 +162,6 @@ public:
     std::shared_ptr<IAdmobNativeAdLoader> CreateNativeAdLoader(const std::string& unitId) override;
     void RunOnMainThread(std::function<void()> action) override;
 
-    void SetMainThreadPoster(Poster poster);
-    std::size_t RunPendingMainThreadActions();
-
     int InitializeCalls() const;
     // Runs the completion callback of the last Initialize.
     void CompleteInitialization();
@@ -176,9 +174,8 @@ public:
     static void OnOtherThread(const std::function<void()>& action);
 
 private:
+    Engine::MainThreadExecutor& _mainThread;
     mutable std::mutex _mutex;
-    Poster _poster;
-    std::vector<std::function<void()>> _pending;
     int _initializeCalls = 0;
     std::function<void()> _onInitialized;
     std::vector<std::shared_ptr<Banner>> _banners;

@@ -1,6 +1,6 @@
-// The desktop test-mode SDKs under the real components: loads after their delay on the SDKs' own
-// threads, callbacks on the main thread, one banner on screen, full-screen ads closed by a script
-// or by themselves.
+// The desktop test-mode SDKs under the real components: loads after their delay on the delay
+// timer's thread, callbacks on the main thread, one banner on screen, full-screen ads closed by a
+// script or by themselves.
 #include "platform/standins/TestModeAdSdks.h"
 
 #include <gtest/gtest.h>
@@ -10,25 +10,27 @@
 #include <thread>
 
 #include "ads/AdsWorld.h"
+#include "engine/DelayTimer.h"
+#include "engine/MainThreadExecutor.h"
 
 namespace AdsTests {
 namespace {
 
 struct TestModeWorld {
-    explicit TestModeWorld(Platform::TestModeAdOptions options)
-        : sdks(Platform::MakeTestModeAdSdks(options)),
-          world(sdks->admob, sdks->unityAds, sdks->json) {
+    explicit TestModeWorld(Platform::TestModeAdOptions options,
+                           Engine::DelayTimer::RunClock clock = Engine::DelayTimer::RunClock::Wall)
+        : timer(executor, clock),
+          sdks(Platform::MakeTestModeAdSdks(options, timer)),
+          world(sdks->admob, sdks->unityAds, sdks->json, timer) {
         world.Build([](AdSettings& s) {
             s.interAdCoolDown = 0;
             s.videoAdCoolDown = 0;
         });
-        sdks->BindMainThread(
-            [s = world.scene.get()](std::function<void()> a) { s->Executor().Post(std::move(a)); });
         world.controller->StartLoadingAds();
         world.platform.fakeHttp.Last()->Fail(Platform::HttpResult::ProtocolError,
                                              "HTTP/1.1 404 Not Found");
     }
-    ~TestModeWorld() { sdks->Shutdown(); }
+    ~TestModeWorld() { timer.Stop(); }  // before the scene and the SDKs go
 
     // The shown ad's result arrives, watched, and the game's time runs again.
     void ExpectWatched(const ResultLog& log) {
@@ -37,6 +39,8 @@ struct TestModeWorld {
         EXPECT_EQ(world.TimeScale(), 1);
     }
 
+    Engine::MainThreadExecutor executor;
+    Engine::DelayTimer timer;
     std::unique_ptr<Platform::TestModeAdSdks> sdks;
     AdsWorld world;
 };
@@ -102,12 +106,11 @@ TEST(TestModeSdksRunClock, LoadsAndCountdownsFollowTheFrames) {
     Platform::TestModeAdOptions options;
     options.loadDelaySeconds = 0.5;
     options.rewardedSeconds = 5;
-    options.followRunClock = true;
-    TestModeWorld t(options);
+    TestModeWorld t(options, Engine::DelayTimer::RunClock::Frames);
     auto& w = t.world;
     const auto frame = [&] {
         w.Frames(1, 0.1f);
-        t.sdks->AdvanceClock(w.scene->GetTime().UnscaledNow());
+        t.timer.Advance(w.scene->GetTime().UnscaledNow());
     };
     std::this_thread::sleep_for(std::chrono::milliseconds(700));  // wall time: changes nothing
     for (int i = 0; i < 4; ++i) frame();                          // 0.4 s of frame time
