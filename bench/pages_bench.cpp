@@ -21,7 +21,6 @@
 #include <cairo.h>
 
 #include <cmath>
-
 #include <memory>
 #include <vector>
 
