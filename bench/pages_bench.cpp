@@ -11,8 +11,16 @@
 //                        tweens and the side menu gliding.
 // BM_StressFrame/N       100 pages sliding and N standalone tweens (N = 0 .. 10000), for how the
 //                        cost grows with the number of tweens.
+// BM_UnchangedFrame/N    finding that nothing changed in a frame of N objects (pictures and
+//                        texts in a grid over a 1080 x 2340 canvas), drawn at that size: the
+//                        display list built and compared with the last one (N = 1000 .. 10000).
+// BM_NudgeRepaint        one small object of a dense grid (texts over pictures, each reaching
+//                        its neighbours) moving 1 px back and forth; repaintedShare is the part
+//                        of the target that each frame draws again.
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -30,6 +38,7 @@
 #include "ui/pages/UIPagesController.h"
 #include "ui/pages/UISimplePage.h"
 #include "ui/side_menu/SideAndSlideMenu.h"
+#include "window/SceneRenderer.h"
 
 namespace {
 
@@ -211,6 +220,115 @@ void BM_StressFrame(benchmark::State& state) {
     state.counters["liveSequences"] = static_cast<double>(scene.Tweens().LiveCount());
 }
 BENCHMARK(BM_StressFrame)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000);
+
+constexpr int TargetWidth = 1080, TargetHeight = 2340;
+
+// A target of the phone's full size that DrawChanges keeps across frames.
+class Target {
+public:
+    Target()
+        : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, TargetWidth, TargetHeight)),
+          _cr(cairo_create(_surface)) {}
+    ~Target() {
+        cairo_destroy(_cr);
+        cairo_surface_destroy(_surface);
+    }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    cairo_t* Cr() const { return _cr; }
+
+private:
+    cairo_surface_t* _surface;
+    cairo_t* _cr;
+};
+
+// `count` objects in a grid that fills the canvas: every third a text (each its own), the others
+// pictures of a few colours.
+std::vector<Engine::GameObject*> Grid(Scene& scene, int count) {
+    const int columns = std::max(
+        1, static_cast<int>(std::ceil(std::sqrt(count * double(TargetWidth) / TargetHeight))));
+    const int rows = (count + columns - 1) / columns;
+    const float w = float(TargetWidth) / columns, h = float(TargetHeight) / rows;
+    std::vector<Engine::GameObject*> objects;
+    for (int i = 0; i < count; ++i) {
+        auto& o = scene.CreateObject(Named("o", i));
+        o.Transform().anchorMin = o.Transform().anchorMax = {0, 0};
+        o.Transform().pivot = {0, 0};
+        o.Transform().anchoredPosition = {float(i % columns) * w, float(i / columns) * h};
+        o.Transform().sizeDelta = {w, h};
+        if (i % 3 == 0) {
+            auto& text = o.AddComponent<Engine::Text>();
+            text.text = Named("t", i);
+            text.fontSize = std::max(6.0f, h * 0.6f);
+        } else {
+            o.AddComponent<Engine::Image>().color = {0.1f * float(i % 7), 0.5f, 0.8f, 1};
+        }
+        objects.push_back(&o);
+    }
+    return objects;
+}
+
+void BM_UnchangedFrame(benchmark::State& state) {
+    Scene scene(nullptr, {TargetWidth, TargetHeight});
+    Grid(scene, static_cast<int>(state.range(0)));
+    scene.Frame(FrameTime);
+    Target target;
+    Window::SceneRenderer renderer;
+    renderer.DrawChanges(scene, target.Cr(), TargetWidth, TargetHeight);
+    renderer.DrawChanges(scene, target.Cr(), TargetWidth, TargetHeight);
+    for (auto _ : state) {
+        const Window::Damage damage =
+            renderer.DrawChanges(scene, target.Cr(), TargetWidth, TargetHeight);
+        if (!damage.Empty()) state.SkipWithError("an unchanged frame drew");
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_UnchangedFrame)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_NudgeRepaint(benchmark::State& state) {
+    Scene scene(nullptr, {TargetWidth, TargetHeight});
+    // 36 x 36 cells; under each text a picture as wide as the cell, so that everything touches
+    // its neighbours.
+    std::vector<Engine::GameObject*> cells;
+    for (int i = 0; i < 30 * 65; ++i) {
+        auto& o = scene.CreateObject(Named("c", i));
+        o.Transform().anchorMin = o.Transform().anchorMax = o.Transform().pivot = {0, 0};
+        o.Transform().anchoredPosition = {float(i % 30) * 36, float(i / 30) * 36};
+        o.Transform().sizeDelta = {36, 36};
+        o.AddComponent<Engine::Image>().color = {0.2f, 0.1f * float(i % 9), 0.6f, 1};
+        auto& label = scene.CreateObject("label", &o);
+        label.Transform().Stretch();
+        auto& text = label.AddComponent<Engine::Text>();
+        text.text = "Ag";
+        text.fontSize = 30;
+        cells.push_back(&o);
+    }
+    Engine::GameObject& moving = *cells[32 * 30 + 15];
+    scene.Frame(FrameTime);
+    Target target;
+    Window::SceneRenderer renderer;
+    renderer.DrawChanges(scene, target.Cr(), TargetWidth, TargetHeight);
+    double repainted = 0;
+    long frames = 0;
+    float step = 1;
+    for (auto _ : state) {
+        moving.Transform().anchoredPosition.x += step;
+        step = -step;
+        const Window::Damage damage =
+            renderer.DrawChanges(scene, target.Cr(), TargetWidth, TargetHeight);
+        for (const Window::PixelRect& r : damage.Rects()) repainted += double(r.Area());
+        ++frames;
+    }
+    state.counters["repaintedShare"] =
+        repainted / double(frames) / (double(TargetWidth) * TargetHeight);
+}
+BENCHMARK(BM_NudgeRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

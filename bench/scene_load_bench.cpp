@@ -66,8 +66,9 @@ void BM_WideScene(benchmark::State& state) {
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_WideScene)
-    ->RangeMultiplier(10)
-    ->Range(100, 10000)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 #include <vector>
 
 #include "scene/JsonTextScan.h"
@@ -149,6 +150,51 @@ private:
     std::unique_ptr<Source> _ownedSource;
 };
 
+// Builds the document as the library's own parser does, and notes the first member name that a
+// record repeats (as read, so "a" and "\u0061" are the same name). Each record's names are looked
+// up in a set of their own: a record of thousands of members, or a list of thousands of records,
+// costs in step with its size.
+class DomWatchingKeys {
+public:
+    explicit DomWatchingKeys(Json& document) : _dom(document, true) {}
+
+    const std::string& Duplicate() const { return _duplicate; }
+
+    bool null() { return _dom.null(); }
+    bool boolean(bool value) { return _dom.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return _dom.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return _dom.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const std::string& written) {
+        return _dom.number_float(value, written);
+    }
+    bool string(std::string& value) { return _dom.string(value); }
+    bool binary(Json::binary_t& value) { return _dom.binary(value); }
+    bool start_object(std::size_t size) {
+        _open.emplace_back();
+        return _dom.start_object(size);
+    }
+    bool key(std::string& name) {
+        if (!_open.back().insert(name).second && _duplicate.empty()) _duplicate = name;
+        return _dom.key(name);
+    }
+    bool end_object() {
+        _open.pop_back();
+        return _dom.end_object();
+    }
+    bool start_array(std::size_t size) { return _dom.start_array(size); }
+    bool end_array() { return _dom.end_array(); }
+    // Throws the parser's own exception (a syntax error, a number too large).
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        return _dom.parse_error(position, token, error);
+    }
+
+private:
+    nlohmann::detail::json_sax_dom_parser<Json> _dom;
+    std::vector<std::unordered_set<std::string>> _open;
+    std::string _duplicate;
+};
+
 }  // namespace
 
 std::unique_ptr<SceneNode> ParseJson(const std::string& text) {
@@ -165,22 +211,9 @@ std::unique_ptr<SceneNode> ParseJson(const std::string& text) {
     auto document = std::make_unique<Json>();
     // The JSON library keeps one of two members of the same name; a scene file with both is a
     // mistake the author should hear of.
-    std::vector<std::vector<std::string>> open;
-    std::string duplicate;
-    auto watchKeys = [&](int, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start) open.emplace_back();
-        if (event == Json::parse_event_t::object_end && !open.empty()) open.pop_back();
-        if (event == Json::parse_event_t::key && !open.empty()) {
-            const std::string key = parsed.get<std::string>();
-            for (const std::string& k : open.back()) {
-                if (k == key && duplicate.empty()) duplicate = key;
-            }
-            open.back().push_back(key);
-        }
-        return true;
-    };
+    DomWatchingKeys reader(*document);
     try {
-        *document = Json::parse(text, watchKeys);
+        Json::sax_parse(text, &reader);
     } catch (const Json::exception& e) {
         // Syntax errors, and numbers too large for any type ("number overflow parsing ...").
         std::string what = e.what();
@@ -209,7 +242,7 @@ std::unique_ptr<SceneNode> ParseJson(const std::string& text) {
         throw errorAt("not valid JSON: " + what, offset);
     }
     ValuePlaces places = ScanValues(text);
-    if (!duplicate.empty()) {
+    if (const std::string& duplicate = reader.Duplicate(); !duplicate.empty()) {
         // The parser keeps one of the two; where the second stands is the scan's to say (unless
         // the two are written differently, "a" and "\u0061").
         throw errorAt("member \"" + duplicate + "\" appears twice in one record",

@@ -117,8 +117,6 @@ void DisplayList::Build(const Engine::Scene& scene, const CanvasFrame& frame,
     _frame = &frame;
     _texts = &texts;
     _memo = memo;
-    // Objects that went leave their entries; past a bound the memo starts again.
-    if (_memo && _memo->size() > 4096) _memo->clear();
     _overlays = overlays;
     _width = frame.Width();
     _height = frame.Height();
@@ -160,6 +158,7 @@ void DisplayList::Build(const Engine::Scene& scene, const CanvasFrame& frame,
     _effects.clear();
     _lists.clear();
     _frame = nullptr;
+    if (_memo) _memo->EndList();
     _memo = nullptr;
 }
 
@@ -269,9 +268,8 @@ void DisplayList::AddWidgets(const Engine::GameObject& object, cairo_t* survey, 
     }
     item.key = key.Value();
     if (_memo) {
-        if (const auto it = _memo->find(&object);
-            it != _memo->end() && it->second.first == item.key) {
-            item.bounds = it->second.second;
+        if (const PixelRect* known = _memo->Find(&object, item.key)) {
+            item.bounds = *known;
             _items.push_back(std::move(item));
             return;
         }
@@ -283,7 +281,7 @@ void DisplayList::AddWidgets(const Engine::GameObject& object, cairo_t* survey, 
                  std::max(reach.y + reach.h, ink.y + ink.h) - y0};
     }
     item.bounds = DeviceBounds(item.matrix, reach, clip);
-    if (_memo) (*_memo)[&object] = {item.key, item.bounds};
+    if (_memo) _memo->Put(&object, item.key, item.bounds);
     _items.push_back(std::move(item));
 }
 

@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "platform/standins/TestModeAdScreen.h"
 #include "window/CanvasFrame.h"
 #include "window/Damage.h"
+#include "window/ReachMemo.h"
 
 namespace Engine {
 class Camera;
@@ -69,14 +69,11 @@ struct DrawItem {
     Engine::SpritePtr sprite;
 };
 
-// The reach of items of earlier lists by id, with the key it was worked out for: an item with the
-// same key reaches as far, and its text need not be measured again.
-using ReachMemo = std::unordered_map<const void*, std::pair<std::uint64_t, PixelRect>>;
-
 class DisplayList {
 public:
     // The items of `scene` drawn into a target of frame's size whose matrix is `base`. Text is
-    // measured through `texts` (the layouts it makes are the ones drawing uses).
+    // measured through `texts` (the layouts it makes are the ones drawing uses); with a memo, only
+    // the texts whose items it does not know yet.
     void Build(const Engine::Scene& scene, const CanvasFrame& frame, const cairo_matrix_t& base,
                TextLayoutCache& texts, const Overlays& overlays, ReachMemo* memo = nullptr);
 

@@ -1,5 +1,7 @@
 #include "window/SceneRenderer.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -47,9 +49,11 @@ Damage SceneRenderer::DrawChanges(const Engine::Scene& scene, cairo_t* cr, int w
     }
     CompleteDamage(_next, damage);
     if (!damage.Empty()) {
+        cairo_region_t* whole = WholeItems(_next, damage);
         _images.SetDamage(&damage);
-        Paint(_next, cr, frame, damage);
+        Paint(_next, cr, frame, damage, whole);
         _images.SetDamage(nullptr);
+        if (whole) cairo_region_destroy(whole);
     }
     std::swap(_last, _next);
     _hasLast = true;
@@ -80,30 +84,127 @@ bool SameWhenCut(const DrawItem& item) {
 
 void SceneRenderer::CompleteDamage(const DisplayList& list, Damage& damage) const {
     const auto& items = list.Items();
+    // Only blurs widen it, so this ends after as many rounds as there are blurs that chain.
     for (bool widened = true; widened && !damage.Empty();) {
         widened = false;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const DrawItem& item = items[i];
-            if (!damage.Intersects(item.bounds) || damage.Covers(item.bounds)) continue;
-            if (item.blurs) {
-                // A blur reads every pixel of its box: either all of them are drawn afresh, or the
-                // kept result over the same content is put back.
-                const auto* image = item.object->GetComponent<Engine::Image>();
-                if (image && _images.HasBlur(*image, BlurKey(list, i))) continue;
-            } else if (SameWhenCut(item)) {
+            if (!item.blurs || !damage.Intersects(item.bounds) || damage.Covers(item.bounds))
                 continue;
-            }
+            // A blur reads every pixel of its box: either all of them are drawn afresh, or the
+            // kept result over the same content is put back.
+            const auto* image = item.object->GetComponent<Engine::Image>();
+            if (image && _images.HasBlur(*image, BlurKey(list, i))) continue;
             damage.Add(item.bounds);
             widened = true;
         }
     }
 }
 
+cairo_region_t* SceneRenderer::WholeItems(const DisplayList& list, const Damage& damage) const {
+    cairo_region_t* whole = nullptr;
+    for (const DrawItem& item : list.Items()) {
+        if (item.blurs || SameWhenCut(item) || !damage.Intersects(item.bounds) ||
+            damage.Covers(item.bounds)) {
+            continue;
+        }
+        if (!whole) whole = cairo_region_create();
+        const cairo_rectangle_int_t r{item.bounds.x, item.bounds.y, item.bounds.w, item.bounds.h};
+        cairo_region_union_rectangle(whole, &r);
+    }
+    if (!whole) return nullptr;
+    // One rectangle round them and the damage, beyond the damage: a clip of many rectangles would
+    // let the rasteriser cut a picture's edge otherwise than one rectangle does.
+    cairo_rectangle_int_t round;
+    cairo_region_get_extents(whole, &round);
+    const PixelRect bounds = damage.Bounds().Union({round.x, round.y, round.width, round.height});
+    cairo_region_destroy(whole);
+    const cairo_rectangle_int_t all{bounds.x, bounds.y, bounds.w, bounds.h};
+    whole = cairo_region_create_rectangle(&all);
+    for (const PixelRect& d : damage.Rects()) {
+        const cairo_rectangle_int_t r{d.x, d.y, d.w, d.h};
+        cairo_region_subtract_rectangle(whole, &r);
+    }
+    if (cairo_region_is_empty(whole)) {
+        cairo_region_destroy(whole);
+        return nullptr;
+    }
+    return whole;
+}
+
+namespace {
+
+// The pixels of a 32-bit image target in some rectangles, to be put back after drawing over them.
+class KeptPixels {
+public:
+    KeptPixels(cairo_surface_t* target, cairo_region_t* region) : _target(target), _region(region) {
+        cairo_surface_flush(_target);
+        unsigned char* data = cairo_image_surface_get_data(_target);
+        const int stride = cairo_image_surface_get_stride(_target);
+        for (int i = 0; i < cairo_region_num_rectangles(_region); ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(_region, i, &r);
+            for (int y = r.y; y < r.y + r.height; ++y) {
+                const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride + r.x * 4;
+                _pixels.insert(_pixels.end(), row, row + static_cast<std::size_t>(r.width) * 4);
+            }
+        }
+    }
+    void PutBack() {
+        cairo_surface_flush(_target);
+        unsigned char* data = cairo_image_surface_get_data(_target);
+        const int stride = cairo_image_surface_get_stride(_target);
+        std::size_t at = 0;
+        for (int i = 0; i < cairo_region_num_rectangles(_region); ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(_region, i, &r);
+            const std::size_t bytes = static_cast<std::size_t>(r.width) * 4;
+            for (int y = r.y; y < r.y + r.height; ++y) {
+                std::copy_n(&_pixels[at], bytes,
+                            data + static_cast<std::ptrdiff_t>(y) * stride + r.x * 4);
+                at += bytes;
+            }
+        }
+        cairo_surface_mark_dirty(_target);
+    }
+
+private:
+    cairo_surface_t* _target;
+    cairo_region_t* _region;
+    std::vector<unsigned char> _pixels;
+};
+
+bool IsImage32(cairo_surface_t* surface) {
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
+}
+
+}  // namespace
+
 void SceneRenderer::Paint(const DisplayList& list, cairo_t* cr, const CanvasFrame& frame,
-                          const Damage& damage) {
+                          const Damage& damage, cairo_region_t* whole) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    Damage all(damage.Target().w, damage.Target().h);
+    const Damage* drawn = &damage;
+    if (whole && !IsImage32(target)) {
+        // Nothing to put back from: the whole target is drawn.
+        all.AddAll();
+        drawn = &all;
+        whole = nullptr;
+    }
+    std::optional<KeptPixels> kept;
+    if (whole) kept.emplace(target, whole);
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    for (const PixelRect& r : damage.Rects()) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    if (whole) {
+        cairo_rectangle_int_t round;
+        cairo_region_get_extents(whole, &round);
+        const PixelRect all = drawn->Bounds().Union({round.x, round.y, round.width, round.height});
+        cairo_rectangle(cr, all.x, all.y, all.w, all.h);
+    } else {
+        for (const PixelRect& r : drawn->Rects()) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    }
     cairo_clip(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
@@ -113,13 +214,15 @@ void SceneRenderer::Paint(const DisplayList& list, cairo_t* cr, const CanvasFram
     cairo_rectangle(cr, screen.x, screen.y, screen.w, screen.h);
     cairo_clip(cr);
     const auto& items = list.Items();
+    // Only what reaches into the damage: beyond it, what is drawn is put back.
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (damage.Intersects(items[i].bounds)) PaintItem(list, i, cr, frame);
+        if (drawn->Intersects(items[i].bounds)) PaintItem(list, i, cr, frame);
     }
     cairo_identity_matrix(cr);
     TestAdPainter::Draw(list.GetOverlays().ads, cr, frame, &_texts);
     ToastPainter::Draw(list.GetOverlays().toasts, cr, frame);
     cairo_restore(cr);
+    if (kept) kept->PutBack();
 }
 
 void SceneRenderer::PaintItem(const DisplayList& list, std::size_t index, cairo_t* cr,

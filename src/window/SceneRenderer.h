@@ -18,10 +18,13 @@
 // The canvas fills the target, scaled uniformly and centred (CanvasFrame); the rest is black.
 //
 // Draw draws all of it. DrawChanges draws only what changed since its last call: it compares the
-// frame's display list with the last one (DisplayList), redraws the changed parts (clipped to
-// them; every pixel there comes out as Draw would make it) and returns them; nothing changed,
-// nothing is drawn. Shaped text (TextLayoutCache), scaled pictures (PictureCache) and blurred
-// layers are kept between frames.
+// frame's display list with the last one (DisplayList), redraws the changed parts (every pixel
+// there comes out as Draw would make it) and returns them; nothing changed, nothing is drawn. An
+// item that the changed parts cut and that may draw otherwise when cut (text, curves, turned
+// edges) is drawn whole, and the pixels it covers beyond the changed parts are put back as they
+// were: the redrawn area is the change and the items it touches, not what those touch in turn.
+// Shaped text (TextLayoutCache), scaled pictures (PictureCache) and blurred layers are kept between
+// frames.
 #include <cairo.h>
 
 #include <string>
@@ -55,13 +58,18 @@ public:
     const PictureCache& Pictures() const { return _images.Scaled(); }
 
 private:
-    void Paint(const DisplayList& list, cairo_t* cr, const CanvasFrame& frame,
-               const Damage& damage);
+    // Draws the items that reach into `damage` under a clip of `damage` and `whole` (the items'
+    // rectangles that must not be cut).
+    void Paint(const DisplayList& list, cairo_t* cr, const CanvasFrame& frame, const Damage& damage,
+               cairo_region_t* whole = nullptr);
     void PaintItem(const DisplayList& list, std::size_t index, cairo_t* cr,
                    const CanvasFrame& frame);
-    // Widens the damage over every item that it reaches and that must be drawn whole: blur layers
-    // that cannot be put back, and items that may draw otherwise when cut by the damage's edge.
+    // Widens the damage over the blur layers that it reaches and whose kept result cannot be put
+    // back: they read every pixel of their box.
     void CompleteDamage(const DisplayList& list, Damage& damage) const;
+    // The rectangles of the items that the damage reaches without holding them and that may draw
+    // otherwise when cut by its edge; null when there are none.
+    cairo_region_t* WholeItems(const DisplayList& list, const Damage& damage) const;
     std::uint64_t BlurKey(const DisplayList& list, std::size_t index) const;
 
     ImagePainter _images;

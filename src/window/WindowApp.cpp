@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -146,21 +147,28 @@ bool WindowApp::HandleEvent(const SDL_Event& e, Engine::Scene& scene) {
     return true;
 }
 
-void WindowApp::EnsureCanvas(int w, int h) {
-    if (_canvas && w == _canvasWidth && h == _canvasHeight) return;
+void WindowApp::EnsureCanvas(int w, int h, std::uint32_t windowFormat) {
+    // Drawn in the window's own format where Cairo has it, so that showing a frame is a plain
+    // copy of rows: the window's surface is mostly RGB without alpha (X11, the dummy driver), and
+    // converting ARGB into it costs about three times as much. Every pixel is opaque, so both
+    // formats hold the same colours.
+    const bool rgb = windowFormat == SDL_PIXELFORMAT_RGB888;
+    if (_canvas && w == _canvasWidth && h == _canvasHeight && rgb == _canvasRgb) return;
     if (_shown) SDL_FreeSurface(_shown);
     if (_canvas) cairo_surface_destroy(_canvas);
-    _canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    _canvas = cairo_image_surface_create(rgb ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(_canvas) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot make the window's canvas");
-    // Cairo's ARGB32 is SDL's ARGB8888 in native byte order; copied as it is, without blending.
-    _shown = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(_canvas), w, h, 32,
-                                                cairo_image_surface_get_stride(_canvas),
-                                                SDL_PIXELFORMAT_ARGB8888);
+    // Cairo's ARGB32 is SDL's ARGB8888 in native byte order, its RGB24 SDL's RGB888 (XRGB8888);
+    // copied as they are, without blending.
+    _shown = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(_canvas), w, h, 32, cairo_image_surface_get_stride(_canvas),
+        rgb ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
     if (!_shown) throw std::runtime_error(SdlError("cannot make the window's canvas"));
     SDL_SetSurfaceBlendMode(_shown, SDL_BLENDMODE_NONE);
     _canvasWidth = w;
     _canvasHeight = h;
+    _canvasRgb = rgb;
     _sceneRenderer.Forget();
     _presentAgain = true;
 }
@@ -175,7 +183,7 @@ void WindowApp::Present(const Engine::Scene& scene, Toasts& toasts, bool capture
     if (window != _windowSurface)
         _presentAgain = true;  // made anew (resized): it holds nothing yet
     _windowSurface = window;
-    EnsureCanvas(w, h);
+    EnsureCanvas(w, h, window->format->format);
     cairo_t* cr = cairo_create(_canvas);
     const Damage damage = _sceneRenderer.DrawChanges(
         scene, cr, w, h, Overlays{toasts.Visible(scene.GetTime().UnscaledNow()), AdScreens()});
@@ -207,7 +215,17 @@ void WindowApp::Present(const Engine::Scene& scene, Toasts& toasts, bool capture
 
 void WindowApp::Capture() const {
     cairo_surface_flush(_canvas);
-    if (cairo_surface_write_to_png(_canvas, _settings.capture.c_str()) != CAIRO_STATUS_SUCCESS) {
+    // Written as a screenshot is, with its (opaque) alpha, whatever the canvas's format.
+    cairo_surface_t* image =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _canvasWidth, _canvasHeight);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, _canvas, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const cairo_status_t status = cairo_surface_write_to_png(image, _settings.capture.c_str());
+    cairo_surface_destroy(image);
+    if (status != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot capture the window to '" + _settings.capture + "'");
     }
 }

@@ -12,12 +12,14 @@
 // Step runs one frame of a given time, for tests.
 //
 // A frame draws only what changed on screen (SceneRenderer::DrawChanges) into a canvas that the
-// window keeps, copies only those rectangles into the window's surface and hands only them to the
-// display, and presents nothing when nothing changed (all of it when the window was uncovered or
-// resized): an idle scene costs its logic frame and the comparison, and no drawing.
+// window keeps (in the window's pixel format where Cairo has it, so that the copy is a plain one),
+// copies only those rectangles into the window's surface and hands only them to the display, and
+// presents nothing when nothing changed (all of it when the window was uncovered or resized): an
+// idle scene costs its logic frame and the comparison, and no drawing.
 //
 // The window opens SDL's video subsystem only and closes only that: the sound that the platform
 // plays through SDL audio goes on whatever the window does.
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -93,7 +95,7 @@ private:
     Engine::Vector2 ToCanvas(const Engine::Scene& scene, double x, double y) const;
     AdPointerGate::Screens AdScreens() const;
     void Present(const Engine::Scene& scene, Toasts& toasts, bool capture);
-    void EnsureCanvas(int width, int height);
+    void EnsureCanvas(int width, int height, std::uint32_t windowFormat);
     void Capture() const;
 
     WindowSettings _settings;
@@ -103,6 +105,7 @@ private:
     SDL_Surface* _shown = nullptr;          // the canvas's pixels, for copying into the window
     int _canvasWidth = 0;
     int _canvasHeight = 0;
+    bool _canvasRgb = false;    // RGB24 (the window's format), not ARGB32
     bool _presentAgain = true;  // the window lost what it showed (uncovered, resized)
     long _framesPresented = 0;
     SceneRenderer _sceneRenderer;

@@ -395,6 +395,53 @@ TEST(SceneRenderer, AnIdleSceneDrawsNothingUntilSomethingChanges) {
     EXPECT_TRUE(renderer.DrawChanges(*scene, kept.Cr(), w, h).Empty());
 }
 
+// A grid of pictures with texts over them, each reaching into its neighbours, and some cells
+// turned: one small object moving by a pixel or less redraws its neighbourhood, never the grid
+// that touches it neighbour by neighbour, and the target ends up as a full drawing makes it.
+TEST(SceneRenderer, AMoveInADenseSceneRedrawsItsNeighbourhoodAsDrawingAllWould) {
+    Engine::Scene scene(nullptr, {400, 400});
+    std::vector<Engine::GameObject*> cells;
+    for (int i = 0; i < 16 * 16; ++i) {
+        auto& cell = scene.CreateObject("Cell");
+        cell.Transform().anchorMin = cell.Transform().anchorMax = cell.Transform().pivot = {0, 0};
+        cell.Transform().anchoredPosition = {float(i % 16) * 25, float(i / 16) * 25};
+        cell.Transform().sizeDelta = {25, 25};
+        if (i % 5 == 0) cell.Transform().rotationZ = 15;
+        cell.AddComponent<Engine::Image>().color = {0.2f, 0.05f * float(i % 11), 0.6f, 1};
+        auto& label = scene.CreateObject("Label", &cell);
+        label.Transform().Stretch();
+        auto& text = label.AddComponent<Engine::Text>();
+        text.text = "Ag";
+        text.fontSize = 24;
+        cells.push_back(&cell);
+    }
+    scene.Frame(TestSupport::kFrame);
+    const int w = 300, h = 300;  // 0.75 of the canvas: positions fall between pixels
+    Canvas kept(w, h);
+    Window::SceneRenderer changes;
+    changes.DrawChanges(scene, kept.Cr(), w, h);
+    Engine::RectTransform& moving = cells[8 * 16 + 7]->Transform();
+    const std::vector<std::pair<const char*, Engine::Vector2>> moves = {
+        {"a pixel right", {4.0f / 3, 0}},
+        {"a pixel up", {0, 4.0f / 3}},
+        {"half a pixel back", {-0.66f, -0.66f}},
+    };
+    for (const auto& [name, by] : moves) {
+        SCOPED_TRACE(name);
+        moving.anchoredPosition = moving.anchoredPosition + by;
+        scene.Frame(TestSupport::kFrame);
+        const Window::Damage damage = changes.DrawChanges(scene, kept.Cr(), w, h);
+        Canvas fresh(w, h);
+        Window::SceneRenderer().Draw(scene, fresh.Cr(), w, h);
+        EXPECT_TRUE(kept.Bytes() == fresh.Bytes()) << "the kept target differs from a full drawing";
+        long area = 0;
+        for (const Window::PixelRect& r : damage.Rects()) area += r.Area();
+        EXPECT_GT(area, 0) << "the move draws nothing";
+        // The cell is 19 pixels wide; its text reaches about twice as far.
+        EXPECT_LT(area, w * h / 10) << "a move of a small object redraws the cells around it";
+    }
+}
+
 // A window wider than the phone shows the canvas in the middle and black bands beside it; a side
 // menu waiting beyond the canvas's left edge (as a closed one does) must not show in the band.
 TEST(SceneRenderer, NothingIsDrawnBesideTheCanvas) {
