@@ -18,7 +18,10 @@
 //              texture upload, present) while the demo animates, in this process with a real
 //              window: the add-on page sliding in, the carousel gliding to its next picture, the
 //              side menu opening and closing; median and longest of the frames in which the
-//              moving object moved, at the default scale and at scale 1.
+//              moving object moved, at the default scale and at scale 1. The window's very first
+//              frame and the first frame of each animation (where what is drawn for the first
+//              time costs most) are shown on their own lines, apart from the rest of their kind;
+//              an object that turns active moved in no frame (it has no earlier place).
 // frame        time to draw the demo's add-on page into a 1080 x 2340 image (the phone's full
 //              size), with the page stepped there frame by frame; median and mean of 60 draws.
 // binary       size of addon-app as built and stripped.
@@ -40,6 +43,7 @@
 #include <iterator>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -301,18 +305,20 @@ void Animating(double scale) {
             {"carousel glide", "Canvas/SafeArea/AddonPage/Scroll/Content/Gallery/Carousel/Content"},
             {"side menu", "Canvas/SafeArea/SideMenu"},
         };
-        auto position = [&](const std::string& path) {
+        auto position = [&](const std::string& path) -> std::optional<Engine::Vector2> {
             const Engine::GameObject* go = scene->Find(path);
-            return go && go->ActiveInHierarchy() ? go->Transform().anchoredPosition
-                                                 : Engine::Vector2{-1e9f, -1e9f};
+            if (!go || !go->ActiveInHierarchy()) return std::nullopt;
+            return go->Transform().anchoredPosition;
         };
+        std::map<std::string, bool> seen;  // the kinds whose first frame has been taken
+        bool first = true;
         // Frames at the window's pace: the test-mode ads keep wall-clock time.
         auto due = Clock::now();
         auto step = [&](double seconds) {
             for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
                 due += std::chrono::microseconds(16667);
                 std::this_thread::sleep_until(due);
-                std::vector<Engine::Vector2> before;
+                std::vector<std::optional<Engine::Vector2>> before;
                 for (const auto& m : movers) before.push_back(position(m.second));
                 const double begin = ThreadCpuMs();
                 window.Step(*scene, platform.Toasts(), 1.0f / 60,
@@ -320,7 +326,15 @@ void Animating(double scale) {
                 const double ms = ThreadCpuMs() - begin;
                 std::string moved = "still";
                 for (std::size_t k = 0; k < movers.size(); ++k) {
-                    if (position(movers[k].second) != before[k]) moved = movers[k].first;
+                    const std::optional<Engine::Vector2> after = position(movers[k].second);
+                    if (before[k] && after && *after != *before[k]) moved = movers[k].first;
+                }
+                if (first) {
+                    moved = "first frame";
+                    first = false;
+                } else if (moved != "still" && !seen[moved]) {
+                    seen[moved] = true;
+                    moved = "first of " + moved;
                 }
                 cpu[moved].push_back(ms);
             }
@@ -347,15 +361,25 @@ void Animating(double scale) {
     std::filesystem::remove_all(options.dataDir);
     std::printf("animating window frames, scale %s: main-thread CPU per frame\n",
                 scale > 0 ? std::to_string(scale).substr(0, 4).c_str() : "default");
-    for (const char* name : {"page slide", "carousel glide", "side menu", "still"}) {
+    double longest = 0;
+    for (const char* name :
+         {"first frame", "first of page slide", "page slide", "first of carousel glide",
+          "carousel glide", "first of side menu", "side menu", "still"}) {
         const std::vector<double>& ms = cpu[name];
         if (ms.empty()) {
-            std::printf("  %-15s (no frame)\n", name);
+            std::printf("  %-24s (no frame)\n", name);
             continue;
         }
-        std::printf("  %-15s median %6.2f ms   longest %6.2f ms   (%zu frames)\n", name, Median(ms),
-                    *std::max_element(ms.begin(), ms.end()), ms.size());
+        const double most = *std::max_element(ms.begin(), ms.end());
+        longest = std::max(longest, most);
+        if (ms.size() == 1) {
+            std::printf("  %-24s        %6.2f ms\n", name, ms[0]);
+            continue;
+        }
+        std::printf("  %-24s median %6.2f ms   longest %6.2f ms   (%zu frames)\n", name, Median(ms),
+                    most, ms.size());
     }
+    std::printf("  %-24s        %6.2f ms\n", "longest of all", longest);
 }
 
 void Frame() {
