@@ -48,6 +48,16 @@ void OpenSound(AppPlatform& platform) {
         platform.Log().Error("No sound: " + error);
 }
 
+// The settings the start wrote on its own waited for the first frame (AppPlatform.h). A failure
+// is logged and they stay held, for another try when the store closes.
+void WriteHeldSettings(AppPlatform& platform) {
+    try {
+        platform.SettingsStore().WriteHeld();
+    } catch (const std::exception& e) {
+        platform.Log().Error(std::string("Settings not saved: ") + e.what());
+    }
+}
+
 // After the window closed: a stop asked for by a signal stops the download the ordinary way and
 // ends the run with the signal's status.
 void EndRun(Window::WindowApp& window, Session& session,
@@ -194,6 +204,7 @@ int RunWindow(const Options& options) {
     settings.onFirstFrame = [&shown] {
         if (!shown) return;
         shown->Log().Info("First frame shown");
+        WriteHeldSettings(*shown);
         OpenSound(*shown);
     };
     std::unique_ptr<Window::WindowApp> window;
