@@ -8,7 +8,8 @@
 //              "First frame shown" log line), and its peak resident memory; beside it the floor:
 //              a bare SDL window of the same size that opens and draws one frame, through an SDL
 //              renderer and through the window's surface (as the app draws). Median of RUNS runs
-//              (default 5) of each, alternated, and the ratios.
+//              (default 5) of each, alternated, and the ratios. WINDOW_BENCH_APP=PATH starts
+//              another addon-app instead (a copy of the build before a change).
 // idle         CPU share of one core (process CPU time / wall time) of `addon-app examples/demo`
 //              in its window while nothing moves, over S seconds (default 30): the add-on page at
 //              the default window scale and at scale 1 (1080 x 2340), and the consent page at the
@@ -156,14 +157,20 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// WINDOW_BENCH_APP=PATH times another build of addon-app (a copy of the one before a change).
+std::string AppBinary() {
+    const char* other = std::getenv("WINDOW_BENCH_APP");
+    return other && *other ? other : ADDON_APP_BINARY;
+}
+
 void StartUp(int runs, const std::string& self) {
     const std::string data =
         (std::filesystem::temp_directory_path() / "window_bench_data").string();
     std::vector<double> appMs, appRss, bareMs, bareRss, surfaceMs, surfaceRss;
     for (int i = 0; i < runs; ++i) {
         std::filesystem::remove_all(data);
-        const Launch app = Measure({ADDON_APP_BINARY, DemoDir, "--scale", "0.4", "--quit-after",
-                                    "0.001", "--data-dir", data});
+        const Launch app = Measure(
+            {AppBinary(), DemoDir, "--scale", "0.4", "--quit-after", "0.001", "--data-dir", data});
         const Launch bare = Measure({self, "--bare-window"});
         const Launch surface = Measure({self, "--bare-window", "surface"});
         if (app.firstFrameMs < 0 || bare.firstFrameMs < 0 || surface.firstFrameMs < 0) {
