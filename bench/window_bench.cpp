@@ -8,7 +8,8 @@
 //              "First frame shown" log line), and its peak resident memory; beside it the floor:
 //              a bare SDL window of the same size that opens and draws one frame, through an SDL
 //              renderer and through the window's surface (as the app draws). Median of RUNS runs
-//              (default 5) of each, alternated, and the ratios.
+//              (default 5) of each, alternated, and the ratios. WINDOW_BENCH_APP=PATH starts
+//              another addon-app instead (a copy of the build before a change).
 // idle         CPU share of one core (process CPU time / wall time) of `addon-app examples/demo`
 //              in its window while nothing moves, over S seconds (default 30): the add-on page at
 //              the default window scale and at scale 1 (1080 x 2340), and the consent page at the
@@ -18,7 +19,10 @@
 //              texture upload, present) while the demo animates, in this process with a real
 //              window: the add-on page sliding in, the carousel gliding to its next picture, the
 //              side menu opening and closing; median and longest of the frames in which the
-//              moving object moved, at the default scale and at scale 1.
+//              moving object moved, at the default scale and at scale 1. The window's very first
+//              frame and the first frame of each animation (where what is drawn for the first
+//              time costs most) are shown on their own lines, apart from the rest of their kind;
+//              an object that turns active moved in no frame (it has no earlier place).
 // frame        time to draw the demo's add-on page into a 1080 x 2340 image (the phone's full
 //              size), with the page stepped there frame by frame; median and mean of 60 draws.
 // binary       size of addon-app as built and stripped.
@@ -40,6 +44,7 @@
 #include <iterator>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -152,14 +157,20 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// WINDOW_BENCH_APP=PATH times another build of addon-app (a copy of the one before a change).
+std::string AppBinary() {
+    const char* other = std::getenv("WINDOW_BENCH_APP");
+    return other && *other ? other : ADDON_APP_BINARY;
+}
+
 void StartUp(int runs, const std::string& self) {
     const std::string data =
         (std::filesystem::temp_directory_path() / "window_bench_data").string();
     std::vector<double> appMs, appRss, bareMs, bareRss, surfaceMs, surfaceRss;
     for (int i = 0; i < runs; ++i) {
         std::filesystem::remove_all(data);
-        const Launch app = Measure({ADDON_APP_BINARY, DemoDir, "--scale", "0.4", "--quit-after",
-                                    "0.001", "--data-dir", data});
+        const Launch app = Measure(
+            {AppBinary(), DemoDir, "--scale", "0.4", "--quit-after", "0.001", "--data-dir", data});
         const Launch bare = Measure({self, "--bare-window"});
         const Launch surface = Measure({self, "--bare-window", "surface"});
         if (app.firstFrameMs < 0 || bare.firstFrameMs < 0 || surface.firstFrameMs < 0) {
@@ -301,18 +312,20 @@ void Animating(double scale) {
             {"carousel glide", "Canvas/SafeArea/AddonPage/Scroll/Content/Gallery/Carousel/Content"},
             {"side menu", "Canvas/SafeArea/SideMenu"},
         };
-        auto position = [&](const std::string& path) {
+        auto position = [&](const std::string& path) -> std::optional<Engine::Vector2> {
             const Engine::GameObject* go = scene->Find(path);
-            return go && go->ActiveInHierarchy() ? go->Transform().anchoredPosition
-                                                 : Engine::Vector2{-1e9f, -1e9f};
+            if (!go || !go->ActiveInHierarchy()) return std::nullopt;
+            return go->Transform().anchoredPosition;
         };
+        std::map<std::string, bool> seen;  // the kinds whose first frame has been taken
+        bool first = true;
         // Frames at the window's pace: the test-mode ads keep wall-clock time.
         auto due = Clock::now();
         auto step = [&](double seconds) {
             for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
                 due += std::chrono::microseconds(16667);
                 std::this_thread::sleep_until(due);
-                std::vector<Engine::Vector2> before;
+                std::vector<std::optional<Engine::Vector2>> before;
                 for (const auto& m : movers) before.push_back(position(m.second));
                 const double begin = ThreadCpuMs();
                 window.Step(*scene, platform.Toasts(), 1.0f / 60,
@@ -320,7 +333,15 @@ void Animating(double scale) {
                 const double ms = ThreadCpuMs() - begin;
                 std::string moved = "still";
                 for (std::size_t k = 0; k < movers.size(); ++k) {
-                    if (position(movers[k].second) != before[k]) moved = movers[k].first;
+                    const std::optional<Engine::Vector2> after = position(movers[k].second);
+                    if (before[k] && after && *after != *before[k]) moved = movers[k].first;
+                }
+                if (first) {
+                    moved = "first frame";
+                    first = false;
+                } else if (moved != "still" && !seen[moved]) {
+                    seen[moved] = true;
+                    moved = "first of " + moved;
                 }
                 cpu[moved].push_back(ms);
             }
@@ -347,15 +368,25 @@ void Animating(double scale) {
     std::filesystem::remove_all(options.dataDir);
     std::printf("animating window frames, scale %s: main-thread CPU per frame\n",
                 scale > 0 ? std::to_string(scale).substr(0, 4).c_str() : "default");
-    for (const char* name : {"page slide", "carousel glide", "side menu", "still"}) {
+    double longest = 0;
+    for (const char* name :
+         {"first frame", "first of page slide", "page slide", "first of carousel glide",
+          "carousel glide", "first of side menu", "side menu", "still"}) {
         const std::vector<double>& ms = cpu[name];
         if (ms.empty()) {
-            std::printf("  %-15s (no frame)\n", name);
+            std::printf("  %-24s (no frame)\n", name);
             continue;
         }
-        std::printf("  %-15s median %6.2f ms   longest %6.2f ms   (%zu frames)\n", name, Median(ms),
-                    *std::max_element(ms.begin(), ms.end()), ms.size());
+        const double most = *std::max_element(ms.begin(), ms.end());
+        longest = std::max(longest, most);
+        if (ms.size() == 1) {
+            std::printf("  %-24s        %6.2f ms\n", name, ms[0]);
+            continue;
+        }
+        std::printf("  %-24s median %6.2f ms   longest %6.2f ms   (%zu frames)\n", name, Median(ms),
+                    most, ms.size());
     }
+    std::printf("  %-24s        %6.2f ms\n", "longest of all", longest);
 }
 
 void Frame() {

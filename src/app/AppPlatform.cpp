@@ -121,6 +121,8 @@ AppPlatform::AppPlatform(const Options& options, Engine::DelayTimer& timer)
                 .text = _text,
                 .archives = _archives} {
     Engine::UnobservedFailures::SetLog(&_log);
+    // A sync can take tens of milliseconds on a phone's flash: none on the way to the first frame.
+    if (ModeOf(options) == Mode::Window && !options.watch) _settings.HoldWrites();
     // Stored as the user's choice, so that the app's own start picks it over an earlier choice
     // and over the device language, as it picks a language chosen in the dropdown.
     if (!options.language.empty())

@@ -46,6 +46,9 @@ public:
     AppPlatform& operator=(const AppPlatform&) = delete;
 
     Platform::Services& Services() { return _services; }
+    // In the window (not --watch), the settings the start writes on its own (a first run's
+    // defaults, --language) wait for the first frame: the runner writes them once it is shown.
+    Platform::SqliteSettingsStore& SettingsStore() { return _settings; }
     Platform::ILog& Log() { return _log; }
     TerminalProgressBar& ProgressBar() { return _bar; }
     Window::Toasts& Toasts() { return _toasts; }

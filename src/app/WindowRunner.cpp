@@ -1,7 +1,9 @@
 #include "app/WindowRunner.h"
 
 #include <cstdio>
+#include <exception>
 #include <optional>
+#include <thread>
 
 #include "app/AppPlatform.h"
 #include "app/AppRun.h"
@@ -46,6 +48,16 @@ std::unique_ptr<Session> Start(const Options& options,
 void OpenSound(AppPlatform& platform) {
     if (const std::string error = platform.Audio().OpenDevice(); !error.empty())
         platform.Log().Error("No sound: " + error);
+}
+
+// The settings the start wrote on its own waited for the first frame (AppPlatform.h). A failure
+// is logged and they stay held, for another try when the store closes.
+void WriteHeldSettings(AppPlatform& platform) {
+    try {
+        platform.SettingsStore().WriteHeld();
+    } catch (const std::exception& e) {
+        platform.Log().Error(std::string("Settings not saved: ") + e.what());
+    }
 }
 
 // After the window closed: a stop asked for by a signal stops the download the ordinary way and
@@ -194,12 +206,37 @@ int RunWindow(const Options& options) {
     settings.onFirstFrame = [&shown] {
         if (!shown) return;
         shown->Log().Info("First frame shown");
+        WriteHeldSettings(*shown);
         OpenSound(*shown);
     };
     std::unique_ptr<Window::WindowApp> window;
+    // Without --watch the platform, the fonts and the scene with its pictures need no window:
+    // they are made on a thread of their own while SDL opens the display and the window (half of
+    // that is waiting on the display server), and handed to this thread before the first frame.
+    std::unique_ptr<Session> session;
+    std::exception_ptr startFailed;
+    std::thread starter;
+    if (!options.watch) {
+        Window::WindowApp::SetHints();
+        starter = std::thread([&] {
+            try {
+                session = Start(options);
+                session->Scene().Singletons().Leave();
+            } catch (...) {
+                startFailed = std::current_exception();
+            }
+        });
+    }
+    auto joinStart = [&] {
+        if (!starter.joinable()) return;
+        starter.join();
+        if (session) session->Scene().Singletons().Arrive();
+    };
     try {
         window = std::make_unique<Window::WindowApp>(settings);
     } catch (const Window::NoDisplayError& e) {
+        joinStart();
+        session.reset();
         std::fprintf(stderr,
                      "addon-app: cannot open the window: %s.\n"
                      "Without a display, run the scene headless (--headless, or --script FILE) or "
@@ -207,6 +244,9 @@ int RunWindow(const Options& options) {
                      "--screenshot FILE --at SECONDS; see --help.\n",
                      e.what());
         return 2;
+    } catch (...) {
+        joinStart();
+        throw;
     }
     if (options.watch) {
         LivePreview preview(options, *window);
@@ -218,7 +258,8 @@ int RunWindow(const Options& options) {
         EndRun(*window, preview.Current(), onFrame);
         return 0;
     }
-    const std::unique_ptr<Session> session = Start(options);
+    joinStart();
+    if (startFailed) std::rethrow_exception(startFailed);
     StopIfAsked();
     shown = &session->Platform();
     window->ShowTestAds(session->Platform().Ads());

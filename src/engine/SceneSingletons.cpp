@@ -18,6 +18,12 @@ SceneSingletons::SceneSingletons(Scene& scene) : _scene(scene) { Alive().push_ba
 
 SceneSingletons::~SceneSingletons() {
     while (!_entries.empty()) _entries.pop_back();
+    Leave();
+}
+
+void SceneSingletons::Arrive() { Alive().push_back(this); }
+
+void SceneSingletons::Leave() {
     std::vector<SceneSingletons*>& alive = Alive();
     const auto it = std::find(alive.rbegin(), alive.rend(), this);
     if (it != alive.rend()) alive.erase(std::next(it).base());

@@ -35,6 +35,12 @@ public:
 
     Scene& GetScene() const { return _scene; }
 
+    // Hands the scene from the thread that made it to another (a start that loads the scene
+    // beside the window): the making thread calls Leave, then, after a join or another
+    // synchronisation, the thread that runs it calls Arrive. In between no thread reaches it.
+    void Leave();
+    void Arrive();
+
     // The scene's one T; when there is none yet, the one that make(scene) returns (a
     // std::unique_ptr<T>). When make throws, nothing is kept and the next call tries again.
     template <class T, class Make>

@@ -20,6 +20,14 @@ std::string SdlError(const std::string& what) { return what + ": " + SDL_GetErro
 
 }  // namespace
 
+void WindowApp::SetHints() {
+    // Touches arrive as finger events; SDL's mouse copies of them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The window's surface in the display's own shared memory: changed rectangles go to the
+    // display as they are, with no GL context to set up at start or to redraw the whole window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 WindowApp::WindowApp(WindowSettings settings) : _settings(std::move(settings)) {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -27,11 +35,7 @@ WindowApp::WindowApp(WindowSettings settings) : _settings(std::move(settings)) {
     if ((!x11 || !*x11) && (!wayland || !*wayland) && (!driver || !*driver)) {
         throw NoDisplayError("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
     }
-    // Touches arrive as finger events; SDL's mouse copies of them would press twice.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    // The window's surface in the display's own shared memory: changed rectangles go to the
-    // display as they are, with no GL context to set up at start or to redraw the whole window.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SetHints();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplayError(SdlError("cannot open the display"));
 
     double scale = _settings.scale;

@@ -61,6 +61,10 @@ class WindowApp {
 public:
     // Opens the window; throws NoDisplayError without a display, std::runtime_error otherwise.
     explicit WindowApp(WindowSettings settings);
+    // The SDL hints the window opens with; set by the constructor too. A start that does other
+    // SDL work (loading sounds) on another thread while the window opens sets them first, so that
+    // no hint changes while that thread reads them.
+    static void SetHints();
     ~WindowApp();
     WindowApp(const WindowApp&) = delete;
     WindowApp& operator=(const WindowApp&) = delete;

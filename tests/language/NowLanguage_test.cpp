@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/Scene.h"
 #include "platform/posix/SqliteSettingsStore.h"
 #include "platform/standins/InMemorySettingsStore.h"
@@ -110,4 +112,27 @@ TEST(NowLanguageStore, ChoiceSurvivesARestartThroughTheSqliteStore) {
     TestSupport::TestWorld world(platform, {.replaced = {.settings = &reopened}});
     const auto scene = world.NewScene();
     EXPECT_EQ(NowLanguage::Instance().Language(), LanguageId::Indonesian);
+}
+
+// What a start costs the settings file: a commit (and its sync) only when the language changes.
+TEST(NowLanguageStore, AStartWithTheStoredLanguageCommitsNothing) {
+    TestSupport::TempDir dir;
+    TestSupport::TestPlatform platform;
+    platform.device.SetLanguage(28);
+    const std::string wal = dir.Str() + "/settings.db-wal";
+    auto walBytes = [&] {
+        return std::filesystem::exists(wal) ? std::filesystem::file_size(wal) : 0;
+    };
+    for (int start = 0; start < 2; ++start) {
+        Platform::SqliteSettingsStore store(dir.Str());
+        TestSupport::TestWorld world(platform, {.replaced = {.settings = &store}});
+        const auto scene = world.NewScene();
+        const auto before = walBytes();
+        EXPECT_EQ(NowLanguage::Instance().Language(), LanguageId::Portuguese);
+        if (start == 0) {
+            EXPECT_GT(walBytes(), before) << "the first start stores the language";
+        } else {
+            EXPECT_EQ(walBytes(), before) << "a second start commits nothing";
+        }
+    }
 }

@@ -65,14 +65,7 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDirectory)
     if (ec) ThrowErrnoFailure(ec.value(), "Cannot create the data directory " + dataDirectory);
     try {
         Open();
-        CheckOrCreateSchema();
-        _select = Prepare("SELECT int_value, text_value FROM settings WHERE key = ?1");
-        _setInt = Prepare(
-            "INSERT INTO settings(key, int_value, text_value) VALUES(?1, ?2, NULL) "
-            "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, text_value = NULL");
-        _setText = Prepare(
-            "INSERT INTO settings(key, int_value, text_value) VALUES(?1, NULL, ?2) "
-            "ON CONFLICT(key) DO UPDATE SET int_value = NULL, text_value = excluded.text_value");
+        CheckSchema();
     } catch (...) {
         _select.reset();
         _setInt.reset();
@@ -84,6 +77,12 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDirectory)
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
+    // Values held past the end of a run that never showed its first frame: written if they can
+    // be, since nothing is left to report a failure to.
+    try {
+        WriteHeld();
+    } catch (...) {
+    }
     _select.reset();
     _setInt.reset();
     _setText.reset();
@@ -105,7 +104,7 @@ void SqliteSettingsStore::Open() {
 
 // Only reads happen until the file has been recognised as ours (or as empty): a foreign or broken
 // file must come out of here byte for byte as it went in.
-void SqliteSettingsStore::CheckOrCreateSchema() {
+void SqliteSettingsStore::CheckSchema() {
     std::map<std::string, std::string> objects;  // name -> type (table, view, index, trigger)
     bool triggerOnSettings = false;
     {
@@ -183,10 +182,16 @@ void SqliteSettingsStore::CheckOrCreateSchema() {
         if (columns["key"].keyPosition != 1 || keyParts != 1)
             ThrowCorrupt("its settings table is not keyed by its key column");
         if (triggerOnSettings) ThrowCorrupt("its settings table has triggers");
+        // Our own store: with the write-ahead log already on and the table there, this writes
+        // nothing.
+        MakeSchema();
     } else if (!objects.empty()) {
         ThrowCorrupt("it holds other tables and no settings table");
     }
+    // An empty file: made into a store by its first write, so that opening never waits on a sync.
+}
 
+void SqliteSettingsStore::MakeSchema() {
     // The file is ours, or empty. WAL with synchronous=FULL syncs the log on every commit. Should
     // the file system refuse WAL, the rollback journal with synchronous=EXTRA (which also syncs
     // the directory after the journal is deleted) gives the same durability.
@@ -206,6 +211,18 @@ void SqliteSettingsStore::CheckOrCreateSchema() {
                               "key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT)";
     rc = sqlite3_exec(_db, setup, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) ThrowFailure(rc, "create the settings table in");
+    PrepareStatements();
+    _schemaMade = true;
+}
+
+void SqliteSettingsStore::PrepareStatements() {
+    _select = Prepare("SELECT int_value, text_value FROM settings WHERE key = ?1");
+    _setInt = Prepare(
+        "INSERT INTO settings(key, int_value, text_value) VALUES(?1, ?2, NULL) "
+        "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, text_value = NULL");
+    _setText = Prepare(
+        "INSERT INTO settings(key, int_value, text_value) VALUES(?1, NULL, ?2) "
+        "ON CONFLICT(key) DO UPDATE SET int_value = NULL, text_value = excluded.text_value");
 }
 
 SqliteSettingsStore::Statement SqliteSettingsStore::Prepare(const char* sql) const {
@@ -221,51 +238,90 @@ void SqliteSettingsStore::BindKey(sqlite3_stmt* stmt, std::string_view key) cons
     if (rc != SQLITE_OK) ThrowFailure(rc, "bind a key for");
 }
 
-bool SqliteSettingsStore::HasKey(std::string_view key) const {
+SqliteSettingsStore::Value SqliteSettingsStore::Read(std::string_view key) const {
+    if (const auto held = _held.find(key); held != _held.end()) return held->second;
+    if (!_schemaMade) return {};
     ResetOnExit reset(_select.get());
     BindKey(_select.get(), key);
     const int rc = sqlite3_step(_select.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) ThrowFailure(rc, "read");
-    return rc == SQLITE_ROW;
+    if (rc == SQLITE_DONE) return {};
+    if (rc != SQLITE_ROW) ThrowFailure(rc, "read");
+    Value value;
+    value.present = true;
+    if (sqlite3_column_type(_select.get(), 0) == SQLITE_INTEGER)
+        value.number = sqlite3_column_int64(_select.get(), 0);
+    if (sqlite3_column_type(_select.get(), 1) == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_select.get(), 1));
+        value.text.emplace(text, static_cast<size_t>(sqlite3_column_bytes(_select.get(), 1)));
+    }
+    return value;
 }
 
+bool SqliteSettingsStore::HasKey(std::string_view key) const { return Read(key).present; }
+
 int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    ResetOnExit reset(_select.get());
-    BindKey(_select.get(), key);
-    const int rc = sqlite3_step(_select.get());
-    if (rc == SQLITE_DONE) return defaultValue;
-    if (rc != SQLITE_ROW) ThrowFailure(rc, "read");
-    if (sqlite3_column_type(_select.get(), 0) != SQLITE_INTEGER) return defaultValue;
-    const sqlite3_int64 v = sqlite3_column_int64(_select.get(), 0);
-    return v < INT_MIN || v > INT_MAX ? defaultValue : static_cast<int>(v);
+    const Value value = Read(key);
+    if (!value.number || *value.number < INT_MIN || *value.number > INT_MAX) return defaultValue;
+    return static_cast<int>(*value.number);
 }
 
 std::string SqliteSettingsStore::GetString(std::string_view key,
                                            std::string_view defaultValue) const {
-    ResetOnExit reset(_select.get());
-    BindKey(_select.get(), key);
-    const int rc = sqlite3_step(_select.get());
-    if (rc == SQLITE_DONE) return std::string(defaultValue);
-    if (rc != SQLITE_ROW) ThrowFailure(rc, "read");
-    if (sqlite3_column_type(_select.get(), 1) != SQLITE_TEXT) return std::string(defaultValue);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_select.get(), 1));
-    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(_select.get(), 1)));
+    const Value value = Read(key);
+    return value.text ? *value.text : std::string(defaultValue);
 }
 
 void SqliteSettingsStore::SetInt(std::string_view key, int value) {
-    ResetOnExit reset(_setInt.get());
-    BindKey(_setInt.get(), key);
-    sqlite3_bind_int64(_setInt.get(), 2, value);
-    RunWrite(_setInt.get(), "write");
+    Write(key, Value{true, value, std::nullopt});
 }
 
 void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
-    ResetOnExit reset(_setText.get());
-    BindKey(_setText.get(), key);
-    const int rc = sqlite3_bind_text64(_setText.get(), 2, value.data(), value.size(),
-                                       SQLITE_TRANSIENT, SQLITE_UTF8);
-    if (rc != SQLITE_OK) ThrowFailure(rc, "bind a value for");
-    RunWrite(_setText.get(), "write");
+    Write(key, Value{true, std::nullopt, std::string(value)});
+}
+
+void SqliteSettingsStore::Write(std::string_view key, const Value& value) {
+    if (Read(key) == value) return;
+    if (_holding) {
+        _held.insert_or_assign(std::string(key), value);
+        return;
+    }
+    if (!_schemaMade) MakeSchema();
+    sqlite3_stmt* stmt = value.number ? _setInt.get() : _setText.get();
+    ResetOnExit reset(stmt);
+    BindKey(stmt, key);
+    if (value.number) {
+        sqlite3_bind_int64(stmt, 2, *value.number);
+    } else {
+        const int rc = sqlite3_bind_text64(stmt, 2, value.text->data(), value.text->size(),
+                                           SQLITE_TRANSIENT, SQLITE_UTF8);
+        if (rc != SQLITE_OK) ThrowFailure(rc, "bind a value for");
+    }
+    RunWrite(stmt, "write");
+}
+
+void SqliteSettingsStore::WriteHeld() {
+    _holding = false;
+    std::map<std::string, Value, std::less<>> held;
+    held.swap(_held);
+    if (held.empty()) return;
+    try {
+        if (!_schemaMade) MakeSchema();
+        int rc = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) ThrowFailure(rc, "write");
+        try {
+            for (const auto& [key, value] : held) Write(key, value);
+            rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) ThrowFailure(rc, "write");
+        } catch (...) {
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (...) {
+        // Still held, so that reads keep seeing them and a later WriteHeld tries again.
+        _held.swap(held);
+        _holding = true;
+        throw;
+    }
 }
 
 void SqliteSettingsStore::RunWrite(sqlite3_stmt* stmt, const char* what) {

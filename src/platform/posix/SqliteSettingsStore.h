@@ -4,7 +4,15 @@
 // Guarantees:
 // - Every set is committed and synced before it returns (WAL journal with synchronous=FULL: the
 //   commit record is fsync'ed into the write-ahead log, so a crash or power loss right after the
-//   call keeps the value; a plain rollback journal would need an extra directory sync for that).
+//   call keeps the value; a plain rollback journal would need an extra directory sync for that),
+//   unless writes are held (below).
+// - A set that leaves the stored value as it is (the same number, or the same text) writes
+//   nothing: no commit, no sync. Opening writes nothing either: a new store's table is made, and
+//   the file switched to the write-ahead log, by its first write.
+// - Between HoldWrites and WriteHeld, sets wait in memory (reads see them) and WriteHeld commits
+//   them together, with one sync. The app's start holds the values it writes on its own (the
+//   first run's defaults) until its first frame is on screen; nothing the user chooses comes
+//   before. Held values that were not written when the store goes are written then, best effort.
 // - A missing file, and missing parent directories, are created.
 // - A file that is not a SQLite database, a damaged one (the full integrity check runs at
 //   opening; the file is a few pages), one in a newer format than this SQLite writes, or a
@@ -18,7 +26,9 @@
 // Not thread-safe, as the interface says: one connection, used from the main thread.
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ISettingsStore.h"
@@ -39,6 +49,10 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string_view value) override;
 
+    void HoldWrites() { _holding = true; }
+    // Commits what was held (nothing when nothing was) and ends the holding; raises as a set does.
+    void WriteHeld();
+
     const std::string& FilePath() const { return _path; }
 
 private:
@@ -47,8 +61,22 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+    // What a key holds: an integer, a text, or neither (missing, or another type).
+    struct Value {
+        bool present = false;
+        std::optional<long long> number;
+        std::optional<std::string> text;
+        bool operator==(const Value&) const = default;
+    };
+
     void Open();
-    void CheckOrCreateSchema();
+    // Reads only: recognises the file as ours or as empty (then nothing is made yet).
+    void CheckSchema();
+    // Before the first write into a new store: the write-ahead log and the settings table.
+    void MakeSchema();
+    void PrepareStatements();
+    Value Read(std::string_view key) const;
+    void Write(std::string_view key, const Value& value);
     Statement Prepare(const char* sql) const;
     void BindKey(sqlite3_stmt* stmt, std::string_view key) const;
     // Runs a write statement to its end, resetting it afterwards; raises on failure.
@@ -61,6 +89,9 @@ private:
     Statement _select;
     Statement _setInt;
     Statement _setText;
+    bool _schemaMade = false;  // the settings table exists (statements are prepared)
+    bool _holding = false;
+    std::map<std::string, Value, std::less<>> _held;
 };
 
 }  // namespace Platform

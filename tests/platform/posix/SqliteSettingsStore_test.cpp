@@ -75,11 +75,149 @@ TEST(SqliteSettingsStore, AWriteIsOnDiskWhenTheCallReturns) {
 
 TEST(SqliteSettingsStore, UsesTheWriteAheadLog) {
     TempDir dir;
-    { SqliteSettingsStore store(dir.Str()); }
+    {
+        SqliteSettingsStore store(dir.Str());
+        store.SetInt("IsMute", 0);
+    }
     // Bytes 18 and 19 of a SQLite header are 2 for a database in WAL mode.
     const std::string header = ReadFile(dir.Str() + "/settings.db").substr(0, 20);
     EXPECT_EQ(header[18], 2);
     EXPECT_EQ(header[19], 2);
+}
+
+// Another process's view of the file: its data version changes with every commit made by the
+// store, and only then.
+class Observer {
+public:
+    explicit Observer(const std::string& path) {
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        _first = Version();
+    }
+    ~Observer() { sqlite3_close(_db); }
+    bool SawACommit() const { return Version() != _first; }
+
+private:
+    long long Version() const {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(_db, "PRAGMA data_version", -1, &stmt, nullptr);
+        const long long version =
+            sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        return version;
+    }
+    sqlite3* _db = nullptr;
+    long long _first = 0;
+};
+
+TEST(SqliteSettingsStore, OpeningANewStoreWritesNothingUntilItsFirstSet) {
+    TempDir dir;
+    const std::string path = dir.Str() + "/settings.db";
+    {
+        SqliteSettingsStore store(dir.Str());
+        EXPECT_FALSE(store.HasKey("IsMute"));
+        EXPECT_EQ(store.GetInt("IsMute", 7), 7);
+        EXPECT_EQ(store.GetString("IsAdmobNpa", "none"), "none");
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    SqliteSettingsStore store(dir.Str());
+    store.SetInt("IsMute", 1);
+    EXPECT_EQ(store.GetInt("IsMute"), 1);
+}
+
+// A set that leaves the stored value as it is commits nothing; one that changes it commits.
+struct Rewrite {
+    const char* name;
+    void (*before)(SqliteSettingsStore&);
+    void (*again)(SqliteSettingsStore&);
+    bool commits;
+};
+
+class SqliteSettingsStoreRewrite : public ::testing::TestWithParam<Rewrite> {};
+
+TEST_P(SqliteSettingsStoreRewrite, CommitsOnlyWhatChanges) {
+    TempDir dir;
+    {
+        SqliteSettingsStore store(dir.Str());
+        GetParam().before(store);
+    }
+    SqliteSettingsStore store(dir.Str());
+    Observer observer(store.FilePath());
+    GetParam().again(store);
+    EXPECT_EQ(observer.SawACommit(), GetParam().commits);
+    SqliteSettingsStore reopened(dir.Str());
+    EXPECT_EQ(reopened.GetInt("IsMute", -1), store.GetInt("IsMute", -1));
+    EXPECT_EQ(reopened.GetString("IsMute", "-"), store.GetString("IsMute", "-"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SqliteSettingsStoreRewrite,
+    ::testing::Values(
+        Rewrite{"SameNumber", [](SqliteSettingsStore& s) { s.SetInt("IsMute", 0); },
+                [](SqliteSettingsStore& s) { s.SetInt("IsMute", 0); }, false},
+        Rewrite{"SameText", [](SqliteSettingsStore& s) { s.SetString("IsMute", "0"); },
+                [](SqliteSettingsStore& s) { s.SetString("IsMute", "0"); }, false},
+        Rewrite{"OtherNumber", [](SqliteSettingsStore& s) { s.SetInt("IsMute", 0); },
+                [](SqliteSettingsStore& s) { s.SetInt("IsMute", 1); }, true},
+        Rewrite{"NumberOverText", [](SqliteSettingsStore& s) { s.SetString("IsMute", "0"); },
+                [](SqliteSettingsStore& s) { s.SetInt("IsMute", 0); }, true},
+        Rewrite{"TextOverNumber", [](SqliteSettingsStore& s) { s.SetInt("IsMute", 0); },
+                [](SqliteSettingsStore& s) { s.SetString("IsMute", "0"); }, true},
+        Rewrite{"NewKey", [](SqliteSettingsStore& s) { s.SetInt("Language", 10); },
+                [](SqliteSettingsStore& s) { s.SetInt("IsMute", 0); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqliteSettingsStore, HeldSetsAreReadBackAndCommittedTogetherByWriteHeld) {
+    TempDir dir;
+    {
+        SqliteSettingsStore store(dir.Str());
+        store.SetInt("Language", 10);
+    }
+    SqliteSettingsStore store(dir.Str());
+    Observer observer(store.FilePath());
+    store.HoldWrites();
+    store.SetInt("IsMute", 0);
+    store.SetInt("Language", 28);
+    store.SetString("IsAdmobNpa", "1");
+    EXPECT_EQ(store.GetInt("IsMute", -1), 0);
+    EXPECT_EQ(store.GetInt("Language"), 28);
+    EXPECT_EQ(store.GetString("IsAdmobNpa"), "1");
+    EXPECT_FALSE(observer.SawACommit());
+    store.WriteHeld();
+    EXPECT_TRUE(observer.SawACommit());
+    SqliteSettingsStore other(dir.Str());
+    EXPECT_EQ(other.GetInt("IsMute", -1), 0);
+    EXPECT_EQ(other.GetInt("Language"), 28);
+    EXPECT_EQ(other.GetString("IsAdmobNpa"), "1");
+}
+
+TEST(SqliteSettingsStore, AfterWriteHeldEverySetIsOnDiskWhenTheCallReturns) {
+    TempDir dir;
+    const auto outcome = TestSupport::RunInChildProcess([&] {
+        // Never closed: the process ends as in a crash right after the last set.
+        auto* store = new SqliteSettingsStore(dir.Str());
+        store->HoldWrites();
+        store->SetInt("IsMute", 0);
+        store->WriteHeld();
+        store->SetInt("IsMute", 1);
+        store->SetString("IsUnityAdsConsent", "true");
+        return std::string();
+    });
+    ASSERT_EQ(outcome.kind, TestSupport::ChildOutcome::Kind::Passed) << outcome.message;
+    SqliteSettingsStore store(dir.Str());
+    EXPECT_EQ(store.GetInt("IsMute"), 1);
+    EXPECT_EQ(store.GetString("IsUnityAdsConsent"), "true");
+}
+
+TEST(SqliteSettingsStore, HeldSetsAreWrittenWhenTheStoreCloses) {
+    TempDir dir;
+    {
+        SqliteSettingsStore store(dir.Str());
+        store.HoldWrites();
+        store.SetInt("IsMute", 1);
+    }
+    SqliteSettingsStore store(dir.Str());
+    EXPECT_EQ(store.GetInt("IsMute"), 1);
 }
 
 // Each case leaves a file at settings.db that is not our store; opening must refuse it, name it,

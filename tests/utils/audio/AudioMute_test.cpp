@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/Scene.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Image.h"
@@ -127,4 +129,29 @@ TEST_F(MuteTest, MuteSurvivesARestartThroughTheSqliteStore) {
     EXPECT_FLOAT_EQ(restarted.audio.ListenerVolume(), 0);
     EXPECT_TRUE(s.toggle->IsOn());
     EXPECT_EQ(s.image->sprite->name, "off");
+}
+
+// The toggle writes the state back at every start; the file sees a commit (and its sync) only
+// when that changes something.
+TEST_F(MuteTest, AStartWithTheStoredStateCommitsNothingAndAChangeIsDurable) {
+    TestSupport::TempDir dir;
+    const std::string wal = dir.Str() + "/settings.db-wal";
+    auto walBytes = [&] {
+        return std::filesystem::exists(wal) ? std::filesystem::file_size(wal) : 0;
+    };
+    for (bool muted : {false, true}) {
+        Platform::SqliteSettingsStore store(dir.Str());
+        const auto before = walBytes();
+        SoundScene s(store, platform);
+        EXPECT_EQ(AudioMuteChanger::Instance().IsMute(), muted);
+        if (muted) {
+            EXPECT_EQ(walBytes(), before) << "a start with the state stored commits nothing";
+        } else {
+            // Tapped to mute: stored before the tap returns, for the next start to find.
+            s.Tap({500, 500});
+            EXPECT_GT(walBytes(), before);
+            Platform::SqliteSettingsStore other(dir.Str());
+            EXPECT_EQ(other.GetInt(AudioMuteChanger::IsMuteKey), 1);
+        }
+    }
 }
