@@ -587,7 +587,8 @@ TEST_F(AddonLoaderTest, PluginThatCannotBeMadeFailsEachShowAndReleasesTheActivit
             EXPECT_NE(std::string(e.what()).find("no looper"), std::string::npos);
         }
     }
-    EXPECT_EQ(java.CallsOf("NewObject").size(), 2u) << "tried again with the activity of the moment";
+    EXPECT_EQ(java.CallsOf("NewObject").size(), 2u)
+        << "tried again with the activity of the moment";
     EXPECT_EQ(java.CallsOf("Release").size(), 4u) << "the player class and the activity, each time";
     EXPECT_TRUE(Notices().empty());
 }

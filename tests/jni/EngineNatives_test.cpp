@@ -25,10 +25,12 @@ protected:
         std::string answer = "(the probe threw)";
         jstring argument = text ? Platform::Jni::NewJavaString(env, *text) : nullptr;
         const jmethodID id = env.GetStaticMethodID(
-            probe, method, text ? "(Ljava/lang/String;)Ljava/lang/String;" : "()Ljava/lang/String;");
+            probe, method,
+            text ? "(Ljava/lang/String;)Ljava/lang/String;" : "()Ljava/lang/String;");
         if (id) {
-            auto result = static_cast<jstring>(text ? env.CallStaticObjectMethod(probe, id, argument)
-                                                    : env.CallStaticObjectMethod(probe, id));
+            auto result =
+                static_cast<jstring>(text ? env.CallStaticObjectMethod(probe, id, argument)
+                                          : env.CallStaticObjectMethod(probe, id));
             if (!env.ExceptionCheck()) answer = Platform::Jni::ToUtf8(env, result);
             env.DeleteLocalRef(result);
         }

@@ -376,7 +376,8 @@ TEST_F(JniBridgeTest, WithTheAppsClassLoaderFailuresToFindAClassAreJavaErrorsAsB
         const char* name;
         const char* expected;
     } cases[] = {
-        {"no.such.Plugin", "FindClass no.such.Plugin: java.lang.ClassNotFoundException: no.such.Plugin"},
+        {"no.such.Plugin",
+         "FindClass no.such.Plugin: java.lang.ClassNotFoundException: no.such.Plugin"},
         {"jnitest.BrokenInit", "java.lang.ExceptionInInitializerError"},
     };
     for (const auto& c : cases) {

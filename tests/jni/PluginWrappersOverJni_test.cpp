@@ -140,9 +140,9 @@ TEST_F(PluginsOverJni, NoticeThatThrowsIsNotLoggedAndTheNextOneIsShown) {
                 {"com.orlaquin.unity.MessageBox.Show", "IllegalStateException: busy"});
     JniTest::FailAt("MessageBox.Show", std::nullopt);
     NativeMessageBoxShowerWrapper::Show("shown");
-    EXPECT_EQ(JniTest::TakeCalls(), (Calls{"new MessageBox(TestActivity main)",
-                                           "new MessageBox(TestActivity main)",
-                                           "MessageBox.Show(shown) for TestActivity main"}));
+    EXPECT_EQ(JniTest::TakeCalls(),
+              (Calls{"new MessageBox(TestActivity main)", "new MessageBox(TestActivity main)",
+                     "MessageBox.Show(shown) for TestActivity main"}));
     EXPECT_EQ(platform.log.Infos(), Lines{"shown"});
 }
 
@@ -212,8 +212,8 @@ TEST_F(OpenAddonOverJni, PluginFailureShowsTheUnknownErrorNoticeWhenItCanAndIsRe
         const char* name;
         std::function<void(OpenAddonOverJni&)> breakIt;
         std::string javaMessage;
-        Calls calls;                     // what reached Java
-        std::string noticeError;         // the log's error when the notice fails too
+        Calls calls;              // what reached Java
+        std::string noticeError;  // the log's error when the notice fails too
     } cases[] = {
         {"plugin throws",
          [](auto&) { JniTest::FailAt("ContentOpener.OpenContent", "no app opens it"); },

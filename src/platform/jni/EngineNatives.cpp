@@ -53,8 +53,7 @@ void JNICALL NativeInsets(JNIEnv* env, jclass, jint left, jint top, jint right, 
     Guarded(env, [&] { TheEngine().Insets(left, top, right, bottom); });
 }
 
-void JNICALL NativeAdCallback(JNIEnv* env, jclass, jstring network, jstring event,
-                              jstring detail) {
+void JNICALL NativeAdCallback(JNIEnv* env, jclass, jstring network, jstring event, jstring detail) {
     Guarded(env, [&] {
         TheEngine().AdCallback(ToUtf8(*env, network), ToUtf8(*env, event), ToUtf8(*env, detail));
     });
@@ -74,8 +73,7 @@ std::vector<JNINativeMethod> EngineMethods() {
         Native("nativeTouch", "(IFF)V", reinterpret_cast<void*>(&NativeTouch)),
         Native("nativeBack", "()V", reinterpret_cast<void*>(&NativeBack)),
         Native("nativeLifecycle", "(I)V", reinterpret_cast<void*>(&NativeLifecycle)),
-        Native("nativeSurface", "(Ljava/lang/Object;II)V",
-               reinterpret_cast<void*>(&NativeSurface)),
+        Native("nativeSurface", "(Ljava/lang/Object;II)V", reinterpret_cast<void*>(&NativeSurface)),
         Native("nativeInsets", "(IIII)V", reinterpret_cast<void*>(&NativeInsets)),
         Native("nativeAdCallback", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                reinterpret_cast<void*>(&NativeAdCallback)),

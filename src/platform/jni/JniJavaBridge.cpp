@@ -44,13 +44,15 @@ JniJavaBridge::JniJavaBridge(JavaVM& vm, jobject appClassLoader) : _vm(vm) {
     try {
         _classClass = GlobalClass(env, "java/lang/Class");
         _stringClass = GlobalClass(env, "java/lang/String");
-        _classForName = env.GetStaticMethodID(
-            _classClass, "forName", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
+        _classForName =
+            env.GetStaticMethodID(_classClass, "forName",
+                                  "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
         ThrowIfPending(env, "Java bridge set-up, method forName");
         if (appClassLoader) {
             _appClassLoader = env.NewGlobalRef(appClassLoader);
             ThrowIfPending(env, "Java bridge set-up, the class loader");
-            if (!_appClassLoader) throw JavaError("Java bridge set-up: no global reference could be made");
+            if (!_appClassLoader)
+                throw JavaError("Java bridge set-up: no global reference could be made");
         }
         _classGetName = MethodId(env, _classClass, "getName", "()Ljava/lang/String;");
         _classGetMethods =
@@ -375,9 +377,9 @@ JavaHandle JniJavaBridge::FindClass(const std::string& className) {
     if (_appClassLoader) {
         LocalRef<jstring> name(env, NewJavaString(env, Dotted(className)));
         ThrowIfPending(env, context);
-        cls = LocalRef<jclass>(env, static_cast<jclass>(env.CallStaticObjectMethod(
-                                        _classClass, _classForName, name.Get(), JNI_TRUE,
-                                        _appClassLoader)));
+        cls = LocalRef<jclass>(
+            env, static_cast<jclass>(env.CallStaticObjectMethod(
+                     _classClass, _classForName, name.Get(), JNI_TRUE, _appClassLoader)));
     } else {
         cls = LocalRef<jclass>(env, env.FindClass(Slashed(className).c_str()));
     }
