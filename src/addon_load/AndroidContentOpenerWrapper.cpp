@@ -7,16 +7,15 @@
 
 namespace AddonLoad {
 namespace {
-// What the wrapper keeps for one scene.
+// What the wrapper keeps for one scene: the plugin class, never the activity.
 struct OpenerBridge {
     Platform::IJavaBridge& java;
     Platform::JavaHandle m_ajc;
-    Platform::JavaHandle m_context;
 };
 OpenerBridge& TheOpenerBridge() {
     return Engine::SceneSingletons::Current("AndroidContentOpenerWrapper")
         .Get<OpenerBridge>([](Engine::Scene& scene) {
-            return std::make_unique<OpenerBridge>(OpenerBridge{scene.Services().java, {}, {}});
+            return std::make_unique<OpenerBridge>(OpenerBridge{scene.Services().java, {}});
         });
 }
 }  // namespace
@@ -27,25 +26,15 @@ const Platform::JavaHandle& AndroidContentOpenerWrapper::AJC() {
     return s.m_ajc;
 }
 
-const Platform::JavaHandle& AndroidContentOpenerWrapper::Context() {
-    OpenerBridge& s = TheOpenerBridge();
-    if (!s.m_context) {
-        Platform::IJavaBridge& java = s.java;
-        Platform::JavaHandle player = java.FindClass(java.playerClass);
-        try {
-            s.m_context = java.GetStaticObjectField(player, java.activityField);
-        } catch (...) {
-            java.Release(player);
-            throw;
-        }
-        java.Release(player);
-    }
-    return s.m_context;
+Platform::JavaHandle AndroidContentOpenerWrapper::Context() {
+    return TheOpenerBridge().java.CurrentActivity();
 }
 
 void AndroidContentOpenerWrapper::OpenContent(const std::string& filePath) {
     OpenerBridge& s = TheOpenerBridge();
-    s.java.CallStaticVoid(AJC(), "OpenContent", {Context(), filePath});
+    const Platform::JavaHandle& plugin = AJC();
+    const Platform::ReleasedAtEnd activity(s.java, Context());
+    s.java.CallStaticVoid(plugin, "OpenContent", {activity.Get(), filePath});
 }
 
 }  // namespace AddonLoad

@@ -10,37 +10,23 @@ namespace UI {
 
 namespace {
 
-// What the wrapper keeps for one scene.
+// What the wrapper keeps for one scene: the plugin class, never the activity or an object made
+// with it.
 struct NoticeBridge {
     Platform::IJavaBridge& java;
     Platform::ILog* log;
-    bool initialized = false;
-    Platform::JavaHandle androidMessageBoxObject;
-    std::exception_ptr initError;
+    Platform::JavaHandle pluginClass;
 };
 
 NoticeBridge& BridgeOf(Engine::SceneSingletons& singletons) {
     return singletons.Get<NoticeBridge>([](Engine::Scene& scene) {
         Platform::Services& services = scene.Services();
-        return std::make_unique<NoticeBridge>(
-            NoticeBridge{services.java, &services.log, false, {}, nullptr});
+        return std::make_unique<NoticeBridge>(NoticeBridge{services.java, &services.log, {}});
     });
 }
 
 NoticeBridge& TheNoticeBridge() {
     return BridgeOf(Engine::SceneSingletons::Current("NativeMessageBoxShowerWrapper"));
-}
-
-Platform::JavaHandle CurrentActivity(Platform::IJavaBridge& java) {
-    Platform::JavaHandle player = java.FindClass(java.playerClass);
-    try {
-        Platform::JavaHandle activity = java.GetStaticObjectField(player, java.activityField);
-        java.Release(player);
-        return activity;
-    } catch (...) {
-        java.Release(player);
-        throw;
-    }
 }
 }  // namespace
 
@@ -48,26 +34,17 @@ void NativeMessageBoxShowerWrapper::UseLog(Engine::Scene& scene, Platform::ILog&
     BridgeOf(scene.Singletons()).log = &log;
 }
 
-Platform::JavaHandle& NativeMessageBoxShowerWrapper::Plugin() {
+Platform::JavaHandle NativeMessageBoxShowerWrapper::Plugin() {
     NoticeBridge& s = TheNoticeBridge();
-    if (!s.initialized) {
-        s.initialized = true;
-        try {
-            Platform::JavaHandle activity = CurrentActivity(s.java);
-            Platform::JavaHandle cls = s.java.FindClass(PluginClass);
-            s.androidMessageBoxObject = s.java.NewObject(cls, {activity});
-        } catch (...) {
-            s.initError = std::current_exception();
-        }
-    }
-    if (s.initError) std::rethrow_exception(s.initError);
-    return s.androidMessageBoxObject;
+    if (!s.pluginClass) s.pluginClass = s.java.FindClass(PluginClass);
+    const Platform::ReleasedAtEnd activity(s.java, s.java.CurrentActivity());
+    return s.java.NewObject(s.pluginClass, {activity.Get()});
 }
 
 void NativeMessageBoxShowerWrapper::Show(const std::string& message) {
-    Platform::JavaHandle& plugin = Plugin();
     NoticeBridge& s = TheNoticeBridge();
-    s.java.CallVoid(plugin, "Show", {message});
+    const Platform::ReleasedAtEnd plugin(s.java, Plugin());
+    s.java.CallVoid(plugin.Get(), "Show", {message});
     s.log->Info(message);
 }
 

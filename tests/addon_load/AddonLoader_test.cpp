@@ -484,8 +484,8 @@ TEST_F(AddonLoaderTest, OpenHandsTheStoredFileToTheContentOpener) {
     EXPECT_EQ(calls[0].member, "OpenContent");
     EXPECT_EQ(calls[0].args,
               (std::vector<std::string>{"<android.app.Activity>", DataPath("pack.mcaddon")}));
-    EXPECT_EQ(java.CallsOf("FindClass").size(), 2u)
-        << "the plugin class and the player class, once each";
+    EXPECT_EQ(java.CallsOf("FindClass").size(), 3u)
+        << "the plugin class once, the player class at each call (for the activity of the moment)";
     EXPECT_TRUE(Notices().empty());
 }
 
@@ -576,7 +576,7 @@ TEST_F(AddonLoaderTest, DuplicateLanguageInANoticeListFailsTheLoaderCreation) {
     EXPECT_NE(failures[0].find("same key"), std::string::npos);
 }
 
-TEST_F(AddonLoaderTest, PluginThatFailsOnFirstUseFailsEveryLaterShowWithThatError) {
+TEST_F(AddonLoaderTest, PluginThatCannotBeMadeFailsEachShowAndReleasesTheActivityEachTime) {
     java.ThrowOnNewObject(UI::NativeMessageBoxShowerWrapper::PluginClass,
                           "java.lang.RuntimeException: no looper");
     for (int i = 0; i < 2; ++i) {
@@ -587,10 +587,10 @@ TEST_F(AddonLoaderTest, PluginThatFailsOnFirstUseFailsEveryLaterShowWithThatErro
             EXPECT_NE(std::string(e.what()).find("no looper"), std::string::npos);
         }
     }
-    EXPECT_EQ(java.CallsOf("NewObject").size(), 1u) << "made once, not retried";
-    const auto releases = java.CallsOf("Release");
-    ASSERT_EQ(releases.size(), 1u);
-    EXPECT_EQ(releases[0].args.size(), 0u);
+    EXPECT_EQ(java.CallsOf("NewObject").size(), 2u)
+        << "tried again with the activity of the moment";
+    EXPECT_EQ(java.CallsOf("Release").size(), 4u) << "the player class and the activity, each time";
+    EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(AddonLoaderTest, OpenStillReportsWhenTheUnknownErrorNoticeFailsToo) {

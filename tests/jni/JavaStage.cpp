@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "jni/JavaVm.h"
+#include "platform/jni/JavaText.h"
 
 namespace JniTest {
 
@@ -111,6 +112,81 @@ bool CollectedAfterGc(jweak object) {
         if (Env().IsSameObject(object, nullptr)) return true;
     }
     return false;
+}
+
+jweak WeakCurrentActivity() {
+    Frame frame;
+    JNIEnv& env = frame.env();
+    jclass glue = env.FindClass("org/addonapp/glue/AppGlue");
+    Check(env, "FindClass org/addonapp/glue/AppGlue");
+    jfieldID field = env.GetStaticFieldID(glue, "currentActivity", "Ljnitest/TestActivity;");
+    Check(env, "AppGlue.currentActivity");
+    jweak weak = env.NewWeakGlobalRef(env.GetStaticObjectField(glue, field));
+    Check(env, "NewWeakGlobalRef");
+    return weak;
+}
+
+namespace {
+
+jclass OwnLoaderHelper(JNIEnv& env) {
+    jclass cls = env.FindClass("jnitest/OwnLoader");
+    Check(env, "FindClass jnitest/OwnLoader");
+    return cls;
+}
+
+}  // namespace
+
+jobject OwnLoader() {
+    static const jobject loader = [] {
+        Frame frame;
+        JNIEnv& env = frame.env();
+        jclass helper = OwnLoaderHelper(env);
+        jmethodID get = env.GetStaticMethodID(helper, "Get", "()Ljava/lang/ClassLoader;");
+        Check(env, "OwnLoader.Get");
+        jobject local = env.CallStaticObjectMethod(helper, get);
+        Check(env, "OwnLoader.Get");
+        return env.NewGlobalRef(local);
+    }();
+    return loader;
+}
+
+jclass OwnLoaderClass(const std::string& dottedName) {
+    Frame frame;
+    JNIEnv& env = frame.env();
+    jclass classClass = env.FindClass("java/lang/Class");
+    Check(env, "FindClass java/lang/Class");
+    jmethodID forName = env.GetStaticMethodID(
+        classClass, "forName", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
+    Check(env, "Class.forName");
+    jstring name = env.NewStringUTF(dottedName.c_str());
+    Check(env, "NewStringUTF");
+    jobject cls = env.CallStaticObjectMethod(classClass, forName, name, JNI_TRUE, OwnLoader());
+    Check(env, ("Class.forName " + dottedName).c_str());
+    return static_cast<jclass>(env.NewGlobalRef(cls));
+}
+
+std::vector<std::string> TakeOwnLoaderCalls() {
+    Frame frame;
+    JNIEnv& env = frame.env();
+    jclass helper = OwnLoaderHelper(env);
+    jmethodID take = env.GetStaticMethodID(helper, "TakeCalls", "()Ljava/lang/String;");
+    Check(env, "OwnLoader.TakeCalls");
+    auto text = static_cast<jstring>(env.CallStaticObjectMethod(helper, take));
+    Check(env, "OwnLoader.TakeCalls");
+    std::vector<std::string> calls;
+    std::istringstream lines(Platform::Jni::ToUtf8(env, text));
+    for (std::string line; std::getline(lines, line);) calls.push_back(line);
+    return calls;
+}
+
+void ResetOwnLoaderStage() {
+    Frame frame;
+    JNIEnv& env = frame.env();
+    jclass helper = OwnLoaderHelper(env);
+    jmethodID reset = env.GetStaticMethodID(helper, "Reset", "()V");
+    Check(env, "OwnLoader.Reset");
+    env.CallStaticVoidMethod(helper, reset);
+    Check(env, "OwnLoader.Reset");
 }
 
 }  // namespace JniTest

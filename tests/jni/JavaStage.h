@@ -23,5 +23,16 @@ void SetAppInstalled(const std::string& packageName, bool installed);
 void ResetStage();
 // Runs the collector until the weakly held object is gone (true) or a few rounds have passed.
 bool CollectedAfterGc(jweak object);
+// A new weak reference to the activity that the glue class holds now.
+jweak WeakCurrentActivity();
+
+// The stand-ins as an app's classes are on Android (jnitest.OwnLoader): a class loader of their
+// own, whose copies are not on the class path. The loader, one for the process, as a global
+// reference; a class of it (initialised), as a new global reference; and the calls recorded by,
+// and the reset of, that loader's own Stage.
+jobject OwnLoader();
+jclass OwnLoaderClass(const std::string& dottedName);
+std::vector<std::string> TakeOwnLoaderCalls();
+void ResetOwnLoaderStage();
 
 }  // namespace JniTest

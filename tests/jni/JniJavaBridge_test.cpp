@@ -9,6 +9,7 @@
 #include "jni/JavaVm.h"
 #include "jni/JniFixture.h"
 #include "platform/Errors.h"
+#include "platform/android/AndroidDevice.h"
 #include "platform/jni/JniObject.h"
 
 using Platform::JavaError;
@@ -335,6 +336,61 @@ TEST_F(JniBridgeTest, AThreadNotAttachedToTheVmGetsAJavaError) {
         }
     }).join();
     EXPECT_NE(message.find("not attached"), std::string::npos) << message;
+}
+
+TEST_F(JniBridgeTest, WithTheAppsClassLoaderAThreadAttachedFromNativeCodeReachesTheAppsClasses) {
+    // As on Android: the app's classes come from a loader of their own, and the calls come from a
+    // thread that native code started and attached (an SDK's, a worker's), on which JNI FindClass
+    // sees none of them.
+    JniTest::ResetOwnLoaderStage();
+    std::string error;
+    std::thread([&] {
+        JavaVM& vm = JniTest::Vm();
+        JNIEnv* env = nullptr;
+        JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>("native worker"), nullptr};
+        if (vm.AttachCurrentThread(reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+            error = "the thread could not be attached";
+            return;
+        }
+        try {
+            JniJavaBridge app(vm, JniTest::OwnLoader());
+            Platform::AndroidDevice device(app, 10);
+            device.IsAppInstalled("com.mojang.minecraftpe");
+            app.CallStaticVoid(app.FindClass("com/vellumgrove/tamsk/unityplugin/ContentOpener"),
+                               "OpenContent", {app.CurrentActivity(), "/data/files/a"});
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        vm.DetachCurrentThread();
+    }).join();
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(JniTest::TakeOwnLoaderCalls(),
+              (Calls{"AppGlue.IsAppInstalled(TestActivity main, com.mojang.minecraftpe)",
+                     "ContentOpener.OpenContent(TestActivity main, /data/files/a)"}));
+    EXPECT_EQ(JniTest::TakeCalls(), Calls{}) << "the class path's copies were called";
+}
+
+TEST_F(JniBridgeTest, WithTheAppsClassLoaderFailuresToFindAClassAreJavaErrorsAsBefore) {
+    JniJavaBridge app(JniTest::Vm(), JniTest::OwnLoader());
+    const struct {
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"no.such.Plugin",
+         "FindClass no.such.Plugin: java.lang.ClassNotFoundException: no.such.Plugin"},
+        {"jnitest.BrokenInit", "java.lang.ExceptionInInitializerError"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            app.FindClass(c.name);
+            ADD_FAILURE() << "no JavaError";
+        } catch (const JavaError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+    // A system class is found through it as well.
+    EXPECT_NO_THROW(app.Release(app.FindClass("java.lang.String")));
 }
 
 }  // namespace

@@ -79,19 +79,39 @@ const std::vector<BrokenSetUp> brokenPlayerLookups = {
      {"java.lang.NoSuchFieldException: absentActivity"}},
 };
 
-TEST_F(PluginsOverJni, NoticePluginIsMadeOnceWithTheActivityAndShowsEachText) {
+TEST_F(PluginsOverJni, EachNoticeIsMadeWithTheActivityOfItsMomentAndShowsItsText) {
     NativeMessageBoxShowerWrapper::Show("Sem conexão");
+    JniTest::SetActivity("recreated");  // rotation, language or dark mode: a new activity
     NativeMessageBoxShowerWrapper::Show("Second");
-    JniTest::SetActivity("other");  // the plugin object is kept, with the activity it was made with
-    NativeMessageBoxShowerWrapper::Show("Third");
     EXPECT_EQ(JniTest::TakeCalls(), (Calls{"new MessageBox(TestActivity main)",
                                            "MessageBox.Show(Sem conexão) for TestActivity main",
-                                           "MessageBox.Show(Second) for TestActivity main",
-                                           "MessageBox.Show(Third) for TestActivity main"}));
-    EXPECT_EQ(platform.log.Infos(), (Lines{"Sem conexão", "Second", "Third"}));
+                                           "new MessageBox(TestActivity recreated)",
+                                           "MessageBox.Show(Second) for TestActivity recreated"}));
+    EXPECT_EQ(platform.log.Infos(), (Lines{"Sem conexão", "Second"}));
 }
 
-TEST_F(PluginsOverJni, NoticePluginThatCannotBeMadeFailsEveryLaterShowWithThatError) {
+TEST_F(PluginsOverJni, NeitherPluginKeepsAnActivityThatWasReplaced) {
+    const struct {
+        const char* name;
+        std::function<void()> use;
+    } cases[] = {
+        {"notice", [] { NativeMessageBoxShowerWrapper::Show("shown"); }},
+        {"content opener", [] { AndroidContentOpenerWrapper::OpenContent("/data/files/a"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JniTest::SetActivity("old");
+        const jweak old = JniTest::WeakCurrentActivity();
+        c.use();
+        c.use();
+        JniTest::SetActivity("new");  // the glue lets go of the old one
+        EXPECT_TRUE(JniTest::CollectedAfterGc(old)) << "the old activity is still held";
+        JniTest::Env().DeleteWeakGlobalRef(old);
+        JniTest::TakeCalls();
+    }
+}
+
+TEST_F(PluginsOverJni, ANoticeThatCannotBeMadeFailsThatShowAloneAndTheNextOneIsShown) {
     std::vector<BrokenSetUp> cases = brokenPlayerLookups;
     cases.push_back(
         {"constructor throws",
@@ -102,35 +122,38 @@ TEST_F(PluginsOverJni, NoticePluginThatCannotBeMadeFailsEveryLaterShowWithThatEr
         SCOPED_TRACE(c.name);
         NewScene();
         c.breakIt(java);
-        const std::string first = WhatShowFails("a");
-        ExpectHolds(first, c.messageParts);
-        c.mendIt(java);  // too late: the first failure is kept
-        EXPECT_EQ(WhatShowFails("b"), first);
-        EXPECT_EQ(WhatShowFails("c"), first);
+        ExpectHolds(WhatShowFails("a"), c.messageParts);
+        ExpectHolds(WhatShowFails("b"), c.messageParts);
         EXPECT_EQ(JniTest::TakeCalls(), Calls{});
-        EXPECT_EQ(platform.log.Infos(), Lines{});
+        c.mendIt(java);  // the activity is back, say, after its recreation
+        NativeMessageBoxShowerWrapper::Show("c");
+        EXPECT_EQ(JniTest::TakeCalls(), (Calls{"new MessageBox(TestActivity main)",
+                                               "MessageBox.Show(c) for TestActivity main"}));
+        EXPECT_EQ(platform.log.Infos(), Lines{"c"});
+        platform.log.Clear();
     }
 }
 
-TEST_F(PluginsOverJni, NoticeThatThrowsIsNotLoggedAndTheNextOneUsesTheSameObject) {
+TEST_F(PluginsOverJni, NoticeThatThrowsIsNotLoggedAndTheNextOneIsShown) {
     JniTest::FailAt("MessageBox.Show", "busy");
     ExpectHolds(WhatShowFails("lost"),
                 {"com.orlaquin.unity.MessageBox.Show", "IllegalStateException: busy"});
     JniTest::FailAt("MessageBox.Show", std::nullopt);
     NativeMessageBoxShowerWrapper::Show("shown");
-    EXPECT_EQ(JniTest::TakeCalls(), (Calls{"new MessageBox(TestActivity main)",
-                                           "MessageBox.Show(shown) for TestActivity main"}));
+    EXPECT_EQ(JniTest::TakeCalls(),
+              (Calls{"new MessageBox(TestActivity main)", "new MessageBox(TestActivity main)",
+                     "MessageBox.Show(shown) for TestActivity main"}));
     EXPECT_EQ(platform.log.Infos(), Lines{"shown"});
 }
 
-TEST_F(PluginsOverJni, ContentOpenerGetsTheKeptActivityAndEachPath) {
+TEST_F(PluginsOverJni, ContentOpenerGetsTheActivityOfEachCallAndEachPath) {
     AndroidContentOpenerWrapper::OpenContent("/data/files/pack.mcaddon");
-    JniTest::SetActivity("other");
+    JniTest::SetActivity("recreated");
     AndroidContentOpenerWrapper::OpenContent("/data/files/Ünïcode pack.mcaddon");
-    EXPECT_EQ(
-        JniTest::TakeCalls(),
-        (Calls{"ContentOpener.OpenContent(TestActivity main, /data/files/pack.mcaddon)",
-               "ContentOpener.OpenContent(TestActivity main, /data/files/Ünïcode pack.mcaddon)"}));
+    EXPECT_EQ(JniTest::TakeCalls(),
+              (Calls{"ContentOpener.OpenContent(TestActivity main, /data/files/pack.mcaddon)",
+                     "ContentOpener.OpenContent(TestActivity recreated, /data/files/Ünïcode "
+                     "pack.mcaddon)"}));
 }
 
 TEST_F(PluginsOverJni, ContentOpenerFailureIsAJavaErrorAndNotKept) {
@@ -184,43 +207,46 @@ TEST_F(OpenAddonOverJni, HandsTheStoredFileToTheContentOpener) {
     EXPECT_EQ(platform.reporter.Count(), 0u);
 }
 
-TEST_F(OpenAddonOverJni, PluginFailureShowsTheUnknownErrorNoticeAndIsReportedOnce) {
+TEST_F(OpenAddonOverJni, PluginFailureShowsTheUnknownErrorNoticeWhenItCanAndIsReportedOnce) {
     const struct {
         const char* name;
         std::function<void(OpenAddonOverJni&)> breakIt;
         std::string javaMessage;
+        Calls calls;              // what reached Java
+        std::string noticeError;  // the log's error when the notice fails too
     } cases[] = {
         {"plugin throws",
          [](auto&) { JniTest::FailAt("ContentOpener.OpenContent", "no app opens it"); },
-         "java.lang.IllegalStateException: no app opens it"},
-        // The notice plugin is already made, so only the opener's lookup of the glue class fails.
-        {"missing class",
-         [](auto& t) {
-             NativeMessageBoxShowerWrapper::Show("warm-up");
-             JniTest::TakeCalls();
-             t.java.playerClass = "org.addonapp.glue.Missing";
-         },
-         "java.lang.NoClassDefFoundError: org/addonapp/glue/Missing"},
+         "java.lang.IllegalStateException: no app opens it",
+         {"new MessageBox(TestActivity main)", "MessageBox.Show(unknown/en) for TestActivity main"},
+         ""},
+        // The notice reads the activity through the glue class too, so it cannot be shown.
+        {"missing glue class",
+         [](auto& t) { t.java.playerClass = "org.addonapp.glue.Missing"; },
+         "java.lang.NoClassDefFoundError: org/addonapp/glue/Missing",
+         {},
+         "The unknown-error notice could not be shown: FindClass org.addonapp.glue.Missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NewScene();
         AddLoader();
         platform.reporter.Clear();
+        platform.log.Clear();
         c.breakIt(*this);
         EXPECT_EQ(loader->OpenAddon(), AddonLoad::AddonOpenResult::Failed);
-        const Calls calls = JniTest::TakeCalls();
-        ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.back(), "MessageBox.Show(unknown/en) for TestActivity main");
-        EXPECT_EQ(
-            std::count_if(calls.begin(), calls.end(),
-                          [](const std::string& s) { return s.starts_with("ContentOpener"); }),
-            0);
+        EXPECT_EQ(JniTest::TakeCalls(), c.calls);
         const auto reports = platform.reporter.Reports();
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].type, "Platform::JavaError");
         ExpectHolds(reports[0].message, {c.javaMessage});
         EXPECT_EQ(reports[0].condition, "Platform::JavaError: " + reports[0].message);
+        if (c.noticeError.empty()) {
+            EXPECT_EQ(platform.log.Errors(), Lines{});
+        } else {
+            ASSERT_EQ(platform.log.Errors().size(), 1u);
+            ExpectHolds(platform.log.Errors()[0], {c.noticeError});
+        }
         java.playerClass = "org.addonapp.glue.AppGlue";
         JniTest::FailAt("ContentOpener.OpenContent", std::nullopt);
     }

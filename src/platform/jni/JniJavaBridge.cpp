@@ -30,15 +30,30 @@ std::string Slashed(std::string name) {
     return name;
 }
 
+std::string Dotted(std::string name) {
+    std::replace(name.begin(), name.end(), '/', '.');
+    return name;
+}
+
 }  // namespace
 
 // ---- The thread's environment: attach, detach, the classes and methods looked up once
 
-JniJavaBridge::JniJavaBridge(JavaVM& vm) : _vm(vm) {
+JniJavaBridge::JniJavaBridge(JavaVM& vm, jobject appClassLoader) : _vm(vm) {
     JNIEnv& env = Env();
     try {
         _classClass = GlobalClass(env, "java/lang/Class");
         _stringClass = GlobalClass(env, "java/lang/String");
+        _classForName =
+            env.GetStaticMethodID(_classClass, "forName",
+                                  "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
+        ThrowIfPending(env, "Java bridge set-up, method forName");
+        if (appClassLoader) {
+            _appClassLoader = env.NewGlobalRef(appClassLoader);
+            ThrowIfPending(env, "Java bridge set-up, the class loader");
+            if (!_appClassLoader)
+                throw JavaError("Java bridge set-up: no global reference could be made");
+        }
         _classGetName = MethodId(env, _classClass, "getName", "()Ljava/lang/String;");
         _classGetMethods =
             MethodId(env, _classClass, "getMethods", "()[Ljava/lang/reflect/Method;");
@@ -73,6 +88,7 @@ JniJavaBridge::JniJavaBridge(JavaVM& vm) : _vm(vm) {
     } catch (...) {
         if (_classClass) env.DeleteGlobalRef(_classClass);
         if (_stringClass) env.DeleteGlobalRef(_stringClass);
+        if (_appClassLoader) env.DeleteGlobalRef(_appClassLoader);
         throw;
     }
 }
@@ -82,6 +98,7 @@ JniJavaBridge::~JniJavaBridge() {
     if (_vm.GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return;
     env->DeleteGlobalRef(_classClass);
     env->DeleteGlobalRef(_stringClass);
+    if (_appClassLoader) env->DeleteGlobalRef(_appClassLoader);
 }
 
 JNIEnv& JniJavaBridge::Env() const {
@@ -356,7 +373,16 @@ void JniJavaBridge::Invoke(JNIEnv& env, jclass cls, jobject obj, MemberKind kind
 JavaHandle JniJavaBridge::FindClass(const std::string& className) {
     JNIEnv& env = Env();
     const std::string context = "FindClass " + className;
-    LocalRef<jclass> cls(env, env.FindClass(Slashed(className).c_str()));
+    LocalRef<jclass> cls;
+    if (_appClassLoader) {
+        LocalRef<jstring> name(env, NewJavaString(env, Dotted(className)));
+        ThrowIfPending(env, context);
+        cls = LocalRef<jclass>(
+            env, static_cast<jclass>(env.CallStaticObjectMethod(
+                     _classClass, _classForName, name.Get(), JNI_TRUE, _appClassLoader)));
+    } else {
+        cls = LocalRef<jclass>(env, env.FindClass(Slashed(className).c_str()));
+    }
     ThrowIfPending(env, context);
     if (!cls) throw JavaError(context + ": not found");
     return Adopt(env, cls.Get(), context);

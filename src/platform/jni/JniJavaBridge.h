@@ -23,11 +23,15 @@
 // cause) follows what the bridge was doing. The exception is cleared, so the bridge stays usable.
 //
 // GetStaticObjectField reads a public static field of reference type; a null value gives an empty
-// handle. FindClass takes dotted or slashed names and resolves them with JNI FindClass, which sees
-// the application's classes on a thread that Java started (the engine's main thread on Android).
+// handle. FindClass takes dotted or slashed names. Given the application's class loader (the one
+// EngineNatives takes at JNI_OnLoad), it resolves every name through that loader
+// (Class.forName(name, true, loader), which initialises the class as JNI FindClass does), so the
+// app's classes are found on any attached thread. Without one it uses JNI FindClass, which uses
+// the calling thread's loader: on Android a thread attached from native code (a std::thread, an
+// SDK's thread) sees only the system classes there, so that form is for the JVM tests' class path.
 //
 // The calling thread must be attached to the VM, for the constructor too. Not thread-safe: one
-// thread (the main thread) uses a bridge and its handles; a handle may be dropped anywhere.
+// thread at a time uses a bridge and its handles; a handle may be dropped anywhere.
 #include <jni.h>
 
 #include <string>
@@ -40,8 +44,9 @@ namespace Platform::Jni {
 
 class JniJavaBridge : public IJavaBridge {
 public:
-    // The VM must outlive the bridge and its handles.
-    explicit JniJavaBridge(JavaVM& vm);
+    // The VM must outlive the bridge and its handles. The class loader (a local or global
+    // reference, or nullptr) is kept as a global reference of the bridge's own.
+    explicit JniJavaBridge(JavaVM& vm, jobject appClassLoader = nullptr);
     ~JniJavaBridge() override;
     JniJavaBridge(const JniJavaBridge&) = delete;
     JniJavaBridge& operator=(const JniJavaBridge&) = delete;
@@ -94,6 +99,8 @@ private:
     JavaVM& _vm;
     jclass _classClass = nullptr;
     jclass _stringClass = nullptr;
+    jobject _appClassLoader = nullptr;
+    jmethodID _classForName = nullptr;
     jmethodID _classGetName = nullptr;
     jmethodID _classGetMethods = nullptr;
     jmethodID _classGetConstructors = nullptr;
