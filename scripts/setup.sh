@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libssl-dev libzip-dev zlib1g-dev nlohmann-json3-dev libcli11-dev
   libsdl2-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core
   python3 python3-jsonschema curl nginx openssl xvfb xauth
-  openjdk-17-jdk-headless
+  openjdk-17-jdk-headless maven aapt android-framework-res
   clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev clang-format
   android-libnativehelper-dev
   g++-aarch64-linux-gnu qemu-user-static

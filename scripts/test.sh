@@ -7,6 +7,8 @@
 #   libcxx  the core alone with clang and libc++, configured with the desktop packages' pkg-config
 #           files hidden (the core must not need SDL2, Cairo or Pango), its tests, and the JNI
 #           bridge compiled against Android's jni.h;
+#   android the Android app's Java glue (android/glue) under Robolectric, calling the natives of the
+#           libc++ build's test library;
 #   arm64   the core cross-built for arm64, its tests under qemu;
 #   fuzz    the fuzz targets, built by clang, run for FUZZ_SECONDS each (default 20) on their seed
 #           corpora;
@@ -51,6 +53,12 @@ done
 PKG_CONFIG_LIBDIR=$core_pkgconfig PKG_CONFIG_PATH="" cmake --preset libcxx >/dev/null
 rm -rf "$core_pkgconfig"
 run_preset libcxx
+# The Android app's Java glue, compiled against Android's framework classes and tested under
+# Robolectric, with the natives of the libc++ build's test library (no sanitizer runtime needed).
+echo "== android glue"
+start=$SECONDS
+bash android/glue/test.sh --jni-testlib "$(cat build/libcxx/jni_testlib_path.txt)"
+echo "== android glue: $((SECONDS - start)) s"
 cmake --preset arm64 >/dev/null
 run_preset arm64
 
