@@ -10,11 +10,15 @@
 //              renderer and through the window's surface (as the app draws). Median of RUNS runs
 //              (default 5) of each, alternated, and the ratios. WINDOW_BENCH_APP=PATH starts
 //              another addon-app instead (a copy of the build before a change).
-// idle         CPU share of one core (process CPU time / wall time) of `addon-app examples/demo`
-//              in its window while nothing moves, over S seconds (default 30): the add-on page at
-//              the default window scale and at scale 1 (1080 x 2340), and the consent page at the
-//              default scale. The add-on page runs on a data directory where the consent was
-//              given; its measurement starts once the loading screen and its ad are gone.
+// idle         CPU share of one core (process CPU time / wall time) and wake-ups per second of
+//              `addon-app examples/demo` in its window while nothing moves, over S seconds
+//              (default 30): the add-on page at the default window scale and at scale 1
+//              (1080 x 2340), and the consent page at the default scale; beside them a bare SDL
+//              window of the same size that waits for events. A wake-up is a context switch of
+//              one of the process's threads (voluntary and involuntary, from
+//              /proc/PID/task/*/status), counted per thread name over the idle window. The add-on
+//              page runs on a data directory where the consent was given; its measurement starts
+//              once the loading screen and its ad are gone.
 // animating    main-thread CPU time of one window frame (events, the scene's frame, drawing,
 //              texture upload, present) while the demo animates, in this process with a real
 //              window: the add-on page sliding in, the carousel gliding to its next picture, the
@@ -65,7 +69,9 @@ std::string DemoDir;  // a copy of the demo that looks for its ad configuration 
 // The demo as it is, except that its ad configuration comes from a closed local port, so that no
 // run of the bench makes a name lookup (the demo's own address is an .invalid host).
 std::string CopyDemo() {
-    const std::filesystem::path copy = std::filesystem::temp_directory_path() / "window_bench_demo";
+    // One folder per run, so that benches run side by side do not take each other's copy away.
+    const std::filesystem::path copy = std::filesystem::temp_directory_path() /
+                                       ("window_bench_demo." + std::to_string(::getpid()));
     std::filesystem::remove_all(copy);
     std::filesystem::copy(SourceDemoDir, copy, std::filesystem::copy_options::recursive);
     std::ifstream in(copy / "scene.json");
@@ -83,7 +89,8 @@ constexpr int WindowWidth = 432, WindowHeight = 936;  // the 1080 x 2340 phone a
 // The floor: a bare SDL window that opens, draws one frame and says so; through a renderer (as
 // the app drew before it kept its own canvas), or through the window's surface in the display's
 // shared memory as the app now does.
-int BareWindow(bool throughSurface) {
+// With `idleSeconds`, the window then waits for events that long (the floor of an idle window).
+int BareWindow(bool throughSurface, double idleSeconds = 0) {
     if (throughSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -104,6 +111,13 @@ int BareWindow(bool throughSurface) {
     }
     std::printf("%s\n", Marker);
     std::fflush(stdout);
+    const auto until = Clock::now() + std::chrono::duration<double>(idleSeconds);
+    for (SDL_Event event;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) break;
+        SDL_WaitEventTimeout(&event, static_cast<int>(left));
+    }
     if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -230,25 +244,88 @@ bool Finish(pid_t pid) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The CPU share of the app in its window from `settle` seconds after its start, over `seconds`.
-double IdleShare(const std::vector<std::string>& args, double settle, double seconds) {
-    std::vector<std::string> all = args;
-    all.insert(all.end(), {"--quit-after", std::to_string(settle + seconds + 1)});
-    const pid_t pid = Start(all);
+// Context switches so far of each thread of a process, by thread id, with the thread's name.
+struct ThreadSwitches {
+    std::string name;
+    long switches = 0;
+};
+std::map<long, ThreadSwitches> Switches(pid_t pid) {
+    std::map<long, ThreadSwitches> threads;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream in(task.path() / "status");
+        ThreadSwitches thread;
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with("Name:"))
+                thread.name = line.substr(line.find_first_not_of(" \t", 5));
+            if (line.starts_with("voluntary_ctxt_switches:") ||
+                line.starts_with("nonvoluntary_ctxt_switches:"))
+                thread.switches += std::atol(line.c_str() + line.find(':') + 1);
+        }
+        threads[std::atol(task.path().filename().c_str())] = thread;
+    }
+    return threads;
+}
+
+struct IdleFigures {
+    double cpuShare = 0;
+    std::map<std::string, double> wakeUps;  // per second, by thread name
+    double WakeUps() const {
+        double all = 0;
+        for (const auto& [name, perSecond] : wakeUps) all += perSecond;
+        return all;
+    }
+};
+
+// The CPU share and wake-ups of a program from `settle` seconds after its start, over `seconds`;
+// the program ends by itself soon after.
+IdleFigures IdleOf(const std::vector<std::string>& args, double settle, double seconds) {
+    const pid_t pid = Start(args);
     std::this_thread::sleep_for(std::chrono::duration<double>(settle));
     const double cpu0 = ProcessCpuSeconds(pid);
+    const auto before = Switches(pid);
     const auto wall0 = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const double cpu1 = ProcessCpuSeconds(pid);
+    const auto after = Switches(pid);
     const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
     if (!Finish(pid) || cpu0 < 0 || cpu1 < 0) {
         std::fprintf(stderr, "window_bench: the idle run failed (run it under xvfb-run -a)\n");
         std::exit(1);
     }
-    return (cpu1 - cpu0) / wall;
+    IdleFigures figures;
+    figures.cpuShare = (cpu1 - cpu0) / wall;
+    for (const auto& [tid, thread] : after) {
+        const auto was = before.find(tid);
+        const long switches = thread.switches - (was == before.end() ? 0 : was->second.switches);
+        figures.wakeUps[thread.name] += static_cast<double>(switches) / wall;
+    }
+    return figures;
 }
 
-void Idle(double seconds) {
+IdleFigures IdleShare(const std::vector<std::string>& args, double settle, double seconds) {
+    std::vector<std::string> all = args;
+    all.insert(all.end(), {"--quit-after", std::to_string(settle + seconds + 1)});
+    return IdleOf(all, settle, seconds);
+}
+
+void PrintIdle(const char* what, const IdleFigures& figures) {
+    std::printf("  %-28s %6.2f %%  %7.1f wake-ups/s", what, 100 * figures.cpuShare,
+                figures.WakeUps());
+    std::vector<std::pair<double, std::string>> threads;
+    for (const auto& [name, perSecond] : figures.wakeUps) threads.emplace_back(perSecond, name);
+    std::sort(threads.rbegin(), threads.rend());
+    const char* separator = "   ";
+    for (const auto& [perSecond, name] : threads) {
+        if (perSecond < 0.05) continue;
+        std::printf("%s%s %.1f", separator, name.c_str(), perSecond);
+        separator = ", ";
+    }
+    std::printf("\n");
+}
+
+void Idle(double seconds, const std::string& self) {
     const std::filesystem::path tmp = std::filesystem::temp_directory_path();
     const std::string data = (tmp / "window_bench_idle").string();
     const std::string script = (tmp / "window_bench_consent.script").string();
@@ -263,19 +340,22 @@ void Idle(double seconds) {
         std::fprintf(stderr, "window_bench: cannot give the consent on the demo\n");
         std::exit(1);
     }
-    std::printf("idle CPU share of one core, over %.0f s\n", seconds);
+    std::printf("idle over %.0f s: CPU share of one core, wake-ups per second (by thread)\n",
+                seconds);
+    PrintIdle(
+        "bare SDL window",
+        IdleOf({self, "--bare-window", "surface", std::to_string(2 + seconds + 1)}, 2, seconds));
     // The loading screen and its interstitial (closed after 1 s) are over well within 15 s.
     const std::vector<std::string> page = {ADDON_APP_BINARY,  DemoDir, "--data-dir", data,
                                            "--ad-auto-close", "1"};
     std::vector<std::string> pageScale1 = page;
     pageScale1.insert(pageScale1.end(), {"--scale", "1"});
-    std::printf("  add-on page, default scale   %6.2f %%\n", 100 * IdleShare(page, 15, seconds));
-    std::printf("  add-on page, scale 1         %6.2f %%\n",
-                100 * IdleShare(pageScale1, 15, seconds));
+    PrintIdle("add-on page, default scale", IdleShare(page, 15, seconds));
+    PrintIdle("add-on page, scale 1", IdleShare(pageScale1, 15, seconds));
     const std::string fresh = (tmp / "window_bench_fresh").string();
     std::filesystem::remove_all(fresh);
-    std::printf("  consent page, default scale  %6.2f %%\n",
-                100 * IdleShare({ADDON_APP_BINARY, DemoDir, "--data-dir", fresh}, 5, seconds));
+    PrintIdle("consent page, default scale",
+              IdleShare({ADDON_APP_BINARY, DemoDir, "--data-dir", fresh}, 5, seconds));
     std::filesystem::remove_all(fresh);
     std::filesystem::remove_all(data);
     std::filesystem::remove(script);
@@ -467,7 +547,8 @@ void Binary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "--bare-window") return BareWindow(argc > 2);
+    if (argc > 1 && std::string(argv[1]) == "--bare-window")
+        return BareWindow(argc > 2, argc > 3 ? std::atof(argv[3]) : 0);
     DemoDir = CopyDemo();
     int runs = 5;
     double idleSeconds = 30;
@@ -481,8 +562,9 @@ int main(int argc, char** argv) {
     // WINDOW_BENCH_ONLY=startup|idle|animating|frame runs one section, while working on it.
     const char* only = std::getenv("WINDOW_BENCH_ONLY");
     auto run = [only](const char* section) { return !only || std::string(only) == section; };
-    if (run("startup")) StartUp(runs, std::filesystem::read_symlink("/proc/self/exe").string());
-    if (run("idle")) Idle(idleSeconds);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    if (run("startup")) StartUp(runs, self);
+    if (run("idle")) Idle(idleSeconds, self);
     if (run("animating")) Animating(0);
     if (run("animating")) Animating(1);
     if (run("frame")) Frame();

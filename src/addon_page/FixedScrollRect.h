@@ -59,6 +59,7 @@ public:
     const std::vector<Engine::Vector2>& ImagePositions() const { return _imagePositions; }
     int NowImage() const { return _nowImage; }
     bool NeedLerp() const { return _needLerp; }
+    bool Moving() const override { return _needLerp; }
 
     void ListReferences(Engine::References& refs) override;
 

@@ -106,7 +106,7 @@ std::vector<std::string> ProblemLines(const SceneFile::SceneLoadError& error,
 class LivePreview {
 public:
     LivePreview(const Options& options, Window::WindowApp& window)
-        : _options(options), _window(window), _watch(options.sceneDir) {
+        : _options(options), _window(window), _watch(options.sceneDir, window.WakeHook()) {
         std::optional<SceneFile::SceneLoadError> problems;
         _session = Start(_options, &problems);
         _good = !problems;
@@ -122,11 +122,16 @@ public:
         if (_reloadDue) Reload();
         return {_session->Scene(), _session->Platform().Toasts()};
     }
-    // Called after each frame: looks at the folder about twice a second.
+    // Called after each frame: looks at the folder when the system noticed a change there (the
+    // window wakes for it), or about twice a second where it notices none.
     void AfterFrame(double now) {
         if (_places) BringBackPages();
         _session->Platform().SetNow(now);
-        if (++_frames % 30 == 0 && _watch.Poll()) _reloadDue = true;
+        if (_watch.Notices()) {
+            if (_watch.TakeNotice() && _watch.Changed()) _reloadDue = true;
+        } else if (++_frames % 30 == 0 && _watch.Poll()) {
+            _reloadDue = true;
+        }
     }
 
 private:

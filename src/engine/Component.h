@@ -54,6 +54,9 @@ public:
     bool Created() const { return _created; }
     bool Failed() const { return _failed; }
     bool Started() const { return _started; }
+    // True while the component moves something frame by frame on its own (a glide, particles):
+    // a frame loop that sleeps while nothing moves keeps stepping frames for it.
+    virtual bool Moving() const { return false; }
 
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Lists every member that points at objects or components, once (engine/References.h).

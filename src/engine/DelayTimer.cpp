@@ -131,6 +131,7 @@ void DelayTimer::Run() {
             } catch (...) {
                 UnobservedFailures::Raise(std::current_exception(), "timer action");
             }
+            _executor.Wake();  // what it changed may show on screen
         }
         due.action = nullptr;
         lock.lock();

@@ -12,6 +12,8 @@
 //   frames faster than real time, headless --fast): then it stands still until Advance moves it
 //   to the frame time reached, and Advance returns once every action due by then was handed on or
 //   run, so what is due comes on the same frames however fast the frames go.
+// - After an action of RunAfter, the executor's wake hook runs (a PostAfter action wakes it by
+//   its post): a frame loop that sleeps while nothing moves looks at what the action changed.
 // - Stop (also run by the destructor) drops what is still due and waits for an action that runs;
 //   afterwards nothing is handed on or run, and new actions are dropped. The owner stops the timer
 //   before what its actions reach goes (the scene, the SDKs).

@@ -10,6 +10,17 @@ void MainThreadExecutor::Post(Action action) {
         _queue.push_back(std::move(action));
     }
     _posted.notify_all();
+    Wake();
+}
+
+void MainThreadExecutor::SetWakeHook(std::function<void()> hook) {
+    std::lock_guard lock(_hookMutex);
+    _wakeHook = std::move(hook);
+}
+
+void MainThreadExecutor::Wake() const {
+    std::lock_guard lock(_hookMutex);
+    if (_wakeHook) _wakeHook();
 }
 
 std::size_t MainThreadExecutor::Drain() {

@@ -1,6 +1,7 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/GameObject.h"
@@ -70,6 +71,33 @@ bool RoutineScheduler::Ready(const Wait& wait) const {
             return wait.condition.predicate();
     }
     return false;
+}
+
+double RoutineScheduler::NextDue() const {
+    constexpr double Never = std::numeric_limits<double>::infinity();
+    double due = Never;
+    for (const Wait& wait : _waits) {
+        switch (wait.condition.kind) {
+            case WaitCondition::Kind::NextFrame:
+                return -Never;
+            case WaitCondition::Kind::Predicate:
+                try {
+                    if (wait.condition.predicate()) return -Never;
+                } catch (...) {
+                    return -Never;  // RunDue hands it on
+                }
+                break;
+            case WaitCondition::Kind::UnscaledTime:
+                due = std::min(due, wait.until);
+                break;
+            case WaitCondition::Kind::ScaledTime:
+                if (_time.TimeScale() > 0)
+                    due = std::min(
+                        due, _time.UnscaledNow() + (wait.until - _time.Now()) / _time.TimeScale());
+                break;
+        }
+    }
+    return due;
 }
 
 void RoutineScheduler::RunDue() {

@@ -32,6 +32,12 @@ public:
     void Start(Routine routine, const GameObject* owner);
     void RunDue();
     std::size_t Running() const { return _roots.size(); }
+    // The unscaled time (Time::UnscaledNow) at which the next RunDue resumes something: minus
+    // infinity (the next frame) for a wait on the next frame or on a condition that holds now (or
+    // throws), the first timed wait's due time otherwise (a scaled one at the present time scale;
+    // never at scale 0), infinity when no wait is timed. A condition that does not hold now is
+    // looked at again in the next frame, whenever that comes.
+    double NextDue() const;
     // Destroys every routine without resuming it.
     void Clear();
 

@@ -1,5 +1,7 @@
 #include "engine/Scene.h"
 
+#include <limits>
+
 #include "engine/CloneMap.h"
 #include "engine/UnobservedFailures.h"
 
@@ -157,6 +159,21 @@ void Scene::RunFrameHooks() {
                                       "frame hook of '" + c->Object().Path() + "'");
         }
     }
+}
+
+double Scene::NextDue() const {
+    constexpr double Next = -std::numeric_limits<double>::infinity();
+    if (!_created || !_frameSystems.empty()) return Next;
+    if (_tweens.LiveCount() > 0 && _time.TimeScale() > 0) return Next;
+    if (_timer.Executor().Pending() > 0) return Next;
+    for (const Component* c : _pendingStart) {
+        if (!c->Failed() && c->Object().ActiveInHierarchy()) return Next;
+    }
+    for (const Component* c : _components) {
+        if (c->Moving() && c->Started() && !c->Failed() && c->Object().ActiveInHierarchy())
+            return Next;
+    }
+    return _routines.NextDue();
 }
 
 void Scene::Frame(float unscaledDelta) {

@@ -89,6 +89,15 @@ public:
 
     // Runs one frame of the given unscaled length in seconds.
     void Frame(float unscaledDelta);
+    // When the scene next needs a frame, in unscaled seconds of its time (Time::UnscaledNow), for
+    // a frame loop that sleeps while nothing moves: minus infinity (the next frame) while
+    // something moves or waits frame by frame (a tween at a time scale above 0, a component that
+    // is Moving, a start pending on an active object, a frame system, a routine's wait on the
+    // next frame or a condition that holds, actions queued on the executor), else the routines'
+    // next timed wait (RoutineScheduler::NextDue), else infinity. What comes from outside (input,
+    // posts, the timer's actions) is not in it: the loop wakes for those (MainThreadExecutor's
+    // wake hook).
+    double NextDue() const;
 
     // A system that runs in phase 5 of every frame (tweens, glides of widgets).
     void AddFrameSystem(std::function<void()> system);

@@ -20,4 +20,10 @@ void Time::BeginFrame(float unscaledDelta) {
     ++_frameCount;
 }
 
+void Time::PassIdle(double unscaledSeconds) {
+    if (!(unscaledSeconds >= 0)) throw std::invalid_argument("idle time must be 0 or more");
+    _unscaledTime += unscaledSeconds;
+    _time += unscaledSeconds * _timeScale;
+}
+
 }  // namespace Engine

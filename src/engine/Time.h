@@ -20,6 +20,10 @@ public:
 
     // Starts the next frame with the given unscaled frame time (seconds, >= 0).
     void BeginFrame(float unscaledDelta);
+    // Time that passed between two frames while the frame loop slept, nothing moving (seconds,
+    // >= 0): both clocks move on by it (the scaled one at the time scale), so that timed waits
+    // come due on time, while the next frame's own time stays that of one frame.
+    void PassIdle(double unscaledSeconds);
 
 private:
     float _deltaTime = 0;

@@ -3,6 +3,7 @@
 // screen, each for ToastSeconds of unscaled scene time, newest at the bottom. Thread-safe, since
 // notices may be shown from any thread that the Java stand-ins run on.
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,13 +22,22 @@ public:
     // Texts that stay on screen, above the toasts, until pinned anew (none: nothing pinned); the
     // window's live preview pins a broken scene's problems.
     void Pin(std::vector<std::string> texts);
+    // When the next toast goes (unscaled scene time); infinity when none shows.
+    double NextEnd() const;
+    // Runs after each Show and Pin, on the calling thread (a window that sleeps while nothing
+    // moves wakes for it); an empty hook: none. Once it returns, the hook it replaced runs no more.
+    void SetWakeHook(std::function<void()> hook);
 
 private:
     struct Toast {
         std::string text;
         double shownAt;
     };
-    std::mutex _mutex;
+    void Wake();
+
+    mutable std::mutex _mutex;
+    std::mutex _hookMutex;  // held while the hook runs
+    std::function<void()> _wakeHook;
     std::deque<Toast> _toasts;
     std::vector<std::string> _pinned;
 };

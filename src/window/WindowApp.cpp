@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "platform/standins/TestModeAdSdks.h"
@@ -60,6 +61,8 @@ WindowApp::WindowApp(WindowSettings settings) : _settings(std::move(settings)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(SdlError("cannot draw into the window"));
     }
+    static const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    _wakeEvent = wakeEvent;
 }
 
 WindowApp::~WindowApp() {
@@ -251,30 +254,95 @@ long WindowApp::Run(Engine::Scene& scene, Toasts& toasts,
     return Run([&] { return Content{scene, toasts}; }, onFrame);
 }
 
+std::function<void()> WindowApp::WakeHook() const {
+    // What wakes the loop from another thread is an event of its own in SDL's queue; the hook
+    // holds nothing of the window, so a post after the window went pushes into nothing.
+    return [type = _wakeEvent] {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    };
+}
+
 long WindowApp::Run(const std::function<Content()>& content,
                     const std::function<void(double)>& onFrame) {
     using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
     constexpr auto FramePeriod = std::chrono::microseconds(16667);
+    constexpr double Never = std::numeric_limits<double>::infinity();
+    const std::function<void()> wake = WakeHook();
+    Engine::MainThreadExecutor* hookedExecutor = nullptr;
+    Toasts* hookedToasts = nullptr;
     auto last = Clock::now();
     const auto started = last;
     auto due = last;
     long frames = 0;
     bool running = true;
+    bool slept = false;  // the loop slept, nothing moving, since the last frame
     while (running) {
         const auto now = Clock::now();
-        const double delta =
-            std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
+        double delta = Seconds(now - last).count();
         last = now;
         const Content shown = content();
+        if (slept) {
+            // The scene stood still meanwhile: its clocks catch up, its frame is one frame long.
+            const double idle = std::max(0.0, delta - Seconds(FramePeriod).count());
+            shown.scene.GetTime().PassIdle(idle);
+            delta -= idle;
+        }
+        delta = std::clamp(delta, 0.0, 0.1);
+        // Hooked every frame: a live preview's reload brings a scene with an executor of its own
+        // (and the old one is gone, its address free for the new one).
+        shown.scene.Executor().SetWakeHook(wake);
+        shown.toasts.SetWakeHook(wake);
+        hookedExecutor = &shown.scene.Executor();
+        hookedToasts = &shown.toasts;
+        const long presented = _framesPresented;
         running = Step(shown.scene, shown.toasts, static_cast<float>(delta), onFrame);
         ++frames;
-        if (_settings.quitAfter > 0 &&
-            std::chrono::duration<double>(now - started).count() >= _settings.quitAfter) {
+        if (_settings.quitAfter > 0 && Seconds(now - started).count() >= _settings.quitAfter) {
             running = false;
         }
         if (_settings.closeRequested && _settings.closeRequested()) running = false;
         // The next frame is due one period after this one was (or now, after a long frame).
         due = std::max(due + FramePeriod, Clock::now() - FramePeriod);
+        slept = false;
+        if (running && _framesPresented == presented && !_presentAgain &&
+            !TestAdPainter::ShowsFullScreen(AdScreens())) {
+            // Nothing drew and nothing may move before the first of these: sleep until then.
+            const double sceneNow = shown.scene.GetTime().UnscaledNow();
+            double wakeIn = std::min(shown.scene.NextDue(), shown.toasts.NextEnd()) - sceneNow;
+            if (_settings.quitAfter > 0)
+                wakeIn =
+                    std::min(wakeIn, _settings.quitAfter - Seconds(Clock::now() - started).count());
+            // A stop signal is not an event: it is looked at once a second.
+            if (_settings.closeRequested) wakeIn = std::min(wakeIn, 1.0);
+            if (wakeIn > Seconds(due - Clock::now()).count()) {
+                slept = true;
+                const auto until = wakeIn == Never
+                                       ? Clock::time_point::max()
+                                       : Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                            Seconds(std::min(wakeIn, 3600.0)));
+                SDL_Event event;
+                for (bool woken = false; !woken && running;) {
+                    const auto left = until == Clock::time_point::max()
+                                          ? -1
+                                          : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                until - Clock::now())
+                                                    .count() +
+                                                1;
+                    if (left == 0 || left < -1) break;
+                    if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 1) {
+                        running = HandleEvent(event, shown.scene) && running;
+                        woken = true;
+                    } else if (left != -1 && Clock::now() >= until) {
+                        break;
+                    }
+                }
+                due = Clock::now();
+                continue;
+            }
+        }
         for (;;) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
@@ -285,6 +353,8 @@ long WindowApp::Run(const std::function<Content()>& content,
             }
         }
     }
+    if (hookedExecutor) hookedExecutor->SetWakeHook({});
+    if (hookedToasts) hookedToasts->SetWakeHook({});
     if (!_settings.capture.empty()) {
         const Content shown = content();
         Present(shown.scene, shown.toasts, true);

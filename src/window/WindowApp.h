@@ -8,7 +8,12 @@
 // Run's frame loop is the one place that reads the wall clock: each frame's time is the time since
 // the last one, at most 0.1 s (a window dragged or stopped in a debugger does not jump the scene).
 // Frames are due about 60 times a second; between them the loop sleeps in SDL_WaitEventTimeout
-// (events that come meanwhile are taken at once and reach the scene in the next frame).
+// (events that come meanwhile are taken at once and reach the scene in the next frame). When a
+// frame drew nothing and nothing moves (Scene::NextDue, no full-screen ad), the loop sleeps until
+// the next of: an event, the scene's next due time, a toast's end, the end of quitAfter, or a
+// wake from another thread (the scene's executor gets a wake hook that pushes an event: posts,
+// the timer's actions, toasts shown). The time slept goes to the scene as idle time
+// (Time::PassIdle), so timed waits come due on time while the next frame's time stays short.
 // Step runs one frame of a given time, for tests.
 //
 // A frame draws only what changed on screen (SceneRenderer::DrawChanges) into a canvas that the
@@ -84,6 +89,10 @@ public:
     bool Step(Engine::Scene& scene, Toasts& toasts, float frameTime,
               const std::function<void(double)>& onFrame = {});
 
+    // Wakes Run's loop from its sleep, from any thread (also after the window went: then it does
+    // nothing).
+    std::function<void()> WakeHook() const;
+
     // How many frames drew and presented something.
     long FramesPresented() const { return _framesPresented; }
 
@@ -115,6 +124,7 @@ private:
     SceneRenderer _sceneRenderer;
     bool _pointerHeld = false;
     bool _shownFirstFrame = false;
+    unsigned _wakeEvent = 0;  // the SDL event type that wakes a sleeping loop
     Platform::TestModeAdSdks* _ads = nullptr;
     AdPointerGate _gate;
 };

@@ -3,11 +3,16 @@
 // and the window in this process, on SDL's offscreen display.
 #include "window/WindowApp.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
+#include "engine/Routine.h"
 #include "engine/ui/Text.h"
 #include "scene/SceneLoader.h"
 #include "support/AppProcess.h"
@@ -108,5 +113,120 @@ TEST(WindowApp, AnIdleSceneIsNotDrawnAgainAndAChangeIs) {
     Window::SceneRenderer().DrawToPng(*scene, shot, 200, 200);
     EXPECT_TRUE(TestSupport::ReadFile(shot) == TestSupport::ReadFile(settings.capture))
         << "the window shows other pixels than a screenshot";
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+namespace {
+
+std::unique_ptr<Engine::Scene> StillScene(const TestSupport::TempDir& dir) {
+    return SceneFile::SceneLoader(SceneFile::BuiltInTypes())
+        .LoadText(R"({"canvas": [200, 200], "objects": [
+        {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+         "components": [{"type": "Image", "color": "#1b2430"}]}]})",
+                  "test.json", dir.Str(), nullptr);
+}
+
+Window::WindowSettings SmallWindow() {
+    Window::WindowSettings settings;
+    settings.phoneWidth = 200;
+    settings.phoneHeight = 200;
+    settings.scale = 0.5;
+    return settings;
+}
+
+Engine::Routine SetAfter(double seconds, std::atomic<bool>* flag) {
+    co_await Engine::WaitForSecondsRealtime(seconds);
+    *flag = true;
+}
+
+}  // namespace
+
+// A still scene costs no frames: the first draws it, the next finds nothing changed, and the loop
+// sleeps through the rest of the second until the frame that ends the run.
+TEST(WindowApp, AStillSceneStepsNoFrameForASecondOfWaiting) {
+    ASSERT_EQ(setenv("SDL_VIDEODRIVER", "offscreen", 1), 0);
+    TestSupport::TempDir dir;
+    auto scene = StillScene(dir);
+    Window::WindowSettings settings = SmallWindow();
+    settings.quitAfter = 1;
+    Window::Toasts toasts;
+    long frames = 0;
+    {
+        Window::WindowApp window(settings);
+        window.Run(*scene, toasts, [&](double) { ++frames; });
+    }
+    EXPECT_LE(frames, 3) << "frames were stepped while nothing moved";
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+// Whatever may change the scene while the loop sleeps wakes it: a post from another thread, the
+// timer's actions of both kinds, a routine's timed wait. Each case's change ends the run; a
+// watchdog ends it otherwise, after 20 s.
+TEST(WindowApp, ASleepingLoopWakesForPostsTimerActionsAndTimedWaits) {
+    ASSERT_EQ(setenv("SDL_VIDEODRIVER", "offscreen", 1), 0);
+    TestSupport::TempDir dir;
+    struct Case {
+        const char* what;
+        std::function<void(Engine::Scene&, std::atomic<bool>&)> start;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a post from another thread",
+              [](Engine::Scene&scene, std::atomic<bool>&done) {
+                  std::thread([&scene, &done] {
+                      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                      scene.Executor().Post([&done] { done = true; });
+                  }).detach();
+              }},
+             {"the timer's post",
+              [](Engine::Scene&scene, std::atomic<bool>&done) {
+                  scene.Timer().PostAfter(Engine::DelayTimer::Clock::Wall,
+                                          std::chrono::milliseconds(300), [&done] { done = true; });
+              }},
+             {"the timer's action on its own thread",
+              [](Engine::Scene&scene, std::atomic<bool>&done) {
+                  scene.Timer().RunAfter(Engine::DelayTimer::Clock::Wall,
+                                         std::chrono::milliseconds(300), [&done] { done = true; });
+              }},
+             {"a routine's timed wait",
+              [](Engine::Scene&scene, std::atomic<bool>&done) {
+                  scene.Routines().Start(SetAfter(0.3, &done), nullptr);
+              }},
+         }) {
+        auto scene = StillScene(dir);
+        std::atomic<bool> done{false};
+        // The run ends by a quit event that the first frame after the change pushes (a stop asked
+        // for through closeRequested would be looked at once a second anyway).
+        Window::WindowSettings settings = SmallWindow();
+        Window::Toasts toasts;
+        std::atomic<bool> ended{false}, watchdogFired{false};
+        {
+            Window::WindowApp window(settings);
+            std::thread watchdog([&] {
+                for (int i = 0; i < 200 && !ended; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (!ended) {
+                    watchdogFired = true;
+                    SDL_Event quit{};
+                    quit.type = SDL_QUIT;
+                    SDL_PushEvent(&quit);
+                }
+            });
+            long frames = 0;
+            bool quitting = false;
+            window.Run(*scene, toasts, [&](double) {
+                if (++frames == 2) c.start(*scene, done);
+                if (done && !quitting) {
+                    quitting = true;
+                    SDL_Event quit{};
+                    quit.type = SDL_QUIT;
+                    SDL_PushEvent(&quit);
+                }
+            });
+            ended = true;
+            watchdog.join();
+        }
+        EXPECT_TRUE(done) << c.what;
+        EXPECT_FALSE(watchdogFired) << c.what << " did not wake the loop";
+    }
     unsetenv("SDL_VIDEODRIVER");
 }

@@ -22,6 +22,7 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const { return _playing; }
+    bool Moving() const override { return _playing; }
     float PlayTime() const { return _time; }
 
 protected:

@@ -112,6 +112,7 @@ public:
     void OnEndDrag(const Engine::PointerEventData& data) override;
 
     void ListReferences(Engine::References& refs) override;
+    bool Moving() const override { return _needLerp; }
 
 protected:
     void OnCreate() override;
