@@ -27,7 +27,7 @@ TEST(BannerMediation, TheFirstLoadedBannerIsShownAndTheOtherStaysHidden) {
             world.unity.CompleteBannerLoad();
             admobLoads();
         }
-        admobLoads();  // an AdMob refresh changes nothing
+        admobLoads();     // an AdMob refresh changes nothing
         world.Frames(1);  // the AdMob banner's calls reach the UI thread, the main thread here
         EXPECT_EQ(admobView.ShowCount(), admobFirst ? 1 : 0);
         EXPECT_EQ(world.unity.BannerShows().size(), admobFirst ? 0u : 1u);
