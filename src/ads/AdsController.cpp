@@ -47,7 +47,8 @@ void AdsController::StartLoadingAds() {
 }
 
 void AdsController::InitializeAdmob(const Settings::AdmobKeys& admobKeys) {
-    Services().admob.Initialize([] {});
+    auto& admob = Services().admob;
+    admob.RunOnUiThread([&admob] { admob.Initialize([] {}); });
     _bannerAd->InitializeAdmob(admobKeys.BannerId);
     _interAd->InitializeAdmob(admobKeys.InterstitialAdId);
     _videoAd->InitializeAdmob(admobKeys.RewardedAdId);

@@ -1,15 +1,28 @@
 #pragma once
 // What the app asks of the AdMob client SDK: initialisation, ad requests with network extras,
-// a banner view, interstitial and rewarded ads, native ad loaders and a main-thread executor.
+// a banner view, interstitial and rewarded ads, native ad loaders, and the two executors that
+// reach the threads it lives between.
 //
-// Threads:
-// - Every operation may be called from any thread; the app calls them from the main thread and
-//   from the native-ad handlers.
-// - The SDK raises the events of its ad objects on a thread of its own, never on the main thread
-//   and never from inside the call that caused them (a load never completes within LoadAd). One
-//   ad object's events come one at a time and in order; events of different objects may overlap.
-// - RunOnMainThread queues an action that runs on the main thread during the next frame; actions
-//   run in the order queued. It never runs the action inside the call.
+// Threads (a phone's SDK must be called on the platform's UI thread, which is not the engine's):
+// - The SDK's operations (Initialize; LoadAd, Show and Hide of every ad object; the Register*View
+//   calls of a native ad) are called on the UI thread only. Code on any other thread, the
+//   engine's main thread included, hands them to RunOnUiThread. A call on another thread is a
+//   fault: the desktop's stand-ins refuse it with std::logic_error.
+// - The rest may be called from any thread: the Create* calls (they make the app's handle; the
+//   SDK's object behind it is made on the UI thread), IsLoaded (the loaded state is kept for the
+//   app), the assets of a loaded native ad, adding and removing event handlers, and the two
+//   executors.
+// - The SDK raises the events of its ad objects on a thread of its own, never on the engine's
+//   main thread and never from inside the call that caused them (a load never completes within
+//   LoadAd). On a phone that is the UI thread; the desktop's test-mode SDK raises them on its
+//   timer's thread. A handler touches no scene state: it hands its work to RunOnMainThread, and
+//   its calls of the SDK to RunOnUiThread. One ad object's events come one at a time and in
+//   order; events of different objects may overlap.
+// - RunOnUiThread runs an action on the UI thread: at once when called there, else queued, in
+//   the order given. On the desktop, whose UI thread is the engine's main thread, it runs at once
+//   on that thread (DesktopUiThread).
+// - RunOnMainThread queues an action that runs on the engine's main thread during the next
+//   frame; actions run in the order queued. It never runs the action inside the call.
 // An ad object stops raising events once the SDK has been shut down (see the implementations).
 #include <cstdint>
 #include <functional>
@@ -158,6 +171,7 @@ public:
     virtual std::shared_ptr<IAdmobNativeAdLoader> CreateNativeAdLoader(
         const std::string& unitId) = 0;
 
+    virtual void RunOnUiThread(std::function<void()> action) = 0;
     virtual void RunOnMainThread(std::function<void()> action) = 0;
 };
 

@@ -2,9 +2,19 @@
 // What the app asks of the Unity Ads client SDK: initialisation with test mode, consent metadata,
 // placement load and show with listeners, and the banner.
 //
-// Threads: the SDK hands every callback (initialisation, load and show listeners, the banner's
-// loaded and error callbacks) to the main thread and never calls one inside the call that caused
-// it. Operations are called on the main thread.
+// Threads (a phone's SDK must be called on the platform's UI thread, which is not the engine's):
+// - The operations (Initialize, SetMetaData, Load, Show and the banner's calls) are called on the
+//   UI thread only; code on any other thread, the engine's main thread included, hands them to
+//   RunOnUiThread. A call on another thread is a fault: the desktop's stand-ins refuse it with
+//   std::logic_error. IsInitialized may be asked on any thread.
+// - The SDK hands every callback (initialisation, load and show listeners, the banner's loaded and
+//   error callbacks) to the engine's main-thread executor, so that they run on the engine's main
+//   thread during a frame, and never calls one inside the call that caused it. A phone's SDK
+//   calls back on the UI thread; its platform posts the call on. A listener that calls the SDK
+//   again goes through RunOnUiThread.
+// - RunOnUiThread runs an action on the UI thread: at once when called there, else queued, in the
+//   order given. On the desktop, whose UI thread is the engine's main thread, it runs at once on
+//   that thread (DesktopUiThread). Thread-safe.
 //
 // Listeners are not owned: a listener must stay alive while the SDK may still call it.
 #include <functional>
@@ -113,6 +123,8 @@ public:
     virtual void ShowBanner(const std::string& placementId) = 0;
     // Hides the banner without destroying it.
     virtual void HideBanner() = 0;
+
+    virtual void RunOnUiThread(std::function<void()> action) = 0;
 };
 
 }  // namespace Platform

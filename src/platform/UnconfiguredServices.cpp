@@ -51,6 +51,7 @@ struct NoAdmob : IAdmobSdk {
     std::shared_ptr<IAdmobNativeAdLoader> CreateNativeAdLoader(const std::string&) override {
         Missing("AdMob SDK");
     }
+    void RunOnUiThread(std::function<void()>) override { Missing("AdMob SDK"); }
     void RunOnMainThread(std::function<void()>) override { Missing("AdMob SDK"); }
 };
 struct NoUnityAds : IUnityAdsSdk {
@@ -67,6 +68,7 @@ struct NoUnityAds : IUnityAdsSdk {
     }
     void ShowBanner(const std::string&) override { Missing("Unity Ads SDK"); }
     void HideBanner() override { Missing("Unity Ads SDK"); }
+    void RunOnUiThread(std::function<void()>) override { Missing("Unity Ads SDK"); }
 };
 struct NoJson : IJsonRecordReader {
     Record ReadStringFields(std::string_view, const std::vector<std::string>&) const override {

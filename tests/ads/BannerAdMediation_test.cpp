@@ -27,7 +27,8 @@ TEST(BannerMediation, TheFirstLoadedBannerIsShownAndTheOtherStaysHidden) {
             world.unity.CompleteBannerLoad();
             admobLoads();
         }
-        admobLoads();  // an AdMob refresh changes nothing
+        admobLoads();     // an AdMob refresh changes nothing
+        world.Frames(1);  // the AdMob banner's calls reach the UI thread, the main thread here
         EXPECT_EQ(admobView.ShowCount(), admobFirst ? 1 : 0);
         EXPECT_EQ(world.unity.BannerShows().size(), admobFirst ? 0u : 1u);
         EXPECT_EQ(admobView.Visible(), admobFirst);
@@ -46,6 +47,7 @@ TEST(BannerMediation, ABannerThatNeverLoadsLeavesNothingShown) {
 }
 
 // The AdMob banner reports on an SDK thread while the Unity Ads one reports on the main thread.
+// Each hands its calls of its SDK to the UI thread, so the winner is shown there.
 TEST(BannerMediationThread, ExactlyOneBannerWinsARace) {
     int admobWins = 0;
     for (int round = 0; round < 200; ++round) {
@@ -61,6 +63,7 @@ TEST(BannerMediationThread, ExactlyOneBannerWinsARace) {
         start.arrive_and_wait();
         world.unity.CompleteBannerLoad();
         sdkThread.join();
+        world.Frames(1);  // the AdMob banner's calls reach the UI thread, the main thread here
 
         const int shown = view->ShowCount() + static_cast<int>(world.unity.BannerShows().size());
         ASSERT_EQ(shown, 1) << "round " << round;

@@ -93,7 +93,7 @@ struct TestPlatform {
     Platform::ConfiguredAppInfo appInfo{ADDON_APP_ID, "play.google.com"};
     Platform::PhoneProfileScreen screen;  // 1080 x 2340 with a 90 pixel notch
     Platform::FakeAdmobSdk admob{mainThread};
-    Platform::FakeUnityAdsSdk unityAds;
+    Platform::FakeUnityAdsSdk unityAds{mainThread};
     Platform::JsonRecordReader json;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -68,28 +69,30 @@ protected:
     }
     TestModeAdScreen Admob() const { return _ads->admob.Screen(); }
 
+    // The SDKs are called on their UI thread, as the app's adapters call them.
+    void OnUiThread(const std::function<void()>& call) { _ads->uiThread.Run(call); }
     // Waits for the timer's thread to finish a load (no delay is set: it is due at once).
     template <class Ad>
     void Loaded(const std::shared_ptr<Ad>& ad) {
-        ad->LoadAd({});
+        OnUiThread([&] { ad->LoadAd({}); });
         while (!ad->IsLoaded()) std::this_thread::yield();
     }
     void ShowFullScreen(FullScreen kind) {
         if (kind == FullScreen::Interstitial) {
             _interstitial = _ads->admob.CreateInterstitialAd("test-interstitial");
             Loaded(_interstitial);
-            _interstitial->Show();
+            OnUiThread([&] { _interstitial->Show(); });
         } else {
             _rewarded = _ads->admob.CreateRewardedAd("test-rewarded");
             Loaded(_rewarded);
-            _rewarded->Show();
+            OnUiThread([&] { _rewarded->Show(); });
         }
         ASSERT_EQ(Admob().fullScreen, kind);
     }
     void ShowBanner() {
         _banner = _ads->admob.CreateBannerView("test-banner", Platform::kAdmobStandardBanner,
                                                Platform::AdmobAdPosition::Bottom);
-        _banner->LoadAd({});
+        OnUiThread([&] { _banner->LoadAd({}); });
         while (!Admob().bannerVisible) std::this_thread::yield();
     }
 

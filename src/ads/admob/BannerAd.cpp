@@ -21,13 +21,19 @@ void BannerAd::Initialize(const std::string& workUnitId) {
 }
 
 void BannerAd::LoadAd() {
-    if (_adSettings.AdmobSettings().IsEnabled())
-        _bannerAd->LoadAd(_adSettings.AdmobSettings().GetBuildedRequest());
+    if (!_adSettings.AdmobSettings().IsEnabled()) return;
+    OnUiThread([view = _bannerAd, request = _adSettings.AdmobSettings().GetBuildedRequest()] {
+        view->LoadAd(request);
+    });
+}
+
+void BannerAd::OnUiThread(std::function<void()> call) {
+    _adSettings.Services().admob.RunOnUiThread(std::move(call));
 }
 
 // On the SDK's thread.
 void BannerAd::BannerAdOnAdLoaded() {
-    _bannerAd->Hide();
+    Hide();
     OnLoadedEvent.Raise(this);
     _bannerAd->OnAdLoaded.Remove(_loadedHandler);
 }
@@ -38,8 +44,12 @@ void BannerAd::BannerAdOnAdFailedToLoad(const Platform::OptionalAdmobLoadError& 
                                     (error ? error->message : std::string()));
 }
 
-void BannerAd::Show() { _bannerAd->Show(); }
+void BannerAd::Show() {
+    OnUiThread([view = _bannerAd] { view->Show(); });
+}
 
-void BannerAd::Hide() { _bannerAd->Hide(); }
+void BannerAd::Hide() {
+    OnUiThread([view = _bannerAd] { view->Hide(); });
+}
 
 }  // namespace AD::Admob

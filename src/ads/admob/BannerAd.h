@@ -1,7 +1,9 @@
 #pragma once
 // The AdMob banner: a banner view of the SDK's standard size at the bottom of the screen. It hides
 // itself on its first load and raises OnLoadedEvent once, on the SDK's thread; later loads of the
-// same view (refreshes) raise nothing.
+// same view (refreshes) raise nothing. Every call of the view (load, show, hide) goes through the
+// SDK's UI-thread executor, in the order asked.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,12 +25,14 @@ public:
 
     // Creates the view and requests its first banner.
     void Initialize(const std::string& workUnitId);
-    // Thread-safe, as the SDK's view is: the banner mediation may call them on the SDK's thread.
+    // Thread-safe: the banner mediation may call them on the SDK's thread. They hand the call to
+    // the UI thread, where it runs after the calls asked before it.
     void Show() override;
     void Hide() override;
 
 private:
     void LoadAd();
+    void OnUiThread(std::function<void()> call);
     void BannerAdOnAdLoaded();
     void BannerAdOnAdFailedToLoad(const Platform::OptionalAdmobLoadError& error);
 

@@ -27,7 +27,10 @@ void InterAd::Initialize(const std::string& workUnitId) {
 
 void InterAd::LoadAd() {
     if (_interstitialAd && _adSettings.AdmobSettings().IsEnabled()) {
-        _interstitialAd->LoadAd(_adSettings.AdmobSettings().GetBuildedRequest());
+        _adSettings.Services().admob.RunOnUiThread(
+            [ad = _interstitialAd, request = _adSettings.AdmobSettings().GetBuildedRequest()] {
+                ad->LoadAd(request);
+            });
     }
 }
 
@@ -38,7 +41,7 @@ void InterAd::ShowAd(AdsResultAction resultAction) {
     if (IsAdLoaded()) {
         BlockScreen();
         _isShowing = true;
-        _interstitialAd->Show();
+        _adSettings.Services().admob.RunOnUiThread([ad = _interstitialAd] { ad->Show(); });
     } else {
         if (resultAction) resultAction(AdsResult::NotReady);
         LoadAd();

@@ -4,7 +4,8 @@
 //
 // Threads: the SDK raises the ad's events on its own thread; the handlers only queue the result on
 // the SDK's main-thread executor (or write the log line of a failed load). The callback, the time
-// scale and the next load happen on the main thread during the next frame.
+// scale and the next load happen on the main thread during the next frame. The ad's loads and
+// shows go through the SDK's UI-thread executor.
 //
 // Results: Watched when the ad is closed; NotReady, before ShowAd returns, when nothing is loaded;
 // Error when the SDK fails to show a loaded ad.

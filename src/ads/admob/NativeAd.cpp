@@ -54,7 +54,10 @@ void NativeAd::LoadAd() {
             OnNativeAdLoaded(l, std::move(ad));
         });
     _loaders.push_back(entry);
-    loader->LoadAd(_adSettings.AdmobSettings().GetBuildedRequest());
+    _adSettings.Services().admob.RunOnUiThread(
+        [loader, request = _adSettings.AdmobSettings().GetBuildedRequest()] {
+            loader->LoadAd(request);
+        });
 }
 
 void NativeAd::OnNativeAdLoaded(Platform::IAdmobNativeAdLoader* loader,
@@ -101,25 +104,32 @@ void NativeAd::Queue(std::function<void()> action) {
     _adSettings.Services().admob.RunOnMainThread(std::move(action));
 }
 
-// On the main thread.
+// On the main thread: the widgets are filled here, and the views handed to the SDK on its UI
+// thread, in the same order.
 void NativeAd::RegisterNativeAd(const Platform::AdmobNativeAdPtr& nativeAd,
                                 const NativeComponentsContainer& slot) {
-    if (auto* view = slot.SetAdvertiserText(nativeAd->AdvertiserText()))
-        nativeAd->RegisterAdvertiserTextView(view);
-    if (auto* view = slot.SetBodyText(nativeAd->BodyText())) nativeAd->RegisterBodyTextView(view);
-    if (auto* view = slot.SetHeadlineText(nativeAd->HeadlineText()))
-        nativeAd->RegisterHeadlineTextView(view);
-    if (auto* view = slot.SetButtonText(nativeAd->CallToActionText()))
-        nativeAd->RegisterCallToActionView(view);
-    if (auto* view = slot.SetIconTexture(ToTexture(nativeAd->IconTexture())))
-        nativeAd->RegisterIconImageView(view);
+    using Ad = Platform::IAdmobNativeAd;
+    std::vector<std::function<void(Ad&)>> registrations;
+    const auto add = [&registrations](Engine::GameObject* view,
+                                      void (Ad::*registerView)(Engine::GameObject*)) {
+        if (view)
+            registrations.push_back([view, registerView](Ad& ad) { (ad.*registerView)(view); });
+    };
+    add(slot.SetAdvertiserText(nativeAd->AdvertiserText()), &Ad::RegisterAdvertiserTextView);
+    add(slot.SetBodyText(nativeAd->BodyText()), &Ad::RegisterBodyTextView);
+    add(slot.SetHeadlineText(nativeAd->HeadlineText()), &Ad::RegisterHeadlineTextView);
+    add(slot.SetButtonText(nativeAd->CallToActionText()), &Ad::RegisterCallToActionView);
+    add(slot.SetIconTexture(ToTexture(nativeAd->IconTexture())), &Ad::RegisterIconImageView);
     const auto images = nativeAd->ImageTextures();
     const auto views = slot.SetImageTexture(images.empty() ? nullptr : ToTexture(images.front()));
-    if (!views.empty()) nativeAd->RegisterImageViews(views);
-    if (auto* view = slot.SetAdChoicesLogoTexture(ToTexture(nativeAd->AdChoicesLogoTexture()))) {
-        nativeAd->RegisterAdChoicesLogoView(view);
-    }
+    if (!views.empty()) registrations.push_back([views](Ad& ad) { ad.RegisterImageViews(views); });
+    add(slot.SetAdChoicesLogoTexture(ToTexture(nativeAd->AdChoicesLogoTexture())),
+        &Ad::RegisterAdChoicesLogoView);
     slot.SetActive(true);
+    _adSettings.Services().admob.RunOnUiThread(
+        [nativeAd, registrations = std::move(registrations)] {
+            for (const auto& registerView : registrations) registerView(*nativeAd);
+        });
 }
 
 std::size_t NativeAd::FreeSlots() const {

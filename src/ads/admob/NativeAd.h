@@ -6,10 +6,11 @@
 // Threads: the SDK may report loads, clicks and failures on threads of its own. The handlers do
 // their bookkeeping (the free-slot queue, the spare queue, the loader-to-slot map, further loads)
 // at once on the reporting thread and hand every widget change to the SDK's main-thread executor,
-// which runs them on the main thread in the order queued. The handlers never run at the same
-// time: each holds _handlerLock from start to end (Initialize too), so two SDK threads reporting
-// at once take turns. The SDK never reports inside a load call, so a handler that loads cannot
-// re-enter the lock.
+// which runs them on the main thread in the order queued; every call of the SDK (the loads, the
+// registration of a slot's views) goes through its UI-thread executor. The handlers never run at
+// the same time: each holds _handlerLock from start to end (Initialize too), so two SDK threads
+// reporting at once take turns. The SDK never reports inside a load call, so a handler that loads
+// cannot re-enter the lock.
 //
 // Invariants: every slot is either free or in the map; the free and spare queues are never both
 // non-empty.

@@ -32,7 +32,10 @@ void VideoAd::LoadAd() {
     _closedHandler = _rewardedAd->OnAdClosed.Add([this] { OnAdResult(AdsResult::NotReady); });
     _failedToShowHandler = _rewardedAd->OnAdFailedToShow.Add(
         [this](const std::string&) { OnAdResult(AdsResult::Error); });
-    _rewardedAd->LoadAd(_adSettings.AdmobSettings().GetBuildedRequest());
+    _adSettings.Services().admob.RunOnUiThread(
+        [ad = _rewardedAd, request = _adSettings.AdmobSettings().GetBuildedRequest()] {
+            ad->LoadAd(request);
+        });
 }
 
 bool VideoAd::IsAdLoaded() const { return _rewardedAd && _rewardedAd->IsLoaded(); }
@@ -41,7 +44,7 @@ void VideoAd::ShowAd(AdsResultAction resultAction) {
     _resultAction = resultAction;
     _isShowing = true;
     if (IsAdLoaded()) {
-        _rewardedAd->Show();
+        _adSettings.Services().admob.RunOnUiThread([ad = _rewardedAd] { ad->Show(); });
     } else {
         OnAdResult(AdsResult::NotReady);
     }

@@ -2,7 +2,8 @@
 // The AdMob rewarded ad. Every load makes a new SDK object (the previous one is dropped and no
 // longer heard); the time scale is left alone.
 //
-// Threads: as InterAd, every result goes through the SDK's main-thread executor.
+// Threads: as InterAd, every result goes through the SDK's main-thread executor, and every load
+// and show through its UI-thread executor.
 //
 // Results, all delivered during a later frame: Watched when the reward is earned; NotReady when
 // nothing is loaded, and when the user closes the ad before earning the reward; Error when the

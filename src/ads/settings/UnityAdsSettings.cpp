@@ -22,7 +22,9 @@ bool UnityAdsSettings::NeedShowConsentPage() const {
 }
 
 void UnityAdsSettings::StartLoadingAds(bool isTestAds) {
-    _services.unityAds.Initialize(_gameId, isTestAds, this);
+    auto& sdk = _services.unityAds;
+    sdk.RunOnUiThread(
+        [&sdk, this, gameId = _gameId, isTestAds] { sdk.Initialize(gameId, isTestAds, this); });
 }
 
 void UnityAdsSettings::ChangeMetaDataPersonalizeAds(bool isPersonalizeAds) {
@@ -31,7 +33,8 @@ void UnityAdsSettings::ChangeMetaDataPersonalizeAds(bool isPersonalizeAds) {
     for (const char* category : {"gdpr", "privacy"}) {
         Platform::UnityAdsMetaData metaData{category, {}};
         metaData.Set("consent", value);
-        _services.unityAds.SetMetaData(metaData);
+        auto& sdk = _services.unityAds;
+        sdk.RunOnUiThread([&sdk, metaData] { sdk.SetMetaData(metaData); });
     }
 }
 

@@ -13,8 +13,10 @@ void BannerAd::LoadAd() {
         [this] { OnBannerLoaded(); },
         [this](const std::string& message) { OnBannerFailedToLoad(message); },
     };
-    sdk.SetBannerPosition(Platform::UnityBannerPosition::BottomCenter);
-    sdk.LoadBanner(AdUnitId, std::move(options));
+    sdk.RunOnUiThread([&sdk, options = std::move(options)] {
+        sdk.SetBannerPosition(Platform::UnityBannerPosition::BottomCenter);
+        sdk.LoadBanner(AdUnitId, options);
+    });
 }
 
 void BannerAd::OnBannerLoaded() {
@@ -27,8 +29,14 @@ void BannerAd::OnBannerFailedToLoad(const std::string& message) {
     _adSettings.Services().log.Info("Banner Error: " + message);
 }
 
-void BannerAd::Show() { _adSettings.Services().unityAds.ShowBanner(AdUnitId); }
+void BannerAd::Show() {
+    auto& sdk = _adSettings.Services().unityAds;
+    sdk.RunOnUiThread([&sdk] { sdk.ShowBanner(AdUnitId); });
+}
 
-void BannerAd::Hide() { _adSettings.Services().unityAds.HideBanner(); }
+void BannerAd::Hide() {
+    auto& sdk = _adSettings.Services().unityAds;
+    sdk.RunOnUiThread([&sdk] { sdk.HideBanner(); });
+}
 
 }  // namespace AD::UnityAds

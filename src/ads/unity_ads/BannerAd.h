@@ -1,7 +1,8 @@
 #pragma once
 // The Unity Ads banner of placement "Banner_Android", at the bottom centre. It hides itself when
 // it loads and raises OnLoadedEvent each time the SDK reports it loaded (on the main thread, where
-// the SDK calls the banner's callbacks).
+// the SDK calls the banner's callbacks). Its calls of the SDK go through the SDK's UI-thread
+// executor.
 #include "ads/IBanner.h"
 
 namespace AD::Settings {

@@ -11,7 +11,7 @@ void InterAd::LoadAd() {
     if (!sdk.IsInitialized() || !_adSettings.UnityAdsSettings().IsEnabled()) return;
     _isAdLoaded = false;
     _adSettings.Services().log.Info(std::string("Loading Ad: ") + ADUnitId);
-    sdk.Load(ADUnitId, this);
+    sdk.RunOnUiThread([&sdk, this] { sdk.Load(ADUnitId, this); });
 }
 
 void InterAd::ShowAd(AdsResultAction resultAction) {
@@ -21,7 +21,12 @@ void InterAd::ShowAd(AdsResultAction resultAction) {
         return;
     }
     BlockScreen();
-    _adSettings.Services().unityAds.Show(ADUnitId, this);
+    Show();
+}
+
+void InterAd::Show() {
+    auto& sdk = _adSettings.Services().unityAds;
+    sdk.RunOnUiThread([&sdk, this] { sdk.Show(ADUnitId, this); });
 }
 
 void InterAd::OnAdResult(AdsResult result) {

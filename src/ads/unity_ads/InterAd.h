@@ -1,7 +1,8 @@
 #pragma once
 // The Unity Ads interstitial of placement "Interstitial_Android". It is its own load and show
 // listener and keeps its own loaded flag. The scaled time stands still from the show until the
-// result. Main thread only: the SDK hands its callbacks to the main thread.
+// result. Main thread only: the SDK hands its callbacks to the main thread. Loads and shows go
+// through the SDK's UI-thread executor.
 //
 // Results: Watched when the show completes (skipped or not); Error when the show fails; NotReady,
 // before ShowAd returns, when nothing is loaded. Each result is logged as "InterAd Unityads <r>"
@@ -40,6 +41,7 @@ public:
                                 Platform::UnityAdsShowCompletionState state) override;
 
 private:
+    void Show();
     void OnAdResult(AdsResult result);
     void BlockScreen();
     void UnblockScreen();

@@ -11,17 +11,22 @@ void VideoAd::LoadAd() {
     if (!sdk.IsInitialized() || !_adSettings.UnityAdsSettings().IsEnabled()) return;
     _isAdLoaded = false;
     _adSettings.Services().log.Info(std::string("Loading Ad: ") + ADUnitId);
-    sdk.Load(ADUnitId, this);
+    sdk.RunOnUiThread([&sdk, this] { sdk.Load(ADUnitId, this); });
 }
 
 void VideoAd::ShowAd(AdsResultAction resultAction) {
     _resultAction = std::move(resultAction);
     if (_isAdLoaded) {
         // The time scale waits for the show to start.
-        _adSettings.Services().unityAds.Show(ADUnitId, this);
+        Show();
     } else {
         OnAdResult(AdsResult::NotReady);
     }
+}
+
+void VideoAd::Show() {
+    auto& sdk = _adSettings.Services().unityAds;
+    sdk.RunOnUiThread([&sdk, this] { sdk.Show(ADUnitId, this); });
 }
 
 void VideoAd::OnAdResult(AdsResult result) {

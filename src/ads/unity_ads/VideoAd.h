@@ -1,7 +1,8 @@
 #pragma once
 // The Unity Ads rewarded video of placement "Rewarded_Android": its own load and show listener,
 // with its own loaded flag. The scaled time stands still from the show's start to its end. Main
-// thread only: the SDK hands its callbacks to the main thread.
+// thread only: the SDK hands its callbacks to the main thread. Loads and shows go through the
+// SDK's UI-thread executor.
 //
 // Results: Watched when the show completes (skipped or not); NotReady when the show fails, and
 // before ShowAd returns when nothing is loaded. Each result is followed by a new load.
@@ -39,6 +40,7 @@ public:
                                 Platform::UnityAdsShowCompletionState state) override;
 
 private:
+    void Show();
     void OnAdResult(AdsResult result);
     void SetTimeScale(float scale);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The ad SDK services of the desktop app: the test-mode AdMob and Unity Ads SDKs and the JSON
 // reader of the ad-keys document, built together on the run's delay timer (and its main-thread
-// executor) and given to the platform services.
+// executor) and given to the platform services, with the UI thread the SDKs are called on.
 //
 //   Engine::MainThreadExecutor executor;
 //   Engine::DelayTimer timer(executor);         // first: the SDKs and the scene get them
@@ -23,11 +23,15 @@ namespace Platform {
 
 struct TestModeAdSdks {
     TestModeAdSdks(const TestModeAdOptions& options, Engine::DelayTimer& timer)
-        : admob(options, timer), unityAds(options, timer) {}
+        : uiThread(timer.Executor()),
+          admob(options, timer, uiThread),
+          unityAds(options, timer, uiThread) {}
 
     // Closes whatever full-screen ad either SDK shows (a script's close tap); false when none.
     bool CloseFullScreenAds();
 
+    // The UI thread both SDKs are called on: the engine's main thread (the one that makes them).
+    DesktopUiThread uiThread;
     TestModeAdmobSdk admob;
     TestModeUnityAdsSdk unityAds;
     JsonRecordReader json;

@@ -12,7 +12,17 @@ namespace Platform {
 // ---- Shared state ------------------------------------------------------------------------------
 
 struct TestModeAdmobSdk::Core : std::enable_shared_from_this<Core> {
-    Core(TestModeAdOptions o, Engine::DelayTimer& t) : options(o), random(o.seed), timer(t) {}
+    Core(TestModeAdOptions o, Engine::DelayTimer& t, const DesktopUiThread& u)
+        : options(o), random(o.seed), timer(t), ui(u) {}
+
+    // The SDK's operations run on the UI thread only, as a phone's SDK demands.
+    void RequireUiThread(const char* operation) const {
+        if (ui.IsCurrent()) return;
+        if (options.log)
+            options.log->Error(std::string("AdMob test mode: ") + operation +
+                               " called outside the UI thread");
+        ui.Require("AdMob test mode", operation);
+    }
 
     static Engine::DelayTimer::Seconds Seconds(double s) { return Engine::DelayTimer::Seconds(s); }
     // Runs the action on the timer's thread once the delay on the run clock is over.
@@ -77,6 +87,7 @@ struct TestModeAdmobSdk::Core : std::enable_shared_from_this<Core> {
     std::vector<std::function<void()>> nativeClicks;  // of ads with registered views
     int visibleBanners = 0;
     Engine::DelayTimer& timer;
+    const DesktopUiThread& ui;
 };
 
 namespace {
@@ -90,6 +101,7 @@ public:
     Banner(std::shared_ptr<Core> core, std::string unitId)
         : _core(std::move(core)), _unitId(std::move(unitId)) {}
     void LoadAd(const AdmobAdRequest& request) override {
+        _core->RequireUiThread("banner LoadAd");
         _core->NoteLoad("banner", _unitId, request);
         const bool fill = _core->Draw(_core->options.fillRate);
         _core->After(_core->Seconds(_core->options.loadDelaySeconds),
@@ -99,8 +111,14 @@ public:
                          self->OnAdLoaded.Raise();
                      });
     }
-    void Show() override { SetVisible(true); }
-    void Hide() override { SetVisible(false); }
+    void Show() override {
+        _core->RequireUiThread("banner Show");
+        SetVisible(true);
+    }
+    void Hide() override {
+        _core->RequireUiThread("banner Hide");
+        SetVisible(false);
+    }
 
 private:
     void SetLoaded() {
@@ -160,11 +178,13 @@ public:
     Interstitial(std::shared_ptr<Core> core, std::string unitId)
         : FullScreenState(std::move(core)), _unitId(std::move(unitId)) {}
     void LoadAd(const AdmobAdRequest& request) override {
+        _core->RequireUiThread("interstitial LoadAd");
         _core->NoteLoad("interstitial", _unitId, request);
         Load(shared_from_this());
     }
     bool IsLoaded() const override { return Loaded(); }
     void Show() override {
+        _core->RequireUiThread("interstitial Show");
         auto self = shared_from_this();
         if (!TakeForShow())
             return _core->After(
@@ -184,11 +204,13 @@ public:
     Rewarded(std::shared_ptr<Core> core, std::string unitId)
         : FullScreenState(std::move(core)), _unitId(std::move(unitId)) {}
     void LoadAd(const AdmobAdRequest& request) override {
+        _core->RequireUiThread("rewarded LoadAd");
         _core->NoteLoad("rewarded", _unitId, request);
         Load(shared_from_this());
     }
     bool IsLoaded() const override { return Loaded(); }
     void Show() override {
+        _core->RequireUiThread("rewarded Show");
         auto self = shared_from_this();
         if (!TakeForShow())
             return _core->After(
@@ -228,19 +250,29 @@ public:
     AdmobTexturePtr AdChoicesLogoTexture() const override {
         return Texture("test-ad-choices", 40, 40);
     }
-    void RegisterAdvertiserTextView(Engine::GameObject*) override {}
-    void RegisterBodyTextView(Engine::GameObject*) override {}
-    void RegisterHeadlineTextView(Engine::GameObject*) override { Registered(); }
-    void RegisterCallToActionView(Engine::GameObject*) override { Registered(); }
-    void RegisterIconImageView(Engine::GameObject*) override {}
-    void RegisterImageViews(const std::vector<Engine::GameObject*>&) override {}
-    void RegisterAdChoicesLogoView(Engine::GameObject*) override {}
+    void RegisterAdvertiserTextView(Engine::GameObject*) override { Require("advertiser"); }
+    void RegisterBodyTextView(Engine::GameObject*) override { Require("body"); }
+    void RegisterHeadlineTextView(Engine::GameObject*) override {
+        Require("headline");
+        Registered();
+    }
+    void RegisterCallToActionView(Engine::GameObject*) override {
+        Require("call to action");
+        Registered();
+    }
+    void RegisterIconImageView(Engine::GameObject*) override { Require("icon"); }
+    void RegisterImageViews(const std::vector<Engine::GameObject*>&) override { Require("image"); }
+    void RegisterAdChoicesLogoView(Engine::GameObject*) override { Require("ad choices"); }
 
     std::weak_ptr<Core> core;
 
 private:
     static AdmobTexturePtr Texture(const char* name, int w, int h) {
         return std::make_shared<AdmobTexture>(AdmobTexture{name, "", w, h});
+    }
+    void Require(const char* view) const {
+        if (auto c = core.lock())
+            c->RequireUiThread((std::string("native ad Register ") + view + " view").c_str());
     }
     void Registered() {
         auto c = core.lock();
@@ -259,6 +291,7 @@ public:
     NativeLoader(std::shared_ptr<Core> core, std::string unitId)
         : _core(std::move(core)), _unitId(std::move(unitId)) {}
     void LoadAd(const AdmobAdRequest& request) override {
+        _core->RequireUiThread("native LoadAd");
         _core->NoteLoad("native", _unitId, request);
         const bool fill = _core->Draw(_core->options.fillRate);
         auto self = shared_from_this();
@@ -284,8 +317,9 @@ private:
 
 // ---- The SDK -----------------------------------------------------------------------------------
 
-TestModeAdmobSdk::TestModeAdmobSdk(TestModeAdOptions options, Engine::DelayTimer& timer)
-    : _core(std::make_shared<Core>(options, timer)) {}
+TestModeAdmobSdk::TestModeAdmobSdk(TestModeAdOptions options, Engine::DelayTimer& timer,
+                                   const DesktopUiThread& ui)
+    : _core(std::make_shared<Core>(options, timer, ui)) {}
 
 TestModeAdmobSdk::~TestModeAdmobSdk() {
     // The close of the ad on screen holds the ad, which holds the core: let go of it so that
@@ -296,6 +330,7 @@ TestModeAdmobSdk::~TestModeAdmobSdk() {
 }
 
 void TestModeAdmobSdk::Initialize(std::function<void()> onComplete) {
+    _core->RequireUiThread("Initialize");
     if (onComplete) _core->After({}, std::move(onComplete));
 }
 
@@ -316,6 +351,10 @@ std::shared_ptr<IAdmobRewardedAd> TestModeAdmobSdk::CreateRewardedAd(const std::
 std::shared_ptr<IAdmobNativeAdLoader> TestModeAdmobSdk::CreateNativeAdLoader(
     const std::string& unitId) {
     return std::make_shared<NativeLoader>(_core, unitId);
+}
+
+void TestModeAdmobSdk::RunOnUiThread(std::function<void()> action) {
+    _core->ui.Run(std::move(action));
 }
 
 void TestModeAdmobSdk::RunOnMainThread(std::function<void()> action) {

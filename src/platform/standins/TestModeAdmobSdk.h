@@ -6,6 +6,9 @@
 // - The SDK is given the run's delay timer when it is built: its delays are RunAfter actions on
 //   the timer's run clock, so its events come on the timer's thread; RunOnMainThread posts to the
 //   timer's main-thread executor, so the actions run during the next frame.
+// - Its operations must be called on the UI thread it is given (DesktopUiThread, the engine's main
+//   thread inside RunOnUiThread), as a phone's SDK must: a call anywhere else is written to the
+//   log as an error and throws std::logic_error. RunOnUiThread runs the action there.
 // - Full-screen ads: an interstitial until its close control is used; a rewarded video whose
 //   reward comes when its countdown ends, closed by its close control (before the end: no
 //   reward). CloseFullScreenAd is that control; TestModeAdOptions::autoCloseSeconds closes them by
@@ -20,13 +23,16 @@
 
 #include "engine/DelayTimer.h"
 #include "platform/IAdmobSdk.h"
+#include "platform/standins/DesktopUiThread.h"
 #include "platform/standins/TestModeAdScreen.h"
 
 namespace Platform {
 
 class TestModeAdmobSdk : public IAdmobSdk {
 public:
-    TestModeAdmobSdk(TestModeAdOptions options, Engine::DelayTimer& timer);
+    // `ui` must outlive the SDK.
+    TestModeAdmobSdk(TestModeAdOptions options, Engine::DelayTimer& timer,
+                     const DesktopUiThread& ui);
     ~TestModeAdmobSdk() override;
     TestModeAdmobSdk(const TestModeAdmobSdk&) = delete;
     TestModeAdmobSdk& operator=(const TestModeAdmobSdk&) = delete;
@@ -37,6 +43,7 @@ public:
     std::shared_ptr<IAdmobInterstitialAd> CreateInterstitialAd(const std::string& unitId) override;
     std::shared_ptr<IAdmobRewardedAd> CreateRewardedAd(const std::string& unitId) override;
     std::shared_ptr<IAdmobNativeAdLoader> CreateNativeAdLoader(const std::string& unitId) override;
+    void RunOnUiThread(std::function<void()> action) override;
     void RunOnMainThread(std::function<void()> action) override;
 
     TestModeAdScreen Screen() const;

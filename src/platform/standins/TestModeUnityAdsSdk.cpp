@@ -4,6 +4,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/MainThreadExecutor.h"
@@ -12,7 +13,27 @@
 namespace Platform {
 
 struct TestModeUnityAdsSdk::Core {
-    Core(TestModeAdOptions o, Engine::DelayTimer& t) : options(o), random(o.seed), timer(t) {}
+    Core(TestModeAdOptions o, Engine::DelayTimer& t, const DesktopUiThread& u)
+        : options(o), random(o.seed), timer(t), ui(u) {}
+
+    // The SDK's operations run on the UI thread only, as a phone's SDK demands.
+    void RequireUiThread(const char* operation) const {
+        if (ui.IsCurrent()) return;
+        if (options.log)
+            options.log->Error(std::string("Unity Ads test mode: ") + operation +
+                               " called outside the UI thread");
+        ui.Require("Unity Ads test mode", operation);
+    }
+    // A callback runs on the engine's main thread only: the listeners change scene state.
+    std::function<void()> OnMainThread(std::function<void()> callback) const {
+        return [ui = ui, callback = std::move(callback)] {
+            if (!ui.OnMainThread())
+                throw std::logic_error(
+                    "Unity Ads test mode: a callback reached another thread "
+                    "than the engine's main thread");
+            callback();
+        };
+    }
 
     static Engine::DelayTimer::Seconds Seconds(double s) { return Engine::DelayTimer::Seconds(s); }
     // Runs the action on the timer's thread once the delay on the run clock is over.
@@ -26,9 +47,12 @@ struct TestModeUnityAdsSdk::Core {
     }
     // Hands a callback to the main thread once the delay on the run clock is over.
     void Later(double seconds, std::function<void()> callback) {
-        timer.PostAfter(Engine::DelayTimer::Clock::Run, Seconds(seconds), std::move(callback));
+        timer.PostAfter(Engine::DelayTimer::Clock::Run, Seconds(seconds),
+                        OnMainThread(std::move(callback)));
     }
-    void Post(std::function<void()> callback) { timer.Executor().Post(std::move(callback)); }
+    void Post(std::function<void()> callback) {
+        timer.Executor().Post(OnMainThread(std::move(callback)));
+    }
     // What the app handed the SDK, as an information line.
     void Note(const std::string& line) const {
         if (options.log) options.log->Info("Unity Ads test mode: " + line);
@@ -63,10 +87,12 @@ struct TestModeUnityAdsSdk::Core {
     bool bannerLoaded = false;
     std::map<std::string, std::string> consent;
     Engine::DelayTimer& timer;
+    const DesktopUiThread& ui;
 };
 
-TestModeUnityAdsSdk::TestModeUnityAdsSdk(TestModeAdOptions options, Engine::DelayTimer& timer)
-    : _core(std::make_shared<Core>(options, timer)) {}
+TestModeUnityAdsSdk::TestModeUnityAdsSdk(TestModeAdOptions options, Engine::DelayTimer& timer,
+                                         const DesktopUiThread& ui)
+    : _core(std::make_shared<Core>(options, timer, ui)) {}
 
 TestModeUnityAdsSdk::~TestModeUnityAdsSdk() {
     // Let go of the callback held for the ad on screen: nothing should keep itself alive through
@@ -79,6 +105,7 @@ TestModeUnityAdsSdk::~TestModeUnityAdsSdk() {
 void TestModeUnityAdsSdk::Initialize(const std::string& gameId, bool testMode,
                                      IUnityAdsInitializationListener* listener) {
     auto core = _core;
+    core->RequireUiThread("Initialize");
     core->Note("initialize game \"" + gameId + "\", test mode " + (testMode ? "on" : "off"));
     core->Later(core->options.loadDelaySeconds, [core, gameId, listener] {
         if (gameId.empty()) {
@@ -96,6 +123,7 @@ void TestModeUnityAdsSdk::Initialize(const std::string& gameId, bool testMode,
 }
 
 void TestModeUnityAdsSdk::SetMetaData(const UnityAdsMetaData& metaData) {
+    _core->RequireUiThread("SetMetaData");
     std::string entries;
     for (const auto& [key, value] : metaData.entries)
         entries += (entries.empty() ? "" : ", ") + key + "=" + value;
@@ -113,6 +141,7 @@ bool TestModeUnityAdsSdk::IsInitialized() const {
 
 void TestModeUnityAdsSdk::Load(const std::string& placementId, IUnityAdsLoadListener* listener) {
     auto core = _core;
+    core->RequireUiThread("Load");
     core->Note("load placement \"" + placementId + "\"");
     const bool fill = core->Draw(core->options.fillRate);
     core->Later(core->options.loadDelaySeconds, [core, placementId, listener, fill] {
@@ -129,6 +158,7 @@ void TestModeUnityAdsSdk::Load(const std::string& placementId, IUnityAdsLoadList
 
 void TestModeUnityAdsSdk::Show(const std::string& placementId, IUnityAdsShowListener* listener) {
     auto core = _core;
+    core->RequireUiThread("Show");
     const bool fails = core->Draw(core->options.showFailureRate);
     std::uint64_t show = 0;
     {
@@ -163,11 +193,14 @@ void TestModeUnityAdsSdk::Show(const std::string& placementId, IUnityAdsShowList
     }
 }
 
-void TestModeUnityAdsSdk::SetBannerPosition(UnityBannerPosition) {}
+void TestModeUnityAdsSdk::SetBannerPosition(UnityBannerPosition) {
+    _core->RequireUiThread("SetBannerPosition");
+}
 
 void TestModeUnityAdsSdk::LoadBanner(const std::string& placementId,
                                      UnityBannerLoadOptions options) {
     auto core = _core;
+    core->RequireUiThread("LoadBanner");
     core->Note("load banner placement \"" + placementId + "\"");
     const bool fill = core->Draw(core->options.fillRate);
     core->Later(core->options.loadDelaySeconds, [core, options, fill] {
@@ -185,13 +218,19 @@ void TestModeUnityAdsSdk::LoadBanner(const std::string& placementId,
 }
 
 void TestModeUnityAdsSdk::ShowBanner(const std::string&) {
+    _core->RequireUiThread("ShowBanner");
     std::lock_guard lock(_core->mutex);
     _core->screen.bannerVisible = _core->bannerLoaded;
 }
 
 void TestModeUnityAdsSdk::HideBanner() {
+    _core->RequireUiThread("HideBanner");
     std::lock_guard lock(_core->mutex);
     _core->screen.bannerVisible = false;
+}
+
+void TestModeUnityAdsSdk::RunOnUiThread(std::function<void()> action) {
+    _core->ui.Run(std::move(action));
 }
 
 TestModeAdScreen TestModeUnityAdsSdk::Screen() const {

@@ -10,6 +10,10 @@
 //   Skipped when closed before. CloseFullScreenAd is the control; autoCloseSeconds closes them by
 //   themselves. Any other placement shows as an interstitial.
 // - An empty game id fails the initialisation (InvalidArgument), as the real SDK does.
+// - Its operations must be called on the UI thread it is given (DesktopUiThread, the engine's main
+//   thread inside RunOnUiThread), as a phone's SDK must: a call anywhere else is written to the
+//   log as an error and throws std::logic_error. A callback that would run on another thread than
+//   the engine's main thread (an executor drained elsewhere) throws instead of calling the app.
 // - No callback is posted once the timer is stopped; the app stops it before the scene whose
 //   components listen goes.
 // Thread-safe.
@@ -18,13 +22,16 @@
 
 #include "engine/DelayTimer.h"
 #include "platform/IUnityAdsSdk.h"
+#include "platform/standins/DesktopUiThread.h"
 #include "platform/standins/TestModeAdScreen.h"
 
 namespace Platform {
 
 class TestModeUnityAdsSdk : public IUnityAdsSdk {
 public:
-    TestModeUnityAdsSdk(TestModeAdOptions options, Engine::DelayTimer& timer);
+    // `ui` must outlive the SDK.
+    TestModeUnityAdsSdk(TestModeAdOptions options, Engine::DelayTimer& timer,
+                        const DesktopUiThread& ui);
     ~TestModeUnityAdsSdk() override;
     TestModeUnityAdsSdk(const TestModeUnityAdsSdk&) = delete;
     TestModeUnityAdsSdk& operator=(const TestModeUnityAdsSdk&) = delete;
@@ -39,6 +46,7 @@ public:
     void LoadBanner(const std::string& placementId, UnityBannerLoadOptions options) override;
     void ShowBanner(const std::string& placementId) override;
     void HideBanner() override;
+    void RunOnUiThread(std::function<void()> action) override;
 
     TestModeAdScreen Screen() const;
     // The close control of the full-screen ad; false when none is on screen.

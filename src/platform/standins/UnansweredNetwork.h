@@ -6,7 +6,8 @@
 //
 // A request is in progress until it is aborted; an abort ends it in ConnectionError with
 // "Request aborted", as a real abort does. Ad objects are made on request and do nothing; a full-
-// screen ad is never loaded. Actions handed to RunOnMainThread are dropped: only answers post
+// screen ad is never loaded. The run has one thread, which is its UI thread too: actions handed to
+// RunOnUiThread run at once. Actions handed to RunOnMainThread are dropped: only answers post
 // them, and none comes.
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ public:
     std::shared_ptr<IAdmobInterstitialAd> CreateInterstitialAd(const std::string& unitId) override;
     std::shared_ptr<IAdmobRewardedAd> CreateRewardedAd(const std::string& unitId) override;
     std::shared_ptr<IAdmobNativeAdLoader> CreateNativeAdLoader(const std::string& unitId) override;
+    void RunOnUiThread(std::function<void()> action) override { action(); }
     void RunOnMainThread(std::function<void()>) override {}
 };
 
@@ -46,6 +48,7 @@ public:
     void LoadBanner(const std::string&, UnityBannerLoadOptions) override {}
     void ShowBanner(const std::string&) override {}
     void HideBanner() override {}
+    void RunOnUiThread(std::function<void()> action) override { action(); }
 };
 
 }  // namespace Platform

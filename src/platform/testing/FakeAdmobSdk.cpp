@@ -4,18 +4,25 @@
 
 namespace Platform {
 
+namespace {
+void RequireUi(const char* operation) { DesktopUiThread::RequireAny("AdMob fake", operation); }
+}  // namespace
+
 void FakeAdmobSdk::Banner::LoadAd(const AdmobAdRequest& request) {
+    RequireUi("banner LoadAd");
     std::lock_guard lock(_mutex);
     _loads.push_back(request);
 }
 
 void FakeAdmobSdk::Banner::Show() {
+    RequireUi("banner Show");
     std::lock_guard lock(_mutex);
     _visible = true;
     ++_shows;
 }
 
 void FakeAdmobSdk::Banner::Hide() {
+    RequireUi("banner Hide");
     std::lock_guard lock(_mutex);
     _visible = false;
     ++_hides;
@@ -57,6 +64,7 @@ void FakeAdmobSdk::FullScreen::CompleteLoad() {
 }
 
 void FakeAdmobSdk::FullScreen::RecordLoad(const AdmobAdRequest& request) {
+    RequireUi("LoadAd");
     std::lock_guard lock(_mutex);
     _loads.push_back(request);
     _loaded = false;
@@ -68,6 +76,7 @@ bool FakeAdmobSdk::FullScreen::Loaded() const {
 }
 
 void FakeAdmobSdk::FullScreen::RecordShow() {
+    RequireUi("Show");
     std::lock_guard lock(_mutex);
     ++_shows;
     _loaded = false;  // a shown ad is used up
@@ -83,11 +92,13 @@ std::vector<FakeAdmobSdk::NativeAd::Registration> FakeAdmobSdk::NativeAd::Regist
 }
 
 void FakeAdmobSdk::NativeAd::Record(std::string asset, Engine::GameObject* view) {
+    RequireUi("native ad Register*View");
     std::lock_guard lock(_mutex);
     _registrations.push_back({std::move(asset), view});
 }
 
 void FakeAdmobSdk::NativeLoader::LoadAd(const AdmobAdRequest& request) {
+    RequireUi("native LoadAd");
     std::lock_guard lock(_mutex);
     _loads.push_back(request);
 }
@@ -98,6 +109,7 @@ std::vector<AdmobAdRequest> FakeAdmobSdk::NativeLoader::Loads() const {
 }
 
 void FakeAdmobSdk::Initialize(std::function<void()> onComplete) {
+    RequireUi("Initialize");
     std::lock_guard lock(_mutex);
     ++_initializeCalls;
     _onInitialized = std::move(onComplete);
@@ -134,6 +146,8 @@ std::shared_ptr<IAdmobNativeAdLoader> FakeAdmobSdk::CreateNativeAdLoader(
     _nativeLoaders.push_back(loader);
     return loader;
 }
+
+void FakeAdmobSdk::RunOnUiThread(std::function<void()> action) { _uiThread.Run(std::move(action)); }
 
 void FakeAdmobSdk::RunOnMainThread(std::function<void()> action) {
     _mainThread.Post(std::move(action));

@@ -5,7 +5,10 @@
 // a thread of its own, as the real SDK raises its events.
 //
 // RunOnMainThread posts to the main-thread executor the SDK is given when it is built (a test
-// gives the one its scenes drain), as the app's SDKs post to the app's.
+// gives the one its scenes drain), as the app's SDKs post to the app's. RunOnUiThread runs on the
+// desktop's UI thread (DesktopUiThread): at once on the thread that made the SDK, else posted to
+// that executor. As the test-mode SDK, the fake refuses an operation (Initialize, LoadAd, Show,
+// Hide, the Register*View calls) made outside the UI thread's work with std::logic_error.
 //
 // Every operation is thread-safe.
 #include <functional>
@@ -17,12 +20,14 @@
 
 #include "engine/MainThreadExecutor.h"
 #include "platform/IAdmobSdk.h"
+#include "platform/standins/DesktopUiThread.h"
 
 namespace Platform {
 
 class FakeAdmobSdk : public IAdmobSdk {
 public:
-    explicit FakeAdmobSdk(Engine::MainThreadExecutor& mainThread) : _mainThread(mainThread) {}
+    explicit FakeAdmobSdk(Engine::MainThreadExecutor& mainThread)
+        : _mainThread(mainThread), _uiThread(mainThread) {}
 
     class Banner : public IAdmobBannerView {
     public:
@@ -160,6 +165,7 @@ public:
     std::shared_ptr<IAdmobInterstitialAd> CreateInterstitialAd(const std::string& unitId) override;
     std::shared_ptr<IAdmobRewardedAd> CreateRewardedAd(const std::string& unitId) override;
     std::shared_ptr<IAdmobNativeAdLoader> CreateNativeAdLoader(const std::string& unitId) override;
+    void RunOnUiThread(std::function<void()> action) override;
     void RunOnMainThread(std::function<void()> action) override;
 
     int InitializeCalls() const;
@@ -175,6 +181,7 @@ public:
 
 private:
     Engine::MainThreadExecutor& _mainThread;
+    DesktopUiThread _uiThread;
     mutable std::mutex _mutex;
     int _initializeCalls = 0;
     std::function<void()> _onInitialized;

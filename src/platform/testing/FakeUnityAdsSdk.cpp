@@ -4,13 +4,28 @@
 
 namespace Platform {
 
+void FakeUnityAdsSdk::RequireUi(const char* operation) const {
+    _uiThread.Require("Unity Ads fake", operation);
+}
+
+void FakeUnityAdsSdk::RequireMainThread() const {
+    if (!_uiThread.OnMainThread())
+        throw std::logic_error("FakeUnityAdsSdk: callbacks are made on the engine's main thread");
+}
+
+void FakeUnityAdsSdk::RunOnUiThread(std::function<void()> action) {
+    _uiThread.Run(std::move(action));
+}
+
 void FakeUnityAdsSdk::Initialize(const std::string& gameId, bool testMode,
                                  IUnityAdsInitializationListener* listener) {
+    RequireUi("Initialize");
     std::lock_guard lock(_mutex);
     _initializeCalls.push_back({gameId, testMode, listener});
 }
 
 void FakeUnityAdsSdk::SetMetaData(const UnityAdsMetaData& metaData) {
+    RequireUi("SetMetaData");
     std::lock_guard lock(_mutex);
     _metaData.push_back(metaData);
 }
@@ -21,35 +36,41 @@ bool FakeUnityAdsSdk::IsInitialized() const {
 }
 
 void FakeUnityAdsSdk::Load(const std::string& placementId, IUnityAdsLoadListener* listener) {
+    RequireUi("Load");
     std::lock_guard lock(_mutex);
     _loads.push_back(placementId);
     _loadListeners[placementId] = listener;
 }
 
 void FakeUnityAdsSdk::Show(const std::string& placementId, IUnityAdsShowListener* listener) {
+    RequireUi("Show");
     std::lock_guard lock(_mutex);
     _shows.push_back(placementId);
     _showListeners[placementId] = listener;
 }
 
 void FakeUnityAdsSdk::SetBannerPosition(UnityBannerPosition position) {
+    RequireUi("SetBannerPosition");
     std::lock_guard lock(_mutex);
     _bannerPosition = position;
 }
 
 void FakeUnityAdsSdk::LoadBanner(const std::string& placementId, UnityBannerLoadOptions options) {
+    RequireUi("LoadBanner");
     std::lock_guard lock(_mutex);
     _bannerLoads.push_back(placementId);
     _bannerOptions = std::move(options);
 }
 
 void FakeUnityAdsSdk::ShowBanner(const std::string& placementId) {
+    RequireUi("ShowBanner");
     std::lock_guard lock(_mutex);
     _bannerShows.push_back(placementId);
     _bannerVisible = true;
 }
 
 void FakeUnityAdsSdk::HideBanner() {
+    RequireUi("HideBanner");
     std::lock_guard lock(_mutex);
     ++_bannerHides;
     _bannerVisible = false;
@@ -101,6 +122,7 @@ bool FakeUnityAdsSdk::BannerVisible() const {
 }
 
 void FakeUnityAdsSdk::CompleteInitialization() {
+    RequireMainThread();
     IUnityAdsInitializationListener* listener;
     {
         std::lock_guard lock(_mutex);
@@ -114,6 +136,7 @@ void FakeUnityAdsSdk::CompleteInitialization() {
 
 void FakeUnityAdsSdk::FailInitialization(UnityAdsInitializationError error,
                                          const std::string& message) {
+    RequireMainThread();
     IUnityAdsInitializationListener* listener;
     {
         std::lock_guard lock(_mutex);
@@ -141,33 +164,40 @@ IUnityAdsShowListener* FakeUnityAdsSdk::ShowListener(const std::string& placemen
 }
 
 void FakeUnityAdsSdk::CompleteLoad(const std::string& placementId) {
+    RequireMainThread();
     if (auto* l = LoadListener(placementId)) l->OnUnityAdsAdLoaded(placementId);
 }
 
 void FakeUnityAdsSdk::FailLoad(const std::string& placementId, UnityAdsLoadError error,
                                const std::string& message) {
+    RequireMainThread();
     if (auto* l = LoadListener(placementId)) l->OnUnityAdsFailedToLoad(placementId, error, message);
 }
 
 void FakeUnityAdsSdk::StartShow(const std::string& placementId) {
+    RequireMainThread();
     if (auto* l = ShowListener(placementId)) l->OnUnityAdsShowStart(placementId);
 }
 
 void FakeUnityAdsSdk::ClickShow(const std::string& placementId) {
+    RequireMainThread();
     if (auto* l = ShowListener(placementId)) l->OnUnityAdsShowClick(placementId);
 }
 
 void FakeUnityAdsSdk::CompleteShow(const std::string& placementId,
                                    UnityAdsShowCompletionState state) {
+    RequireMainThread();
     if (auto* l = ShowListener(placementId)) l->OnUnityAdsShowComplete(placementId, state);
 }
 
 void FakeUnityAdsSdk::FailShow(const std::string& placementId, UnityAdsShowError error,
                                const std::string& message) {
+    RequireMainThread();
     if (auto* l = ShowListener(placementId)) l->OnUnityAdsShowFailure(placementId, error, message);
 }
 
 void FakeUnityAdsSdk::CompleteBannerLoad() {
+    RequireMainThread();
     std::function<void()> callback;
     {
         std::lock_guard lock(_mutex);
@@ -177,6 +207,7 @@ void FakeUnityAdsSdk::CompleteBannerLoad() {
 }
 
 void FakeUnityAdsSdk::FailBannerLoad(const std::string& message) {
+    RequireMainThread();
     std::function<void(const std::string&)> callback;
     {
         std::lock_guard lock(_mutex);

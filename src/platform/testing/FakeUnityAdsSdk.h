@@ -1,9 +1,15 @@
 #pragma once
 // A scriptable Unity Ads SDK for tests. It records what the app asks of it; the test then plays
 // the SDK's part by calling the helpers below, which call the app's listeners on the calling
-// thread (a test's main thread: the real SDK hands its callbacks to the main thread).
+// thread. They must be called on the thread that made the SDK (a test's main thread, which
+// drains the executor: the real SDK hands its callbacks to the main thread); elsewhere they throw
+// std::logic_error instead of calling the app.
 //
-// Thread-safe, so that a test may also drive it from another thread.
+// RunOnUiThread runs on the desktop's UI thread (DesktopUiThread): at once on the thread that made
+// the SDK, else posted to the executor the SDK is given. As the test-mode SDK, the fake refuses an
+// operation (all but IsInitialized) made outside the UI thread's work with std::logic_error.
+//
+// Thread-safe.
 #include <map>
 #include <mutex>
 #include <optional>
@@ -11,11 +17,14 @@
 #include <vector>
 
 #include "platform/IUnityAdsSdk.h"
+#include "platform/standins/DesktopUiThread.h"
 
 namespace Platform {
 
 class FakeUnityAdsSdk : public IUnityAdsSdk {
 public:
+    explicit FakeUnityAdsSdk(Engine::MainThreadExecutor& mainThread) : _uiThread(mainThread) {}
+
     struct InitializeCall {
         std::string gameId;
         bool testMode;
@@ -32,6 +41,7 @@ public:
     void LoadBanner(const std::string& placementId, UnityBannerLoadOptions options) override;
     void ShowBanner(const std::string& placementId) override;
     void HideBanner() override;
+    void RunOnUiThread(std::function<void()> action) override;
 
     // What the app asked.
     std::vector<InitializeCall> InitializeCalls() const;
@@ -63,6 +73,10 @@ private:
     IUnityAdsLoadListener* LoadListener(const std::string& placementId) const;
     IUnityAdsShowListener* ShowListener(const std::string& placementId) const;
 
+    void RequireUi(const char* operation) const;
+    void RequireMainThread() const;
+
+    DesktopUiThread _uiThread;
     mutable std::mutex _mutex;
     bool _initialized = false;
     std::vector<InitializeCall> _initializeCalls;

@@ -175,6 +175,7 @@ TEST_F(AdmobAdaptersThread, BannerHidesOnItsFirstLoadAndReportsItOnce) {
     FakeAdmobSdk::OnOtherThread([&] { view.CompleteLoad(); });
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0], std::this_thread::get_id());  // raised where the SDK raised it
+    world.Frames(1);  // the hide reaches the UI thread, the main thread here
     EXPECT_FALSE(view.Visible());
     banner.Show();
     FakeAdmobSdk::OnOtherThread([&] { view.CompleteLoad(); });  // a refresh

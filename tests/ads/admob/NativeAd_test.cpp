@@ -141,6 +141,21 @@ TEST_F(NativeAds, AnAdArrivingBeforeTheHideRunsIsStillShown) {
     EXPECT_EQ(slots[0].Headline(), "quick");
 }
 
+// The SDK reports on a thread of its own; the loads a click asks for are the SDK's calls, so they
+// are handed to its UI thread (the main thread here) and made there, not on the reporting thread.
+TEST_F(NativeAds, TheLoadsAClickAsksForAreMadeOnTheUiThread) {
+    Build(1);
+    FakeAdmobSdk::OnOtherThread([&] { Arrive(0, "first"); });
+    world.Frames(1);
+    FakeAdmobSdk::OnOtherThread([&] { Loaders()[0]->Click(); });  // no spare: two new loads
+    ASSERT_EQ(Loaders().size(), 4u);
+    EXPECT_TRUE(Loaders()[2]->Loads().empty());
+    world.Frames(1);
+    EXPECT_EQ(Loaders()[2]->Loads().size(), 1u);
+    EXPECT_EQ(Loaders()[3]->Loads().size(), 1u);
+    EXPECT_TRUE(world.failures.failures.empty());
+}
+
 TEST_F(NativeAds, ClicksThatNoSlotShowsAreIgnored) {
     Build(1);
     Arrive(0, "first");
