@@ -2,9 +2,9 @@
 // "<tag> <priority letter> <date> <time> <pid> <tid> <text>".
 #include "platform/android/AndroidLog.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-using ::testing::ElementsAre;
-using ::testing::MatchesRegex;
 
 struct Entry {
     std::string tagAndPriority;
@@ -29,17 +26,14 @@ std::vector<Entry> Entries(Write write) {
     std::fflush(stderr);
     std::istringstream lines(::testing::internal::GetCapturedStderr());
     std::vector<Entry> entries;
+    // tag, priority, date, time, pid and tid (padded to a width), then the text
+    const std::regex entry(R"(^(\S+ \S) \S+ \S+ +\d+ +\d+ (.*)$)");
     for (std::string line; std::getline(lines, line);) {
-        // tag, priority, date, time, pid, tid, then the text
-        std::size_t at = 0;
-        for (int field = 0; field < 6 && at != std::string::npos; ++field)
-            at = line.find(' ', at == 0 ? 0 : at + 1);
-        if (at == std::string::npos) {
+        std::smatch match;
+        if (std::regex_match(line, match, entry))
+            entries.push_back({match[1], match[2]});
+        else
             entries.push_back({line, ""});
-            continue;
-        }
-        const std::size_t priorityEnd = line.find(' ', line.find(' ') + 1);
-        entries.push_back({line.substr(0, priorityEnd), line.substr(at + 1)});
     }
     return entries;
 }
