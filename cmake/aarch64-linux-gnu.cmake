@@ -11,3 +11,9 @@ set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 # glibc never run.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)
+# Devices with 16 KB memory pages load only programs and libraries whose LOAD segments are aligned
+# to 16 KB (Google Play requires it of apps targeting Android 15). The size is said rather than
+# left to the linker, whose default differs (GNU ld 64 KB, lld 4 KB); as a link option and not the
+# linker flags' initial value, so that an existing build folder gets it too.
+# scripts/check-android-rules.sh checks the result.
+add_link_options(-Wl,-z,max-page-size=16384)

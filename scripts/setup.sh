@@ -9,7 +9,7 @@ packages=(
   python3 python3-jsonschema curl nginx openssl xvfb xauth
   openjdk-17-jdk-headless maven aapt android-framework-res
   clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev clang-format
-  android-libnativehelper-dev
+  android-libnativehelper-dev android-liblog-dev
   g++-aarch64-linux-gnu qemu-user-static
   libcurl4-openssl-dev:arm64 libsqlite3-dev:arm64 zlib1g-dev:arm64 libstdc++6:arm64
   libzip-dev:arm64 libssl-dev:arm64

@@ -14,7 +14,8 @@
 #           corpora;
 #   package the Debian package of a release build, installed into a temporary directory and run;
 #   arm64 app  the app itself cross-built for arm64, playing the demo's first run under qemu with
-#           the same log and stored add-on as the x86-64 build.
+#           the same log and stored add-on as the x86-64 build; then both arm64 builds are checked
+#           for 16 KB pages and a portable layer that starts no process (check-android-rules.sh).
 # The plain debug build is not run here: the sanitizer builds run the same tests. In every build
 # here a compiler warning is an error (the presets' CMAKE_COMPILE_WARNING_AS_ERROR).
 set -euo pipefail
@@ -94,4 +95,5 @@ start=$SECONDS
 cmake --preset arm64-app >/dev/null
 cmake --build --preset arm64-app -j "$jobs"
 bash scripts/arm64-first-run.sh build/package/src/addon-app build/arm64-app/src/addon-app
+bash scripts/check-android-rules.sh build/arm64 build/arm64-app
 echo "== arm64 app: $((SECONDS - start)) s"

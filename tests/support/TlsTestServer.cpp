@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -111,5 +113,18 @@ std::string TlsTestServer::Url(const std::string& name) const {
 }
 
 std::string TlsTestServer::CertificatePath() const { return _dir.Str() + "/cert.pem"; }
+
+std::string TlsTestServer::HashedCertificateFolder() const {
+    const std::string folder = _dir.Str() + "/cacerts";
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(CertificatePath(), folder + "/server.pem",
+                               std::filesystem::copy_options::overwrite_existing);
+    const pid_t rehash = Spawn({"openssl", "rehash", folder}, _dir.Str());
+    int status = 0;
+    if (rehash < 0 || ::waitpid(rehash, &status, 0) != rehash || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        throw std::runtime_error("openssl rehash " + folder + " failed");
+    return folder;
+}
 
 }  // namespace TestSupport

@@ -28,6 +28,9 @@ public:
     std::string Url(const std::string& name) const;
     // The PEM certificate that signs the server (itself).
     std::string CertificatePath() const;
+    // A new folder holding that certificate under its subject hash, as `openssl rehash` names
+    // it (the form of Android's certificate folders); throws std::runtime_error when it fails.
+    std::string HashedCertificateFolder() const;
 
 private:
     TempDir _dir;

@@ -10,18 +10,23 @@
 // sees the game as long as the app's manifest names its package in a <queries> entry (see
 // docs/android.md). A failing call (no glue class, a Java exception) raises JavaError.
 //
-// The system language is read once by the glue at start-up (from the device locale) and given to
-// the constructor in the LanguageId numbering.
+// The system language is read once at start-up and given to the constructor: as the glue's
+// Locale.getDefault().toLanguageTag() ("pt-BR", "zh-Hant-TW", "in-ID"; see LocaleLanguage.h), or
+// already in the LanguageId numbering.
 #include <string>
+#include <string_view>
 
 #include "platform/IDevice.h"
 #include "platform/IJavaBridge.h"
+#include "platform/LocaleLanguage.h"
 
 namespace Platform {
 
 class AndroidDevice : public IDevice {
 public:
     AndroidDevice(IJavaBridge& java, int systemLanguage) : _java(java), _language(systemLanguage) {}
+    AndroidDevice(IJavaBridge& java, std::string_view localeTag)
+        : _java(java), _language(LocaleLanguage::FromLanguageTag(localeTag)) {}
 
     int SystemLanguage() const override { return _language; }
     bool IsAppInstalled(const std::string& packageId) const override;

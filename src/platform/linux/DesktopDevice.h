@@ -1,13 +1,8 @@
 #pragma once
 // The desktop as a device: the system language comes from the locale environment.
 //
-// The first non-empty of LC_ALL, LC_MESSAGES, LANG is read, as the C library does for messages.
-// Its language part (before "_", "." or "@", any case) is mapped to the engine's system language
-// numbering: English 10, French 14, German 15, Indonesian 20, Polish 27, Portuguese 28,
-// Russian 30, Spanish 34, and the other languages of that numbering (Italian 21, Japanese 22,
-// Chinese 40 simplified / 41 traditional by region, ...). "C", "POSIX" and an empty environment
-// are English. A language outside the numbering, and Afrikaans (whose number 0 means "not set"
-// to the app), is Unknown, 42: a value that no offered language has.
+// The first non-empty of LC_ALL, LC_MESSAGES, LANG is read, as the C library does for messages,
+// as a POSIX locale name (see LocaleLanguage.h for the numbering); none set is English.
 //
 // An app counts as installed when its data directory, /storage/emulated/0/Android/data/<package>,
 // exists in the file system given (which maps that storage under its device root); a device made
@@ -17,13 +12,14 @@
 
 #include "platform/IDevice.h"
 #include "platform/IFileSystem.h"
+#include "platform/LocaleLanguage.h"
 
 namespace Platform {
 
 class DesktopDevice : public IDevice {
 public:
-    static constexpr int kEnglish = 10;
-    static constexpr int kUnknown = 42;
+    static constexpr int kEnglish = LocaleLanguage::kEnglish;
+    static constexpr int kUnknown = LocaleLanguage::kUnknown;
     using GetEnv = std::function<const char*(const char*)>;
 
     // Reads the process environment.

@@ -92,6 +92,22 @@ bool ParseContentRange(const std::string& value, std::uint64_t& first, std::uint
 
 // ---- The caller's side: the location, the setup, the getters, the abort ----
 
+std::string CurlHttpOptions::FirstExistingFolder(std::initializer_list<std::string> folders) {
+    for (const std::string& folder : folders) {
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return folder;
+    }
+    return {};
+}
+
+std::string CurlHttpOptions::DefaultCaFolder() {
+#ifdef __ANDROID__
+    return FirstExistingFolder({kAndroidCaFolders[0], kAndroidCaFolders[1]});
+#else
+    return {};
+#endif
+}
+
 std::string CurlHttpRequest::LocationToUrl(const std::string& location) {
     if (StartsWithNoCase(location, "http://") || StartsWithNoCase(location, "https://") ||
         StartsWithNoCase(location, "file://"))
@@ -267,6 +283,13 @@ CurlHttpRequest::Outcome CurlHttpRequest::Transfer(CURL* easy, CURLM* multi, std
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!_options.caBundlePath.empty())
         curl_easy_setopt(easy, CURLOPT_CAINFO, _options.caBundlePath.c_str());
+    if (!_options.caFolderPath.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAPATH, _options.caFolderPath.c_str());
+        // curl's built-in bundle path would name a file Android does not have, or trust more
+        // than the folder says.
+        if (_options.caBundlePath.empty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+    }
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "addon-app");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlHttpRequest::OnWrite);

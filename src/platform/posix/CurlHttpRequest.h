@@ -62,15 +62,21 @@
 //   moved into place only when every byte of that length arrived.
 // - Progress: bytes in the file / the full length, clamped to 0..1; 0 while the length is unknown;
 //   1 after Success.
-// - Locations: http:// and https:// (peer and host verified, default CA bundle unless
-//   caBundlePath is set), file:// URLs, and absolute paths, which become file:// URLs with every
+// - Locations: http:// and https:// (peer and host verified against the trusted certificates
+//   below), file:// URLs, and absolute paths, which become file:// URLs with every
 //   byte outside [A-Za-z0-9-._~/] percent-escaped. Redirects may lead to http(s) only, never to a
 //   local file. Anything else makes the constructor throw std::invalid_argument.
+// - Trusted certificates: those of caBundlePath and of caFolderPath. With neither set, curl's own
+//   default (the system bundle). With only the folder set, the folder alone: no bundle is looked
+//   for, so an empty folder trusts nothing. On Android the folder defaults to the system's
+//   (kAndroidCaFolders: the updatable one of Android 14 and later first), since Android has no
+//   bundle file; elsewhere it defaults to none.
 // - Loopback addresses are never sent through a proxy from the environment.
 #include <curl/curl.h>
 
 #include <atomic>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -84,6 +90,15 @@ namespace Platform {
 class DownloadFile;
 
 struct CurlHttpOptions {
+    // Android's certificate folders, most current first: Android 14 and later update theirs with
+    // the Conscrypt module; older versions have only the system image's.
+    static constexpr const char* kAndroidCaFolders[] = {"/apex/com.android.conscrypt/cacerts",
+                                                        "/system/etc/security/cacerts"};
+    // The first of the folders that is a directory; "" when none is.
+    static std::string FirstExistingFolder(std::initializer_list<std::string> folders);
+    // On Android the first existing of kAndroidCaFolders; elsewhere "".
+    static std::string DefaultCaFolder();
+
     long connectTimeoutSeconds = 30;
     // A transfer slower than lowSpeedLimitBytes per second for lowSpeedTimeSeconds has stalled
     // (as curl's --speed-limit and --speed-time).
@@ -96,6 +111,9 @@ struct CurlHttpOptions {
     std::size_t maxTextBytes = IHttpRequest::kMaxTextBytes;
     // A PEM file of trusted certificates instead of the system's bundle (tests with their own CA).
     std::string caBundlePath;
+    // A folder of trusted certificates, each named by its subject hash ("<hash>.0", as
+    // `openssl rehash` and Android name them).
+    std::string caFolderPath = DefaultCaFolder();
     // Where a partial file dropped for a resume record that does not read is told; none: untold.
     ILog* log = nullptr;
 };

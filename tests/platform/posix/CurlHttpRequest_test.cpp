@@ -524,6 +524,47 @@ TEST(CurlHttpRequest, CertificatesAreVerified) {
     EXPECT_EQ(accepted->Text(), "over tls");
 }
 
+TEST(CurlHttpRequest, AFolderOfHashedCertificatesIsTrustedAndNothingElseWithIt) {
+    TestSupport::TlsTestServer server;
+    if (!server.Available()) GTEST_SKIP() << server.Problem();
+    server.AddFile("addon.txt", "over tls");
+    TempDir empty;
+    const struct {
+        std::string folder;
+        HttpResult result;
+        const char* text;
+    } cases[] = {
+        {server.HashedCertificateFolder(), HttpResult::Success, "over tls"},
+        {empty.Str(), HttpResult::ConnectionError, ""},
+    };
+    for (const auto& c : cases) {
+        CurlHttpOptions options = QuickOptions();
+        options.caFolderPath = c.folder;
+        auto request = CurlHttpClient(options).Get(server.Url("addon.txt"));
+        request->Send();
+        ASSERT_TRUE(WaitDone(*request));
+        EXPECT_EQ(request->State(), c.result) << c.folder << ": " << request->Error();
+        EXPECT_EQ(request->Text(), c.text) << c.folder;
+    }
+}
+
+TEST(CurlHttpRequest, TheCertificateFolderIsTheFirstThatExists) {
+    TempDir dir;
+    const std::string updatable = dir.Str() + "/apex/cacerts";
+    const std::string system = dir.Str() + "/system/cacerts";
+    const std::string aFile = dir.Str() + "/a-file";
+    std::filesystem::create_directories(system);
+    EXPECT_EQ(CurlHttpOptions::FirstExistingFolder({updatable, system}), system);
+    std::filesystem::create_directories(updatable);
+    EXPECT_EQ(CurlHttpOptions::FirstExistingFolder({updatable, system}), updatable);
+    TestSupport::WriteFile(aFile, "a file, not a folder");
+    EXPECT_EQ(CurlHttpOptions::FirstExistingFolder({aFile, dir.Str() + "/none"}), "");
+    // Android's folders, newest first; the desktop keeps curl's own default.
+    EXPECT_STREQ(CurlHttpOptions::kAndroidCaFolders[0], "/apex/com.android.conscrypt/cacerts");
+    EXPECT_STREQ(CurlHttpOptions::kAndroidCaFolders[1], "/system/etc/security/cacerts");
+    EXPECT_EQ(CurlHttpOptions().caFolderPath, "");
+}
+
 }  // namespace
 
 TEST(CurlHttpRequest, GettersAnswerWhileTheFinishedFileIsChecked) {
