@@ -4,6 +4,7 @@
 #include "app/BuiltInScene.h"
 #include "scene/SceneLoader.h"
 #include "system/AllTypes.h"
+#include "window/DecodedPictures.h"
 #include "window/DesktopAssetProbe.h"
 
 namespace App {
@@ -36,8 +37,10 @@ std::unique_ptr<Engine::Scene> MakeScene(const Options& options, Platform::Servi
             std::make_unique<Engine::Scene>(&services, Engine::Scene::DefaultCanvasSize, &timer);
         BuildBuiltInScene(*scene, options.serverPath);
     } else {
-        // The same load as --check: a scene with a problem is refused with the same messages.
-        const Window::DesktopAssetProbe probe;
+        // The same load as --check: a scene with a problem is refused with the same messages. A
+        // run that draws keeps the pictures that the check decoded, for their first draw.
+        const bool draws = !options.headless || !options.screenshot.empty();
+        const Window::DesktopAssetProbe probe(draws ? &Window::DecodedPictures::Shared() : nullptr);
         scene = SceneFile::SceneLoader(SceneFile::BuiltInTypes(), &probe)
                     .LoadDirectory(options.sceneDir, &services, &timer);
         if (AddonLoad::AddonLoader* loader = FindLoader(*scene);

@@ -14,6 +14,7 @@
 #include "platform/IFileSystem.h"
 #include "platform/posix/LibzipArchiveReader.h"
 #include "scene/SceneAssets.h"
+#include "window/DecodedPictures.h"
 
 namespace Window {
 
@@ -59,8 +60,9 @@ void DesktopAssetProbe::CheckImage(const std::string& path) const {
     if (const auto cut = WherePngIsCutShort(path)) {
         throw std::runtime_error("the image file is cut short (truncated): " + *cut);
     }
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    cairo_surface_t* surface = DecodedPictures::Decode(path);
     const cairo_status_t status = cairo_surface_status(surface);
+    if (_keep && status == CAIRO_STATUS_SUCCESS) _keep->Keep(path, surface);
     cairo_surface_destroy(surface);
     if (status == CAIRO_STATUS_NO_MEMORY) {
         // Cairo names any failure inside the PNG decoder so; the picture is within the size a

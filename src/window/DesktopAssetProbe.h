@@ -8,15 +8,25 @@
 // (sides at most SceneFile::MaxImageSide, see scene/SceneAssets.h), so a huge picture costs no
 // memory here either. A PNG file that ends before its end chunk is named as cut short (truncated)
 // rather than with the decoder's word for it; a picture whose data is damaged says so.
+//
+// Given a DecodedPictures, the probe keeps there each picture it decoded, for the renderer to draw
+// without decoding the file again (a load that a window will draw); without one (--check, a
+// reload's trial load) the decoding is dropped.
 #include "scene/IAssetProbe.h"
 
 namespace Window {
 
+class DecodedPictures;
+
 class DesktopAssetProbe : public SceneFile::IAssetProbe {
 public:
+    explicit DesktopAssetProbe(DecodedPictures* keep = nullptr) : _keep(keep) {}
     void CheckImage(const std::string& path) const override;
     void CheckSound(const std::string& path) const override;
     void CheckAddon(const std::string& path) const override;
+
+private:
+    DecodedPictures* _keep;
 };
 
 }  // namespace Window

@@ -86,10 +86,30 @@ ImagePainter::~ImagePainter() {
     }
 }
 
+void ImagePainter::TakeFreshDecodings() {
+    DecodedPictures& decoded = DecodedPictures::Shared();
+    const std::uint64_t generation = decoded.Generation();
+    if (generation == _seenGeneration) return;
+    _seenGeneration = generation;
+    // A load decoded pictures anew (the scene was loaded again): those of files held here replace
+    // what was decoded before, when their file changed (an unchanged file gives the same pixels).
+    for (auto& [path, surface] : _pictures) {
+        cairo_surface_t* fresh = decoded.Take(path);
+        if (!fresh) continue;
+        if (surface) {
+            _scaled.Forget(surface);
+            cairo_surface_destroy(surface);
+        }
+        surface = fresh;
+    }
+}
+
 cairo_surface_t* ImagePainter::Picture(const std::string& path) {
+    TakeFreshDecodings();
     auto it = _pictures.find(path);
     if (it != _pictures.end()) return it->second;
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    cairo_surface_t* surface = DecodedPictures::Shared().Take(path);
+    if (!surface) surface = DecodedPictures::Decode(path);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         surface = nullptr;

@@ -13,8 +13,11 @@
 // opening, not in every frame that something changes above it.
 //
 // Decoded sprite files are kept for the painter's life; a file that cannot be read draws as a
-// plain rectangle. A sprite cut from a texture that has no pixels here (the test-mode ads' native
-// pictures are names and sizes only) draws as a placeholder picture: a mountain and a sun on grey.
+// plain rectangle. A picture that the scene's load decoded already (DecodedPictures::Shared) is
+// taken from there rather than decoded again, and one that a later load decoded anew from a
+// changed file replaces the one held. A sprite cut from a texture that has no pixels here (the
+// test-mode ads' native pictures are names and sizes only) draws as a placeholder picture: a
+// mountain and a sun on grey.
 #include <cairo.h>
 
 #include <cstdint>
@@ -25,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "window/CanvasFrame.h"
 #include "window/Damage.h"
+#include "window/DecodedPictures.h"
 #include "window/PictureCache.h"
 
 namespace Window {
@@ -63,8 +67,10 @@ private:
     static void DrawPlaceholder(const Engine::Image& image, const PixelBox& box, cairo_t* cr,
                                 double alpha);
     cairo_surface_t* Picture(const std::string& path);
+    void TakeFreshDecodings();
 
     std::map<std::string, cairo_surface_t*> _pictures;
+    std::uint64_t _seenGeneration = 0;
     PictureCache _scaled;
     std::map<const Engine::Image*, KeptBlur> _blurs;
     const Damage* _damage = nullptr;

@@ -8,6 +8,20 @@ PictureCache::~PictureCache() {
     for (Entry& e : _entries) cairo_surface_destroy(e.surface);
 }
 
+void PictureCache::Forget(cairo_surface_t* picture) {
+    _lastAsked.erase(picture);
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (std::get<0>(it->key) != picture) {
+            ++it;
+            continue;
+        }
+        _bytes -= it->bytes;
+        cairo_surface_destroy(it->surface);
+        _index.erase(it->key);
+        it = _entries.erase(it);
+    }
+}
+
 std::optional<PictureCache::Scaled> PictureCache::Get(cairo_surface_t* picture,
                                                       const cairo_matrix_t& m, double offsetX,
                                                       double offsetY, const PixelRect& reach) {

@@ -40,6 +40,9 @@ public:
     std::optional<Scaled> Get(cairo_surface_t* picture, const cairo_matrix_t& toTarget,
                               double offsetX, double offsetY, const PixelRect& reach);
 
+    // Drops the copies of `picture` (about to be destroyed: another picture may take its address).
+    void Forget(cairo_surface_t* picture);
+
     std::size_t Bytes() const { return _bytes; }
     std::size_t Made() const { return _made; }
 

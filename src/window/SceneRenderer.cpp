@@ -197,20 +197,25 @@ void SceneRenderer::Paint(const DisplayList& list, cairo_t* cr, const CanvasFram
     if (whole) kept.emplace(target, whole);
     cairo_save(cr);
     cairo_identity_matrix(cr);
+    PixelRect clipped = drawn->Bounds();
     if (whole) {
         cairo_rectangle_int_t round;
         cairo_region_get_extents(whole, &round);
-        const PixelRect all = drawn->Bounds().Union({round.x, round.y, round.width, round.height});
-        cairo_rectangle(cr, all.x, all.y, all.w, all.h);
+        clipped = clipped.Union({round.x, round.y, round.width, round.height});
+        cairo_rectangle(cr, clipped.x, clipped.y, clipped.w, clipped.h);
     } else {
         for (const PixelRect& r : drawn->Rects()) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     }
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
     // The phone's screen ends at the canvas: what lies beyond it (a closed side menu, a page
     // sliding in) must not show in the bands beside it when the target has another shape.
     const PixelBox screen = frame.CanvasBox();
+    // Black first, unless an item covers every pixel drawn with an opaque colour (the canvas's
+    // background over a whole frame): what lay there then shows nowhere.
+    if (!CoversOpaquely(list, screen, clipped)) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+    }
     cairo_rectangle(cr, screen.x, screen.y, screen.w, screen.h);
     cairo_clip(cr);
     const auto& items = list.Items();
@@ -223,6 +228,36 @@ void SceneRenderer::Paint(const DisplayList& list, cairo_t* cr, const CanvasFram
     ToastPainter::Draw(list.GetOverlays().toasts, cr, frame);
     cairo_restore(cr);
     if (kept) kept->PutBack();
+}
+
+bool SceneRenderer::CoversOpaquely(const DisplayList& list, const PixelBox& screen,
+                                   const PixelRect& area) {
+    if (area.Empty()) return true;
+    for (const DrawItem& item : list.Items()) {
+        if (!item.bounds.Intersects(area)) continue;
+        // Only the first item drawn there may cover it: one under it might read the black (a
+        // blur) or leave it showing through.
+        if (item.kind != DrawItem::Kind::Widgets || item.clip >= 0 || item.blurs ||
+            item.alpha != 1 || item.matrix.xy != 0 || item.matrix.yx != 0) {
+            return false;
+        }
+        const auto* image = item.object->GetComponent<Engine::Image>();
+        // A plain rectangle of an opaque colour: filled, over any pixel wholly inside it, with
+        // exactly that colour.
+        if (!image || image->sprite || image->filled || image->color.a != 1 || image->material)
+            return false;
+        double x0 = item.box.x, y0 = item.box.y, x1 = item.box.x + item.box.w,
+               y1 = item.box.y + item.box.h;
+        cairo_matrix_transform_point(&item.matrix, &x0, &y0);
+        cairo_matrix_transform_point(&item.matrix, &x1, &y1);
+        const double left = std::max(std::min(x0, x1), screen.x),
+                     top = std::max(std::min(y0, y1), screen.y),
+                     right = std::min(std::max(x0, x1), screen.x + screen.w),
+                     bottom = std::min(std::max(y0, y1), screen.y + screen.h);
+        return left <= area.x && top <= area.y && right >= area.x + area.w &&
+               bottom >= area.y + area.h;
+    }
+    return false;
 }
 
 void SceneRenderer::PaintItem(const DisplayList& list, std::size_t index, cairo_t* cr,

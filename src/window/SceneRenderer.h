@@ -15,7 +15,8 @@
 // first Camera), the open lists of expanded Dropdowns (DropdownPainter::DrawList, with their
 // group alpha, neither clipped nor turned), the test-mode ads (TestAdPainter) and the toasts
 // (ToastPainter).
-// The canvas fills the target, scaled uniformly and centred (CanvasFrame); the rest is black.
+// The canvas fills the target, scaled uniformly and centred (CanvasFrame); the rest is black (not
+// painted where an opaque background covers what is drawn: the pixels come out the same).
 //
 // Draw draws all of it. DrawChanges draws only what changed since its last call: it compares the
 // frame's display list with the last one (DisplayList), redraws the changed parts (every pixel
@@ -71,6 +72,10 @@ private:
     // otherwise when cut by its edge; null when there are none.
     cairo_region_t* WholeItems(const DisplayList& list, const Damage& damage) const;
     std::uint64_t BlurKey(const DisplayList& list, std::size_t index) const;
+    // Whether the first item that reaches into `area` paints all of it, within the screen, with
+    // one opaque colour, so that the black under it need not be painted.
+    static bool CoversOpaquely(const DisplayList& list, const PixelBox& screen,
+                               const PixelRect& area);
 
     ImagePainter _images;
     TextLayoutCache _texts;

@@ -56,13 +56,37 @@ WindowApp::WindowApp(WindowSettings settings) : _settings(std::move(settings)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw NoDisplayError(SdlError("cannot open a window"));
     }
-    if (!SDL_GetWindowSurface(_window)) {
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (!surface) {
         SDL_DestroyWindow(_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(SdlError("cannot draw into the window"));
     }
     static const Uint32 wakeEvent = SDL_RegisterEvents(1);
     _wakeEvent = wakeEvent;
+    PrepareCanvas(surface);
+}
+
+void WindowApp::PrepareCanvas(SDL_Surface* window) {
+    // The canvas and the window's pixels are fresh memory that the system maps at the first write
+    // to each page: some thousands of page faults for a phone-sized window. Taken here, while the
+    // scene may still be loading, they are not part of the first frame. Both hold black (zero
+    // bytes) until that frame draws all of them.
+    if (window->w <= 0 || window->h <= 0) return;
+    EnsureCanvas(window->w, window->h, window->format->format);
+    constexpr std::size_t Page = 4096;
+    auto touch = [](void* pixels, std::size_t bytes) {
+        volatile unsigned char* p = static_cast<unsigned char*>(pixels);
+        for (std::size_t at = 0; at < bytes; at += Page) p[at] = 0;
+    };
+    cairo_surface_flush(_canvas);
+    touch(cairo_image_surface_get_data(_canvas),
+          static_cast<std::size_t>(cairo_image_surface_get_stride(_canvas)) * _canvasHeight);
+    cairo_surface_mark_dirty(_canvas);
+    if (SDL_LockSurface(window) == 0) {
+        touch(window->pixels, static_cast<std::size_t>(window->pitch) * window->h);
+        SDL_UnlockSurface(window);
+    }
 }
 
 WindowApp::~WindowApp() {

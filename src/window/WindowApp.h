@@ -20,7 +20,8 @@
 // window keeps (in the window's pixel format where Cairo has it, so that the copy is a plain one),
 // copies only those rectangles into the window's surface and hands only them to the display, and
 // presents nothing when nothing changed (all of it when the window was uncovered or resized): an
-// idle scene costs its logic frame and the comparison, and no drawing.
+// idle scene costs its logic frame and the comparison, and no drawing. The canvas is made, and the
+// memory of it and of the window's pixels mapped, when the window opens, not in the first frame.
 //
 // The window opens SDL's video subsystem only and closes only that: the sound that the platform
 // plays through SDL audio goes on whatever the window does.
@@ -109,6 +110,8 @@ private:
     AdPointerGate::Screens AdScreens() const;
     void Present(const Engine::Scene& scene, Toasts& toasts, bool capture);
     void EnsureCanvas(int width, int height, std::uint32_t windowFormat);
+    // Makes the canvas for the window's surface and has the memory of both mapped.
+    void PrepareCanvas(SDL_Surface* window);
     void Capture() const;
 
     WindowSettings _settings;
