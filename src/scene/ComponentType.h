@@ -4,15 +4,18 @@
 // events a script may watch. Filled by TypeBuilder (see TypeRegistry.h); read by the loader.
 //
 // Targets are untyped (void*) only inside this record: the builder made every entry for its own
-// type and casts back before touching a member.
+// type and casts back before touching a member. Every entry calls plain functions (BoundCall.h),
+// one per kind of entry and C++ type, so that a registration line adds data and no code.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "scene/Argument.h"
+#include "scene/BoundCall.h"
 #include "scene/LoadContext.h"
 #include "scene/SceneNode.h"
 
@@ -31,22 +34,28 @@ using TypeNamer = std::function<std::string(std::type_index)>;
 // takes what the builder stored for this field (`access`: its member, its setter and getter, or
 // its name table), so that registering a field adds no code of its own.
 struct FieldEntry {
+    using ReadFunction = void (*)(const void* access, void* target, const SceneNode& value,
+                                  LoadContext& context);
+    using KindFunction = std::string (*)(const void* access, const TypeNamer& typeName);
+    using StartFunction = std::string (*)(const void* access);
+    using ShowFunction = std::string (*)(const void* access, const void* target);
+    using Rule = BoundCall<std::string(const void* target)>;
+
     std::string name;
     // For the reference of types: what the field is for (one line).
     std::string meaning;
     std::shared_ptr<const void> access;
-    void (*read)(const void* access, void* target, const SceneNode& value,
-                 LoadContext& context) = nullptr;
+    ReadFunction read = nullptr;
     // The kind of value the file gives ("number", "component Button").
-    std::string (*kind)(const void* access, const TypeNamer& typeName) = nullptr;
+    KindFunction kind = nullptr;
     // The value a new component starts with; nullptr when not known.
-    std::string (*startValue)(const void* access) = nullptr;
+    StartFunction startValue = nullptr;
     // The field's current value as text for scripts (ReadBack.h); nullptr when it cannot be read
     // back.
-    std::string (*show)(const void* access, const void* target) = nullptr;
+    ShowFunction show = nullptr;
     // The rules its component's creation holds its value to: why the value is refused, "" when
     // it is fine (TypeBuilder::Rule).
-    std::vector<std::function<std::string(const void* target)>> rules;
+    std::vector<Rule> rules;
 
     void Read(void* target, const SceneNode& value, LoadContext& context) const {
         read(access.get(), target, value, context);
@@ -63,25 +72,28 @@ struct FieldEntry {
 // A component of the same object that a type's creation takes (TypeBuilder::Needs): whether the
 // object has one, and why the one it has does not do ("" when it does).
 struct NeededComponent {
+    using Problem = BoundCall<std::string(const Engine::GameObject&)>;
     std::type_index type;
     bool (*present)(const Engine::GameObject&) = nullptr;
-    std::function<std::string(const Engine::GameObject&)> problem;
+    Problem problem;   // empty when any one does
     std::string what;  // how problems name it; "" for its registered name
 };
 
 // A value a script may read (`get`) that is no scene field: state the component keeps.
-using StateEntry = std::function<std::string(const Engine::Component& target)>;
+using StateEntry = BoundCall<std::string(const Engine::Component& target)>;
 
 struct OperationEntry {
+    using Call = BoundCall<void(Engine::Component& target, const Argument& argument)>;
     ArgKind argument = ArgKind::None;
-    std::function<void(Engine::Component& target, const Argument& argument)> call;
+    Call call;
     std::string meaning;
 };
 
 struct EventEntry {
+    using Sink = std::function<void(const std::string& argument)>;
+    using Watch = BoundCall<void(Engine::Component& target, Sink sink)>;
     // Adds a handler that passes each raise, its argument as text ("" without one), to `sink`.
-    std::function<void(Engine::Component& target, std::function<void(const std::string&)> sink)>
-        watch;
+    Watch watch;
     ArgKind argument = ArgKind::None;
     std::string meaning;
     bool wired = false;  // also a scene field (a list of calls); else watchable only
@@ -106,6 +118,23 @@ public:
     // "color, raycastTarget, ..." for messages.
     std::string FieldNames() const;
     std::string OperationNames() const;
+
+    // What TypeBuilder adds through: each refuses a name the type has already
+    // (std::logic_error), naming the type.
+    // A field ("type" is none: the loader reads it).
+    FieldEntry& AddField(std::string_view fieldName, std::string_view meaning,
+                         std::shared_ptr<const void> access, FieldEntry::ReadFunction read,
+                         FieldEntry::KindFunction kind, FieldEntry::StartFunction startValue);
+    // A rule of the field of that name, which there must be.
+    void AddRule(std::string_view fieldName, FieldEntry::Rule rule);
+    void AddNeed(std::type_index neededType, bool (*present)(const Engine::GameObject&),
+                 NeededComponent::Problem problem, std::string_view what);
+    void AddOperation(std::string_view operationName, ArgKind argument, OperationEntry::Call call,
+                      std::string_view meaning);
+    // A watchable event, its watch still to set.
+    EventEntry& AddEvent(std::string_view eventName, ArgKind argument, std::string_view meaning);
+    // A state, which may not share a field's name either.
+    void AddState(std::string_view stateName, StateEntry state);
 
     std::vector<FieldEntry> fields;  // registration order
     std::vector<NeededComponent> needs;

@@ -11,16 +11,19 @@ TypeRegistry::TypeRegistry() {
     _object.name = "GameObject";
     _object.meaning = "the object itself: wiring and scripts call its operations as \"SetActive\"";
     _object.type = typeid(Engine::GameObject);
-    _object.operations.emplace(
-        "SetActive",
-        OperationEntry{ArgKind::Bool,
-                       [](Engine::Component& t, const Argument& a) {
-                           t.Object().SetActive(std::get<bool>(a));
-                       },
-                       "shows (true) or hides (false) the object and what is below it"});
+    _object.AddOperation(
+        "SetActive", ArgKind::Bool,
+        OperationEntry::Call([](const void*, Engine::Component& t, const Argument& a) {
+            t.Object().SetActive(std::get<bool>(a));
+        }),
+        "shows (true) or hides (false) the object and what is below it");
 }
 
-ComponentType& TypeRegistry::NewType(const std::string& name, std::type_index type) {
+ComponentType& TypeRegistry::NewType(std::string_view typeName, std::string_view meaning,
+                                     std::type_index type,
+                                     Engine::Component& (*add)(Engine::GameObject&),
+                                     Engine::Component* (*find)(const Engine::GameObject&)) {
+    const std::string name(typeName);
     if (name.empty() || name == _object.name || name == _rect.name || _types.count(name)) {
         throw std::logic_error("scene type name '" + name + "' is taken");
     }
@@ -30,7 +33,10 @@ ComponentType& TypeRegistry::NewType(const std::string& name, std::type_index ty
     }
     auto made = std::make_unique<ComponentType>();
     made->name = name;
+    made->meaning = meaning;
     made->type = type;
+    made->add = add;
+    made->find = find;
     ComponentType& ref = *made;
     _types.emplace(name, std::move(made));
     return ref;
@@ -59,6 +65,31 @@ std::string TypeRegistry::TypeNames() const {
     std::string out;
     for (const auto& [name, t] : _types) out += (out.empty() ? "" : ", ") + name;
     return out;
+}
+
+void EnumTable::Add(std::string_view name, int value) {
+    names.emplace_back(std::string(name), value);
+    known += (known.empty() ? "" : ", ") + std::string(name);
+}
+
+std::string EnumTable::Name(int value, bool quoted) const {
+    for (const auto& [n, e] : names) {
+        if (e == value) return quoted ? ShowText(n) : n;
+    }
+    return std::to_string(value);
+}
+
+void ThrowMisplacedRule(const ComponentType& type) {
+    throw std::logic_error(
+        type.name + ": a value rule follows a Field of its type" +
+        (type.fields.empty() ? "" : " ('" + type.fields.back().name + "' is not one)"));
+}
+
+void ThrowUnlisted(const ComponentType& type, std::string_view field) {
+    throw std::logic_error(type.name + "." + std::string(field) +
+                           " points at objects or components, but " + type.name +
+                           "'s ListReferences does not list it: its copies would point at the "
+                           "original's");
 }
 
 int ReadEnumValue(const SceneNode& node, const std::vector<std::pair<std::string, int>>& names) {

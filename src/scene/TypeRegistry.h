@@ -22,6 +22,10 @@
 // A rule returns why a value is refused ("" when it is fine); the component's creation throws
 // that reason through the same function, so the two cannot differ.
 //
+// Operations, states and the texts of watched events are plain functions: lambdas without
+// captures, or members of T. Like a field, each is stored as a plain function pointer beside what
+// it was registered with (BoundCall.h), so that a registration adds data to its type and no code.
+//
 // Fields read back as text for scripts (`get`, `expect`; ReadBack.h): a Field by its member, a
 // Property when registered with its getter too, an Enum by its name. State(name, getter) adds a
 // value scripts may read that is no field ("ParticleSystem.isPlaying").
@@ -35,11 +39,10 @@
 //
 // Names are unique: a second type or member of the same name is a programming error
 // (std::logic_error). "type" is not a field name, the loader reads it. See docs/scene-format.md.
-#include <functional>
-#include <map>
+#include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
@@ -50,6 +53,7 @@
 #include "engine/RectTransform.h"
 #include "engine/References.h"
 #include "scene/Argument.h"
+#include "scene/BoundCall.h"
 #include "scene/ComponentType.h"
 #include "scene/FieldDescription.h"
 #include "scene/FieldReader.h"
@@ -59,8 +63,9 @@
 
 namespace SceneFile {
 
+// The names of an enumeration's values, in the order the reference lists them.
 template <class E>
-using EnumNames = std::vector<std::pair<std::string, E>>;
+using EnumNames = std::initializer_list<std::pair<std::string_view, E>>;
 
 // Reads an enumeration by name (or by its number); unknown names list the known ones.
 int ReadEnumValue(const SceneNode& node, const std::vector<std::pair<std::string, int>>& names);
@@ -129,40 +134,186 @@ struct PropertyAccess {
     }
 };
 
+// The names of an enumeration by their numbers, one kind of table for every enumeration.
+struct EnumTable {
+    std::vector<std::pair<std::string, int>> names;
+    std::string known;  // "A, B, C"
+
+    void Add(std::string_view name, int value);
+    // Its name (in JSON quotes when `quoted`); a number that has none shows as itself.
+    std::string Name(int value, bool quoted) const;
+};
+
 // An enumeration member of T, read and shown by its names.
 template <class T, class E, class C>
 struct EnumAccess {
     E C::*member;
-    std::vector<std::pair<std::string, int>> table;
-    std::string known;  // "A, B, C"
+    EnumTable table;
 
     static const EnumAccess& Of(const void* access) {
         return *static_cast<const EnumAccess*>(access);
     }
     static void Read(const void* access, void* target, const SceneNode& value, LoadContext&) {
         const EnumAccess& a = Of(access);
-        static_cast<T*>(target)->*a.member = static_cast<E>(ReadEnumValue(value, a.table));
-    }
-    static std::string Name(const EnumAccess& a, int value, bool quoted) {
-        for (const auto& [n, e] : a.table) {
-            if (e == value) return quoted ? ShowText(n) : n;
-        }
-        return std::to_string(value);
+        static_cast<T*>(target)->*a.member = static_cast<E>(ReadEnumValue(value, a.table.names));
     }
     static std::string Show(const void* access, const void* target) {
         const EnumAccess& a = Of(access);
-        return Name(a, static_cast<int>(static_cast<const T*>(target)->*a.member), false);
+        return a.table.Name(static_cast<int>(static_cast<const T*>(target)->*a.member), false);
     }
     static std::string Kind(const void* access, const TypeNamer&) {
-        return "one of " + Of(access).known;
+        return "one of " + Of(access).table.known;
     }
     static std::string Start(const void* access) {
         const EnumAccess& a = Of(access);
         std::unique_ptr<Engine::GameObject> holder;
         std::unique_ptr<T> fresh;
-        return Name(a, static_cast<int>(StartValue(a.member, holder, fresh)), true);
+        return a.table.Name(static_cast<int>(StartValue(a.member, holder, fresh)), true);
     }
 };
+
+// ---- Events: the kind of argument they carry, their wiring field and their watches.
+
+template <class... Args>
+constexpr ArgKind EventKind() {
+    if constexpr (sizeof...(Args) == 0)
+        return ArgKind::None;
+    else
+        return (ArgTraitsOf<Args>::Kind, ...);
+}
+inline Argument EventArgument() { return std::monostate{}; }
+template <class A>
+Argument EventArgument(A a) {
+    return ArgTraitsOf<A>::To(a);
+}
+
+// What a watch prints of a raise (TypeBuilder::Watchable): a plain function of the event's
+// arguments giving a text, or no function (nullptr_t): the argument as an operation argument
+// prints.
+template <class Format>
+struct PlainFormat {
+    using Type = decltype(+std::declval<Format>());
+};
+template <>
+struct PlainFormat<std::nullptr_t> {
+    using Type = std::nullptr_t;
+};
+template <class Format>
+using EventFormat = typename PlainFormat<Format>::Type;
+
+// Reads a wiring list into `event`: the calls its raise makes. One reader per kind of event, for
+// every type that has one.
+template <class... Args>
+void ReadWiring(Engine::SceneEvent<Args...>& event, const SceneNode& v, LoadContext& c) {
+    if (!v.IsArray()) throw ValueError("expected a list of calls, found " + v.Describe());
+    for (std::size_t i = 0; i < v.Size(); ++i) {
+        WiredCall call;
+        try {
+            call = ReadWiredCall(v.At(i), c, EventKind<Args...>());
+        } catch (const ValueError& e) {
+            throw e.Within("[" + std::to_string(i) + "]");
+        }
+        event.AddWired(call.target, [call](Engine::Component& t, Args... a) {
+            call.operation->call(t, call.fixed ? *call.fixed : EventArgument(a...));
+        });
+    }
+}
+
+// A scene event's wiring field: the list of calls its raise makes.
+template <class T, class... Args>
+struct EventAccess {
+    using Member = Engine::SceneEvent<Args...> T::*;
+    static void Read(const void* access, void* target, const SceneNode& v, LoadContext& c) {
+        ReadWiring<Args...>(static_cast<T*>(target)->*(*static_cast<const Member*>(access)), v, c);
+    }
+    static std::string Kind(const void*, const TypeNamer&) {
+        constexpr ArgKind kind = EventKind<Args...>();
+        return kind == ArgKind::None
+                   ? std::string("list of calls")
+                   : std::string("list of calls, given ") + ArgKindName(kind) + " argument";
+    }
+    static std::string Start(const void*) { return "[]"; }
+};
+
+// The handler a watch adds: each raise passes its text to `sink`.
+template <class Format, class... Args>
+typename Engine::Event<Args...>::Handler WatchHandler(EventEntry::Sink sink, Format format) {
+    return [sink = std::move(sink), format](Args... a) {
+        if constexpr (std::is_null_pointer_v<Format>)
+            sink(ToText(EventArgument(a...)));
+        else
+            sink(std::string(format(a...)));
+    };
+}
+
+// A watch of the event `member` of T (an Event or a SceneEvent).
+template <class T, class Member, class Format, class... Args>
+struct EventWatch {
+    Member member;
+    Format format;
+
+    static void Watch(const void* bound, Engine::Component& target, EventEntry::Sink sink) {
+        const auto w = BoundValue<EventWatch>(bound);
+        Engine::Event<Args...>& event = static_cast<T&>(target).*w.member;
+        event.Add(WatchHandler<Format, Args...>(std::move(sink), w.format));
+    }
+};
+
+// ---- The functions of operations, states and rules, each bound with what was registered.
+
+// An operation that is a function of T, without argument or with one of type V.
+template <class T>
+void CallWithout(const void* bound, Engine::Component& target, const Argument&) {
+    BoundValue<void (*)(T&)>(bound)(static_cast<T&>(target));
+}
+template <class T, class V>
+void CallWith(const void* bound, Engine::Component& target, const Argument& argument) {
+    BoundValue<void (*)(T&, V)>(bound)(static_cast<T&>(target), ArgTraitsOf<V>::From(argument));
+}
+// An operation that is a method of T (declared in C, T or a base of it).
+template <class T, class C, class V>
+void CallMethod(const void* bound, Engine::Component& target, const Argument& argument) {
+    (static_cast<T&>(target).*BoundValue<void (C::*)(V)>(bound))(ArgTraitsOf<V>::From(argument));
+}
+
+// A state: `Get` (a plain function of a const T) read back as text.
+template <class T, class Get>
+std::string ShowState(const void* bound, const Engine::Component& target) {
+    const Get get = BoundValue<Get>(bound);
+    using V = std::remove_cvref_t<decltype(get(static_cast<const T&>(target)))>;
+    return std::string(ReadBack<V>::Show(get(static_cast<const T&>(target))));
+}
+
+// A rule of a field's value, which the field's Value function finds in the component.
+template <class P>
+struct ValueRule {
+    const void* (*value)(const void* access, const void* target);
+    const void* access;
+    std::string (*rule)(P);
+
+    static std::string Check(const void* bound, const void* target) {
+        const auto r = BoundValue<ValueRule>(bound);
+        return r.rule(*static_cast<const std::remove_cvref_t<P>*>(r.value(r.access, target)));
+    }
+};
+// A rule over a whole T, taken as its base C.
+template <class T, class C>
+std::string CheckComponent(const void* bound, const void* target) {
+    return BoundValue<std::string (*)(const C&)>(bound)(*static_cast<const T*>(target));
+}
+// A needed component of type S: whether the object has one, and the rule the one there keeps.
+template <class S>
+bool HasComponent(const Engine::GameObject& object) {
+    return object.GetComponent<S>() != nullptr;
+}
+template <class S>
+std::string CheckNeeded(const void* bound, const Engine::GameObject& object) {
+    return BoundValue<std::string (*)(const S&)>(bound)(*object.GetComponent<S>());
+}
+
+// The programming errors of a registration, kept out of the builder's code.
+[[noreturn]] void ThrowMisplacedRule(const ComponentType& type);
+[[noreturn]] void ThrowUnlisted(const ComponentType& type, std::string_view field);
 
 template <class T>
 class TypeBuilder {
@@ -171,11 +322,11 @@ public:
 
     // C is T or a base of it (fields of Graphic on an Image).
     template <class M, BaseOf<T> C>
-    TypeBuilder& Field(const std::string& name, M C::*member, const std::string& meaning = {}) {
+    TypeBuilder& Field(std::string_view name, M C::*member, std::string_view meaning = {}) {
         if constexpr (Engine::IsReference<M>()) RequireListed(name, member);
         using Access = MemberAccess<T, M, C>;
-        FieldEntry& field = Add(name, meaning, std::make_shared<M C::*>(member), &Access::Read,
-                                &KindOf<M>, &Access::Start);
+        FieldEntry& field = _type.AddField(name, meaning, std::make_shared<M C::*>(member),
+                                           &Access::Read, &KindOf<M>, &Access::Start);
         if constexpr (HasReadBack<M>) field.show = &Access::Show;
         _lastValue = &Access::Value;
         _lastValueType = typeid(M);
@@ -184,8 +335,8 @@ public:
 
     // A field written through a setter (so that the type's own rules, like clamping, apply).
     template <class V, BaseOf<T> C>
-    TypeBuilder& Property(const std::string& name, void (C::*setter)(V),
-                          const std::string& meaning = {}) {
+    TypeBuilder& Property(std::string_view name, void (C::*setter)(V),
+                          std::string_view meaning = {}) {
         using Access = PropertyAccess<T, V, C>;
         Add(name, meaning, std::make_shared<Access>(Access{setter}), &Access::Read,
             &KindOf<typename Access::Value>, nullptr);
@@ -193,8 +344,8 @@ public:
     }
     // The same, read back through a getter.
     template <class V, BaseOf<T> C, class G, BaseOf<T> D>
-    TypeBuilder& Property(const std::string& name, void (C::*setter)(V), G (D::*getter)() const,
-                          const std::string& meaning = {}) {
+    TypeBuilder& Property(std::string_view name, void (C::*setter)(V), G (D::*getter)() const,
+                          std::string_view meaning = {}) {
         using Access = PropertyAccess<T, V, C, G, D>;
         FieldEntry& field = Add(name, meaning, std::make_shared<Access>(Access{setter, getter}),
                                 &Access::Read, &KindOf<typename Access::Value>, nullptr);
@@ -207,239 +358,135 @@ public:
     // is a programming error (std::logic_error).
     template <class P>
     TypeBuilder& Rule(std::string (*rule)(P)) {
-        using M = std::remove_cvref_t<P>;
-        if (!_lastValue || _lastValueType != typeid(M)) {
-            throw std::logic_error(
-                _type.name + ": a value rule follows a Field of its type" +
-                (_type.fields.empty() ? "" : " ('" + _type.fields.back().name + "' is not one)"));
-        }
-        FieldEntry& field = _type.fields.back();
-        _type.fields.back().rules.push_back(
-            [access = field.access, value = _lastValue, rule](const void* t) {
-                return rule(*static_cast<const M*>(value(access.get(), t)));
-            });
+        if (!_lastValue || _lastValueType != typeid(std::remove_cvref_t<P>))
+            ThrowMisplacedRule(_type);
+        const FieldEntry& field = _type.fields.back();
+        _type.AddRule(field.name,
+                      FieldEntry::Rule(&ValueRule<P>::Check,
+                                       ValueRule<P>{_lastValue, field.access.get(), rule}));
         return *this;
     }
     // A rule over the whole component (fields that must agree), reported at `field`.
     template <BaseOf<T> C>
-    TypeBuilder& Rule(const std::string& field, std::string (*rule)(const C&)) {
-        FieldEntry* entry = nullptr;
-        for (FieldEntry& f : _type.fields) {
-            if (f.name == field) entry = &f;
-        }
-        if (!entry) throw std::logic_error(_type.name + ": a rule names no field '" + field + "'");
-        entry->rules.push_back([rule](const void* t) { return rule(*static_cast<const T*>(t)); });
+    TypeBuilder& Rule(std::string_view field, std::string (*rule)(const C&)) {
+        _type.AddRule(field, FieldEntry::Rule(&CheckComponent<T, C>, rule));
         return *this;
     }
     // A component of type S that this type's creation takes from its object; `rule` says why the
     // one there does not do ("" when it does). `what` names S in problems when S is no registered
     // type (a base of several).
     template <class S>
-    TypeBuilder& Needs(std::string (*rule)(const S&) = nullptr, const std::string& what = {}) {
+    TypeBuilder& Needs(std::string (*rule)(const S&) = nullptr, std::string_view what = {}) {
         static_assert(std::is_base_of_v<Engine::Component, S>, "a component is needed");
-        NeededComponent need{
-            typeid(S),
-            [](const Engine::GameObject& o) { return o.GetComponent<S>() != nullptr; },
-            {},
-            what};
-        if (rule) {
-            need.problem = [rule](const Engine::GameObject& o) {
-                return rule(*o.GetComponent<S>());
-            };
-        }
-        _type.needs.push_back(std::move(need));
+        _type.AddNeed(
+            typeid(S), &HasComponent<S>,
+            rule ? NeededComponent::Problem(&CheckNeeded<S>, rule) : NeededComponent::Problem(),
+            what);
         return *this;
     }
 
-    // A value scripts may read back (`get`, `expect`) that is no scene field.
+    // A value scripts may read back (`get`, `expect`) that is no scene field: `get`, a function of
+    // a const T (a lambda without captures), gives it.
     template <class Get>
-    TypeBuilder& State(const std::string& name, Get get) {
-        if (_type.states.count(name) || _type.Field(name)) {
-            throw std::logic_error(_type.name + ": state '" + name + "' is taken");
-        }
-        _type.states[name] = [get](const Engine::Component& c) {
-            using V = std::remove_cvref_t<decltype(get(static_cast<const T&>(c)))>;
-            return std::string(ReadBack<V>::Show(get(static_cast<const T&>(c))));
-        };
+    TypeBuilder& State(std::string_view name, Get get) {
+        using Function = decltype(+get);
+        _type.AddState(name, StateEntry(&ShowState<T, Function>, +get));
         return *this;
     }
 
     template <class E, BaseOf<T> C>
-    TypeBuilder& Enum(const std::string& name, E C::*member, const EnumNames<E>& names,
-                      const std::string& meaning = {}) {
+    TypeBuilder& Enum(std::string_view name, E C::*member, EnumNames<E> names,
+                      std::string_view meaning = {}) {
         using Access = EnumAccess<T, E, C>;
         auto access = std::make_shared<Access>();
         access->member = member;
-        for (const auto& [n, e] : names) {
-            access->table.emplace_back(n, static_cast<int>(e));
-            access->known += (access->known.empty() ? "" : ", ") + n;
-        }
+        for (const auto& [n, e] : names) access->table.Add(n, static_cast<int>(e));
         FieldEntry& field =
             Add(name, meaning, std::move(access), &Access::Read, &Access::Kind, &Access::Start);
         field.show = &Access::Show;
         return *this;
     }
 
-    // A scene event: its field is the wiring list, and scripts may watch it. `format` turns the
-    // argument into the text a watch prints (default: as an operation argument prints).
-    template <class... Args>
-    TypeBuilder& Event(const std::string& name, Engine::SceneEvent<Args...> T::*member,
-                       const std::string& meaning = {},
-                       std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
+    // A scene event: its field is the wiring list, and scripts may watch it. `format`, a plain
+    // function (a lambda without captures), turns the argument into the text a watch prints
+    // (default: as an operation argument prints).
+    template <class... Args, class Format = std::nullptr_t>
+    TypeBuilder& Event(std::string_view name, Engine::SceneEvent<Args...> T::*member,
+                       std::string_view meaning = {}, Format format = nullptr) {
         static_assert(sizeof...(Args) <= 1, "scene events carry zero arguments or one");
         RequireListed(name, member);
-        using Access = EventAccess<Args...>;
+        using Access = EventAccess<T, Args...>;
         Add(name, meaning, std::make_shared<typename Access::Member>(member), &Access::Read,
             &Access::Kind, &Access::Start);
-        Watchable(name, member, meaning, std::move(format));
-        _type.events[name].wired = true;
+        AddWatch<Args...>(name, member, meaning, format).wired = true;
         return *this;
     }
 
     // An event added to in code only: scripts may watch it; it is no scene field.
-    template <class... Args>
-    TypeBuilder& Watchable(const std::string& name, Engine::Event<Args...> T::*member,
-                           const std::string& meaning = {},
-                           std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
-        return AddWatch<Args...>(
-            name, [member](T& t) -> Engine::Event<Args...>& { return t.*member; }, meaning,
-            std::move(format));
+    template <class... Args, class Format = std::nullptr_t>
+    TypeBuilder& Watchable(std::string_view name, Engine::Event<Args...> T::*member,
+                           std::string_view meaning = {}, Format format = nullptr) {
+        AddWatch<Args...>(name, member, meaning, format);
+        return *this;
     }
-    template <class... Args>
-    TypeBuilder& Watchable(const std::string& name, Engine::SceneEvent<Args...> T::*member,
-                           const std::string& meaning = {},
-                           std::type_identity_t<std::function<std::string(Args...)>> format = {}) {
-        return AddWatch<Args...>(
-            name, [member](T& t) -> Engine::Event<Args...>& { return t.*member; }, meaning,
-            std::move(format));
+    template <class... Args, class Format = std::nullptr_t>
+    TypeBuilder& Watchable(std::string_view name, Engine::SceneEvent<Args...> T::*member,
+                           std::string_view meaning = {}, Format format = nullptr) {
+        AddWatch<Args...>(name, member, meaning, format);
+        return *this;
     }
 
-    // An operation without argument, for wiring and scripts.
-    TypeBuilder& Operation(const std::string& name, std::function<void(T&)> call,
-                           const std::string& meaning = {}) {
-        return AddOperation(
-            name, ArgKind::None,
-            [call](Engine::Component& c, const Argument&) { call(static_cast<T&>(c)); }, meaning);
+    // An operation without argument, for wiring and scripts: a function of T (a lambda without
+    // captures).
+    TypeBuilder& Operation(std::string_view name, void (*call)(T&), std::string_view meaning = {}) {
+        _type.AddOperation(name, ArgKind::None, OperationEntry::Call(&CallWithout<T>, call),
+                           meaning);
+        return *this;
     }
     // An operation with one argument of type V.
     template <class V>
-    TypeBuilder& OperationWith(const std::string& name, std::function<void(T&, V)> call,
-                               const std::string& meaning = {}) {
-        return AddOperation(
-            name, ArgTraitsOf<V>::Kind,
-            [call](Engine::Component& c, const Argument& a) {
-                call(static_cast<T&>(c), ArgTraitsOf<V>::From(a));
-            },
-            meaning);
+    TypeBuilder& OperationWith(std::string_view name, std::type_identity_t<void (*)(T&, V)> call,
+                               std::string_view meaning = {}) {
+        _type.AddOperation(name, ArgTraitsOf<V>::Kind, OperationEntry::Call(&CallWith<T, V>, call),
+                           meaning);
+        return *this;
     }
     template <class V, BaseOf<T> C>
-    TypeBuilder& Operation(const std::string& name, void (C::*method)(V),
-                           const std::string& meaning = {}) {
-        return OperationWith<V>(
-            name, [method](T& t, V v) { (t.*method)(v); }, meaning);
+    TypeBuilder& Operation(std::string_view name, void (C::*method)(V),
+                           std::string_view meaning = {}) {
+        _type.AddOperation(name, ArgTraitsOf<V>::Kind,
+                           OperationEntry::Call(&CallMethod<T, C, V>, method), meaning);
+        return *this;
     }
 
 private:
-    template <class... Args>
-    static constexpr ArgKind EventKind() {
-        if constexpr (sizeof...(Args) == 0)
-            return ArgKind::None;
-        else
-            return (ArgTraitsOf<Args>::Kind, ...);
-    }
-    static Argument ToArgument() { return std::monostate{}; }
-    template <class A>
-    static Argument ToArgument(A a) {
-        return ArgTraitsOf<A>::To(a);
-    }
-
-    // A scene event's wiring field: the list of calls its raise makes.
-    template <class... Args>
-    struct EventAccess {
-        using Member = Engine::SceneEvent<Args...> T::*;
-        static constexpr ArgKind kKind = EventKind<Args...>();
-        static void Read(const void* access, void* target, const SceneNode& v, LoadContext& c) {
-            if (!v.IsArray()) throw ValueError("expected a list of calls, found " + v.Describe());
-            const Member member = *static_cast<const Member*>(access);
-            for (std::size_t i = 0; i < v.Size(); ++i) {
-                WiredCall call;
-                try {
-                    call = ReadWiredCall(v.At(i), c, kKind);
-                } catch (const ValueError& e) {
-                    throw e.Within("[" + std::to_string(i) + "]");
-                }
-                (static_cast<T*>(target)->*member)
-                    .AddWired(call.target, [call](Engine::Component& t, Args... a) {
-                        call.operation->call(t, call.fixed ? *call.fixed : ToArgument(a...));
-                    });
-            }
-        }
-        static std::string Kind(const void*, const TypeNamer&) {
-            return kKind == ArgKind::None
-                       ? std::string("list of calls")
-                       : std::string("list of calls, given ") + ArgKindName(kKind) + " argument";
-        }
-        static std::string Start(const void*) { return "[]"; }
-    };
-
-    template <class... Args>
-    TypeBuilder& AddWatch(const std::string& name,
-                          std::type_identity_t<std::function<Engine::Event<Args...>&(T&)>> event,
-                          const std::string& meaning,
-                          std::type_identity_t<std::function<std::string(Args...)>> format) {
-        if (_type.events.count(name))
-            throw std::logic_error(_type.name + ": event '" + name + "' registered twice");
-        EventEntry& entry = _type.events[name];
-        entry.watch = [event, format](Engine::Component& c,
-                                      std::function<void(const std::string&)> sink) {
-            event(static_cast<T&>(c)).Add([sink, format](Args... a) {
-                sink(format ? format(a...) : ToText(ToArgument(a...)));
-            });
-        };
-        entry.argument = EventKind<Args...>();
-        entry.meaning = meaning;
-        return *this;
+    template <class... Args, class Member, class Format>
+    EventEntry& AddWatch(std::string_view name, Member member, std::string_view meaning,
+                         Format format) {
+        using Plain = EventFormat<Format>;
+        using Watch = EventWatch<T, Member, Plain, Args...>;
+        EventEntry& entry = _type.AddEvent(name, EventKind<Args...>(), meaning);
+        entry.watch = EventEntry::Watch(&Watch::Watch, Watch{member, static_cast<Plain>(format)});
+        return entry;
     }
 
     // A field that points at objects or components is one T lists (References.h).
     template <class M, class C>
-    void RequireListed(const std::string& name, M C::*member) {
+    void RequireListed(std::string_view name, M C::*member) {
         if constexpr (std::is_base_of_v<Engine::Component, T>) {
             auto fresh = std::make_unique<T>();
-            if (!Engine::References::Lists(*fresh, &((*fresh).*member))) {
-                throw std::logic_error(_type.name + "." + name +
-                                       " points at objects or components, but " + _type.name +
-                                       "'s ListReferences does not list it: its copies would "
-                                       "point at the original's");
-            }
+            if (!Engine::References::Lists(*fresh, &((*fresh).*member))) ThrowUnlisted(_type, name);
         }
     }
 
-    FieldEntry& Add(const std::string& name, const std::string& meaning,
-                    std::shared_ptr<const void> access, decltype(FieldEntry::read) read,
-                    decltype(FieldEntry::kind) kind, decltype(FieldEntry::startValue) startValue) {
-        if (name == "type" || _type.Field(name)) {
-            throw std::logic_error(_type.name + ": field name '" + name + "' is taken");
-        }
-        _lastValue = nullptr;  // only a Field sets it, after this
-        FieldEntry field;
-        field.name = name;
-        field.meaning = meaning;
-        field.access = std::move(access);
-        field.read = read;
-        field.kind = kind;
-        field.startValue = startValue;
-        _type.fields.push_back(std::move(field));
-        return _type.fields.back();
-    }
-    TypeBuilder& AddOperation(const std::string& name, ArgKind kind,
-                              std::function<void(Engine::Component&, const Argument&)> call,
-                              const std::string& meaning) {
-        if (_type.Operation(name, kind)) {
-            throw std::logic_error(_type.name + ": operation '" + name + "' registered twice");
-        }
-        _type.operations.emplace(name, OperationEntry{kind, std::move(call), meaning});
-        return *this;
+    // A field other than a Field, which no value rule may follow.
+    FieldEntry& Add(std::string_view name, std::string_view meaning,
+                    std::shared_ptr<const void> access, FieldEntry::ReadFunction read,
+                    FieldEntry::KindFunction kind, FieldEntry::StartFunction startValue) {
+        FieldEntry& field =
+            _type.AddField(name, meaning, std::move(access), read, kind, startValue);
+        _lastValue = nullptr;
+        return field;
     }
 
     ComponentType& _type;
@@ -454,17 +501,13 @@ public:
 
     // `meaning`: what the type is for, in one line.
     template <class T>
-    TypeBuilder<T> Add(const std::string& name, const std::string& meaning = {}) {
+    TypeBuilder<T> Add(std::string_view name, std::string_view meaning = {}) {
         static_assert(std::is_base_of_v<Engine::Component, T>, "scene types are components");
-        ComponentType& type = NewType(name, typeid(T));
-        type.meaning = meaning;
-        type.add = [](Engine::GameObject& o) -> Engine::Component& { return o.AddComponent<T>(); };
-        type.find = [](const Engine::GameObject& o) -> Engine::Component* {
-            return o.GetComponent<T>();
-        };
-        return TypeBuilder<T>(type);
+        return TypeBuilder<T>(NewType(
+            name, meaning, typeid(T),
+            [](Engine::GameObject& o) -> Engine::Component& { return o.AddComponent<T>(); },
+            [](const Engine::GameObject& o) -> Engine::Component* { return o.GetComponent<T>(); }));
     }
-
     // The fields of every object's "rect".
     TypeBuilder<Engine::RectTransform> Rect() { return TypeBuilder<Engine::RectTransform>(_rect); }
     const ComponentType& RectType() const { return _rect; }
@@ -484,7 +527,9 @@ public:
     std::string TypeNames() const;
 
 private:
-    ComponentType& NewType(const std::string& name, std::type_index type);
+    ComponentType& NewType(std::string_view name, std::string_view meaning, std::type_index type,
+                           Engine::Component& (*add)(Engine::GameObject&),
+                           Engine::Component* (*find)(const Engine::GameObject&));
 
     std::map<std::string, std::unique_ptr<ComponentType>> _types;
     ComponentType _rect;
