@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -201,9 +202,10 @@ bool SdlAudio::DeviceOpen() const {
     return _state->active;
 }
 
-void SdlAudio::AwaitDeviceClosed() const {
+bool SdlAudio::AwaitDeviceClosed(double seconds) const {
     std::unique_lock<std::mutex> held(_state->lock);
-    _state->changed.wait(held, [&] { return !_state->active; });
+    return _state->changed.wait_for(held, std::chrono::duration<double>(seconds),
+                                    [&] { return !_state->active; });
 }
 
 SdlAudio::~SdlAudio() {

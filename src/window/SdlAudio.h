@@ -45,8 +45,9 @@ public:
     // Whether a device is open, or being opened for a sound that waits; false once it closed
     // after its silence, and while sounds play into nothing.
     bool DeviceOpen() const;
-    // Waits until no device is open (none is open or opening, or it closed after its silence).
-    void AwaitDeviceClosed() const;
+    // Waits until no device is open (none is open or opening, or it closed after its silence),
+    // at most `seconds`; whether none is.
+    bool AwaitDeviceClosed(double seconds) const;
 
     // Sounds that have not played to their end yet (those waiting for the device included).
     std::size_t PlayingCount() const;

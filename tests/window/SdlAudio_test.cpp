@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,9 +66,8 @@ std::vector<float> WriteDeviceRateWav(const std::string& path, std::uint32_t fra
     u32(frames * 4);
     std::vector<float> played;
     for (std::uint32_t i = 0; i < frames * 2; ++i) {
-        const auto value = static_cast<std::int16_t>(1 + (i * 7919 + static_cast<std::uint32_t>(
-                                                                           seed)) %
-                                                             20000);
+        const auto value =
+            static_cast<std::int16_t>(1 + (i * 7919 + static_cast<std::uint32_t>(seed)) % 20000);
         u16(static_cast<std::uint16_t>(value));
         played.push_back(static_cast<float>(value) / 32768.0f);
     }
@@ -89,12 +88,12 @@ std::vector<float> ReadFloats(const std::filesystem::path& path) {
     std::size_t start = 0;
     while (start < output.size() && output[start] == 0) ++start;
     if (output.size() - start < clip.size())
-        return ::testing::AssertionFailure() << (output.size() - start) << " samples of "
-                                             << clip.size() << " played";
+        return ::testing::AssertionFailure()
+               << (output.size() - start) << " samples of " << clip.size() << " played";
     for (std::size_t i = 0; i < clip.size(); ++i) {
         if (output[start + i] != clip[i])
-            return ::testing::AssertionFailure() << "sample " << i << " is " << output[start + i]
-                                                 << ", not " << clip[i];
+            return ::testing::AssertionFailure()
+                   << "sample " << i << " is " << output[start + i] << ", not " << clip[i];
     }
     for (std::size_t i = start + clip.size(); i < output.size(); ++i) {
         if (output[i] != 0) return ::testing::AssertionFailure() << "more after the clip";
@@ -204,7 +203,7 @@ TEST_F(SdlAudioTest, TheDeviceClosesAfterASilenceAndASoundAfterItIsHeardInFull) 
 
         audio.PlayOneShot(firstClip, 1);
         EXPECT_TRUE(audio.DeviceOpen());
-        audio.AwaitDeviceClosed();
+        ASSERT_TRUE(audio.AwaitDeviceClosed(10)) << "the device still runs after its silence";
         EXPECT_FALSE(audio.DeviceOpen());
         EXPECT_EQ(audio.PlayingCount(), 0u);
         EXPECT_EQ(SdlAudioThreads(), 0) << "a closed device's thread is gone: nothing wakes";
@@ -213,7 +212,7 @@ TEST_F(SdlAudioTest, TheDeviceClosesAfterASilenceAndASoundAfterItIsHeardInFull) 
         // The disk driver starts its file again with each device it opens.
         audio.PlayOneShot(secondClip, 1);
         EXPECT_TRUE(audio.DeviceOpen());
-        audio.AwaitDeviceClosed();
+        ASSERT_TRUE(audio.AwaitDeviceClosed(10));
         EXPECT_EQ(SdlAudioThreads(), 0);
         EXPECT_TRUE(PlaysInFull(ReadFloats(played), second));
     }
