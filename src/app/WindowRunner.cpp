@@ -132,6 +132,9 @@ public:
         } else if (++_frames % 30 == 0 && _watch.Poll()) {
             _reloadDue = true;
         }
+        // The reload comes with the next frame: a still scene must not put the loop to sleep
+        // before it.
+        if (_reloadDue) _window.WakeHook()();
     }
 
 private:
@@ -253,6 +256,11 @@ int RunWindow(const Options& options) {
         joinStart();
         throw;
     }
+    // A stop signal wakes the window's loop from its sleep.
+    StopSignals::SetWakeHook(window->WakeHook());
+    struct LetGoOfWake {
+        ~LetGoOfWake() { StopSignals::SetWakeHook({}); }
+    } letGoOfWake;
     if (options.watch) {
         LivePreview preview(options, *window);
         StopIfAsked();

@@ -339,8 +339,6 @@ long WindowApp::Run(const std::function<Content()>& content,
             if (_settings.quitAfter > 0)
                 wakeIn =
                     std::min(wakeIn, _settings.quitAfter - Seconds(Clock::now() - started).count());
-            // A stop signal is not an event: it is looked at once a second.
-            if (_settings.closeRequested) wakeIn = std::min(wakeIn, 1.0);
             if (wakeIn > Seconds(due - Clock::now()).count()) {
                 slept = true;
                 const auto until = wakeIn == Never

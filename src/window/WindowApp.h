@@ -59,7 +59,8 @@ struct WindowSettings {
     double quitAfter = 0;                // seconds; 0: run until the window is closed
     std::string capture;                 // PNG file that receives the last frame shown, when set
     std::function<void()> onFirstFrame;  // runs once the first frame is on screen
-    // Asked once a frame; true closes the window as its close button does (a stop signal).
+    // Asked once a frame; true closes the window as its close button does (a stop signal). The
+    // sleeping loop does not ask: what makes it true wakes the loop (WakeHook).
     std::function<bool()> closeRequested;
 };
 

@@ -17,6 +17,7 @@
 #include "support/Files.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
+#include "support/VirtualDisplay.h"
 
 using namespace TestSupport;
 
@@ -233,17 +234,29 @@ TEST_F(StopSignals, AStopThatARunDoesNotLookForStillEndsItAsAStop) {
     EXPECT_NE(exit.err.find("stopped by SIGTERM"), std::string::npos) << exit.err;
 }
 
-TEST_F(StopSignals, TheWindowClosesAsOnItsCloseButton) {
-    AppProcess app({SimpleScene, "--data-dir", Data().string(), "--device-root", Path("device")},
-                   dir.Path(), {},
-                   {{"SDL_VIDEODRIVER", "offscreen"}, {"LSAN_OPTIONS", "detect_leaks=0"}});
-    ASSERT_TRUE(WaitUntil([&] {
-        return app.OutputSoFar().find("First frame shown") != std::string::npos;
-    })) << app.Wait(std::chrono::seconds(1)).err;
-    app.Signal(SIGTERM);
-    const AppProcess::Exit exit = app.Wait(std::chrono::seconds(2));
-    EXPECT_EQ(exit.status, 143) << exit.err;
-    EXPECT_NE(exit.out.find("Window closed after"), std::string::npos) << exit.out;
-    // Sound opened after the first frame; without a sound device it goes into nothing, quietly.
-    EXPECT_EQ(exit.err.find("ALSA"), std::string::npos) << exit.err;
+TEST_F(StopSignals, TheWindowClosesAsOnItsCloseButtonAlsoFromItsSleep) {
+    // Under a display the loop sleeps in the display's wait while the page stands still: the
+    // signal has to wake it. SDL's offscreen driver has no such wait.
+    const VirtualDisplay display(dir.Path() / "display");
+    std::map<std::string, std::string> onDisplay = display.Environment();
+    onDisplay["LSAN_OPTIONS"] = "detect_leaks=0";
+    const std::map<std::string, std::map<std::string, std::string>> environments = {
+        {"offscreen", {{"SDL_VIDEODRIVER", "offscreen"}, {"LSAN_OPTIONS", "detect_leaks=0"}}},
+        {"display", onDisplay}};
+    for (const auto& [name, environment] : environments) {
+        SCOPED_TRACE(name);
+        AppProcess app(
+            {SimpleScene, "--data-dir", Data().string(), "--device-root", Path("device")},
+            dir.Path(), {}, environment);
+        ASSERT_TRUE(WaitUntil([&] {
+            return app.OutputSoFar().find("First frame shown") != std::string::npos;
+        })) << app.Wait(std::chrono::seconds(1)).err;
+        app.Signal(SIGTERM);
+        const AppProcess::Exit exit = app.Wait(std::chrono::seconds(2));
+        EXPECT_EQ(exit.status, 143) << exit.err;
+        EXPECT_NE(exit.out.find("Window closed after"), std::string::npos) << exit.out;
+        // Sound opened after the first frame; without a sound device it goes into nothing,
+        // quietly.
+        EXPECT_EQ(exit.err.find("ALSA"), std::string::npos) << exit.err;
+    }
 }

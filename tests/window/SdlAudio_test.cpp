@@ -1,4 +1,5 @@
-// The desktop audio behind the mute switch, on SDL's dummy driver (plays into nothing).
+// The desktop audio behind the mute switch, on SDL's dummy driver (plays into nothing), and on its
+// disk driver (writes what the device plays into a file) where what was heard matters.
 #include "window/SdlAudio.h"
 
 #include <SDL.h>
@@ -6,7 +7,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "platform/Errors.h"
@@ -37,6 +42,74 @@ void WriteWav(const std::string& path, float seconds) {
     f.write("data", 4);
     u32(samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i % 100) * 300));
+}
+
+// A stereo 16-bit PCM WAV file at the device's own rate (48 kHz), so that loading only turns each
+// sample into a float (by 1/32768, exactly): `frames` frames, none of them zero, from `seed`.
+// Returns the samples the device should play.
+std::vector<float> WriteDeviceRateWav(const std::string& path, std::uint32_t frames, int seed) {
+    const std::uint32_t rate = 48000;
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + frames * 4);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(rate);
+    u32(rate * 4);
+    u16(4);
+    u16(16);
+    f.write("data", 4);
+    u32(frames * 4);
+    std::vector<float> played;
+    for (std::uint32_t i = 0; i < frames * 2; ++i) {
+        const auto value =
+            static_cast<std::int16_t>(1 + (i * 7919 + static_cast<std::uint32_t>(seed)) % 20000);
+        u16(static_cast<std::uint16_t>(value));
+        played.push_back(static_cast<float>(value) / 32768.0f);
+    }
+    return played;
+}
+
+std::vector<float> ReadFloats(const std::filesystem::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(f), {}};
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+}
+
+// Whether `output` is silence, then every sample of `clip` in order, then silence.
+::testing::AssertionResult PlaysInFull(const std::vector<float>& output,
+                                       const std::vector<float>& clip) {
+    std::size_t start = 0;
+    while (start < output.size() && output[start] == 0) ++start;
+    if (output.size() - start < clip.size())
+        return ::testing::AssertionFailure()
+               << (output.size() - start) << " samples of " << clip.size() << " played";
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+        if (output[start + i] != clip[i])
+            return ::testing::AssertionFailure()
+                   << "sample " << i << " is " << output[start + i] << ", not " << clip[i];
+    }
+    for (std::size_t i = start + clip.size(); i < output.size(); ++i) {
+        if (output[i] != 0) return ::testing::AssertionFailure() << "more after the clip";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// SDL's audio threads in this process (SDL names them SDLAudioP<n> for playback).
+int SdlAudioThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.starts_with("SDLAudio")) ++count;
+    }
+    return count;
 }
 
 class SdlAudioTest : public ::testing::Test {
@@ -113,4 +186,36 @@ TEST_F(SdlAudioTest, TheDeviceOpensWithTheFirstSoundAndASilentAudioNeverOpensOne
     // A broken file is refused the same way.
     EXPECT_THROW((void)silent.LoadClip((dir.Path() / "missing.wav").string()),
                  Platform::AssetLoadError);
+}
+
+TEST_F(SdlAudioTest, TheDeviceClosesAfterASilenceAndASoundAfterItIsHeardInFull) {
+    const std::filesystem::path played = dir.Path() / "played.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+    {
+        Platform::SdlAudio audio(Platform::SdlAudio::Output::Device, 0.05);
+        const std::string firstPath = (dir.Path() / "first.wav").string();
+        const std::string secondPath = (dir.Path() / "second.wav").string();
+        const std::vector<float> first = WriteDeviceRateWav(firstPath, 2400, 1);
+        const std::vector<float> second = WriteDeviceRateWav(secondPath, 7000, 2);
+        const Platform::SoundClipPtr firstClip = audio.LoadClip(firstPath);
+        const Platform::SoundClipPtr secondClip = audio.LoadClip(secondPath);
+
+        audio.PlayOneShot(firstClip, 1);
+        EXPECT_TRUE(audio.DeviceOpen());
+        ASSERT_TRUE(audio.AwaitDeviceClosed(10)) << "the device still runs after its silence";
+        EXPECT_FALSE(audio.DeviceOpen());
+        EXPECT_EQ(audio.PlayingCount(), 0u);
+        EXPECT_EQ(SdlAudioThreads(), 0) << "a closed device's thread is gone: nothing wakes";
+        EXPECT_TRUE(PlaysInFull(ReadFloats(played), first));
+
+        // The disk driver starts its file again with each device it opens.
+        audio.PlayOneShot(secondClip, 1);
+        EXPECT_TRUE(audio.DeviceOpen());
+        ASSERT_TRUE(audio.AwaitDeviceClosed(10));
+        EXPECT_EQ(SdlAudioThreads(), 0);
+        EXPECT_TRUE(PlaysInFull(ReadFloats(played), second));
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIOFILE");
 }
