@@ -5,23 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-// g++ 12 with the sanitizers takes the std::function members that std::regex's compiler moves
-// for uninitialised (-Wmaybe-uninitialized inside <regex>, a false positive); only <regex> is
-// exempted, the warning stays on for the code here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <regex>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 #include <set>
 #include <vector>
 
 #include "base/SuppressRestrictFalsePositive.h"
 #include "support/AppProcess.h"
 #include "support/Files.h"
+#include "support/Regex.h"
 #include "support/TempDir.h"
 
 using namespace TestSupport;

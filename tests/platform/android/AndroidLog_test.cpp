@@ -4,21 +4,13 @@
 
 #include <gtest/gtest.h>
 
-// GCC 12 at -O2 (the sanitizer builds) takes a std::function inside <regex>'s automaton for
-// uninitialised (-Wmaybe-uninitialized, a false positive); only <regex> is exempted.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <regex>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/Regex.h"
 
 namespace {
 
