@@ -239,10 +239,12 @@ struct EventAccess {
 template <class Format, class... Args>
 typename Engine::Event<Args...>::Handler WatchHandler(EventEntry::Sink sink, Format format) {
     return [sink = std::move(sink), format](Args... a) {
-        if constexpr (std::is_null_pointer_v<Format>)
+        if constexpr (std::is_null_pointer_v<Format>) {
+            (void)format;  // no format: the argument is written as it is
             sink(ToText(EventArgument(a...)));
-        else
+        } else {
             sink(std::string(format(a...)));
+        }
     };
 }
 
