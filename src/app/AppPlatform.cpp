@@ -89,7 +89,6 @@ AppPlatform::AppPlatform(const Options& options, Engine::DelayTimer& timer)
                 java.openerProgram = options.opener;
                 // A notice is both a log line (headless runs read them) and a toast.
                 java.noticeSink = [this](const std::string& text) {
-                    ++_notices;
                     _log.Info("Notice: " + text);
                     _toasts.Show(text, _now);
                 };

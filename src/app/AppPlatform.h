@@ -59,8 +59,6 @@ public:
     void SetNow(double now);
     Platform::TestModeAdSdks& Ads() { return *_ads; }
     Platform::SdlAudio& Audio() { return *_audio; }
-    // Native notices shown so far (a failed open shows one).
-    int NoticesShown() const { return _notices; }
     // The log for the scene's notice bridge (UI::NativeMessageBoxShowerWrapper::UseLog).
     Platform::ILog& NoticeBridgeLog() { return _noticeLog; }
 
@@ -99,7 +97,6 @@ private:
     Platform::Services _services;
     Window::Toasts _toasts;
     double _now = 0;
-    int _notices = 0;
     std::string _adOnScreen;  // the full-screen test ad last seen, "" for none
     bool _bannerOnScreen = false;
 };
